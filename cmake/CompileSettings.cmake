@@ -1,0 +1,17 @@
+# One place for the compile settings every target of the project shares.
+option(QM_WERROR "Treat warnings as errors" "$ENV{CI}")
+option(QM_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+add_library(qm_settings INTERFACE)
+target_compile_features(qm_settings INTERFACE cxx_std_20)
+target_compile_options(qm_settings INTERFACE -Wall -Wextra -Wpedantic -Wshadow)
+if(QM_WERROR)
+  target_compile_options(qm_settings INTERFACE -Werror)
+endif()
+target_compile_definitions(qm_settings INTERFACE
+  $<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS> _FILE_OFFSET_BITS=64)
+if(QM_SANITIZE)
+  target_compile_options(qm_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
+  target_link_options(qm_settings INTERFACE -fsanitize=address,undefined)
+endif()
+target_include_directories(qm_settings INTERFACE ${PROJECT_SOURCE_DIR})

@@ -1,0 +1,23 @@
+#include "platform/Clock.h"
+
+#include <chrono>
+#include <thread>
+
+namespace platform {
+
+std::time_t SystemClock::Now() const {
+  return std::time(nullptr);
+}
+
+long SystemClock::TimeZoneSecondsWest() const {
+  std::time_t now = Now();
+  std::tm local{};
+  localtime_r(&now, &local);
+  return -local.tm_gmtoff;
+}
+
+void SystemClock::Sleep(int milliseconds) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+// The current time, the local time zone and the sleep, behind one interface so
+// that tests can set the time and never wait.
+#pragma once
+
+#include <ctime>
+
+namespace platform {
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual std::time_t Now() const = 0;
+  // Seconds west of UTC for the current local time, daylight saving included
+  // (minus tm_gmtoff), the sign convention of the C library's timezone value.
+  virtual long TimeZoneSecondsWest() const = 0;
+  virtual void Sleep(int milliseconds) = 0;
+};
+
+class SystemClock final : public Clock {
+ public:
+  std::time_t Now() const override;
+  long TimeZoneSecondsWest() const override;
+  void Sleep(int milliseconds) override;
+};
+
+}  // namespace platform
