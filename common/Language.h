@@ -1,0 +1,33 @@
+// The message catalogue: the program's numbered texts, read once at start-up
+// from the program text file beside the program.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Language {
+
+class Catalogue {
+ public:
+  // Reads the program text file. Returns the number of texts loaded (> 0), or an
+  // error code of 0 or less whose meaning LoadErrorMessage gives.
+  int Load(const std::string& path);
+
+  // The text of a message number; "" for a number the catalogue lacks, and for
+  // a text that is a single "~".
+  std::string GetText(int number) const;
+
+ private:
+  std::vector<std::string> texts_;  // indexed by message number
+  std::vector<bool> present_;
+};
+
+// The user-facing report for a failed load: the message for code n (n <= 0), with
+// path the full path of the program text file.
+std::string LoadErrorMessage(int n, const std::string& path);
+
+// The path of the program text file: the program's folder, a separator unless the
+// folder already ends with one, and the file name.
+std::string ProgramTextPath(const std::string& programFolder, const std::string& fileName);
+
+}  // namespace Language
