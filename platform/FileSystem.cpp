@@ -1,0 +1,55 @@
+#include "platform/FileSystem.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace platform {
+
+int ErrorNumberFromErrno(int systemError) {
+  switch (systemError) {
+    case EACCES:
+    case EPERM:
+    case EROFS: return kErrorPermissionDenied;
+    case ENOENT:
+    case ENOTDIR: return kErrorPathNotFound;
+    case ENOSPC: return kErrorDiskFull;
+    case ENAMETOOLONG:
+    case EILSEQ: return kErrorBadFileName;
+    case EEXIST: return kErrorFileExists;
+    default: return kErrorOther;
+  }
+}
+
+FsError ErrorFromErrno(int systemError) {
+  return {ErrorNumberFromErrno(systemError), systemError, std::strerror(systemError)};
+}
+
+FileStatus StatusFromStat(const struct stat& st) {
+  FileStatus status;
+  if (S_ISREG(st.st_mode)) {
+    status.kind = FileKind::File;
+  } else if (S_ISDIR(st.st_mode)) {
+    status.kind = FileKind::Folder;
+  }
+  status.size = static_cast<std::int64_t>(st.st_size);
+  status.modified = st.st_mtim;
+  status.accessed = st.st_atim;
+  status.mode = st.st_mode;
+  status.device = st.st_dev;
+  status.inode = st.st_ino;
+  return status;
+}
+
+bool FileSystem::FileExists(const std::string& path) {
+  FileStatus status;
+  FsError error;
+  return Stat(path, status, error) && status.kind == FileKind::File;
+}
+
+bool FileSystem::FolderExists(const std::string& path) {
+  FileStatus status;
+  FsError error;
+  return Stat(path, status, error) && status.kind == FileKind::Folder;
+}
+
+}  // namespace platform
