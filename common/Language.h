@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Language {
@@ -18,6 +19,9 @@ class Catalogue {
   std::string GetText(int number) const;
 
  private:
+  // Takes one line of the file, leading blanks skipped; 0, or the load code of its fault.
+  int AddLine(std::string_view line, int lineNumber, int& count);
+
   std::vector<std::string> texts_;  // indexed by message number
   std::vector<bool> present_;
 };

@@ -1,0 +1,95 @@
+// Case folding that also handles accented Latin letters, on code points.
+//
+// The folding runs to its end without yielding to the event loop: the logic has
+// none, and the folder walk yields at its own points.
+#include <string>
+#include <string_view>
+
+#include "common/StrProc.h"
+#include "common/StrProcCaseMap.h"
+#include "common/Utf8.h"
+
+namespace StrProc {
+
+namespace {
+
+bool InRange(char32_t cp, char32_t low, char32_t high) {
+  return cp >= low && cp <= high;
+}
+
+// Latin Extended-A pairs a capital with the small letter one code point above
+// it; which of the two is the capital depends on the block's stretch.
+bool IsExtendedACapital(char32_t cp) {
+  if (InRange(cp, 0x0100, 0x012F) || InRange(cp, 0x0132, 0x0137) || InRange(cp, 0x014A, 0x0177)) {
+    return cp % 2 == 0;
+  }
+  if (InRange(cp, 0x0139, 0x0148) || InRange(cp, 0x0179, 0x017E)) return cp % 2 == 1;
+  return false;
+}
+
+bool IsExtendedASmall(char32_t cp) {
+  return IsExtendedACapital(cp - 1);
+}
+
+// Š Ÿ À...Ý and the small letters at the same places; Æ and Þ sit among them
+// and fold the ordinary way, which is the same shift.
+bool IsLatin1Capital(char32_t cp) {
+  return InRange(cp, 0x00C0, 0x00DE) && cp != 0x00D7;
+}
+bool IsLatin1Small(char32_t cp) {
+  return InRange(cp, 0x00E0, 0x00FE) && cp != 0x00F7;
+}
+
+template <char32_t (*Map)(char32_t)>
+std::string MapText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t len = 1;
+  for (std::size_t pos = 0; pos < text.size(); pos += len) {
+    const auto b = static_cast<unsigned char>(text[pos]);
+    if (b < 0x80) {
+      out += static_cast<char>(Map(b));
+      len = 1;
+    } else {
+      Utf8::Append(out, Map(Utf8::Decode(text, pos, len)));
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+char32_t LowerCodePoint(char32_t cp) {
+  if (cp < 0x80) return InRange(cp, 'A', 'Z') ? cp + 32 : cp;
+  if (IsLatin1Capital(cp)) return cp + 0x20;
+  if (cp == 0x0178) return 0x00FF;  // Ÿ
+  if (cp == 0x0130) return 'i';     // İ
+  if (IsExtendedACapital(cp)) return cp + 1;
+  return cp;
+}
+
+char32_t UpperCodePoint(char32_t cp) {
+  if (cp < 0x80) return InRange(cp, 'a', 'z') ? cp - 32 : cp;
+  if (IsLatin1Small(cp)) return cp - 0x20;
+  if (cp == 0x00FF) return 0x0178;  // ÿ
+  if (cp == 0x0131) return 'I';     // dotless ı
+  if (cp == 0x017F) return 'S';     // long s
+  if (IsExtendedASmall(cp)) return cp - 1;
+  return cp;
+}
+
+std::string LowerCaseAccented(std::string_view text) {
+  return MapText<LowerCodePoint>(text);
+}
+
+std::string UpperCaseAccented(std::string_view text) {
+  return MapText<UpperCodePoint>(text);
+}
+
+std::string NormaliseDriveCase(std::string_view path) {
+  const std::size_t first = path.empty() ? 0 : Utf8::UnitLength(path, 0);
+  if (first == 0 || first >= path.size() || path[first] != ':') return LowerCaseAccented(path);
+  return UpperCaseAccented(path.substr(0, first)) + LowerCaseAccented(path.substr(first));
+}
+
+}  // namespace StrProc
