@@ -40,20 +40,19 @@ bool IsLatin1Small(char32_t cp) {
   return InRange(cp, 0x00E0, 0x00FE) && cp != 0x00F7;
 }
 
+// Maps every unit of the text. Paths are mostly ASCII: that stretch is mapped in
+// place in one copy, and only text from the first other byte on is decoded.
 template <char32_t (*Map)(char32_t)>
 std::string MapText(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  std::size_t len = 1;
-  for (std::size_t pos = 0; pos < text.size(); pos += len) {
-    const auto b = static_cast<unsigned char>(text[pos]);
-    if (b < 0x80) {
-      out += static_cast<char>(Map(b));
-      len = 1;
-    } else {
-      Utf8::Append(out, Map(Utf8::Decode(text, pos, len)));
-    }
+  std::string out(text);
+  std::size_t pos = 0;
+  for (; pos < out.size() && static_cast<unsigned char>(out[pos]) < 0x80; ++pos) {
+    out[pos] = static_cast<char>(Map(static_cast<unsigned char>(out[pos])));
   }
+  if (pos == out.size()) return out;
+  out.resize(pos);
+  std::size_t len = 1;
+  for (; pos < text.size(); pos += len) Utf8::Append(out, Map(Utf8::Decode(text, pos, len)));
   return out;
 }
 
