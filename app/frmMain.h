@@ -1,11 +1,186 @@
-// The main window: every setup field, folder action and operation is reached from it.
+// The main window: every setup field, folder action and operation is reached
+// from it, and most of the program's state lives in its public members.
+//
+// Methods are defined in files by concern; each section below names its file.
+// A later concern adds its own section and its own file (for example
+// folders/frmMainFolderChoice.cpp) and attaches its button handlers in
+// ConnectEvents (app/frmMain.cpp).
 #pragma once
 
+#include <QColor>
 #include <QWidget>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/Services.h"
+#include "setup/Setup.h"
+
+class ButtonRelease;
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
 
 class frmMain : public QWidget {
   Q_OBJECT
 
  public:
-  explicit frmMain(QWidget* parent = nullptr);
+  explicit frmMain(const Services& services, QWidget* parent = nullptr);
+
+  const Services& services() const { return services_; }
+  std::string GetText(int number) const { return services_.texts.GetText(number); }
+
+  // --- Start-up and quitting (app/frmMainStartup.cpp) ---------------------------
+  // The load event: everything from the fixed texts to blnStartupCompleted. The
+  // catalogue is loaded before the window is made (app/ProgramText.h).
+  void Form_Load(const std::string& commandLine);
+  void Clock_Timer();
+  void Clock2_Timer();
+  // Ignores button releases for the next second (after a file dialog closes).
+  void StartIgnoringMouseUp();
+  // Whether Quit is to write the last-run setup first.
+  bool SetupToBeSavedOnQuit() const;
+  void cmdQuit_MouseUp();
+  // Ends the program at once: every window closed, no further events.
+  void EndProgram();
+
+  // --- Arrangement (app/frmMain.cpp) --------------------------------------------
+  void InitialiseMainWindow();
+  void ArrangeMainWindow();
+  void PlaceWindow();  // top, centred left, height from the menu frame
+  void ShowLowerArea();
+
+  // --- Focus and hints (app/frmMainFocus.cpp) -----------------------------------
+  void FocusNextStep();
+  void txbDirectory_MouseUp(int index);  // how to specify a folder
+
+  // --- Setup fields (setup/frmMainSetupFields.cpp) ------------------------------
+  Setup ReadSetup() const;
+  void WriteSetup(const Setup& setup);
+  void ClearSetup();
+  void RememberSetup();  // fills setupSnapshot
+  void FillModifiedSinceList();
+  void txbFileExtension_LostFocus();
+  void txbExcludedFilepaths_LostFocus();
+  void chkSuppressDetailedReports_Click();
+  void cboModifiedSince_Click();
+  void cboIncludedFolders_Click();
+
+  // --- Start-up state -----------------------------------------------------------
+  bool blnStartupCompleted = false;
+  bool blnScheduledTask = false;  // true only while the unattended back-up runs
+  std::string strCommandLine;     // the whole command line, never parsed
+  std::string strProgramTextFile;
+  std::string strLastRunSetupFile;
+  std::string strProgramName;  // message 1
+  std::string strVersion;      // "1.06" for version 1.0
+  bool blnIgnoreMouseUp = false;
+  bool blnSetupJustStored = false;
+  std::int16_t intTicksSinceSetupStored = 0;
+  // Index 0 empty, then the names a recycle bin has as the first folder below a
+  // drive root; filled at start-up.
+  std::array<std::string, 4> strRecycleBinNames{};
+
+  // --- Working constants --------------------------------------------------------
+  static constexpr std::int16_t intMaxSizeForSmallReportWindow = 500;
+  static constexpr std::int32_t lngMaxSizeTextboxContents = 61440;
+  static constexpr std::int16_t intMaxLenWithoutToolTip = 70;
+  static constexpr std::int16_t intLargeFolderFileCount = 400;
+  static constexpr std::int16_t intMaxDisplayedPathLength = 120;
+  static constexpr std::int16_t intOperationCheckForFile = 1;
+  static constexpr std::int16_t intOperationListFolders = 2;
+  static constexpr std::int16_t intOperationCheckBackupState = 3;
+  static constexpr std::int16_t intOperationBackupAllFiles = 4;
+  static constexpr std::int16_t intOperationBackupModifiedFiles = 5;
+  static inline const QColor kBackColour{224, 247, 228};
+
+  // --- Setup state --------------------------------------------------------------
+  std::int16_t intNumIncludedFolders = 0;  // always the number of cboIncludedFolders' items
+  std::int16_t intSavedPauseAfterFirstCopy = 0;
+  Setup setupSnapshot;  // for "Restore setup"
+  // The skip list split for the operation under way.
+  std::vector<std::string> strExcludedFilepaths;
+  std::int16_t intNumExcludedFilepaths = 0;
+
+  // --- Controls: the menu frame -------------------------------------------------
+  QGroupBox* fraMenu = nullptr;
+  std::array<QPushButton*, 2> cmdSpecifyDirectory{};  // 0 source, 1 target
+  QPushButton* cmdSelectSubfolders = nullptr;
+  QPushButton* cmdCreateSubFolder = nullptr;
+  QPushButton* cmdListSubFolders = nullptr;
+  QPushButton* cmdCheckBackupState = nullptr;
+  QPushButton* cmdBackupAllFiles = nullptr;
+  QPushButton* cmdBackupModifiedFiles = nullptr;
+  QPushButton* cmdReportScreen = nullptr;
+  QPushButton* cmdSetup = nullptr;
+  QPushButton* cmdHelp = nullptr;
+  QPushButton* cmdQuit = nullptr;
+
+  // --- Controls: the setup menu's frames (hidden until "Setup") ------------------
+  QGroupBox* fraSetup = nullptr;
+  QPushButton* cmdLoadSetup = nullptr;
+  QPushButton* cmdSaveSetup = nullptr;
+  QPushButton* cmdClearSetup = nullptr;
+  QPushButton* cmdRestoreSetup = nullptr;
+  QPushButton* cmdKeepSetup = nullptr;
+  QGroupBox* fraSaveSetup = nullptr;
+  QPushButton* cmdSaveSetupForNextRun = nullptr;
+  QPushButton* cmdSaveSetupAsOperationFile = nullptr;
+  QPushButton* cmdSaveSetupInBothWays = nullptr;
+  QPushButton* cmdDontSaveSetup = nullptr;
+
+  // --- Controls: folders --------------------------------------------------------
+  std::array<QLineEdit*, 2> txbDirectory{};      // read-only; PathOf/SetPath keep the bytes
+  std::array<QPushButton*, 3> cmdClearFolder{};  // source, target, skip list
+  QComboBox* cboIncludedFolders = nullptr;       // AddPathItem/PathItem keep the bytes
+  QPushButton* cmdRemoveSubfolder = nullptr;
+  QLabel* lblNumSubfolders = nullptr;
+  QLabel* lblFreeSpace = nullptr;
+  QLabel* lblTargetFolderIsEmpty = nullptr;
+
+  // --- Controls: options --------------------------------------------------------
+  QCheckBox* chkIncludeSubfolders = nullptr;
+  QCheckBox* chkExcludeFilesInSourceFolder = nullptr;
+  QLabel* lblBackupOnlyExtension = nullptr;
+  QLineEdit* txbFileExtension = nullptr;
+  QLabel* lblSkipFilepaths = nullptr;
+  QLineEdit* txbExcludedFilepaths = nullptr;
+  QComboBox* cboModifiedSince = nullptr;  // item data: the largest age in days, -1 any
+  QCheckBox* chkPauseAfterFirstCopy = nullptr;
+  QCheckBox* chkSuppressDetailedReports = nullptr;
+  QCheckBox* chkSaveSetupOnQuit = nullptr;
+
+  // --- Controls: information and the lower area ---------------------------------
+  QLabel* lblIntro = nullptr;
+  QLabel* lblPreviousRun = nullptr;
+  std::array<QLabel*, 1> lblWarningReFilesInUse{};
+  QLineEdit* txbSetupFile = nullptr;  // read-only; PathOf/SetPath
+  QGroupBox* fraCopyright = nullptr;
+  QLabel* lblCopyrightNotice = nullptr;
+  QLabel* lblPub_URL = nullptr;
+  QLabel* lblPublisher = nullptr;
+
+  // --- Timers -------------------------------------------------------------------
+  QTimer* Clock = nullptr;   // every 1000 ms once started
+  QTimer* Clock2 = nullptr;  // one-shot 1000 ms
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateControls();  // design-time controls and positions (app/frmMainControls.cpp)
+  void ConnectEvents();
+  void ShowPreviousRun();
+  void OnRelease(QAbstractButton* button, void (frmMain::*handler)());
+
+  Services services_;
+  ButtonRelease* releases_ = nullptr;
+  std::vector<QAbstractButton*> focusFollowers_;  // take the focus when the mouse enters
 };

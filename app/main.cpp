@@ -1,10 +1,40 @@
+// The program's entry: the locale, the application, the services, the catalogue,
+// then the main window's load event.
 #include <QApplication>
+#include <clocale>
 
+#include "app/CommandLine.h"
+#include "app/ProgramText.h"
 #include "app/frmMain.h"
+#include "platform/Clock.h"
+#include "platform/Paths.h"
+#include "platform/qt/QtEventLoop.h"
+#include "platform/qt/QtPrompts.h"
+#include "platform/qt/SettingsRecordStore.h"
+
+namespace {
+
+std::string RecordFilePath() {
+  const std::string folder = platform::AppDataFolder();
+  return folder.empty() ? "" : folder + "/quillmere.ini";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  std::setlocale(LC_ALL, "");
   QApplication application(argc, argv);
-  frmMain window;
-  window.show();
+  const std::string commandLine = CommandLineText(argc, argv);  // Qt's own options removed
+
+  platform::QtPrompts prompts;
+  Language::Catalogue texts;
+  if (!LoadProgramText(texts, platform::ProgramFolder(), prompts)) return 1;
+
+  platform::QtEventLoop events;
+  platform::SystemClock clock;
+  platform::SettingsRecordStore records(RecordFilePath());
+  frmMain window({texts, prompts, events, clock, records});
+  prompts.SetOwner(&window);
+  window.Form_Load(commandLine);
   return QApplication::exec();
 }

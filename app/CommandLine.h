@@ -1,0 +1,7 @@
+// The command line as the one string the program reads: the arguments after the
+// program's name, joined by blanks, never parsed.
+#pragma once
+
+#include <string>
+
+std::string CommandLineText(int argc, const char* const* argv);

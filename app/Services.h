@@ -1,0 +1,17 @@
+// What the main window is given to work with: the message catalogue and the
+// platform services it asks through.
+#pragma once
+
+#include "common/Language.h"
+#include "platform/Clock.h"
+#include "platform/EventLoop.h"
+#include "platform/Prompts.h"
+#include "platform/RecordStore.h"
+
+struct Services {
+  const Language::Catalogue& texts;
+  platform::Prompts& prompts;
+  platform::EventLoop& events;
+  platform::Clock& clock;
+  platform::RecordStore& records;
+};

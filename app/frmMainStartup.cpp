@@ -1,0 +1,93 @@
+// The main window's load event, its two timers, and the ways the program ends.
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/ProgramText.h"
+#include "app/VersionText.h"
+#include "app/frmFormRoutines.h"
+#include "app/frmMain.h"
+#include "app/frmWidgetText.h"
+#include "common/Registry3.h"
+#include "setup/SetupModel.h"
+
+void frmMain::Form_Load(const std::string& commandLine) {
+  strCommandLine = commandLine;
+  // main has loaded this file into the catalogue before making the window.
+  strProgramTextFile = ProgramTextFileName();
+  strProgramName = GetText(1);
+  strVersion = ProgramVersionText();
+
+  SetFontName(this, "Arial", false, true);
+  InitialiseMainWindow();
+  ArrangeMainWindow();
+  PlaceWindow();
+
+  cmdReportScreen->setEnabled(false);
+  cmdSelectSubfolders->setEnabled(false);
+  cmdListSubFolders->setEnabled(false);
+  SetBackColors(this, kBackColour);
+  fraCopyright->hide();
+  show();
+  setWindowTitle(WidgetText(strProgramName + " " + strVersion));
+
+  ShowPreviousRun();
+  strRecycleBinNames = {"", "RECYCLED", "RECYCLER", "$RECYCLE.BIN"};
+  FocusNextStep();
+  Clock->start(1000);
+
+  // The setup now in the controls is the one "Restore setup" brings back, and
+  // Quit does not store it again within the next 11 ticks.
+  RememberSetup();
+  blnSetupJustStored = true;
+  intTicksSinceSetupStored = 0;
+
+  blnStartupCompleted = true;
+  blnScheduledTask = false;
+}
+
+void frmMain::ShowPreviousRun() {
+  const std::string previous =
+      Registry3::RecordThisRun(services_.records, services_.clock, GetText(388), GetText(389));
+  lblPreviousRun->setText(previous.empty() ? QString()
+                                           : WidgetText(GetText(389) + ": " + previous));
+  lblPreviousRun->show();
+  lblWarningReFilesInUse[0]->show();
+}
+
+void frmMain::Clock_Timer() {
+  txbSetupFile->setToolTip(WidgetText(setup::ToolTipForLongText(PathOf(txbSetupFile), 60)));
+  cmdClearFolder[2]->setVisible(!txbExcludedFilepaths->text().isEmpty());
+  if (blnSetupJustStored) {
+    ++intTicksSinceSetupStored;
+    if (intTicksSinceSetupStored > 10) blnSetupJustStored = false;
+  }
+  services_.events.ProcessEvents();
+}
+
+void frmMain::StartIgnoringMouseUp() {
+  blnIgnoreMouseUp = true;
+  Clock2->start(1000);
+}
+
+void frmMain::Clock2_Timer() {
+  blnIgnoreMouseUp = false;
+  Clock2->stop();
+}
+
+bool frmMain::SetupToBeSavedOnQuit() const {
+  return CheckValue(chkSaveSetupOnQuit) == 1 && !blnSetupJustStored;
+}
+
+void frmMain::cmdQuit_MouseUp() {
+  if (blnIgnoreMouseUp) return;
+  EndProgram();
+}
+
+void frmMain::EndProgram() {
+  QApplication::closeAllWindows();
+  QCoreApplication::quit();
+}

@@ -1,0 +1,13 @@
+#include "platform/qt/DriveRoot.h"
+
+#include <QDir>
+#include <QStorageInfo>
+
+namespace platform {
+
+void SetCurrentDirectoryToDriveRoot() {
+  const QStorageInfo drive(QDir::currentPath());
+  if (drive.isValid()) QDir::setCurrent(drive.rootPath());
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#include "setup/SetupModel.h"
+
+#include "common/StrProc.h"
+
+namespace setup {
+
+ExtensionCheck CheckFileExtension(std::string_view typed) {
+  std::string text(typed);
+  StrProc::KeepOnlyLetters(text, false, "*?");
+  text = StrProc::LowerCaseAccented(text);
+  if (StrProc::FindFirstNotOf(text, 1, "*") == 0) text.clear();
+  const long length = StrProc::Len(text);
+  return {text, length < 2 || length > 5};
+}
+
+std::vector<std::string> SplitExcludedFilepaths(std::string_view text) {
+  std::vector<std::string> fragments;
+  StrProc::SplitToArray(StrProc::Trim(text), ",", 1, fragments, true, 0, 0);
+  return fragments;
+}
+
+std::vector<ModifiedSinceItem> ModifiedSinceItems(const Language::Catalogue& texts) {
+  const std::string twoWeeks = texts.GetText(358);
+  return {{texts.GetText(353), -1},
+          {texts.GetText(356), 2},
+          {texts.GetText(357), 6},
+          {twoWeeks, 13},
+          {StrProc::ReplaceAll(twoWeeks, "2", "4"), 27}};
+}
+
+std::string ToolTipForLongText(std::string_view text, long maxLenWithoutToolTip) {
+  return StrProc::Len(text) > maxLenWithoutToolTip ? std::string(text) : std::string();
+}
+
+}  // namespace setup
