@@ -122,8 +122,7 @@ int Catalogue::AddLine(std::string_view line, int lineNumber, int& count) {
   if (line.empty() || line.front() == '#') return 0;
   const int number = ReadNumber(line);
   const std::string_view text = SkipBlanksAndTabs(line);
-  if (number == 0 || text.find_first_not_of(" \t") == std::string_view::npos)
-    return MissingStringAt(lineNumber);
+  if (number == 0 || text.empty()) return MissingStringAt(lineNumber);
   if (StrProc::Len(text) > kMaxTextLength) return StringTooLongAt(lineNumber);
   const auto index = static_cast<std::size_t>(number);
   if (index < present_.size() && present_[index]) return DuplicateAt(lineNumber);
