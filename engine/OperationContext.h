@@ -1,0 +1,39 @@
+// Everything one operation works with: the setup read from the main window, the
+// choices its controls show, the run state, the report and the platform services.
+#pragma once
+
+#include <string>
+
+#include "common/Language.h"
+#include "engine/ReportSink.h"
+#include "engine/RunState.h"
+#include "platform/Clock.h"
+#include "platform/EventLoop.h"
+#include "platform/FileSystem.h"
+#include "platform/Prompts.h"
+#include "setup/Setup.h"
+
+namespace engine {
+
+// What the main window's controls show beyond the setup fields.
+struct OperationChoices {
+  std::string listButtonCaption;  // cmdListSubFolders: "List included subfolders" or message 21
+  std::string modifiedSinceText;  // the chosen entry of cboModifiedSince
+  int modifiedSinceDays = -1;     // its item data: the largest age in days (-1 for entry 0)
+};
+
+struct OperationContext {
+  Setup setup;  // read from the controls once the extension box is normalised
+  OperationChoices choices;
+  RunState& run;
+  // The report window; it must exist (it may be hidden) from the first check on,
+  // since the search pass of the validation writes to its labels.
+  ReportSink& report;
+  platform::FileSystem& fs;
+  platform::Prompts& prompts;
+  platform::EventLoop& events;
+  platform::Clock& clock;
+  const Language::Catalogue& texts;
+};
+
+}  // namespace engine

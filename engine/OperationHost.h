@@ -1,0 +1,27 @@
+// What the operation driver's checks do to the main window, implemented by it.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class OperationHost {
+ public:
+  virtual ~OperationHost() = default;
+
+  // The user agreed to drop a missing source folder: empty the source text and
+  // refresh the source display (RefreshSourceFolderDisplay).
+  virtual void ClearSourceFolder() = 0;
+
+  // Remember lblWarningReFilesInUse(0)'s caption and visibility, then show
+  // `note` on it in red at font size 10, visible, repainted at once.
+  virtual void ShowFileExistenceNote(const std::string& note) = 0;
+  // Give the label back its remembered caption and visibility, font size 8,
+  // black, repainted.
+  virtual void RestoreFileExistenceNote() = 0;
+
+  // The confirm dialog (frmConfirmOperation), shown modally; true on Yes.
+  virtual bool ConfirmOperation() = 0;
+};
+
+}  // namespace engine

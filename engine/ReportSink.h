@@ -1,0 +1,63 @@
+// The report window as the engine sees it: the report text it writes into, the
+// progress labels, the pause and the two flags the walk reads and sets.
+//
+// The report window implements it; everything Output does beyond appending
+// (growing the window, the buffer cap with its waits, "[snip]", yielding) is
+// the window's own. Texts are UTF-8 with CR LF line breaks; lengths count code
+// points.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+enum class ReportLabel {
+  lblSourceDirpath,  // the source folder being walked
+  lblTargetDirpath,  // the parallel target folder
+  Label1,            // heading of the file line
+  lblFileName,       // the file now being copied
+  lblBytesCopied,    // bytes and files copied so far
+  lblFreeSpace,      // free space on the target drive
+};
+
+class ReportSink {
+ public:
+  virtual ~ReportSink() = default;
+
+  // Set by Output when the text has passed the cap, cleared when the text box
+  // was emptied; the driver clears it at the start of a run; the walk reads it.
+  bool blnReportBufferFull = false;
+  // True while a pause waits for Continue; the walk sets it around its questions.
+  bool blnPaused = false;
+
+  // Appends the text, and a line break when blnCRLF, with all the rules of the
+  // window's Output (it yields once to pending window messages).
+  virtual void Output(const std::string& strText, bool blnCRLF) = 0;
+
+  // The report text's length in code points.
+  virtual long ReportLength() const = 0;
+  virtual bool ReportEndsWithLineBreak() const = 0;
+  // Appends to the report text directly: no growth, no cap, no yield, no repaint.
+  virtual void AppendToReport(const std::string& text) = 0;
+  // Replaces the whole report text (emptied at the start of a run, header line).
+  virtual void SetReportText(const std::string& text) = 0;
+  // Cuts the report text back to its first `length` code points.
+  virtual void CutReportTo(long length) = 0;
+  virtual void MoveCaretToEnd() = 0;
+
+  // Sets a label's caption and repaints it at once.
+  virtual void SetLabelText(ReportLabel label, const std::string& text) = 0;
+  virtual std::string LabelText(ReportLabel label) const = 0;
+  // Shows or hides a label (lblBytesCopied, lblFreeSpace) and repaints it.
+  virtual void SetLabelVisible(ReportLabel label, bool visible) = 0;
+
+  // The pause button's handler: pauses, and returns only when the user continues
+  // (or cancels, which sets blnStop).
+  virtual void cmdPauseContinue_Click() = 0;
+  // Repaints the report window.
+  virtual void Repaint() = 0;
+  // Brings the report window forward when it is visible.
+  virtual void BringForwardIfVisible() = 0;
+};
+
+}  // namespace engine

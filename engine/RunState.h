@@ -1,0 +1,57 @@
+// The state of one operation: its code, the run flags the driver sets, the skip
+// list it splits, and the statistics the walk counts and the summaries report.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Operation codes; intOperation holds the one under way.
+inline constexpr std::int16_t intOperationCheckForFile = 1;  // the driver's own search pass
+inline constexpr std::int16_t intOperationListFolders = 2;
+inline constexpr std::int16_t intOperationCheckBackupState = 3;
+inline constexpr std::int16_t intOperationBackupAllFiles = 4;
+inline constexpr std::int16_t intOperationBackupModifiedFiles = 5;
+
+// From this many files a folder gets a temporary note on the report while it is scanned.
+inline constexpr std::int16_t intLargeFolderFileCount = 400;
+// The report window's folder labels show paths shortened to this many characters.
+inline constexpr std::int16_t intMaxDisplayedPathLength = 120;
+// Only files strictly larger than this fall under the system-file and swap-file rules.
+inline constexpr std::int64_t kLargeFileLimit = 10487560;
+
+// Counted by the walk and the per-file step, reset by the driver before every run.
+struct RunStatistics {
+  std::int32_t lngTotalNumFolders = 0;
+  std::int32_t lngTotalNumFiles = 0;
+  std::int32_t lngTotalNumNewFiles = 0;
+  std::int32_t lngTotalNumModifiedFiles = 0;
+  std::int32_t lngTotalNumFilesCopied = 0;
+  std::int32_t lngTotalNumCopyErrors = 0;
+  // Bytes. Sizes are added as exact 64-bit values, so totals stay exact up to 2^53.
+  double dblTotalFilesize = 0;
+};
+
+struct RunState {
+  std::int16_t intOperation = 0;
+  bool blnListFolders = false;      // intOperation is list-folders
+  bool blnBackupOperation = false;  // back-up-all or back-up-new-and-modified
+  bool blnSubfoldersExist = false;  // the source folder has a subfolder
+  bool blnStop = false;             // the run is to end; set by cancel and by the walk
+  bool blnDisplayingSummary = false;
+  bool blnSuppressDetailedReports = false;  // Continue on the report window may change it
+  std::string strWindowCaption;             // the operation's caption; titles its messages
+  bool blnScheduledTask = false;            // true only during an unattended run
+  bool blnFileExists = false;               // result of the check-for-file pass
+  bool blnPausedAfterFirstCopy = false;
+
+  // The skip list split at commas for the run under way.
+  std::vector<std::string> strExcludedFilepaths;
+  std::int16_t intNumExcludedFilepaths = 0;
+
+  RunStatistics stats;
+};
+
+}  // namespace engine

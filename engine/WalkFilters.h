@@ -1,0 +1,36 @@
+// The walk's filters: which subfolders are visited, which paths the skip list
+// leaves out, the extension pattern and the modified-since limit.
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "setup/Setup.h"
+
+namespace engine {
+
+// A subfolder (any trailing separator) is visited when it lies within one of the
+// included folders of the source; the target root is never visited. Both sides
+// end with a separator, so Docs does not admit Docs2.
+bool FolderIsIncluded(const std::string& path, const Setup& setup);
+
+// The skip-list fragments folded for comparison, once per run.
+std::vector<std::string> FoldSkipFragments(const std::vector<std::string>& fragments);
+// True when the folded path contains one of the folded fragments. An empty
+// fragment matches nothing: it would otherwise skip the whole backup.
+bool PathIsExcluded(std::string_view path, const std::vector<std::string>& foldedFragments);
+
+// True for an empty pattern; else the lower-cased extension of the path's last
+// component matched against the pattern (ignoring case); a name without an
+// extension gives blnNoExtensionPasses.
+bool ExtensionMatches(std::string_view path, std::string_view pattern, bool blnNoExtensionPasses);
+
+// The modified-since limit for a file last written at `modified` (UTC): true for
+// list entry 0; else true when today's day number less the day number of the
+// file's local date is at most maxAgeDays. A time that cannot be converted fails.
+bool ModifiedSinceChosenDate(const timespec& modified, int modifiedSinceIndex, int maxAgeDays,
+                             long todayJdn, long secondsWest);
+
+}  // namespace engine
