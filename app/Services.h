@@ -5,6 +5,7 @@
 #include "common/Language.h"
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
+#include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 #include "platform/RecordStore.h"
 
@@ -14,4 +15,5 @@ struct Services {
   platform::EventLoop& events;
   platform::Clock& clock;
   platform::RecordStore& records;
+  platform::FileSystem& fs;
 };

@@ -8,6 +8,7 @@
 #include "app/frmMain.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
+#include "platform/PosixFileSystem.h"
 #include "platform/qt/QtEventLoop.h"
 #include "platform/qt/QtPrompts.h"
 #include "platform/qt/SettingsRecordStore.h"
@@ -33,7 +34,8 @@ int main(int argc, char** argv) {
   platform::QtEventLoop events;
   platform::SystemClock clock;
   platform::SettingsRecordStore records(RecordFilePath());
-  frmMain window({texts, prompts, events, clock, records});
+  platform::PosixFileSystem fs;
+  frmMain window({texts, prompts, events, clock, records, fs});
   prompts.SetOwner(&window);
   window.Form_Load(commandLine);
   return QApplication::exec();
