@@ -1,0 +1,95 @@
+// A loaded main window for window tests, with every service it needs standing
+// in: the real catalogue from the source tree, scripted prompts, a clock set by
+// the test, an in-memory record store and a temporary XDG_CONFIG_HOME.
+#pragma once
+
+#include <QPoint>
+#include <Qt>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "app/frmMain.h"
+#include "common/Language.h"
+#include "platform/Clock.h"
+#include "platform/EventLoop.h"
+#include "platform/PosixFileSystem.h"
+#include "platform/RecordStore.h"
+#include "tests/support/ScriptedPrompts.h"
+
+class QLineEdit;
+class QWidget;
+
+namespace testing_support {
+
+// Time on cue: Now() is what the test set; Sleep only adds up what was asked.
+class FakeClock final : public platform::Clock {
+ public:
+  std::time_t now = 1'700'000'000;  // 14 November 2023
+  long secondsWest = 0;
+  long sleptMilliseconds = 0;
+
+  std::time_t Now() const override { return now; }
+  long TimeZoneSecondsWest() const override { return secondsWest; }
+  void Sleep(int milliseconds) override { sleptMilliseconds += milliseconds; }
+};
+
+// Named string values in memory; reads or writes can be made to fail.
+class MemoryRecordStore final : public platform::RecordStore {
+ public:
+  std::map<std::pair<std::string, std::string>, std::string> values;
+  bool failReads = false;
+  bool failWrites = false;
+
+  bool ReadString(const std::string& keyPath, const std::string& valueName,
+                  std::string& value) override;
+  bool WriteString(const std::string& keyPath, const std::string& valueName,
+                   const std::string& value) override;
+};
+
+class MainWindowHarness {
+ public:
+  // Loads common/qmb.dat of the source tree; the window is made but not loaded.
+  MainWindowHarness();
+  ~MainWindowHarness();
+  MainWindowHarness(const MainWindowHarness&) = delete;
+  MainWindowHarness& operator=(const MainWindowHarness&) = delete;
+
+  // Runs the load event and returns the window.
+  frmMain& Load(const std::string& commandLine = "");
+  frmMain& window() { return *window_; }
+
+  // The Clock's tick, n times, as the running timer would give it.
+  void Tick(int n = 1);
+  std::string Text(int number) const { return texts.GetText(number); }
+  const std::string& configHome() const { return configHome_; }
+
+  Language::Catalogue texts;
+  ScriptedPrompts prompts;
+  FakeClock clock;
+  MemoryRecordStore records;
+  platform::NoEventLoop events;
+  platform::PosixFileSystem fs;
+
+ private:
+  std::string configHome_;
+  std::string savedConfigHome_;
+  bool hadConfigHome_ = false;
+  std::unique_ptr<frmMain> window_;  // last: goes before the services it uses
+};
+
+// Input as the user gives it.
+// Presses and releases a mouse button over the widget's centre, or releases it
+// at a point of the widget (after a press at its centre).
+void ReleaseMouseOver(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
+void ReleaseMouseAt(QWidget* widget, QPoint releasePoint, Qt::MouseButton button = Qt::LeftButton);
+void PressKey(QWidget* widget, Qt::Key key);
+void MouseEnters(QWidget* widget);
+// The widget loses the keyboard focus to another control (as by Tab).
+void LeaveFocus(QWidget* widget);
+// Types text into a box, replacing what it held, and leaves it.
+void TypeAndLeave(QLineEdit* box, const std::string& text);
+
+}  // namespace testing_support
