@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "setup/Setup.h"
 
 class ButtonRelease;
+class frmPopUp;
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
@@ -71,6 +73,38 @@ class frmMain : public QWidget {
   void chkSuppressDetailedReports_Click();
   void cboModifiedSince_Click();
   void cboIncludedFolders_Click();
+
+  // --- Folder choice and displays (folders/frmMainFolderChoice.cpp,
+  //     folders/frmMainDisplays.cpp) ---------------------------------------------
+  // The folder buttons' release: browse, check, apply, then offer the other folder.
+  void cmdSpecifyDirectory_MouseUp(int index);
+  // The target rules; false (after telling the user) when path may not be the target.
+  bool ValidateTarget(const std::string& path);
+  void RefreshSourceFolderDisplay();
+  // With the flag, a target that cannot be read leads to AskToClearMissingTarget.
+  void RefreshTargetFolderDisplay(bool blnMessageIfTargetFolderPathNotFound = false);
+  void CheckTargetFolderState(bool blnMessageIfTargetFolderPathNotFound);
+  void DisplayTargetFreeSpace();
+  void AskToClearMissingTarget(const std::string& errorText);
+  bool RefreshTargetEmptyLabel();  // true when the target is empty (or not set)
+  void chkIncludeSubfolders_Click();
+  // What the displays need to know of the report window. Whoever makes the
+  // report window sets these; until then there is no report to show.
+  std::function<bool()> ReportWindowHasText = [] { return false; };
+  std::function<bool()> ReportWindowIsShowing = [] { return false; };
+
+  // --- Setup files (setup/frmMainSetupFiles.cpp) --------------------------------
+  // Writes the setup in the controls to path; on failure the file is as it was.
+  bool SaveSetupFile(const std::string& path, bool showNotice);
+  // 0 when the whole file was read, 62 when it ended early, else the error number.
+  std::int16_t LoadOperationFile(const std::string& strOperationFilePath);
+  void LoadSetupFromLastRun();
+  // qmb.usr in the program's subfolder of the per-user data folder, or "".
+  std::string LastRunSetupFilePath();
+
+  // --- Pop-up notices (common/frmPopUp.h) -----------------------------------------
+  // The one pop-up window, made on first use and afterwards only hidden.
+  frmPopUp& PopUpWindow();
 
   // --- Start-up state -----------------------------------------------------------
   bool blnStartupCompleted = false;
@@ -183,4 +217,10 @@ class frmMain : public QWidget {
   Services services_;
   ButtonRelease* releases_ = nullptr;
   std::vector<QAbstractButton*> focusFollowers_;  // take the focus when the mouse enters
+  // True only while the follow-up question runs the other folder button's
+  // handler, so that the nested run does not ask again.
+  bool blnAskingForOtherFolder = false;
+  frmPopUp* popUp_ = nullptr;
+  // The folder buttons and the include-all-subfolders box (folders/frmMainFolderChoice.cpp).
+  void ConnectFolderEvents();
 };
