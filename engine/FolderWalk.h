@@ -31,6 +31,9 @@ class FolderWalk {
   // How the per-file step ends for the walk.
   enum class FileStepEnd { NextFile, LeaveMainPass, EndFolderCall };
 
+  // What is known of the folder's parallel target folder; checked at most once.
+  enum class TargetFolder { Unknown, Existed, Missing, Created };
+
   // The state of one ProcessFolder call that the per-file step shares.
   struct FolderState {
     std::string strFolder;     // with its trailing separator
@@ -41,13 +44,11 @@ class FolderWalk {
     std::int32_t lngNumFilesCopied = 0;
     double dblFreeSpace = -1;  // the target drive's free bytes once measured
     bool blnFolderLineWritten = false;
-    bool targetFolderKnownToExist = false;  // checked or created once per folder
-    std::string currentFile;                // the path of the file being processed
+    TargetFolder target = TargetFolder::Unknown;
   };
 
   // Folder steps (engine/FolderWalk.cpp).
   void ShowFolderPair(const FolderState& folder);
-  bool ListFolder(FolderState& folder, platform::FolderListing& listing);
   bool PreScan(const FolderState& folder, const platform::FolderListing& listing);
   void WriteFolderLine(FolderState& folder);
   bool MainPass(FolderState& folder, const platform::FolderListing& listing);
@@ -55,18 +56,21 @@ class FolderWalk {
   void PauseAfterFirstCopy(const FolderState& folder);
   void VisitSubfolders(const FolderState& folder, const platform::FolderListing& listing);
   bool FilePasses(const std::string& path) const;
-  bool IsOnWalkPath(dev_t device, ino_t inode) const;
+  bool IsOnWalkPath(const platform::FolderListing& listing) const;
   // The folder-level failure handler for a failure other than a refused access.
   void HandleFolderFailure(const FolderState& folder, const platform::FsError& error);
   bool Yield();  // processes pending window messages; true when blnStop is set
 
   // The per-file step (engine/FileStep.cpp) and its failure paths
-  // (engine/FileStepFailures.cpp).
+  // (engine/FileStepFailures.cpp). S is the source path, T the target path.
   FileStepEnd ProcessFile(FolderState& folder, const std::string& S,
                           const platform::FileEntry& source);
-  void ReportNewOrModified(FolderState& folder, const std::string& S, int message);
+  bool Classify(FolderState& folder, const std::string& S, const platform::FileEntry& source,
+                bool targetExists, const platform::FileStatus& target);
+  bool TargetFileStatus(FolderState& folder, const std::string& T, platform::FileStatus& status);
+  void WriteFileLine(FolderState& folder, const std::string& S, int message);
   bool OversizedSystemOrSwapFile(const std::string& S, std::int64_t size);
-  bool EnsureTargetFolder(FolderState& folder);
+  void CopyTheFile(FolderState& folder, const std::string& S, const std::string& T, bool& copied);
   void ReportCopied(std::int64_t copiedSize);
   void LineBreakFix();
   FileStepEnd TargetDriveFull();
@@ -82,6 +86,8 @@ class FolderWalk {
   long secondsWest_ = 0;
   std::string targetDrive_;
   std::vector<std::pair<dev_t, ino_t>> walkPath_;  // folders being walked, for link loops
+  std::string sourcePath_;                         // reused path buffers: no allocation per file
+  std::string targetPath_;
 };
 
 }  // namespace engine

@@ -1,0 +1,38 @@
+#include "engine/FileIsModified.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/FileProc.h"
+
+namespace engine {
+
+namespace {
+
+// Whole half hours up to eight hours are taken for time-zone or daylight-saving
+// shifts between the machines or file systems that wrote the two copies.
+bool IsToleratedShift(long minutes) {
+  return minutes <= 1 || (minutes % 30 == 0 && minutes <= 480);
+}
+
+}  // namespace
+
+bool FileIsModified(std::int64_t sourceSize, const timespec& sourceModified,
+                    std::int64_t targetSize, const timespec& targetModified) {
+  if (sourceSize != targetSize) return true;
+  int sourceMinute = 0;
+  int targetMinute = 0;
+  std::string source = FileProc::WriteStampFromTime(sourceModified, sourceMinute);
+  std::string target = FileProc::WriteStampFromTime(targetModified, targetMinute);
+  if (source.empty() || target.empty()) return false;
+  // Seconds are dropped, not rounded: "YYYY-MM-DD HH:MM".
+  source.resize(source.size() - 3);
+  target.resize(target.size() - 3);
+  if (source == target) return false;
+  if (source.compare(0, 7, target, 0, 7) == 0) {
+    return !IsToleratedShift(std::labs(long(sourceMinute) - targetMinute));
+  }
+  return true;
+}
+
+}  // namespace engine

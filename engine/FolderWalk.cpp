@@ -1,0 +1,249 @@
+#include "engine/FolderWalk.h"
+
+#include <algorithm>
+
+#include "common/PathSeparator.h"
+#include "common/StrProc.h"
+#include "engine/CopyQuestions.h"
+#include "engine/DatePr2.h"
+#include "engine/WalkFilters.h"
+#include "folders/FolderServices.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+bool WalksFiles(std::int16_t operation) {
+  return operation == intOperationCheckBackupState || operation == intOperationBackupAllFiles ||
+         operation == intOperationBackupModifiedFiles;
+}
+
+bool Copies(std::int16_t operation) {
+  return operation == intOperationBackupAllFiles || operation == intOperationBackupModifiedFiles;
+}
+
+std::string Shortened(const std::string& path) {
+  bool shortened = false;
+  return StrProc::ShortenPath(path, intMaxDisplayedPathLength, shortened);
+}
+
+// Keeps a folder on the walk path while its call runs.
+class WalkPathEntry {
+ public:
+  WalkPathEntry(std::vector<std::pair<dev_t, ino_t>>& path, const platform::FolderListing& listing)
+      : path_(path) {
+    path_.emplace_back(listing.device, listing.inode);
+  }
+  ~WalkPathEntry() { path_.pop_back(); }
+  WalkPathEntry(const WalkPathEntry&) = delete;
+  WalkPathEntry& operator=(const WalkPathEntry&) = delete;
+
+ private:
+  std::vector<std::pair<dev_t, ino_t>>& path_;
+};
+
+}  // namespace
+
+FolderWalk::FolderWalk(OperationContext& ctx)
+    : ctx_(ctx),
+      wording_(ctx),
+      foldedFragments_(FoldSkipFragments(ctx.run.strExcludedFilepaths)),
+      todayJdn_(DatePr2::TodayJDN(ctx.clock)),
+      secondsWest_(ctx.clock.TimeZoneSecondsWest()) {
+  if (WalksFiles(ctx.run.intOperation)) {
+    targetDrive_ = folder::DriveOfPath(ctx.fs, ctx.setup.targetFolder);
+  }
+}
+
+bool FolderWalk::Yield() {
+  ctx_.events.ProcessEvents();
+  return ctx_.run.blnStop;
+}
+
+bool FolderWalk::FilePasses(const std::string& path) const {
+  return !PathIsExcluded(path, foldedFragments_) &&
+         ExtensionMatches(path, ctx_.setup.fileExtension, false);
+}
+
+bool FolderWalk::IsOnWalkPath(const platform::FolderListing& listing) const {
+  return std::find(walkPath_.begin(), walkPath_.end(),
+                   std::make_pair(listing.device, listing.inode)) != walkPath_.end();
+}
+
+void FolderWalk::ProcessFolder(const std::string& strFolder) {
+  RunState& run = ctx_.run;
+  if (run.blnStop) return;
+  if (run.intOperation == intOperationCheckForFile && run.blnFileExists) return;
+  FolderState folder;
+  folder.strFolder = strFolder;
+  if (!folder.strFolder.empty() && folder.strFolder.back() != common::kBackslash) {
+    folder.strFolder += common::kBackslash;
+  }
+  const std::string& sourceRoot = ctx_.setup.sourceFolder;
+  folder.targetFolder = ctx_.setup.targetFolder + folder.strFolder.substr(std::min(
+                                                      sourceRoot.size(), folder.strFolder.size()));
+  ShowFolderPair(folder);
+
+  platform::FolderListing listing;
+  platform::FsError error;
+  const auto detail = run.intOperation == intOperationCheckForFile ? platform::ListDetail::NamesOnly
+                                                                   : platform::ListDetail::Full;
+  if (ctx_.fs.ListFolder(folder.strFolder, detail, listing, error)) {
+    // A folder reached again through a link is already being walked: a loop.
+    if (IsOnWalkPath(listing)) return;
+    folder.lngNumFiles = static_cast<std::int32_t>(listing.files.size());
+  } else if (error.number == platform::kErrorPermissionDenied) {
+    // Refused: no files and no subfolders; list-folders shows it as "?".
+    folder.lngNumFiles = run.blnListFolders ? -1 : 0;
+  } else {
+    HandleFolderFailure(folder, error);
+    return;
+  }
+  WalkPathEntry onPath(walkPath_, listing);
+
+  if (!(folder.strFolder == sourceRoot && ctx_.setup.excludeFilesInSourceFolder == 1)) {
+    if (folder.lngNumFiles > 0 && !PreScan(folder, listing)) return;
+    if (!run.blnSuppressDetailedReports) WriteFolderLine(folder);
+    if (folder.lngNumFiles > 0 || run.blnListFolders) ++run.stats.lngTotalNumFolders;
+    Yield();
+    if (folder.lngNumFiles > 0) {
+      run.stats.lngTotalNumFiles += folder.lngNumFiles;
+      if (WalksFiles(run.intOperation)) {
+        if (!MainPass(folder, listing)) return;
+        WriteFolderSummary(folder);
+      }
+    }
+  }
+  PauseAfterFirstCopy(folder);
+  // The files are done with: only the subfolders are kept while descending.
+  listing.files.clear();
+  listing.files.shrink_to_fit();
+  if (folder.strFolder != sourceRoot && ctx_.setup.includeSubfolders != 1) return;
+  if (Yield()) return;
+  VisitSubfolders(folder, listing);
+}
+
+void FolderWalk::ShowFolderPair(const FolderState& folder) {
+  ReportSink& report = ctx_.report;
+  report.SetLabelText(ReportLabel::lblSourceDirpath,
+                      "Source folder: " + Shortened(folder.strFolder));
+  report.SetLabelText(ReportLabel::lblTargetDirpath,
+                      "Target folder:  " + Shortened(folder.targetFolder));
+  report.SetLabelText(ReportLabel::Label1, "");
+  report.SetLabelText(ReportLabel::lblFileName, "");
+}
+
+// False when the search pass of check-for-file has found its file.
+bool FolderWalk::PreScan(const FolderState& folder, const platform::FolderListing& listing) {
+  const std::int16_t operation = ctx_.run.intOperation;
+  // The other operations take nothing from this pass.
+  if (operation != intOperationCheckForFile && operation != intOperationListFolders) return true;
+  ReportSink& report = ctx_.report;
+  const bool note = !report.blnReportBufferFull && folder.lngNumFiles >= intLargeFolderFileCount &&
+                    !ctx_.run.blnSuppressDetailedReports;
+  const long length = note ? report.ReportLength() : 0;
+  if (note) {
+    report.AppendToReport(ctx_.texts.GetText(60) + " ");
+    report.MoveCaretToEnd();
+    report.Repaint();
+  }
+  bool found = false;
+  for (const platform::FileEntry& file : listing.files) {
+    sourcePath_.assign(folder.strFolder).append(file.name);
+    if (!FilePasses(sourcePath_)) continue;
+    if (operation == intOperationCheckForFile) {
+      found = true;
+      break;
+    }
+    if (file.size >= 0) ctx_.run.stats.dblTotalFilesize += static_cast<double>(file.size);
+  }
+  if (note) {
+    report.CutReportTo(length);
+    report.MoveCaretToEnd();
+  }
+  if (found) ctx_.run.blnFileExists = true;
+  return !found;
+}
+
+void FolderWalk::WriteFolderLine(FolderState& folder) {
+  const std::int16_t operation = ctx_.run.intOperation;
+  const bool immediate =
+      operation != intOperationCheckBackupState && operation != intOperationBackupModifiedFiles;
+  wording_.DisplayNumFilesInFolder(true, folder.strFolder, folder.lngNumFiles,
+                                   ctx_.run.blnListFolders || folder.lngNumFiles == 0,
+                                   operation == intOperationListFolders, immediate);
+  folder.blnFolderLineWritten = immediate;
+}
+
+// False when the per-file step ended the whole folder call.
+bool FolderWalk::MainPass(FolderState& folder, const platform::FolderListing& listing) {
+  wording_.DisplayFreeSpace(targetDrive_);
+  for (const platform::FileEntry& file : listing.files) {
+    sourcePath_.assign(folder.strFolder).append(file.name);
+    if (!FilePasses(sourcePath_)) continue;
+    const FileStepEnd end = ProcessFile(folder, sourcePath_, file);
+    if (end == FileStepEnd::EndFolderCall) return false;
+    if (end == FileStepEnd::LeaveMainPass) break;
+    if (Yield()) break;
+  }
+  return true;
+}
+
+void FolderWalk::WriteFolderSummary(const FolderState& folder) {
+  if (!ctx_.report.blnReportBufferFull && !ctx_.run.blnSuppressDetailedReports) {
+    if (Copies(ctx_.run.intOperation)) {
+      wording_.DisplayFilesCopied(folder.lngNumFiles, folder.lngNumNewFiles,
+                                  folder.lngNumModifiedFiles, folder.lngNumFilesCopied);
+    } else {
+      wording_.DisplayNewAndModifiedFiles(folder.lngNumFiles, folder.lngNumNewFiles,
+                                          folder.lngNumModifiedFiles);
+    }
+  }
+  if (folder.dblFreeSpace == 0) ctx_.report.Output("", true);
+}
+
+void FolderWalk::PauseAfterFirstCopy(const FolderState& folder) {
+  RunState& run = ctx_.run;
+  const Setup& setup = ctx_.setup;
+  if (!Copies(run.intOperation) || setup.pauseAfterFirstCopy != 1 ||
+      folder.lngNumFilesCopied == 0 || run.blnPausedAfterFirstCopy ||
+      !(setup.includeSubfolders == 1 || setup.includedFolders.size() > 1)) {
+    return;
+  }
+  if (!run.blnScheduledTask) {
+    ctx_.prompts.Inform("Source disk or folder: " + setup.sourceFolder + kCrLf +
+                            "Target disk or folder: " + setup.targetFolder + kCrLf + kCrLf +
+                            ctx_.texts.GetText(391) + kCrLf + ctx_.texts.GetText(392),
+                        run.strWindowCaption, platform::Icon::None);
+    ctx_.report.cmdPauseContinue_Click();
+  }
+  run.blnPausedAfterFirstCopy = true;
+}
+
+void FolderWalk::VisitSubfolders(const FolderState& folder,
+                                 const platform::FolderListing& listing) {
+  for (const platform::FolderEntry& subfolder : listing.folders) {
+    const std::string path = folder.strFolder + subfolder.name + common::kBackslash;
+    if (!FolderIsIncluded(path, ctx_.setup)) continue;
+    if (!PathIsExcluded(path, foldedFragments_)) ProcessFolder(path);
+    if (Yield()) return;
+  }
+}
+
+void FolderWalk::HandleFolderFailure(const FolderState& folder, const platform::FsError& error) {
+  RunStatistics& stats = ctx_.run.stats;
+  ++stats.lngTotalNumCopyErrors;
+  std::string message = "Error: " + error.description;
+  if (error.number == platform::kErrorBadFileName) {
+    message += std::string(kCrLf) + kCrLf +
+               "Possibly the filepath contains an invalid character:" + kCrLf + folder.strFolder +
+               kCrLf + "You may wish to rename or to delete this file.";
+  }
+  message += std::string(kCrLf) + kCrLf + ctx_.texts.GetText(63) +
+             std::to_string(stats.lngTotalNumCopyErrors) + "." + kCrLf + ctx_.texts.GetText(64);
+  if (AskWhetherToTerminate(ctx_, message, false)) ctx_.run.blnStop = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,194 @@
+#include "engine/OperationDriver.h"
+
+#include "common/StrProc.h"
+#include "engine/FolderWalk.h"
+#include "engine/ReportWording.h"
+#include "folders/DiskProc.h"
+#include "folders/FolderServices.h"
+#include "setup/SetupModel.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr const char* kCreateFolderTitle = "Create folder";
+
+void Exclaim(OperationContext& ctx, const std::string& text, const std::string& title) {
+  ctx.prompts.Inform(text, title, platform::Icon::Exclamation);
+}
+
+bool SourceHasFiles(OperationContext& ctx) {
+  std::string errorText;
+  double noSizes = 0;
+  bool permissionDenied = false;
+  return folder::CountFilesInFolder(ctx.fs, ctx.events, ctx.prompts, ctx.setup.sourceFolder, "*.*",
+                                    true, false, errorText, noSizes, permissionDenied) != 0;
+}
+
+bool SourceHasSubfolders(OperationContext& ctx) {
+  std::string errorText;
+  int errorNumber = 0;
+  return folder::CountSubfolders(ctx.fs, ctx.setup.sourceFolder, errorText, errorNumber) > 0;
+}
+
+void SplitSkipList(OperationContext& ctx) {
+  ctx.run.strExcludedFilepaths = setup::SplitExcludedFilepaths(ctx.setup.excludedFilepaths);
+  ctx.run.intNumExcludedFilepaths = static_cast<std::int16_t>(ctx.run.strExcludedFilepaths.size());
+}
+
+bool NothingToDo(OperationContext& ctx) {
+  if (ctx.setup.excludeFilesInSourceFolder != 1 || !ctx.setup.includedFolders.empty()) {
+    return false;
+  }
+  Exclaim(ctx,
+          std::string("Files in the source folder are excluded,") + kCrLf +
+              "and no subfolders are included," + kCrLf + "so there is nothing to do!",
+          ctx.run.strWindowCaption);
+  return true;
+}
+
+bool TargetIsWriteProtected(OperationContext& ctx) {
+  std::string errorText;
+  if (!DiskProc::DiskIsWriteProtected(ctx.fs, ctx.setup.targetFolder, errorText)) return false;
+  Exclaim(ctx, ctx.texts.GetText(406), ctx.run.strWindowCaption);
+  return true;
+}
+
+}  // namespace
+
+std::string GetOperationCaption(std::int16_t intOperation, const OperationChoices& choices) {
+  switch (intOperation) {
+    case intOperationCheckBackupState: return kCheckBackupStateCaption;
+    case intOperationListFolders: return choices.listButtonCaption;
+    case intOperationBackupAllFiles: return kBackupAllFilesCaption;
+    case intOperationBackupModifiedFiles:
+      return std::string(kBackupModifiedFilesCaption) + " (" + choices.modifiedSinceText + ")";
+    default: return "";
+  }
+}
+
+bool CheckSourceFolder(OperationContext& ctx, OperationHost& host) {
+  if (ctx.setup.sourceFolder.empty()) return false;
+  if (folder::FolderExists(ctx.fs, ctx.setup.sourceFolder)) return true;
+  const std::string question = ctx.texts.GetText(36) + kCrLf + kCrLf + ctx.texts.GetText(81);
+  if (ctx.prompts.AskYesNo(question, ctx.run.strWindowCaption)) {
+    ctx.setup.sourceFolder.clear();
+    host.ClearSourceFolder();
+  }
+  return false;
+}
+
+bool CheckTargetFolder(OperationContext& ctx) {
+  const std::string& target = ctx.setup.targetFolder;
+  if (target.empty()) return false;
+  if (folder::FolderExists(ctx.fs, target)) return true;
+  const std::string question = ctx.texts.GetText(43) + kCrLf + kCrLf + ctx.texts.GetText(403);
+  if (!ctx.prompts.AskYesNo(question, kCreateFolderTitle)) return false;
+  if (folder::CreateFolderPath(ctx.fs, target)) return true;
+  Exclaim(ctx, "Cannot create the target folder.", kCreateFolderTitle);
+  return false;
+}
+
+bool CheckFolders(OperationContext& ctx, OperationHost& host) {
+  return CheckSourceFolder(ctx, host) && CheckTargetFolder(ctx);
+}
+
+bool NoFilesToProcess(OperationContext& ctx, OperationHost& host) {
+  const bool withNote = !ctx.setup.fileExtension.empty();
+  if (withNote) host.ShowFileExistenceNote("Now checking for file existence ...");
+  // The search must use the skip list as it now stands, not the previous run's.
+  SplitSkipList(ctx);
+  const std::int16_t operation = ctx.run.intOperation;
+  ctx.run.intOperation = intOperationCheckForFile;
+  ctx.run.blnFileExists = false;
+  FolderWalk(ctx).ProcessFolder(ctx.setup.sourceFolder);
+  ctx.run.intOperation = operation;
+  if (withNote) host.RestoreFileExistenceNote();
+  return !ctx.run.blnFileExists;
+}
+
+bool ValidateOperation(OperationContext& ctx, OperationHost& host) {
+  RunState& run = ctx.run;
+  run.blnStop = false;
+  run.strWindowCaption = GetOperationCaption(run.intOperation, ctx.choices);
+  run.blnListFolders = run.intOperation == intOperationListFolders;
+  run.blnBackupOperation = run.intOperation == intOperationBackupAllFiles ||
+                           run.intOperation == intOperationBackupModifiedFiles;
+  if (!(run.blnListFolders ? CheckSourceFolder(ctx, host) : CheckFolders(ctx, host))) return false;
+  run.blnSubfoldersExist = SourceHasSubfolders(ctx);
+  if (NothingToDo(ctx)) return false;
+  if (!run.blnSubfoldersExist && !SourceHasFiles(ctx)) {
+    Exclaim(ctx, ctx.texts.GetText(37), ctx.texts.GetText(38));
+    return false;
+  }
+  if (NoFilesToProcess(ctx, host)) {
+    Exclaim(ctx, ctx.texts.GetText(40), ctx.texts.GetText(38));
+    return false;
+  }
+  if (!run.blnListFolders && !folder::FolderExists(ctx.fs, ctx.setup.targetFolder)) {
+    Exclaim(ctx, ctx.texts.GetText(43), run.strWindowCaption);
+    return false;
+  }
+  if (!run.blnBackupOperation) return true;
+  if (TargetIsWriteProtected(ctx)) return false;
+  return run.blnScheduledTask || host.ConfirmOperation();
+}
+
+std::string ResetRun(OperationContext& ctx) {
+  ctx.report.SetReportText("");
+  ctx.run.stats = RunStatistics{};
+  ctx.run.blnDisplayingSummary = false;
+  ctx.setup.excludedFilepaths = StrProc::Trim(ctx.setup.excludedFilepaths);
+  SplitSkipList(ctx);
+  ctx.run.blnSuppressDetailedReports = ctx.setup.suppressDetailedReports == 1;
+  ctx.report.blnReportBufferFull = false;
+  return ctx.setup.excludedFilepaths;
+}
+
+std::string ReportWindowCaption(const OperationContext& ctx) {
+  std::string caption = ctx.run.blnListFolders && ctx.setup.suppressDetailedReports == 1
+                            ? "Counting files and folders"
+                            : GetOperationCaption(ctx.run.intOperation, ctx.choices);
+  if (!ctx.setup.fileExtension.empty()) {
+    caption += " with file extension '" + ctx.setup.fileExtension + "'";
+  }
+  return caption;
+}
+
+void WriteHeaderLine(OperationContext& ctx) {
+  const std::string marker = "{" + ctx.texts.GetText(45) + "}";
+  const std::string& source = ctx.setup.sourceFolder;
+  if (StrProc::Len(source) > StrProc::Len(marker) + 5 && !ctx.run.blnSuppressDetailedReports) {
+    ctx.report.SetReportText(ctx.texts.GetText(45) + " = " + source + kCrLf);
+  }
+}
+
+void WalkSourceTree(OperationContext& ctx) {
+  if (ctx.run.blnListFolders) ctx.report.SetReportText("Now counting files and folders ...");
+  ctx.run.blnStop = false;
+  ctx.run.blnPausedAfterFirstCopy = false;
+  FolderWalk(ctx).ProcessFolder(ctx.setup.sourceFolder);
+  for (ReportLabel label : {ReportLabel::lblSourceDirpath, ReportLabel::lblTargetDirpath,
+                            ReportLabel::Label1, ReportLabel::lblFileName}) {
+    ctx.report.SetLabelText(label, "");
+  }
+}
+
+void WriteSummary(OperationContext& ctx) {
+  ctx.run.blnDisplayingSummary = true;
+  if (ctx.run.blnStop) ctx.report.Output(kCrLf + ctx.texts.GetText(49), true);
+  ReportWording wording(ctx);
+  if (ctx.run.blnListFolders) {
+    wording.ReportForListFolders();
+  } else if (ctx.run.intOperation == intOperationBackupAllFiles) {
+    wording.ReportForBackupAllFiles();
+  } else if (ctx.run.intOperation == intOperationBackupModifiedFiles) {
+    wording.ReportForBackupModifiedFiles();
+  } else if (ctx.run.intOperation == intOperationCheckBackupState) {
+    wording.ReportForCheckBackupState();
+  }
+  ctx.report.MoveCaretToEnd();
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "tests/engine/EngineFixture.h"
+
+namespace engine_tests {
+
+EngineTest::EngineTest() {
+  EXPECT_GT(texts.Load(std::string(QM_SOURCE_DIR) + "/common/qmb.dat"), 0);
+  source = tree.Folder("src") + "/";
+  target = tree.Folder("tgt") + "/";
+  setup.sourceFolder = source;
+  setup.targetFolder = target;
+  choices.listButtonCaption = engine::kListFoldersCaption;
+  choices.modifiedSinceText = texts.GetText(353);
+  clock.now = std::time(nullptr);
+}
+
+engine::OperationContext EngineTest::Context() {
+  return {setup, choices, run, report, fs, prompts, events, clock, texts};
+}
+
+bool EngineTest::Run(std::int16_t operation) {
+  run.intOperation = operation;
+  engine::OperationContext ctx = Context();
+  if (!engine::ValidateOperation(ctx, host)) return false;
+  engine::ResetRun(ctx);
+  engine::WriteHeaderLine(ctx);
+  WalkAndSummarise(ctx);
+  return true;
+}
+
+void EngineTest::WalkAndSummarise(engine::OperationContext& ctx) {
+  engine::WalkSourceTree(ctx);
+  engine::WriteSummary(ctx);
+}
+
+std::string EngineTest::Header() const {
+  return "source folder = " + source + kCrLf;
+}
+
+}  // namespace engine_tests

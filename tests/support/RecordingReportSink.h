@@ -1,0 +1,43 @@
+// A report sink for engine tests: keeps the report as a string with the plain
+// append rule of Output (no growth, no cap, no waits, no yield), records the
+// labels and counts the pause calls.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/ReportSink.h"
+
+namespace testing_support {
+
+class RecordingReportSink final : public engine::ReportSink {
+ public:
+  void Output(const std::string& strText, bool blnCRLF) override;
+  long ReportLength() const override;
+  bool ReportEndsWithLineBreak() const override;
+  void AppendToReport(const std::string& text) override { text_ += text; }
+  void SetReportText(const std::string& text) override { text_ = text; }
+  void CutReportTo(long length) override;
+  void MoveCaretToEnd() override {}
+  void SetLabelText(engine::ReportLabel label, const std::string& text) override;
+  std::string LabelText(engine::ReportLabel label) const override;
+  void SetLabelVisible(engine::ReportLabel label, bool visible) override;
+  void cmdPauseContinue_Click() override { ++pauses; }
+  void Repaint() override {}
+  void BringForwardIfVisible() override {}
+
+  const std::string& Text() const { return text_; }
+  bool LabelVisible(engine::ReportLabel label) const;
+  // Every text a label was given, in order.
+  const std::vector<std::string>& LabelHistory(engine::ReportLabel label) const;
+
+  int pauses = 0;
+
+ private:
+  std::string text_;
+  std::map<engine::ReportLabel, std::vector<std::string>> labels_;
+  std::map<engine::ReportLabel, bool> visible_;
+};
+
+}  // namespace testing_support
