@@ -1,0 +1,13 @@
+// Folder texts as the main window shows and passes them: a full path that ends
+// in exactly one separator.
+#pragma once
+
+#include <string>
+
+namespace folder {
+
+// The path with one separator appended when it is not empty and does not end
+// in one already.
+std::string EnsureTrailingBackslash(const std::string& path);
+
+}  // namespace folder

@@ -1,0 +1,199 @@
+#include "setup/SetupFile.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+#include "common/PathSeparator.h"
+#include "common/StrProc.h"
+
+namespace SetupFile {
+
+namespace {
+
+constexpr std::int64_t kLargest16 = std::numeric_limits<std::int16_t>::max();
+constexpr std::int64_t kSmallest16 = std::numeric_limits<std::int16_t>::min();
+
+// A number line: a blank, the digits and a blank; a minus sign takes the place
+// of the first blank.
+std::string NumberLine(int value) {
+  const std::string digits = std::to_string(value < 0 ? -static_cast<long>(value) : value);
+  return (value < 0 ? "-" : " ") + digits + " ";
+}
+
+bool HoldsLineBreak(const std::string& text) {
+  return text.find_first_of("\r\n") != std::string::npos;
+}
+
+bool AnyTextHoldsLineBreak(const Setup& setup) {
+  for (const std::string& name : setup.includedFolders)
+    if (HoldsLineBreak(name)) return true;
+  return HoldsLineBreak(setup.sourceFolder) || HoldsLineBreak(setup.targetFolder) ||
+         HoldsLineBreak(setup.excludedFilepaths) || HoldsLineBreak(setup.fileExtension);
+}
+
+// Beside the file, hidden, so that the user's folder shows nothing while it lives.
+std::string TemporaryPathFor(const std::string& path) {
+  const std::size_t slash = path.rfind(common::kBackslash);
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  return path.substr(0, nameStart) + "." + path.substr(nameStart) + ".saving";
+}
+
+// The lines of a text, each without its LF and without a CR just before it; a
+// last line without a line break counts as a line.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text) : rest_(text) {}
+
+  bool Next(std::string& line) {
+    if (rest_.empty()) return false;
+    const std::size_t end = rest_.find('\n');
+    std::string_view taken = rest_.substr(0, end);
+    rest_ = end == std::string_view::npos ? std::string_view() : rest_.substr(end + 1);
+    if (end != std::string_view::npos && !taken.empty() && taken.back() == '\r')
+      taken.remove_suffix(1);
+    line.assign(taken);
+    return true;
+  }
+
+ private:
+  std::string_view rest_;
+};
+
+// Reads the fields in file order; each step returns 0 or the error that ends the reading.
+class FieldReader {
+ public:
+  FieldReader(platform::FileSystem& fs, std::string_view text) : fs_(fs), lines_(text) {}
+
+  int Text(std::string& field) { return lines_.Next(field) ? 0 : kErrorInputPastEnd; }
+
+  // Blanks around the digits are skipped; an empty line reads as 0.
+  int Number(std::int64_t& value) {
+    std::string line;
+    if (!lines_.Next(line)) return kErrorInputPastEnd;
+    const std::string digits = StrProc::Trim(line);
+    if (digits.empty()) {
+      value = 0;
+      return 0;
+    }
+    const char* first = digits.data();
+    const char* last = first + digits.size();
+    const auto [end, failure] = std::from_chars(first, last, value);
+    if (failure == std::errc::result_out_of_range) return kErrorOverflow;
+    if (failure != std::errc() || end != last) return kErrorTypeMismatch;
+    if (value > kLargest16 || value < kSmallest16) return kErrorOverflow;
+    return 0;
+  }
+
+  // A check box takes 0, 1 and 2 (grey).
+  int CheckValue(int& field) {
+    std::int64_t value = 0;
+    if (int error = Number(value); error != 0) return error;
+    if (value < 0 || value > 2) return kErrorInvalidPropertyValue;
+    field = static_cast<int>(value);
+    return 0;
+  }
+
+  // The modified-since list takes -1 (nothing chosen) to 4.
+  int ListIndex(int& field) {
+    std::int64_t value = 0;
+    if (int error = Number(value); error != 0) return error;
+    if (value < -1 || value > 4) return kErrorInvalidPropertyValue;
+    field = static_cast<int>(value);
+    return 0;
+  }
+
+  int IncludedFolders(Setup& setup) {
+    std::int64_t count = 0;
+    if (int error = Number(count); error != 0) return error;
+    for (std::int64_t i = 0; i < count; ++i) {
+      std::string name;
+      if (int error = Text(name); error != 0) return error;
+      if (IsSubfolderOfSource(setup.sourceFolder, name)) setup.includedFolders.push_back(name);
+    }
+    return 0;
+  }
+
+ private:
+  // A name from a file must not lead the walk outside the source (or the
+  // copies outside the target), and must still be there.
+  bool IsSubfolderOfSource(const std::string& source, const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    if (name.find(common::kBackslash) != std::string::npos) return false;
+    return fs_.FolderExists(source + name);
+  }
+
+  platform::FileSystem& fs_;
+  LineReader lines_;
+};
+
+}  // namespace
+
+std::vector<std::string> SetupLines(const Setup& setup) {
+  std::vector<std::string> lines = {
+      setup.sourceFolder,
+      setup.targetFolder,
+      NumberLine(setup.suppressDetailedReports),
+      NumberLine(setup.saveSetupOnQuit),
+      NumberLine(setup.excludeFilesInSourceFolder),
+      NumberLine(setup.includeSubfolders),
+      NumberLine(setup.modifiedSince),
+      NumberLine(setup.pauseAfterFirstCopy),
+      setup.excludedFilepaths,
+      NumberLine(static_cast<int>(setup.includedFolders.size())),
+  };
+  lines.insert(lines.end(), setup.includedFolders.begin(), setup.includedFolders.end());
+  lines.push_back(setup.fileExtension);
+  return lines;
+}
+
+bool WriteSetupFile(platform::FileSystem& fs, const std::string& path, const Setup& setup,
+                    platform::FsError& error) {
+  if (AnyTextHoldsLineBreak(setup)) {
+    error = platform::FsError{platform::kErrorBadFileName, 0, "A setup text holds a line break"};
+    return false;
+  }
+  if (path.empty()) {
+    error = platform::FsError{platform::kErrorPathNotFound, 0, "No file name"};
+    return false;
+  }
+  const std::string temporary = TemporaryPathFor(path);
+  const bool written =
+      fs.WriteTextFile(temporary, SetupLines(setup), platform::LineBreak::CrLf, error) &&
+      fs.CopyFile(temporary, path, error);
+  platform::FsError ignored;
+  fs.DeleteFile(temporary, ignored);
+  return written;
+}
+
+int ReadSetupText(platform::FileSystem& fs, const std::string& text, Setup& setup) {
+  FieldReader file(fs, text);
+  int error = 0;
+  // Each field is read only while nothing has failed; the first failure is the result.
+  auto read = [&error](auto step) {
+    if (error == 0) error = step();
+  };
+  read([&] { return file.Text(setup.sourceFolder); });
+  read([&] { return file.Text(setup.targetFolder); });
+  read([&] { return file.CheckValue(setup.suppressDetailedReports); });
+  read([&] { return file.CheckValue(setup.saveSetupOnQuit); });
+  read([&] { return file.CheckValue(setup.excludeFilesInSourceFolder); });
+  read([&] { return file.CheckValue(setup.includeSubfolders); });
+  read([&] { return file.ListIndex(setup.modifiedSince); });
+  read([&] { return file.CheckValue(setup.pauseAfterFirstCopy); });
+  read([&] { return file.Text(setup.excludedFilepaths); });
+  read([&] { return file.IncludedFolders(setup); });
+  read([&] { return file.Text(setup.fileExtension); });
+  return error;
+}
+
+int ReadSetupFile(platform::FileSystem& fs, const std::string& path, Setup& setup) {
+  std::string text;
+  platform::FsError error;
+  if (!fs.ReadTextFile(path, text, error))
+    return error.number > 0 ? error.number : platform::kErrorOther;
+  return ReadSetupText(fs, text, setup);
+}
+
+}  // namespace SetupFile

@@ -1,0 +1,41 @@
+// The setup file: one setup as 11 + N lines ended by CR LF (the last-run setup
+// file qmb.usr and the user's ".qmb" setup files share it), written and read back.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/FileSystem.h"
+#include "setup/Setup.h"
+
+namespace SetupFile {
+
+inline constexpr const char* kLastRunSetupFileName = "qmb.usr";
+
+// Results of reading besides 0 (the whole file read) and the file system's own
+// numbers for a file that cannot be opened.
+inline constexpr int kErrorOverflow = 6;                // a number beyond 16 bits
+inline constexpr int kErrorTypeMismatch = 13;           // a number line without a number
+inline constexpr int kErrorInputPastEnd = 62;           // the file ended before its last line
+inline constexpr int kErrorInvalidPropertyValue = 380;  // a value the control does not take
+
+// The lines of the file, without their line breaks.
+std::vector<std::string> SetupLines(const Setup& setup);
+
+// Writes the setup to path through a temporary file beside it that then
+// replaces it, so that a failed write leaves an existing file as it was. A
+// setup whose texts hold a line break cannot be written (it would not read back).
+bool WriteSetupFile(platform::FileSystem& fs, const std::string& path, const Setup& setup,
+                    platform::FsError& error);
+
+// Reads the lines of a file's text into setup, which should hold the defaults:
+// fields up to a failure are kept. An included-subfolder name is kept only when
+// the source text followed by the name is an existing folder and the name is a
+// plain name (no separator, not "." or ".."). Lines may end in CR LF or LF alone.
+int ReadSetupText(platform::FileSystem& fs, const std::string& text, Setup& setup);
+
+// Reads the file at path; a file that cannot be read gives its error number and
+// leaves setup as it was.
+int ReadSetupFile(platform::FileSystem& fs, const std::string& path, Setup& setup);
+
+}  // namespace SetupFile

@@ -1,0 +1,213 @@
+// The setup file's lines as bytes, what reading them back gives, each way a
+// reading ends early, and a save that fails without harming the file it replaces.
+#include "setup/SetupFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/FaultyFileSystem.h"
+#include "platform/PosixFileSystem.h"
+#include "tests/support/TestTree.h"
+
+namespace {
+
+using testing_support::TestTree;
+
+constexpr const char* kEmptySetupBytes =
+    "\r\n\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n 0 \r\n\r\n";
+
+class SetupFileTest : public testing::Test {
+ protected:
+  // Writes the setup to a file of the tree and returns the file's bytes.
+  std::string Written(const ::Setup& setup) {
+    platform::FsError error;
+    EXPECT_TRUE(SetupFile::WriteSetupFile(fs, path, setup, error)) << error.description;
+    return tree.Read("setup.qmb");
+  }
+  int ReadBack(const std::string& bytes, ::Setup& setup) {
+    tree.File("setup.qmb", bytes);
+    return SetupFile::ReadSetupFile(fs, path, setup);
+  }
+
+  TestTree tree;
+  platform::PosixFileSystem fs;
+  std::string path = tree.Path("setup.qmb");
+};
+
+TEST_F(SetupFileTest, WritesTheLinesAndReadsThemBack) {
+  const std::string source = tree.Folder("a, b") + "/";  // a comma in a path
+  tree.Folder("a, b/Docs");
+  tree.Folder("a, b/Mail");
+  ::Setup full;
+  full.sourceFolder = source;
+  full.targetFolder = tree.Path("backup, old/");
+  full.includedFolders = {"Docs", "Mail"};
+  full.includeSubfolders = 1;
+  full.excludeFilesInSourceFolder = 1;
+  full.fileExtension = "jp?g";
+  full.excludedFilepaths = "tmp, cache";
+  full.modifiedSince = 4;
+  full.pauseAfterFirstCopy = 1;
+  full.suppressDetailedReports = 1;
+  full.saveSetupOnQuit = 1;
+  ::Setup unchosen;
+  unchosen.modifiedSince = -1;
+
+  const struct {
+    const char* name;
+    ::Setup setup;
+    std::string bytes;
+  } cases[] = {
+      {"empty", ::Setup{}, kEmptySetupBytes},
+      {"full", full,
+       source + "\r\n" + full.targetFolder + "\r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 4 \r\n 1 \r\n" +
+           "tmp, cache\r\n 2 \r\nDocs\r\nMail\r\njp?g\r\n"},
+      {"no modified-since choice", unchosen,
+       "\r\n\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n 0 \r\n\r\n 0 \r\n\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Written(c.setup), c.bytes);
+    ::Setup read;
+    EXPECT_EQ(SetupFile::ReadSetupFile(fs, path, read), 0);
+    EXPECT_EQ(read, c.setup);
+  }
+}
+
+TEST_F(SetupFileTest, ReadsLinesEndedByLineFeedAloneAndALastLineWithoutABreak) {
+  ::Setup read;
+  EXPECT_EQ(ReadBack("/src/\n/dst/\n 1 \n0\n 0 \n 0 \n 2 \n 0 \nold\n 0 \ntxt", read), 0);
+  EXPECT_EQ(read.sourceFolder, "/src/");
+  EXPECT_EQ(read.targetFolder, "/dst/");
+  EXPECT_EQ(read.suppressDetailedReports, 1);
+  EXPECT_EQ(read.modifiedSince, 2);
+  EXPECT_EQ(read.excludedFilepaths, "old");
+  EXPECT_EQ(read.fileExtension, "txt");
+}
+
+// Each failure ends the reading at its line: the fields before it are kept,
+// the ones after it keep their defaults.
+TEST_F(SetupFileTest, EachReadingFailureStopsAtItsLine) {
+  const std::string head = "/src/\r\n/dst/\r\n";
+  const struct {
+    const char* name;
+    std::string bytes;
+    int result;
+    ::Setup expected;
+  } cases[] = {
+      {"ends after the target", head, SetupFile::kErrorInputPastEnd,
+       ::Setup{"/src/", "/dst/", {}, 0, 0, "", "", 0, 0, 0, 0}},
+      {"check box grey", head + " 2 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n 0 \r\n\r\n", 0,
+       ::Setup{"/src/", "/dst/", {}, 0, 0, "", "", 0, 0, 2, 0}},
+      {"check box 5", head + " 1 \r\n 5 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n 0 \r\n\r\n",
+       SetupFile::kErrorInvalidPropertyValue,
+       ::Setup{"/src/", "/dst/", {}, 0, 0, "", "", 0, 0, 1, 0}},
+      {"list index 5", head + " 0 \r\n 0 \r\n 0 \r\n 1 \r\n 5 \r\n 1 \r\n\r\n 0 \r\n\r\n",
+       SetupFile::kErrorInvalidPropertyValue,
+       ::Setup{"/src/", "/dst/", {}, 1, 0, "", "", 0, 0, 0, 0}},
+      {"list index -2", head + " 0 \r\n 0 \r\n 0 \r\n 0 \r\n-2 \r\n 0 \r\n\r\n 0 \r\n\r\n",
+       SetupFile::kErrorInvalidPropertyValue,
+       ::Setup{"/src/", "/dst/", {}, 0, 0, "", "", 0, 0, 0, 0}},
+      {"negative folder count",
+       head + " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\nx\r\n-3 \r\nmp3\r\n", 0,
+       ::Setup{"/src/", "/dst/", {}, 0, 0, "mp3", "x", 0, 0, 0, 0}},
+      {"no number", head + " 0 \r\n yes \r\n", SetupFile::kErrorTypeMismatch,
+       ::Setup{"/src/", "/dst/", {}, 0, 0, "", "", 0, 0, 0, 0}},
+      {"count beyond 16 bits", head + " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n 40000 \r\n",
+       SetupFile::kErrorOverflow, ::Setup{"/src/", "/dst/", {}, 0, 0, "", "", 0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ::Setup read;
+    EXPECT_EQ(ReadBack(c.bytes, read), c.result);
+    EXPECT_EQ(read, c.expected);
+  }
+}
+
+TEST_F(SetupFileTest, AFileThatCannotBeOpenedGivesItsErrorAndChangesNothing) {
+  ::Setup read;
+  read.fileExtension = "kept";
+  EXPECT_EQ(SetupFile::ReadSetupFile(fs, tree.Path("missing.qmb"), read),
+            platform::kErrorPathNotFound);
+  EXPECT_EQ(read.fileExtension, "kept");
+}
+
+TEST_F(SetupFileTest, KeepsOnlyIncludedNamesOfExistingSubfoldersOfTheSource) {
+  const std::string source = tree.Folder("src") + "/";
+  tree.Folder("src/Docs");
+  tree.Folder("src/Docs/Deep");
+  tree.Folder("outside");
+  const std::string names[] = {"Docs", "Gone", "..", ".", "", "Docs/Deep", "../outside", "Docs"};
+  std::string bytes = source + "\r\n/dst/\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n 8 \r\n";
+  for (const std::string& name : names) bytes += name + "\r\n";
+  ::Setup read;
+  EXPECT_EQ(ReadBack(bytes + "txt\r\n", read), 0);
+  EXPECT_EQ(read.includedFolders, (std::vector<std::string>{"Docs", "Docs"}));
+  EXPECT_EQ(read.fileExtension, "txt");
+}
+
+TEST_F(SetupFileTest, ACountBeyondTheNamesReadsTheExtensionAsANameAndEndsEarly) {
+  const std::string source = tree.Folder("src") + "/";
+  tree.Folder("src/A");
+  tree.Folder("src/B");
+  ::Setup read;
+  EXPECT_EQ(ReadBack(source + "\r\n\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n 3 \r\n"
+                              "A\r\nB\r\ntxt\r\n",
+                     read),
+            SetupFile::kErrorInputPastEnd);
+  EXPECT_EQ(read.includedFolders, (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(read.fileExtension, "");
+}
+
+TEST_F(SetupFileTest, AFailedSaveLeavesThePreviousFileAsItWas) {
+  const std::string previous = "the previous setup\r\n";
+  ::Setup setup;
+  setup.sourceFolder = "/new/";
+  const struct {
+    const char* name;
+    platform::FsOperation operation;
+    int systemError;
+  } faults[] = {
+      {"disk full while writing", platform::FsOperation::WriteTextFile, ENOSPC},
+      {"input/output error while replacing", platform::FsOperation::CopyFile, EIO},
+  };
+  for (const auto& f : faults) {
+    SCOPED_TRACE(f.name);
+    tree.File("setup.qmb", previous);
+    platform::FaultyFileSystem faulty(fs);
+    faulty.Fail(f.operation, f.systemError);
+    platform::FsError error;
+    EXPECT_FALSE(SetupFile::WriteSetupFile(faulty, path, setup, error));
+    EXPECT_EQ(tree.Read("setup.qmb"), previous);
+    EXPECT_FALSE(fs.FileExists(tree.Path(".setup.qmb.saving")));  // nothing left beside it
+  }
+}
+
+TEST_F(SetupFileTest, ASetupWhoseTextHoldsALineBreakIsNotWritten) {
+  tree.File("setup.qmb", "previous");
+  ::Setup setup;
+  setup.sourceFolder = tree.Folder("two\nlines") + "/";
+  platform::FsError error;
+  EXPECT_FALSE(SetupFile::WriteSetupFile(fs, path, setup, error));
+  EXPECT_EQ(tree.Read("setup.qmb"), "previous");
+}
+
+TEST_F(SetupFileTest, ASaveIntoAFolderThatCannotBeWrittenFailsUnprivileged) {
+  tree.Folder("locked");
+  tree.File("locked/setup.qmb", "previous");
+  tree.SetMode("locked", 0555);
+  const std::string locked = tree.Path("locked/setup.qmb");
+  const std::string outcome = testing_support::RunAsUnprivileged([&] {
+    platform::PosixFileSystem own;
+    platform::FsError error;
+    const bool saved = SetupFile::WriteSetupFile(own, locked, ::Setup{}, error);
+    return std::string(saved ? "saved" : "refused");
+  });
+  tree.SetMode("locked", 0755);
+  EXPECT_EQ(outcome, "refused");
+  EXPECT_EQ(tree.Read("locked/setup.qmb"), "previous");
+}
+
+}  // namespace
