@@ -1,6 +1,9 @@
-// An event loop for engine tests: counts the yields and the beeps, and can stand
-// for a user who presses Cancel at the n-th yield (sets the given stop flag).
+// An event loop for engine tests: counts the yields and the beeps, and runs a
+// hook at each yield, where a test acts as the user or as another program would
+// (press Cancel, delete a file).
 #pragma once
+
+#include <functional>
 
 #include "platform/EventLoop.h"
 
@@ -10,14 +13,13 @@ class CountingEventLoop final : public platform::EventLoop {
  public:
   void ProcessEvents() override {
     ++yields;
-    if (stopFlag != nullptr && yields == stopAtYield) *stopFlag = true;
+    if (onYield) onYield(yields);
   }
   void Beep() override { ++beeps; }
 
   int yields = 0;
   int beeps = 0;
-  bool* stopFlag = nullptr;
-  int stopAtYield = 0;
+  std::function<void(int yield)> onYield;
 };
 
 }  // namespace testing_support

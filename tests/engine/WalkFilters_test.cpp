@@ -1,0 +1,70 @@
+// The walk's filters: included folders, skip list, extension pattern, age.
+#include "engine/WalkFilters.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/DatePr2.h"
+#include "setup/SetupModel.h"
+#include "tests/support/TestTree.h"
+
+namespace {
+
+using testing_support::UtcTime;
+
+TEST(FolderIsIncluded, IncludedFoldersAndTheTargetRoot) {
+  ::Setup setup;
+  setup.sourceFolder = "/data/src/";
+  setup.targetFolder = "/data/src/Docs/backup/";
+  setup.includedFolders = {"Docs", "Pics"};
+  EXPECT_TRUE(engine::FolderIsIncluded("/data/src/Docs", setup));
+  EXPECT_TRUE(engine::FolderIsIncluded("/data/src/Docs/deep/", setup));
+  EXPECT_TRUE(engine::FolderIsIncluded("/data/src/Pics/", setup));
+  EXPECT_FALSE(engine::FolderIsIncluded("/data/src/Docs2/", setup));
+  EXPECT_FALSE(engine::FolderIsIncluded("/data/src/docs/", setup));
+  EXPECT_FALSE(engine::FolderIsIncluded("/data/src/Docs/backup", setup));
+  setup.includedFolders.clear();
+  EXPECT_FALSE(engine::FolderIsIncluded("/data/src/Docs/", setup));
+}
+
+TEST(PathIsExcluded, FragmentsMatchAnywhereIgnoringCase) {
+  const auto fragments = engine::FoldSkipFragments(setup::SplitExcludedFilepaths("temp, ÉTÉ ,,  "));
+  EXPECT_TRUE(engine::PathIsExcluded("/Data/Temporary/a.txt", fragments));
+  EXPECT_TRUE(engine::PathIsExcluded("/Data/Temp/", fragments));
+  EXPECT_TRUE(engine::PathIsExcluded("/Photos/été/x.jpg", fragments));
+  // The empty fragments between the commas match nothing.
+  EXPECT_FALSE(engine::PathIsExcluded("/Data/Work/a.txt", fragments));
+  EXPECT_FALSE(engine::PathIsExcluded("/Data/Work/a.txt", engine::FoldSkipFragments({"", " "})));
+}
+
+TEST(ExtensionMatches, Table) {
+  struct Case {
+    const char* path;
+    const char* pattern;
+    bool noExtensionPasses;
+    bool matches;
+  } cases[] = {
+      {"/d/a.DOC", "do?", false, true},       {"/d/b.dot", "do?", false, true},
+      {"/d/c.docx", "do?", false, false},     {"/d/doc", "do?", false, false},
+      {"/d/doc", "do?", true, true},          {"/d/x.tar.gz", "g*", false, true},
+      {"/d.old/readme", "old", false, false}, {"/d/anything", "", false, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(engine::ExtensionMatches(c.path, c.pattern, c.noExtensionPasses), c.matches)
+        << c.path << " " << c.pattern;
+  }
+}
+
+TEST(ModifiedSinceChosenDate, AgeInLocalCalendarDays) {
+  const long today = DatePr2::DateToJDN(2024, 5, 15);
+  const timespec threeDaysAgo = UtcTime(2024, 5, 12, 12, 0, 0);
+  EXPECT_TRUE(engine::ModifiedSinceChosenDate(threeDaysAgo, 0, -1, today, 0));
+  EXPECT_FALSE(engine::ModifiedSinceChosenDate(threeDaysAgo, 1, 2, today, 0));
+  EXPECT_TRUE(engine::ModifiedSinceChosenDate(threeDaysAgo, 2, 6, today, 0));
+  EXPECT_TRUE(engine::ModifiedSinceChosenDate(UtcTime(2024, 6, 1, 0, 0, 0), 1, 2, today, 0));
+  // 12 May 23:30 UTC is already 13 May one hour east: two days old, not three.
+  const timespec lateEvening = UtcTime(2024, 5, 12, 23, 30, 0);
+  EXPECT_FALSE(engine::ModifiedSinceChosenDate(lateEvening, 1, 2, today, 0));
+  EXPECT_TRUE(engine::ModifiedSinceChosenDate(lateEvening, 1, 2, today, -3600));
+}
+
+}  // namespace
