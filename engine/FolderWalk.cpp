@@ -105,7 +105,10 @@ void FolderWalk::ProcessFolder(const std::string& strFolder) {
 
   if (!(folder.strFolder == sourceRoot && ctx_.setup.excludeFilesInSourceFolder == 1)) {
     if (folder.lngNumFiles > 0 && !PreScan(folder, listing)) return;
-    if (!run.blnSuppressDetailedReports) WriteFolderLine(folder);
+    // The search pass of the validation leaves the previous report as it was.
+    if (!run.blnSuppressDetailedReports && run.intOperation != intOperationCheckForFile) {
+      WriteFolderLine(folder);
+    }
     if (folder.lngNumFiles > 0 || run.blnListFolders) ++run.stats.lngTotalNumFolders;
     Yield();
     if (folder.lngNumFiles > 0) {

@@ -1,0 +1,164 @@
+// The driver's checks in their order, each ending the run with its own message
+// before anything is reset; the captions, the reset and the header line.
+#include "engine/OperationDriver.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/EngineFixture.h"
+
+namespace engine_tests {
+namespace {
+
+using engine::intOperationBackupAllFiles;
+using engine::intOperationBackupModifiedFiles;
+using engine::intOperationCheckBackupState;
+using engine::intOperationListFolders;
+using platform::Icon;
+
+class OperationDriverTest : public EngineTest {
+ protected:
+  // Runs the operation and expects its validation to end it with exactly one
+  // message, leaving the previous report and statistics alone.
+  void ExpectEndedBy(std::int16_t operation, const std::string& text, const std::string& title,
+                     Icon icon) {
+    report.SetReportText("previous report");
+    run.stats.lngTotalNumFilesCopied = 17;
+    if (prompts.AllAnswersUsed()) prompts.Ok();
+    EXPECT_FALSE(Run(operation));
+    ASSERT_EQ(prompts.Asked().size(), 1u) << text;
+    EXPECT_EQ(prompts.Last().text, text);
+    EXPECT_EQ(prompts.Last().title, title);
+    EXPECT_EQ(prompts.Last().icon, icon);
+    EXPECT_EQ(report.Text(), "previous report");
+    EXPECT_EQ(run.stats.lngTotalNumFilesCopied, 17);
+  }
+  std::string T(int n) const { return texts.GetText(n); }
+};
+
+TEST_F(OperationDriverTest, MissingSourceIsOfferedForRemoval) {
+  setup.sourceFolder = Src("gone/");
+  prompts.No();
+  ExpectEndedBy(intOperationListFolders, T(36) + "\r\n\r\n" + T(81), engine::kListFoldersCaption,
+                Icon::None);
+  EXPECT_TRUE(host.calls.empty());
+  prompts.Clear();
+  prompts.Yes();
+  EXPECT_FALSE(Run(intOperationListFolders));
+  EXPECT_EQ(host.calls, std::vector<std::string>{"ClearSourceFolder"});
+}
+
+TEST_F(OperationDriverTest, MissingTargetIsCreatedOnRequest) {
+  tree.File("src/a.txt", "a");
+  setup.targetFolder = Tgt("new/deeper/");
+  prompts.No();
+  ExpectEndedBy(intOperationBackupAllFiles, T(43) + "\r\n\r\n" + T(403), "Create folder",
+                Icon::None);
+  EXPECT_FALSE(fs.FolderExists(setup.targetFolder));
+
+  prompts.Clear();
+  prompts.Yes();
+  host.confirm = false;
+  EXPECT_FALSE(Run(intOperationBackupAllFiles));
+  EXPECT_TRUE(fs.FolderExists(setup.targetFolder));
+  EXPECT_EQ(host.calls, std::vector<std::string>{"ConfirmOperation"});
+}
+
+TEST_F(OperationDriverTest, NothingToDoComesBeforeTheEmptySource) {
+  setup.excludeFilesInSourceFolder = 1;
+  ExpectEndedBy(intOperationCheckBackupState,
+                "Files in the source folder are excluded,\r\nand no subfolders are included,\r\n"
+                "so there is nothing to do!",
+                engine::kCheckBackupStateCaption, Icon::Exclamation);
+}
+
+TEST_F(OperationDriverTest, EmptySource) {
+  ExpectEndedBy(intOperationListFolders, T(37), T(38), Icon::Exclamation);
+}
+
+TEST_F(OperationDriverTest, NoMatchingFileWithTheNoteShownAndRestored) {
+  tree.File("src/a.txt", "a");
+  tree.File("src/Docs/b.doc", "b");
+  setup.includedFolders = {"Docs"};
+  setup.fileExtension = "xl?";
+  ExpectEndedBy(intOperationListFolders, T(40), T(38), Icon::Exclamation);
+  EXPECT_EQ(host.calls,
+            (std::vector<std::string>{"Show Now checking for file existence ...", "Restore"}));
+}
+
+TEST_F(OperationDriverTest, SearchPassUsesTheSkipListAsItNowStands) {
+  tree.File("src/a.txt", "a");
+  run.strExcludedFilepaths = {"unrelated"};  // left from the previous run
+  setup.excludedFilepaths = " A.TXT ";
+  ExpectEndedBy(intOperationBackupModifiedFiles, T(40), T(38), Icon::Exclamation);
+  EXPECT_TRUE(host.calls.empty());  // no extension filter: no note
+}
+
+TEST_F(OperationDriverTest, WriteProtectedTarget) {
+  tree.File("src/a.txt", "a");
+  fs.Fail(platform::FsOperation::WriteTextFile, EROFS);
+  ExpectEndedBy(intOperationBackupAllFiles, T(406), engine::kBackupAllFilesCaption,
+                Icon::Exclamation);
+}
+
+TEST_F(OperationDriverTest, ConfirmationOnlyForBackupsStartedByHand) {
+  tree.File("src/a.txt", "a");
+  host.confirm = false;
+  EXPECT_FALSE(Run(intOperationBackupModifiedFiles));
+  EXPECT_TRUE(Run(intOperationCheckBackupState));
+  run.blnScheduledTask = true;
+  EXPECT_TRUE(Run(intOperationBackupModifiedFiles));
+  EXPECT_EQ(host.calls, std::vector<std::string>{"ConfirmOperation"});
+  EXPECT_TRUE(prompts.Asked().empty());
+}
+
+TEST_F(OperationDriverTest, Captions) {
+  choices.modifiedSinceText = "Modified in the last week";
+  EXPECT_EQ(engine::GetOperationCaption(intOperationBackupModifiedFiles, choices),
+            "Back up new and modified (Modified in the last week)");
+  EXPECT_EQ(engine::GetOperationCaption(1, choices), "");
+
+  engine::OperationContext ctx = Context();
+  ctx.run.intOperation = intOperationListFolders;
+  ctx.run.blnListFolders = true;
+  ctx.setup.suppressDetailedReports = 1;
+  EXPECT_EQ(engine::ReportWindowCaption(ctx), "Counting files and folders");
+  ctx.setup.suppressDetailedReports = 0;
+  ctx.setup.fileExtension = "do?";
+  EXPECT_EQ(engine::ReportWindowCaption(ctx), "List included subfolders with file extension 'do?'");
+}
+
+TEST_F(OperationDriverTest, ResetTrimsAndSplitsTheSkipList) {
+  engine::OperationContext ctx = Context();
+  ctx.setup.excludedFilepaths = "  temp ,, old  ";
+  ctx.setup.suppressDetailedReports = 1;
+  report.SetReportText("old");
+  report.blnReportBufferFull = true;
+  run.stats.lngTotalNumCopyErrors = 4;
+  run.blnDisplayingSummary = true;
+  EXPECT_EQ(engine::ResetRun(ctx), "temp ,, old");
+  EXPECT_EQ(run.strExcludedFilepaths, (std::vector<std::string>{"temp", "", "old"}));
+  EXPECT_EQ(run.intNumExcludedFilepaths, 3);
+  EXPECT_EQ(report.Text(), "");
+  EXPECT_FALSE(report.blnReportBufferFull);
+  EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 0);
+  EXPECT_FALSE(run.blnDisplayingSummary);
+  EXPECT_TRUE(run.blnSuppressDetailedReports);
+}
+
+TEST_F(OperationDriverTest, HeaderLineOnlyForLongSourcesWithDetailedReports) {
+  engine::OperationContext ctx = Context();
+  ctx.setup.sourceFolder = "/media/archive/photos/";
+  engine::WriteHeaderLine(ctx);
+  EXPECT_EQ(report.Text(), "source folder = /media/archive/photos/\r\n");
+  report.SetReportText("");
+  ctx.setup.sourceFolder = "/media/archive/phot/";
+  engine::WriteHeaderLine(ctx);
+  EXPECT_EQ(report.Text(), "");
+  ctx.setup.sourceFolder = "/media/archive/photos/";
+  run.blnSuppressDetailedReports = true;
+  engine::WriteHeaderLine(ctx);
+  EXPECT_EQ(report.Text(), "");
+}
+
+}  // namespace
+}  // namespace engine_tests
