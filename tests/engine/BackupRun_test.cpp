@@ -1,5 +1,8 @@
 // Whole runs on real trees: the report text and the resulting target tree.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
 
 #include "tests/engine/EngineFixture.h"
 
@@ -38,6 +41,211 @@ TEST_F(BackupRunTest, FirstBackupCopiesAllThenSecondRunCopiesNothing) {
                 "Number of files not previously backed up: 0\r\n"
                 "Number of files copied: 0\r\nSum of sizes of files copied: 0 bytes\r\n");
   EXPECT_EQ(host.calls, (std::vector<std::string>{"ConfirmOperation", "ConfirmOperation"}));
+}
+
+}  // namespace
+}  // namespace engine_tests
+
+namespace engine_tests {
+namespace {
+
+using testing_support::UtcTime;
+
+class ModifiedFileTest : public EngineTest {};
+
+TEST_F(ModifiedFileTest, SizeOrTimeBeyondTheToleranceIsCopiedAnHoursShiftIsNot) {
+  const timespec when = UtcTime(2024, 5, 15, 10, 0, 0);
+  struct Case {
+    const char* target;
+    timespec targetTime;
+    bool copied;
+  } cases[] = {
+      {"older", when, true},                            // size
+      {"new", UtcTime(2024, 5, 15, 9, 55, 0), true},    // five minutes
+      {"new", UtcTime(2024, 5, 15, 11, 0, 0), false},   // one hour
+      {"new", UtcTime(2024, 5, 15, 10, 0, 59), false},  // within the minute
+  };
+  tree.File("src/a.txt", "new", when);
+  for (const Case& c : cases) {
+    tree.File("tgt/a.txt", c.target, c.targetTime);
+    ASSERT_TRUE(Run(intOperationBackupModifiedFiles));
+    const std::string line = c.copied ? "    1 file  in " + source + "\r\n\r\n      " +
+                                            Src("a.txt") + " (modified)\r\n    Copied.\r\n"
+                                      : "";
+    EXPECT_EQ(report.Text(), Header() + line +
+                                 "\r\n\r\nFor files new or modified All files:\r\n"
+                                 "Number of modified files: " +
+                                 (c.copied ? "1" : "0") +
+                                 "\r\nNumber of files not previously backed up: 0\r\n"
+                                 "Number of files copied: " +
+                                 (c.copied ? "1" : "0") + "\r\nSum of sizes of files copied: " +
+                                 (c.copied ? "3" : "0") + " bytes\r\n")
+        << c.target;
+    EXPECT_EQ(tree.Read("tgt/a.txt"), c.copied ? "new" : c.target);
+  }
+}
+
+TEST_F(ModifiedFileTest, CheckBackupStateReportsAndNeverCopies) {
+  tree.File("src/a.txt", "new");
+  ASSERT_TRUE(Run(intOperationCheckBackupState));
+  EXPECT_EQ(report.Text(),
+            Header() + "    1 file  in " + source + "\r\n\r\n      " + Src("a.txt") +
+                " (new)\r\n    \r\nFor files new or modified All files:\r\n"
+                "Number of modified files: 0\r\nNumber of files not backed up: 1\r\n");
+  EXPECT_FALSE(fs.FileExists(Tgt("a.txt")));
+}
+
+class FilterRunTest : public EngineTest {
+ protected:
+  // The source files (relative) that reached the target in a back-up of all files.
+  std::vector<std::string> Copied(const std::vector<std::string>& candidates) {
+    EXPECT_TRUE(Run(intOperationBackupAllFiles));
+    std::vector<std::string> copied;
+    for (const std::string& file : candidates) {
+      if (fs.FileExists(Tgt(file))) copied.push_back(file);
+    }
+    return copied;
+  }
+};
+
+TEST_F(FilterRunTest, ExtensionPatternAndSkipList) {
+  const std::vector<std::string> files = {
+      "a.txt", "b.TXT", "c.text", "d", "skipme.txt", "Docs/e.txt", "Skip/f.txt", "Docs/Temp/g.txt"};
+  for (const std::string& file : files) tree.File("src/" + file, "x");
+  setup.includedFolders = {"Docs", "Skip"};
+  setup.includeSubfolders = 1;
+  setup.fileExtension = "t?t";
+  setup.excludedFilepaths = "SKIP,, temp";
+  EXPECT_EQ(Copied(files), (std::vector<std::string>{"a.txt", "b.TXT", "Docs/e.txt"}));
+  // The folder line counts every file of the folder, passing or not.
+  EXPECT_NE(report.Text().find("    5 files in {source folder}  Only 2 files copied.\r\n"),
+            std::string::npos)
+      << report.Text();
+}
+
+TEST_F(FilterRunTest, ModifiedSinceLeavesOutAFileThreeDaysOld) {
+  clock.now = UtcTime(2024, 5, 15, 12, 0, 0).tv_sec;
+  tree.File("src/old.txt", "x", UtcTime(2024, 5, 12, 12, 0, 0));
+  tree.File("src/fresh.txt", "x", UtcTime(2024, 5, 14, 12, 0, 0));
+  setup.modifiedSince = 1;
+  choices.modifiedSinceDays = 2;
+  EXPECT_EQ(Copied({"old.txt", "fresh.txt"}), std::vector<std::string>{"fresh.txt"});
+  choices.modifiedSinceDays = 6;
+  EXPECT_EQ(Copied({"old.txt", "fresh.txt"}), (std::vector<std::string>{"old.txt", "fresh.txt"}));
+}
+
+TEST_F(FilterRunTest, IncludedFoldersWithAndWithoutTheirSubfolders) {
+  const std::vector<std::string> files = {"root.txt", "Docs/a.txt", "Docs/deep/b.txt",
+                                          "Docs2/c.txt", "Other/d.txt"};
+  for (const std::string& file : files) tree.File("src/" + file, "x");
+  setup.includedFolders = {"Docs"};
+  EXPECT_EQ(Copied(files), (std::vector<std::string>{"root.txt", "Docs/a.txt"}));
+  setup.includeSubfolders = 1;
+  EXPECT_EQ(Copied(files), (std::vector<std::string>{"root.txt", "Docs/a.txt", "Docs/deep/b.txt"}));
+  setup.includedFolders.clear();
+  tree.File("src/Docs/a.txt", "changed");
+  EXPECT_EQ(Copied(files), (std::vector<std::string>{"root.txt", "Docs/a.txt", "Docs/deep/b.txt"}));
+  EXPECT_EQ(tree.Read("tgt/Docs/a.txt"), "x");
+}
+
+TEST_F(FilterRunTest, FilesInTheSourceFolderExcluded) {
+  tree.File("src/root.txt", "x");
+  tree.File("src/Docs/a.txt", "x");
+  setup.includedFolders = {"Docs"};
+  setup.excludeFilesInSourceFolder = 1;
+  EXPECT_EQ(Copied({"root.txt", "Docs/a.txt"}), std::vector<std::string>{"Docs/a.txt"});
+  EXPECT_EQ(report.Text(),
+            Header() +
+                "    1 file  in {source folder}Docs/  Copied.\r\n\r\n"
+                "Number of non-empty folders accessed: 1\r\n"
+                "Number of files copied: 1\r\nSum of sizes of files copied: 1 bytes\r\n");
+}
+
+TEST_F(FilterRunTest, TargetInsideTheSourceAndLinkLoopsAreNotWalked) {
+  tree.File("src/Docs/a.txt", "x");
+  tree.Symlink("src/Docs/loop", "..");
+  setup.includedFolders = {"Docs"};
+  setup.includeSubfolders = 1;
+  setup.targetFolder = Src("Docs/backup/");
+  tree.Folder("src/Docs/backup");
+  EXPECT_TRUE(Run(intOperationBackupAllFiles));
+  EXPECT_TRUE(fs.FileExists(Src("Docs/backup/Docs/a.txt")));
+  EXPECT_FALSE(fs.FolderExists(Src("Docs/backup/Docs/backup/")));
+  EXPECT_EQ(run.stats.lngTotalNumFilesCopied, 1);
+}
+
+TEST_F(BackupRunTest, CancelDuringALongFolderStillWritesItsNote) {
+  for (char c = 'a'; c <= 'e'; ++c) tree.File(std::string("src/") + c + ".txt", "x");
+  run.intOperation = intOperationBackupAllFiles;
+  engine::OperationContext ctx = Context();
+  ASSERT_TRUE(engine::ValidateOperation(ctx, host));
+  engine::ResetRun(ctx);
+  engine::WriteHeaderLine(ctx);
+  // The first yield follows the listing, then one after each file: Cancel after two.
+  events.yields = 0;
+  events.onYield = [&](int yield) {
+    if (yield == 3) run.blnStop = true;
+  };
+  WalkAndSummarise(ctx);
+  EXPECT_EQ(report.Text(),
+            Header() + "    5 files in " + source + "  Only 2 files copied.\r\n\r\n" +
+                texts.GetText(49) +
+                "\r\n\r\nNumber of non-empty folders accessed: 1\r\n"
+                "Number of files copied: 2\r\nSum of sizes of files copied: 2 bytes\r\n");
+}
+
+TEST_F(BackupRunTest, ReadOnlyTargetAndReadOnlySourceLeaveWritableCopies) {
+  tree.File("src/a.txt", "new");
+  tree.File("src/b.txt", "ro");
+  tree.SetMode("src/b.txt", 0444);
+  tree.File("tgt/a.txt", "old!");
+  tree.SetMode("tgt/a.txt", 0444);
+  ASSERT_TRUE(Run(intOperationBackupModifiedFiles));
+  EXPECT_EQ(tree.Read("tgt/a.txt"), "new");
+  EXPECT_EQ(tree.Read("tgt/b.txt"), "ro");
+  platform::FileStatus status;
+  platform::FsError error;
+  for (const char* name : {"a.txt", "b.txt"}) {
+    ASSERT_TRUE(fs.Stat(Tgt(name), status, error));
+    EXPECT_NE(status.mode & S_IWUSR, 0u) << name;
+  }
+}
+
+TEST_F(BackupRunTest, SourceFileThatVanishesBeforeItsCopy) {
+  tree.File("src/a.txt", "x");
+  // Another program deletes the file between the listing and the copy.
+  events.onYield = [&](int) { std::remove(Src("a.txt").c_str()); };
+  ASSERT_TRUE(Run(intOperationBackupAllFiles));
+  EXPECT_EQ(report.Text(), Header() + "    1 file  in " + source + "\r\n      " +
+                               texts.GetText(79) + " " + Src("a.txt") + "  " + texts.GetText(347) +
+                               "\r\n\r\n  None copied.\r\n\r\n"
+                               "Number of non-empty folders accessed: 1\r\n"
+                               "Number of files copied: 0\r\n"
+                               "Number of errors when attempting to copy a file: 1\r\n");
+  EXPECT_FALSE(fs.FileExists(Tgt("a.txt")));
+}
+
+TEST_F(BackupRunTest, RefusedListingShowsUnknownCountAndIsPassedOverQuietly) {
+  tree.File("src/a.txt", "x");
+  tree.File("src/Secret/s.txt", "x");
+  tree.File("src/Secret/Below/b.txt", "x");
+  tree.SetMode("src/Secret", 0);
+  setup.includedFolders = {"Secret"};
+  setup.includeSubfolders = 1;
+  const std::string listed = testing_support::RunAsUnprivileged(
+      [&] { return Run(intOperationListFolders) ? report.Text() : "validation failed"; });
+  EXPECT_EQ(listed,
+            "Now counting files and folders ...    1 file  in {source folder}\r\n"
+            "    ? files  in {source folder}Secret/\r\n\r\nNumber of folders: 2\r\n"
+            "Number of files: 1\r\nSum of file sizes: 1 bytes\r\n");
+}
+
+TEST_F(BackupRunTest, SizesOfThreeGigabytesAreExact) {
+  tree.SparseFile("src/big.img", 3221225472LL);
+  ASSERT_TRUE(Run(intOperationListFolders));
+  EXPECT_NE(report.Text().find("Sum of file sizes: 3,221,225,472 bytes (3,072.00 Mb)\r\n"),
+            std::string::npos)
+      << report.Text();
 }
 
 }  // namespace
