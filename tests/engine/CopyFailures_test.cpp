@@ -1,0 +1,169 @@
+// The per-file step's guards and failure paths A to E, with their report lines,
+// counts and questions; faults that cannot be made for real come from the seam.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "platform/FaultyFileSystem.h"
+#include "tests/engine/EngineFixture.h"
+
+namespace engine_tests {
+namespace {
+
+using engine::intOperationBackupAllFiles;
+using engine::intOperationBackupModifiedFiles;
+using platform::Icon;
+
+class CopyFailureTest : public EngineTest {
+ protected:
+  std::string T(int n) const { return texts.GetText(n); }
+  std::string FolderLine() const { return "    1 file  in " + source; }
+  std::size_t Count(const std::string& what) const {
+    std::size_t n = 0;
+    for (auto at = report.Text().find(what); at != std::string::npos;
+         at = report.Text().find(what, at + 1)) {
+      ++n;
+    }
+    return n;
+  }
+};
+
+TEST_F(CopyFailureTest, A_TargetDriveFullStopsTheOperation) {
+  tree.File("src/a.txt", "abc");
+  fs.SetFreeSpace(0, 1000000);
+  prompts.Ok();
+  ASSERT_TRUE(Run(intOperationBackupAllFiles));
+  EXPECT_EQ(prompts.Last().text,
+            "The target drive is full, so this backup operation\r\nmust be terminated.");
+  EXPECT_EQ(prompts.Last().icon, Icon::Exclamation);
+  EXPECT_EQ(report.Text(), Header() + FolderLine() +
+                               "\r\n      The target drive is full.\r\n  None copied.\r\n\r\n\r\n" +
+                               T(49) +
+                               "\r\n\r\nNumber of non-empty folders accessed: 1\r\n"
+                               "Number of files copied: 0\r\n"
+                               "Number of errors when attempting to copy a file: 1\r\n");
+  EXPECT_FALSE(fs.FileExists(Tgt("a.txt")));
+}
+
+TEST_F(CopyFailureTest, FreeSpaceIsNotTestedForAnExistingTarget) {
+  tree.File("src/a.txt", "abc");
+  tree.File("tgt/a.txt", "ab");
+  fs.SetFreeSpace(0, 1000000);
+  ASSERT_TRUE(Run(intOperationBackupModifiedFiles));
+  EXPECT_EQ(tree.Read("tgt/a.txt"), "abc");
+}
+
+TEST_F(CopyFailureTest, B_InsufficientSpaceAsksAndGoesOnOnNo) {
+  tree.File("src/a.txt", "abc");
+  fs.SetFreeSpace(3, 1000000);  // equal to the size: refused
+  prompts.No();
+  ASSERT_TRUE(Run(intOperationBackupAllFiles));
+  EXPECT_EQ(prompts.Last().text, T(62) + "\r\n" + Src("a.txt") + " (3 " + T(152) + ").\r\n\r\n" +
+                                     T(63) + "1.\r\n" + T(64));
+  EXPECT_EQ(prompts.Last().title, T(83));
+  EXPECT_EQ(events.beeps, 1);
+  EXPECT_EQ(report.Text(), Header() + FolderLine() +
+                               "\r\n      Insufficient space on the target drive for this file.\r\n"
+                               "  None copied.\r\n\r\nNumber of non-empty folders accessed: 1\r\n"
+                               "Number of files copied: 0\r\n"
+                               "Number of errors when attempting to copy a file: 1\r\n");
+
+  prompts.Yes();
+  ASSERT_TRUE(Run(intOperationBackupAllFiles));
+  EXPECT_TRUE(run.blnStop);
+  EXPECT_NE(report.Text().find(T(49)), std::string::npos);
+}
+
+TEST_F(CopyFailureTest, C_TargetFolderBlockedByAFileEndsTheFolder) {
+  tree.File("src/Docs/a.txt", "abc");
+  tree.File("src/Docs/More/b.txt", "abc");
+  tree.File("tgt/Docs", "a file where the folder should be");
+  setup.includedFolders = {"Docs"};
+  setup.includeSubfolders = 1;
+  prompts.No();
+  ASSERT_TRUE(Run(intOperationBackupAllFiles));
+  EXPECT_EQ(prompts.Last().text, T(166) + " " + Tgt("Docs/") + "\r\n" + T(386) + " docs " + T(387) +
+                                     " " + target + ".\r\n\r\n" + T(64));
+  EXPECT_EQ(prompts.Last().title, T(167));
+  // The folder's remaining files and its subfolders are left out; no error is counted.
+  EXPECT_EQ(report.Text(), Header() + "    1 file  in {source folder}Docs/\r\n    " + T(165) +
+                               ": " + Tgt("Docs/") +
+                               "\r\n\r\nNumber of non-empty folders accessed: 1\r\n"
+                               "Number of files copied: 0\r\n");
+  EXPECT_FALSE(report.blnPaused);
+}
+
+TEST_F(CopyFailureTest, D_ReadOnlyTargetThatStaysReadOnly) {
+  tree.File("src/a.txt", "new");
+  tree.File("tgt/a.txt", "old!");
+  tree.SetMode("tgt/a.txt", 0444);
+  fs.Fail(platform::FsOperation::SetPermissions, EPERM);
+  prompts.No();
+  ASSERT_TRUE(Run(intOperationBackupModifiedFiles));
+  EXPECT_EQ(prompts.Last().text,
+            T(169) + "\r\n" + Tgt("a.txt") + "\r\n" + T(170) + "\r\n\r\n" + T(64));
+  EXPECT_EQ(prompts.Last().title, T(171));
+  EXPECT_EQ(report.Text(),
+            Header() + FolderLine() + "\r\n\r\n      " + Src("a.txt") + " (modified)\r\n\r\n    " +
+                T(169) + " " + Tgt("a.txt") +
+                "\r\n    \r\n\r\nFor files new or modified All files:\r\n"
+                "Number of modified files: 1\r\nNumber of files not previously backed up: 0\r\n"
+                "Number of files copied: 0\r\n"
+                "Number of errors when attempting to copy a file: 1\r\n"
+                "Sum of sizes of files copied: 0 bytes\r\n");
+  EXPECT_EQ(tree.Read("tgt/a.txt"), "old!");
+}
+
+TEST_F(CopyFailureTest, E_FailedCopiesAskAtEverySixthError) {
+  for (int i = 1; i <= 7; ++i) {
+    const std::string name = "src/f" + std::to_string(i) + ".txt";
+    fs.FailCopy(tree.File(name, "x"), EIO);
+  }
+  prompts.No();
+  ASSERT_TRUE(Run(intOperationBackupAllFiles));
+  ASSERT_EQ(prompts.Asked().size(), 1u);
+  EXPECT_TRUE(prompts.Last().text.starts_with(T(80) + "\r\n" + source));
+  EXPECT_TRUE(
+      prompts.Last().text.ends_with("\r\n" + T(172) + "\r\n\r\n" + T(63) + "6.\r\n" + T(64)));
+  EXPECT_EQ(events.beeps, 1);
+  EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 7);
+  EXPECT_EQ(Count("\r\n      " + T(79) + " " + source), 7u);
+  EXPECT_EQ(Count("  " + T(172) + "\r\n\r\n"), 7u);  // each followed by an empty line
+
+  prompts.Yes();
+  ASSERT_TRUE(Run(intOperationBackupAllFiles));
+  EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 6);
+}
+
+TEST_F(CopyFailureTest, FailedCopyKeepsThePreviousCopy) {
+  const std::string a = tree.File("src/a.txt", "changed content");
+  tree.File("tgt/a.txt", "previous");
+  fs.FailCopyAfter(a, 4, EIO);
+  ASSERT_TRUE(Run(intOperationBackupModifiedFiles));
+  EXPECT_EQ(tree.Read("tgt/a.txt"), "previous");
+  platform::FolderListing listing;
+  platform::FsError error;
+  ASSERT_TRUE(posix.ListFolder(target, platform::ListDetail::NamesOnly, listing, error));
+  EXPECT_EQ(listing.files.size(), 1u);  // no temporary file left behind
+}
+
+TEST_F(CopyFailureTest, OversizedSystemAndSwapFiles) {
+  tree.SparseFile("src/a.sys", engine::kLargeFileLimit);
+  tree.SparseFile("src/b.sys", engine::kLargeFileLimit + 1);
+  tree.SparseFile("src/Windows/c.swp", engine::kLargeFileLimit + 1);
+  setup.includedFolders = {"Windows"};
+  ASSERT_TRUE(Run(intOperationBackupAllFiles));
+  EXPECT_TRUE(fs.FileExists(Tgt("a.sys")));
+  EXPECT_FALSE(fs.FileExists(Tgt("b.sys")));
+  EXPECT_FALSE(fs.FileExists(Tgt("Windows/c.swp")));
+  EXPECT_EQ(Count("      " + T(390) + " " + Src("b.sys") + ".\r\n"), 1u);
+  EXPECT_EQ(Count("      " + T(164) + " " + Src("Windows/c.swp") + ".\r\n"), 1u);
+
+  setup.fileExtension = "s*";  // asks for them otherwise than "sys" or "swp"
+  ASSERT_TRUE(Run(intOperationBackupAllFiles));
+  EXPECT_TRUE(fs.FileExists(Tgt("b.sys")));
+  EXPECT_TRUE(fs.FileExists(Tgt("Windows/c.swp")));
+}
+
+}  // namespace
+}  // namespace engine_tests
