@@ -240,6 +240,26 @@ TEST_F(BackupRunTest, RefusedListingShowsUnknownCountAndIsPassedOverQuietly) {
             "Number of files: 1\r\nSum of file sizes: 1 bytes\r\n");
 }
 
+TEST_F(BackupRunTest, PausesOnceAfterTheFirstCopyingFolderUnlessUnattended) {
+  tree.File("src/Docs/a.txt", "x");
+  tree.File("src/Docs/More/b.txt", "x");
+  setup.includedFolders = {"Docs"};
+  setup.includeSubfolders = 1;
+  setup.pauseAfterFirstCopy = 1;
+  prompts.Ok();
+  ASSERT_TRUE(Run(intOperationBackupAllFiles));
+  ASSERT_EQ(prompts.Asked().size(), 1u);
+  EXPECT_EQ(prompts.Last().text, "Source disk or folder: " + source +
+                                     "\r\nTarget disk or folder: " + target + "\r\n\r\n" +
+                                     texts.GetText(391) + "\r\n" + texts.GetText(392));
+  EXPECT_EQ(report.pauses, 1);
+
+  run.blnScheduledTask = true;
+  ASSERT_TRUE(Run(intOperationBackupAllFiles));
+  EXPECT_EQ(prompts.Asked().size(), 1u);
+  EXPECT_EQ(report.pauses, 1);
+}
+
 TEST_F(BackupRunTest, SizesOfThreeGigabytesAreExact) {
   tree.SparseFile("src/big.img", 3221225472LL);
   ASSERT_TRUE(Run(intOperationListFolders));
