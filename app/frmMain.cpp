@@ -69,7 +69,7 @@ void frmMain::OnRelease(QAbstractButton* button, void (frmMain::*handler)()) {
 
 void frmMain::ConnectEvents() {
   // Buttons act on the release of a mouse button; each concern attaches its own.
-  OnRelease(cmdQuit, &frmMain::cmdQuit_MouseUp);
+  ConnectOperations();  // the operation buttons, and Quit, which must also work during a run
 
   focusFollowers_ = {cmdSpecifyDirectory[0],
                      cmdSpecifyDirectory[1],

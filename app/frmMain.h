@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/Services.h"
+#include "engine/RunState.h"
 #include "setup/Setup.h"
 
 class ButtonRelease;
@@ -28,6 +29,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class frmConfirmOperation;
+class frmReport;
 
 class frmMain : public QWidget {
   Q_OBJECT
@@ -105,6 +108,26 @@ class frmMain : public QWidget {
   // --- Pop-up notices (common/frmPopUp.h) -----------------------------------------
   // The one pop-up window, made on first use and afterwards only hidden.
   frmPopUp& PopUpWindow();
+
+  // --- Operations (app/frmMainOperations.cpp) -----------------------------------
+  // The four operation buttons act on release; cmdBackupModifiedFiles_MouseUp is
+  // also the unattended run's entry.
+  void cmdListSubFolders_MouseUp();
+  void cmdCheckBackupState_MouseUp();
+  void cmdBackupAllFiles_MouseUp();
+  void cmdBackupModifiedFiles_MouseUp();
+  void cmdReportScreen_MouseUp();  // "Display report screen"
+  void ShowFolderNotSpecified(const std::string& title);
+  // Runs run.intOperation from its checks to its summary; one run at a time.
+  void RunOperation();
+  bool ConfirmOperation();  // the modal confirm dialog; true on Yes
+  bool OperationRunning() const { return operationRunning_; }
+  // The report window, loaded at its first use and kept.
+  frmReport& ReportWindow();
+  // The Clock's rule: enabled exactly when the report holds text (not during a run).
+  void RefreshReportScreenButton();
+  // Operation code, run flags, skip list and statistics of the run under way.
+  engine::RunState run;
 
   // --- Start-up state -----------------------------------------------------------
   bool blnStartupCompleted = false;
@@ -213,6 +236,14 @@ class frmMain : public QWidget {
   void ConnectEvents();
   void ShowPreviousRun();
   void OnRelease(QAbstractButton* button, void (frmMain::*handler)());
+  void ConnectOperations();  // app/frmMainOperations.cpp
+  void cmdQuit_Released();   // Quit during a run stops the run and quits after it
+
+  frmReport* report_ = nullptr;  // owned as a child window
+  frmConfirmOperation* confirm_ = nullptr;
+  bool operationRunning_ = false;
+  bool quitWhenRunEnds_ = false;
+
 
   Services services_;
   ButtonRelease* releases_ = nullptr;

@@ -65,6 +65,7 @@ void frmMain::Clock_Timer() {
     ++intTicksSinceSetupStored;
     if (intTicksSinceSetupStored > 10) blnSetupJustStored = false;
   }
+  RefreshReportScreenButton();
   services_.events.ProcessEvents();
 }
 

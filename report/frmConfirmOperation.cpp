@@ -1,0 +1,103 @@
+#include "report/frmConfirmOperation.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/frmFormRoutines.h"
+#include "app/frmMain.h"
+#include "app/frmWidgetText.h"
+#include "folders/FolderServices.h"
+#include "report/frmTwips.h"
+
+namespace {
+
+using platform::TwipsRect;
+
+const QColor kConfirmBackColour{128, 255, 255};
+const QColor kNavy{0, 0, 128};
+constexpr int kDialogWidth = 6500;
+constexpr int kDialogHeight = 1500;
+
+// A control's place within the main window, whether or not it sits in a frame.
+int LeftInWindow(const QWidget* control, const QWidget* window) {
+  return platform::PixelsToTwips(control->mapTo(window, QPoint(0, 0)).x());
+}
+
+long FilesInSourceFolder(frmMain& main) {
+  std::string errorText;
+  double noSizes = 0;
+  bool permissionDenied = false;
+  const Services& services = main.services();
+  return folder::CountFilesInFolder(services.fs, services.events, services.prompts,
+                                    PathOf(main.txbDirectory[0]), "*.*", false, false, errorText,
+                                    noSizes, permissionDenied);
+}
+
+}  // namespace
+
+frmConfirmOperation::frmConfirmOperation(frmMain& main) : QDialog(&main), main_(main) {
+  setWindowTitle(QStringLiteral("Confirm operation"));
+  setModal(true);
+  lblDescr = new QLabel(this);
+  lblDescr->setGeometry(TwipsRect(240, 105, 7110, 645));
+  lblDescr->setWordWrap(true);
+  lblDescr->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblPerformOperation = new QLabel(QStringLiteral("Back up these files?"), this);
+  lblPerformOperation->setGeometry(TwipsRect(240, 840, 1995, 435));
+  lblPerformOperation->setWordWrap(true);
+  cmdYes = new QPushButton(QStringLiteral("Yes"), this);
+  cmdYes->setGeometry(TwipsRect(2220, 855, 750, 330));
+  cmdNo = new QPushButton(QStringLiteral("No"), this);
+  cmdNo->setGeometry(TwipsRect(3060, 855, 750, 330));
+  for (QPushButton* button : {cmdYes, cmdNo}) button->setAutoDefault(false);
+  connect(cmdYes, &QPushButton::clicked, this, &frmConfirmOperation::cmdYes_Click);
+  connect(cmdNo, &QPushButton::clicked, this, &frmConfirmOperation::cmdNo_Click);
+  Form_Load();
+}
+
+void frmConfirmOperation::Form_Load() {
+  SetFontName(this, "Arial", false, true);
+  SetBackColors(this, kConfirmBackColour);
+  for (QLabel* label : {lblDescr, lblPerformOperation}) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kNavy);
+    label->setPalette(palette);
+  }
+}
+
+void frmConfirmOperation::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  Form_Activate();
+}
+
+void frmConfirmOperation::Form_Activate() {
+  setFixedSize(platform::TwipsToPixels(kDialogWidth), platform::TwipsToPixels(kDialogHeight));
+  twips::SetWidth(lblDescr, kDialogWidth - 100 - twips::Left(lblDescr));
+  lblDescr->setText(QStringLiteral("Please check the settings above carefully before proceeding."));
+  if (main_.run.blnBackupOperation) {
+    const bool singleFile = !main_.run.blnSubfoldersExist && FilesInSourceFolder(main_) == 1;
+    lblPerformOperation->setText(WidgetText(main_.GetText(singleFile ? 134 : 135)));
+  }
+  cmdYes->setFocus(Qt::OtherFocusReason);
+  const int top = twips::Top(&main_) + twips::Top(main_.fraMenu) + twips::Top(main_.cmdHelp) + 180;
+  const int left = twips::Left(&main_) + LeftInWindow(main_.txbSetupFile, &main_) + 120;
+  move(platform::TwipsToPixels(left), platform::TwipsToPixels(top));
+}
+
+void frmConfirmOperation::cmdYes_Click() {
+  blnPerformOperation = true;
+  accept();
+}
+
+void frmConfirmOperation::cmdNo_Click() {
+  blnPerformOperation = false;
+  SetPath(main_.txbSetupFile, "");
+  main_.txbSetupFile->hide();
+  QDialog::reject();
+}
+
+void frmConfirmOperation::reject() {
+  cmdNo_Click();
+}
