@@ -1,0 +1,91 @@
+#include "common/frmPopUp.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QTimer>
+
+#include "platform/qt/Fonts.h"
+#include "platform/qt/Twips.h"
+
+namespace {
+
+using platform::PixelsToTwips;
+using platform::TwipsToPixels;
+
+constexpr int kDesignLabelWidth = 3360, kDesignLabelHeight = 1740;
+constexpr int kDesignInterval = 2000;
+
+QString WidgetText(const std::string& text) {
+  QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return shown;
+}
+
+}  // namespace
+
+frmPopUp::frmPopUp(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      lblMessage(new QLabel(this)),
+      Timer1(new QTimer(this)) {
+  // A thin single-line border and white all over, as no title bar frames it.
+  setStyleSheet(QStringLiteral("frmPopUp { background: white; border: 1px solid black; }"));
+  setModal(true);
+  lblMessage->setGeometry(0, 0, TwipsToPixels(kDesignLabelWidth),
+                          TwipsToPixels(kDesignLabelHeight));
+  lblMessage->setAlignment(Qt::AlignCenter);
+  lblMessage->setWordWrap(true);
+  lblMessage->setAutoFillBackground(true);
+  QPalette colours = lblMessage->palette();
+  colours.setColor(QPalette::Window, Qt::white);
+  colours.setColor(QPalette::WindowText, QColor(0, 0, 192));
+  lblMessage->setPalette(colours);
+  QFont font = platform::FontByName(lblMessage->font(), "Tahoma");
+  font.setBold(true);
+  font.setPointSizeF(9.75);
+  lblMessage->setFont(font);
+  lblMessage->installEventFilter(this);
+
+  Timer1->setInterval(kDesignInterval);
+  connect(Timer1, &QTimer::timeout, this, &frmPopUp::Timer1_Timer);
+}
+
+void frmPopUp::PopUp(const std::string& strMessage, std::int16_t intWidth, std::int16_t intHeight,
+                     std::uint16_t intInterval, std::int16_t intTop, std::int16_t intLeft) {
+  lblMessage->setText(WidgetText(strMessage));
+  resize(TwipsToPixels(intWidth), TwipsToPixels(intHeight));
+  lblMessage->resize(width(), height());
+  move(TwipsToPixels(intLeft), TwipsToPixels(intTop));
+  ShowUntilClosed(intInterval);
+}
+
+void frmPopUp::PopUpInForm(const QWidget& frmMe, const std::string& strMessage,
+                           std::int16_t intWidth, std::int16_t intHeight, std::uint16_t intInterval,
+                           std::int16_t intTop, std::int16_t intLeft) {
+  const QPoint corner = frmMe.frameGeometry().topLeft();
+  move(TwipsToPixels(PixelsToTwips(corner.x()) + intLeft),
+       TwipsToPixels(PixelsToTwips(corner.y()) + intTop));
+  lblMessage->setText(WidgetText(strMessage));
+  resize(TwipsToPixels(intWidth), TwipsToPixels(intHeight));
+  lblMessage->resize(TwipsToPixels(intWidth), lblMessage->height());
+  ShowUntilClosed(intInterval);
+}
+
+void frmPopUp::ShowUntilClosed(std::uint16_t intInterval) {
+  Timer1->setInterval(intInterval);
+  Timer1->start();
+  exec();  // a local event loop: the caller waits, timers elsewhere keep firing
+}
+
+void frmPopUp::Timer1_Timer() {
+  CloseNotice();
+}
+
+void frmPopUp::CloseNotice() {
+  Timer1->stop();
+  hide();  // ends exec()
+}
+
+bool frmPopUp::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lblMessage && event->type() == QEvent::MouseButtonRelease) CloseNotice();
+  return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,40 @@
+// The pop-up notice: a small window without a title bar that shows a short text
+// for a given time or until the text is clicked; the caller waits meanwhile.
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+#include <string>
+
+class QLabel;
+class QTimer;
+
+class frmPopUp final : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmPopUp(QWidget* parent = nullptr);
+
+  // Sizes and positions in twips, intTop and intLeft on the screen; intInterval
+  // in milliseconds. Returns when the pop-up has closed.
+  void PopUp(const std::string& strMessage, std::int16_t intWidth, std::int16_t intHeight,
+             std::uint16_t intInterval, std::int16_t intTop, std::int16_t intLeft);
+  // The same placed relative to the outer top-left corner of frmMe; the text's
+  // height stays as the last PopUp left it.
+  void PopUpInForm(const QWidget& frmMe, const std::string& strMessage, std::int16_t intWidth,
+                   std::int16_t intHeight, std::uint16_t intInterval, std::int16_t intTop,
+                   std::int16_t intLeft);
+
+  // The display time is over: the same as a click on the text.
+  void Timer1_Timer();
+
+  QLabel* lblMessage = nullptr;
+  QTimer* Timer1 = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ShowUntilClosed(std::uint16_t intInterval);
+  void CloseNotice();
+};
