@@ -11,7 +11,6 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,10 +90,6 @@ class frmMain : public QWidget {
   void AskToClearMissingTarget(const std::string& errorText);
   bool RefreshTargetEmptyLabel();  // true when the target is empty (or not set)
   void chkIncludeSubfolders_Click();
-  // What the displays need to know of the report window. Whoever makes the
-  // report window sets these; until then there is no report to show.
-  std::function<bool()> ReportWindowHasText = [] { return false; };
-  std::function<bool()> ReportWindowIsShowing = [] { return false; };
 
   // --- Setup files (setup/frmMainSetupFiles.cpp) --------------------------------
   // Writes the setup in the controls to path; on failure the file is as it was.
@@ -244,7 +239,6 @@ class frmMain : public QWidget {
   bool operationRunning_ = false;
   bool quitWhenRunEnds_ = false;
 
-
   Services services_;
   ButtonRelease* releases_ = nullptr;
   std::vector<QAbstractButton*> focusFollowers_;  // take the focus when the mouse enters
@@ -254,4 +248,11 @@ class frmMain : public QWidget {
   frmPopUp* popUp_ = nullptr;
   // The folder buttons and the include-all-subfolders box (folders/frmMainFolderChoice.cpp).
   void ConnectFolderEvents();
+  bool MayBecomeFolder(int index, const std::string& path);  // the refusals, in order
+  void ApplyChosenFolder(int index, const std::string& path);
+  void OfferTheOtherFolder(int index);
+  // Parts of the source display (folders/frmMainDisplays.cpp).
+  void ShowNoSource();
+  void ShowSourceWithoutSubfolders(long subfolders, int errorNumber);
+  void ShowIncludeSubfoldersBox(const std::string& source, int included);
 };
