@@ -16,6 +16,7 @@
 
 void frmMain::Form_Load(const std::string& commandLine) {
   strCommandLine = commandLine;
+  ConnectFolderEvents();
   // main has loaded this file into the catalogue before making the window.
   strProgramTextFile = ProgramTextFileName();
   strProgramName = GetText(1);
@@ -23,6 +24,7 @@ void frmMain::Form_Load(const std::string& commandLine) {
 
   SetFontName(this, "Arial", false, true);
   InitialiseMainWindow();
+  strLastRunSetupFile = LastRunSetupFilePath();
   ArrangeMainWindow();
   PlaceWindow();
 
@@ -39,11 +41,10 @@ void frmMain::Form_Load(const std::string& commandLine) {
   FocusNextStep();
   Clock->start(1000);
 
-  // The setup now in the controls is the one "Restore setup" brings back, and
-  // Quit does not store it again within the next 11 ticks.
-  RememberSetup();
-  blnSetupJustStored = true;
-  intTicksSinceSetupStored = 0;
+  // Also takes the snapshot for "Restore setup" and keeps Quit from storing
+  // the setup again within the next 11 ticks.
+  LoadSetupFromLastRun();
+  RefreshTargetEmptyLabel();
 
   blnStartupCompleted = true;
   blnScheduledTask = false;
@@ -85,6 +86,11 @@ bool frmMain::SetupToBeSavedOnQuit() const {
 
 void frmMain::cmdQuit_MouseUp() {
   if (blnIgnoreMouseUp) return;
+  if (SetupToBeSavedOnQuit()) {
+    txbSetupFile->hide();
+    if (!SaveSetupFile(strLastRunSetupFile, true))
+      services_.prompts.Inform(GetText(116), GetText(31), platform::Icon::Exclamation);
+  }
   EndProgram();
 }
 

@@ -1,0 +1,80 @@
+// The main window's setup files: saving the setup in the controls with its
+// "Setup saved" notice, loading one with its folder checks, and the last-run
+// setup that start-up reads.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/frmMain.h"
+#include "app/frmWidgetText.h"
+#include "common/frmPopUp.h"
+#include "folders/FolderServices.h"
+#include "platform/qt/Twips.h"
+#include "setup/SetupFile.h"
+
+namespace {
+
+using platform::PixelsToTwips;
+
+constexpr const char* kSetupSaved = "Setup saved";
+constexpr std::uint16_t kSetupSavedMilliseconds = 2000;
+
+}  // namespace
+
+frmPopUp& frmMain::PopUpWindow() {
+  if (popUp_ == nullptr) popUp_ = new frmPopUp(this);
+  return *popUp_;
+}
+
+std::string frmMain::LastRunSetupFilePath() {
+  return folder::PerUserDataFilePath(services_.fs, SetupFile::kLastRunSetupFileName, GetText(310));
+}
+
+bool frmMain::SaveSetupFile(const std::string& path, bool showNotice) {
+  platform::FsError error;
+  if (!SetupFile::WriteSetupFile(services_.fs, path, ReadSetup(), error)) return false;
+  if (showNotice) {
+    const QPoint window = frameGeometry().topLeft();
+    PopUpWindow().PopUp(kSetupSaved, PixelsToTwips(cmdSetup->width()),
+                        PixelsToTwips(cmdSetup->height()), kSetupSavedMilliseconds,
+                        PixelsToTwips(cmdSetup->y()) + PixelsToTwips(window.y()) + 500,
+                        PixelsToTwips(cmdSetup->x()) + PixelsToTwips(window.x()) + 160);
+  }
+  return true;
+}
+
+std::int16_t frmMain::LoadOperationFile(const std::string& strOperationFilePath) {
+  ClearSetup();
+  Setup setup = ReadSetup();
+  const int result = SetupFile::ReadSetupFile(services_.fs, strOperationFilePath, setup);
+  WriteSetup(setup);
+
+  const std::string source = PathOf(txbDirectory[0]);
+  if (!source.empty() && !folder::FolderExists(services_.fs, source)) {
+    if (blnStartupCompleted)
+      services_.prompts.Inform("Source folder " + source + " does not exist.", "Error",
+                               platform::Icon::Exclamation);
+    SetPath(txbDirectory[0], "");
+    intNumIncludedFolders = 0;
+    cboIncludedFolders->clear();
+  }
+  const std::string target = PathOf(txbDirectory[1]);
+  if (!target.empty() && !folder::FolderExists(services_.fs, target)) {
+    if (!blnStartupCompleted)
+      SetPath(txbDirectory[1], "");
+    else
+      AskToClearMissingTarget("Target folder " + target + " does not exist.");
+  }
+  cboIncludedFolders->setCurrentIndex(cboIncludedFolders->count() > 0 ? 0 : -1);
+  return static_cast<std::int16_t>(result);
+}
+
+void frmMain::LoadSetupFromLastRun() {
+  if (!strLastRunSetupFile.empty() && services_.fs.FileExists(strLastRunSetupFile))
+    LoadOperationFile(strLastRunSetupFile);
+  RefreshSourceFolderDisplay();
+  RefreshTargetFolderDisplay(false);
+  RememberSetup();
+  blnSetupJustStored = true;
+  intTicksSinceSetupStored = 0;
+}
