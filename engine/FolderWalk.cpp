@@ -106,9 +106,7 @@ void FolderWalk::ProcessFolder(const std::string& strFolder) {
   if (!(folder.strFolder == sourceRoot && ctx_.setup.excludeFilesInSourceFolder == 1)) {
     if (folder.lngNumFiles > 0 && !PreScan(folder, listing)) return;
     // The search pass of the validation leaves the previous report as it was.
-    if (!run.blnSuppressDetailedReports && run.intOperation != intOperationCheckForFile) {
-      WriteFolderLine(folder);
-    }
+    if (run.intOperation != intOperationCheckForFile) WriteFolderLine(folder);
     if (folder.lngNumFiles > 0 || run.blnListFolders) ++run.stats.lngTotalNumFolders;
     Yield();
     if (folder.lngNumFiles > 0) {
@@ -172,8 +170,12 @@ bool FolderWalk::PreScan(const FolderState& folder, const platform::FolderListin
 
 void FolderWalk::WriteFolderLine(FolderState& folder) {
   const std::int16_t operation = ctx_.run.intOperation;
-  const bool immediate =
-      operation != intOperationCheckBackupState && operation != intOperationBackupModifiedFiles;
+  // With detailed reports suppressed the line is only held back: Continue at a
+  // pause may switch them on within this folder, and its first file line must
+  // then follow this folder's line, not one held back for an earlier folder.
+  const bool immediate = !ctx_.run.blnSuppressDetailedReports &&
+                         operation != intOperationCheckBackupState &&
+                         operation != intOperationBackupModifiedFiles;
   wording_.DisplayNumFilesInFolder(true, folder.strFolder, folder.lngNumFiles,
                                    ctx_.run.blnListFolders || folder.lngNumFiles == 0,
                                    operation == intOperationListFolders, immediate);

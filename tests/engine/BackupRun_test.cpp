@@ -194,6 +194,26 @@ TEST_F(BackupRunTest, CancelDuringALongFolderStillWritesItsNote) {
                 "Number of files copied: 2\r\nSum of sizes of files copied: 2 bytes\r\n");
 }
 
+TEST_F(BackupRunTest, DetailedReportsSwitchedBackOnMidFolderShowThatFoldersLine) {
+  tree.File("src/A/a.txt", "same", UtcTime(2024, 5, 15, 10, 0, 0));
+  tree.File("tgt/A/a.txt", "same", UtcTime(2024, 5, 15, 10, 0, 0));
+  tree.File("src/A/B/b.txt", "new");
+  setup.includedFolders = {"A"};
+  setup.includeSubfolders = 1;
+  // Continue at a pause: suppressed once A's line is held back, detailed again
+  // once B is listed.
+  events.onYield = [&](int) {
+    const std::string shown = report.LabelText(engine::ReportLabel::lblSourceDirpath);
+    run.blnSuppressDetailedReports = !shown.ends_with("/A/B/") && shown.ends_with("/A/");
+  };
+  ASSERT_TRUE(Run(intOperationCheckBackupState));
+  EXPECT_EQ(report.Text(),
+            Header() + "    1 file  in {source folder}A/B/\r\n\r\n      " + Src("A/B/b.txt") +
+                " (new)\r\n    \r\n" +
+                "For files new or modified All files:\r\n"
+                "Number of modified files: 0\r\nNumber of files not backed up: 1\r\n");
+}
+
 TEST_F(BackupRunTest, ReadOnlyTargetAndReadOnlySourceLeaveWritableCopies) {
   tree.File("src/a.txt", "new");
   tree.File("src/b.txt", "ro");
