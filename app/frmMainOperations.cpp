@@ -79,7 +79,10 @@ class MainWindowHost final : public engine::OperationHost {
  public:
   explicit MainWindowHost(frmMain& main) : main_(main) {}
 
-  void ClearSourceFolder() override { SetPath(main_.txbDirectory[0], ""); }
+  void ClearSourceFolder() override {
+    SetPath(main_.txbDirectory[0], "");
+    main_.RefreshSourceFolderDisplay();
+  }
 
   void ShowFileExistenceNote(const std::string& note) override {
     QLabel* label = main_.lblWarningReFilesInUse[0];
@@ -168,6 +171,8 @@ void RunCheckedOperation(frmMain& main, engine::OperationContext& ctx, frmReport
   engine::WriteSummary(ctx);
   report.SetReportButtons(true, false, "", true, main.GetText(58));
   report.setWindowTitle(WidgetText(main.run.strWindowCaption));
+  main.RefreshSourceFolderDisplay();
+  main.RefreshTargetFolderDisplay();
   report.BringForwardIfVisible();
 }
 

@@ -9,7 +9,6 @@
 #include <cstdlib>
 
 #include "app/frmWidgetText.h"
-#include "report/frmConfirmOperation.h"
 
 namespace testing_support {
 
@@ -42,17 +41,22 @@ void OperationsWindow::SetFolders(const std::string& source, const std::string& 
   SetPath(window_->txbDirectory[1], withSeparator(target));
 }
 
-void OperationsWindow::AnswerConfirmation(bool yes) {
-  // The dialog runs its own event loop; the answer is given from inside it.
-  QTimer::singleShot(0, window_.get(), [this, yes] {
+void OperationsWindow::OnConfirmDialog(std::function<void(frmConfirmOperation&)> action) {
+  QTimer::singleShot(0, window_.get(), [action = std::move(action)] {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
       auto* dialog = qobject_cast<frmConfirmOperation*>(widget);
       if (dialog == nullptr || !dialog->isVisible()) continue;
-      confirmQuestion = ProgramText(dialog->lblPerformOperation->text());
-      (yes ? dialog->cmdYes : dialog->cmdNo)->click();
+      action(*dialog);
       return;
     }
     ADD_FAILURE() << "the confirm dialog is not shown";
+  });
+}
+
+void OperationsWindow::AnswerConfirmation(bool yes) {
+  OnConfirmDialog([this, yes](frmConfirmOperation& dialog) {
+    confirmQuestion = ProgramText(dialog.lblPerformOperation->text());
+    (yes ? dialog.cmdYes : dialog.cmdNo)->click();
   });
 }
 

@@ -17,6 +17,7 @@
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
 #include "platform/PosixFileSystem.h"
+#include "report/frmConfirmOperation.h"
 #include "report/frmReport.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestTree.h"
@@ -74,6 +75,8 @@ class OperationsWindow {
   std::string Text(int number) const { return texts.GetText(number); }
   // Source and target as the folder buttons leave them: with a trailing separator.
   void SetFolders(const std::string& source, const std::string& target);
+  // Acts on the confirm dialog once it is shown (it runs its own event loop).
+  void OnConfirmDialog(std::function<void(frmConfirmOperation&)> action);
   // Answers the confirm dialog once it is shown; its question is kept.
   void AnswerConfirmation(bool yes);
   // Whether the report window has been shown and not closed.
