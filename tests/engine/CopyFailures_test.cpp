@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "platform/FaultyFileSystem.h"
 #include "tests/engine/EngineFixture.h"
@@ -133,6 +134,39 @@ TEST_F(CopyFailureTest, E_FailedCopiesAskAtEverySixthError) {
   prompts.Yes();
   ASSERT_TRUE(Run(intOperationBackupAllFiles));
   EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 6);
+}
+
+TEST_F(CopyFailureTest, FolderThatCannotBeListedIsAbandonedAfterTheQuestion) {
+  tree.File("src/a.txt", "x");
+  tree.File("src/Docs/b.txt", "x");
+  tree.File("src/Docs/More/c.txt", "x");
+  setup.includedFolders = {"Docs"};
+  setup.includeSubfolders = 1;
+  const struct {
+    int systemError;
+    std::string extra;
+  } cases[] = {
+      {EIO, ""},
+      {ENAMETOOLONG, "\r\n\r\nPossibly the filepath contains an invalid character:\r\n" +
+                         Src("Docs/") + "\r\nYou may wish to rename or to delete this file."},
+  };
+  for (const auto& c : cases) {
+    fs.ClearFaults();
+    fs.Fail(platform::FsOperation::ListFolder, c.systemError, Src("Docs/"));
+    prompts.Clear();
+    prompts.No();
+    ASSERT_TRUE(Run(intOperationBackupAllFiles));
+    EXPECT_EQ(prompts.Last().text, "Error: " + std::string(std::strerror(c.systemError)) + c.extra +
+                                       "\r\n\r\n" + T(63) + "1.\r\n" + T(64));
+    EXPECT_EQ(prompts.Last().title, T(83));
+    EXPECT_EQ(report.Text(), Header() +
+                                 "    1 file  in {source folder}  Copied.\r\n\r\n"
+                                 "Number of non-empty folders accessed: 1\r\n"
+                                 "Number of files copied: 1\r\n"
+                                 "Number of errors when attempting to copy a file: 1\r\n"
+                                 "Sum of sizes of files copied: 1 bytes\r\n");
+    EXPECT_FALSE(fs.FileExists(Tgt("Docs/More/c.txt")));
+  }
 }
 
 TEST_F(CopyFailureTest, FailedCopyKeepsThePreviousCopy) {
