@@ -123,7 +123,9 @@ bool ValidateOperation(OperationContext& ctx, OperationHost& host) {
     return false;
   }
   if (NoFilesToProcess(ctx, host)) {
-    Exclaim(ctx, ctx.texts.GetText(40), ctx.texts.GetText(38));
+    // A Yes to a failure's question cut the search short: the run ends as asked,
+    // without claiming that no file matches.
+    if (!run.blnStop) Exclaim(ctx, ctx.texts.GetText(40), ctx.texts.GetText(38));
     return false;
   }
   if (!run.blnListFolders && !folder::FolderExists(ctx.fs, ctx.setup.targetFolder)) {

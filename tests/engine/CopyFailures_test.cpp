@@ -169,6 +169,21 @@ TEST_F(CopyFailureTest, FolderThatCannotBeListedIsAbandonedAfterTheQuestion) {
   }
 }
 
+TEST_F(CopyFailureTest, StopAskedForDuringTheSearchPassEndsTheRunWithoutAClaim) {
+  tree.File("src/a.doc", "x");
+  tree.File("src/Docs/b.txt", "x");
+  setup.includedFolders = {"Docs"};
+  setup.fileExtension = "txt";
+  fs.Fail(platform::FsOperation::ListFolder, EIO, Src("Docs/"));
+  prompts.Yes();
+  EXPECT_FALSE(Run(intOperationBackupAllFiles));
+  // Only the failure's question: not message 40, which would say no file matches.
+  ASSERT_EQ(prompts.Asked().size(), 1u);
+  EXPECT_TRUE(prompts.Last().text.starts_with("Error: "));
+  EXPECT_EQ(host.calls,
+            (std::vector<std::string>{"Show Now checking for file existence ...", "Restore"}));
+}
+
 TEST_F(CopyFailureTest, FailedCopyKeepsThePreviousCopy) {
   const std::string a = tree.File("src/a.txt", "changed content");
   tree.File("tgt/a.txt", "previous");
