@@ -50,10 +50,10 @@ TEST(FocusFollowsTheMouse, OverAnEnabledMenuButtonButNotADisabledOne) {
   frmMain& window = harness.Load();
   testing_support::MouseEnters(window.cmdHelp);
   EXPECT_EQ(window.focusWidget(), window.cmdHelp);
-  testing_support::MouseEnters(window.cmdListSubFolders);  // disabled at start-up
+  testing_support::MouseEnters(window.cmdReportScreen);  // disabled: no report yet
   EXPECT_EQ(window.focusWidget(), window.cmdHelp);
-  testing_support::MouseEnters(window.cmdClearFolder[1]);
-  EXPECT_EQ(window.focusWidget(), window.cmdClearFolder[1]);
+  testing_support::MouseEnters(window.cmdSpecifyDirectory[1]);
+  EXPECT_EQ(window.focusWidget(), window.cmdSpecifyDirectory[1]);
 }
 
 TEST(FolderBoxHint, TellsHowToSpecifyEachFolder) {

@@ -57,16 +57,18 @@ TEST(MainWindowStartup, ShowsTheWindowAsAFreshStartHasIt) {
   // Hidden until they apply.
   EXPECT_FALSE(window.fraCopyright->isVisible());
   EXPECT_FALSE(window.txbSetupFile->isVisible());
-  EXPECT_FALSE(window.lblIntro->isVisible());
+  // With no source the introduction stands where the source's details will go.
+  EXPECT_TRUE(window.lblIntro->isVisible());
   EXPECT_EQ(window.lblIntro->text(), WidgetText(harness.Text(352)));
   EXPECT_FALSE(window.chkIncludeSubfolders->isVisible());
   EXPECT_FALSE(window.chkExcludeFilesInSourceFolder->isVisible());
   EXPECT_FALSE(window.fraSetup->isVisible());
   EXPECT_FALSE(window.fraSaveSetup->isVisible());
-  // Nothing to list or show yet.
+  // No report to show yet; the source display enables choosing subfolders and listing,
+  // which tell the user to pick a source first.
   EXPECT_FALSE(window.cmdReportScreen->isEnabled());
-  EXPECT_FALSE(window.cmdSelectSubfolders->isEnabled());
-  EXPECT_FALSE(window.cmdListSubFolders->isEnabled());
+  EXPECT_TRUE(window.cmdSelectSubfolders->isEnabled());
+  EXPECT_TRUE(window.cmdListSubFolders->isEnabled());
   EXPECT_TRUE(window.cmdBackupModifiedFiles->isEnabled());
 
   EXPECT_EQ(window.strRecycleBinNames,
