@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "tests/engine/EngineFixture.h"
@@ -278,6 +279,23 @@ TEST_F(BackupRunTest, PausesOnceAfterTheFirstCopyingFolderUnlessUnattended) {
   ASSERT_TRUE(Run(intOperationBackupAllFiles));
   EXPECT_EQ(prompts.Asked().size(), 1u);
   EXPECT_EQ(report.pauses, 1);
+}
+
+TEST_F(BackupRunTest, LargeFolderShowsItsCountingNoteOnlyWhileItIsScanned) {
+  const std::string note = texts.GetText(60) + " ";
+  for (int n = 0; n < 399; ++n) tree.File("src/f" + std::to_string(n), "");
+  for (int files : {399, 400}) {
+    if (files == 400) tree.File("src/last", "");
+    report.repainted.clear();
+    ASSERT_TRUE(Run(intOperationListFolders));
+    const bool shown = std::any_of(report.repainted.begin(), report.repainted.end(),
+                                   [&](const std::string& text) { return text.ends_with(note); });
+    EXPECT_EQ(shown, files == 400) << files;
+    EXPECT_EQ(report.Text(), "Now counting files and folders ...  " + std::to_string(files) +
+                                 " files in " + source +
+                                 "\r\n\r\nNumber of folders: 1\r\nNumber of files: " +
+                                 std::to_string(files) + "\r\nSum of file sizes: 0 bytes\r\n");
+  }
 }
 
 TEST_F(BackupRunTest, SizesOfThreeGigabytesAreExact) {

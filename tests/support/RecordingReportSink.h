@@ -1,6 +1,6 @@
 // A report sink for engine tests: keeps the report as a string with the plain
 // append rule of Output (no growth, no cap, no waits, no yield), records the
-// labels and counts the pause calls.
+// labels, counts the pause calls and keeps the text shown at each repaint.
 #pragma once
 
 #include <map>
@@ -24,7 +24,7 @@ class RecordingReportSink final : public engine::ReportSink {
   std::string LabelText(engine::ReportLabel label) const override;
   void SetLabelVisible(engine::ReportLabel label, bool visible) override;
   void cmdPauseContinue_Click() override { ++pauses; }
-  void Repaint() override {}
+  void Repaint() override { repainted.push_back(text_); }
   void BringForwardIfVisible() override {}
 
   const std::string& Text() const { return text_; }
@@ -33,6 +33,7 @@ class RecordingReportSink final : public engine::ReportSink {
   const std::vector<std::string>& LabelHistory(engine::ReportLabel label) const;
 
   int pauses = 0;
+  std::vector<std::string> repainted;  // the report text at each repaint of the window
 
  private:
   std::string text_;
