@@ -89,10 +89,10 @@ void frmReport::ConnectEvents() {
           &frmReport::chkSuppressDisplayOfReport_Click);
   connect(labelFlush_, &QTimer::timeout, this, &frmReport::FlushLabels);
   txbText->viewport()->installEventFilter(this);
-  // The layout step runs when the window is activated coming from another of
-  // the program's windows, not on every return from another program.
+  // The layout step runs when the window is activated coming from the main
+  // window, not on a return from a message box or from another program.
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
-    if (focused != nullptr && focused != windowHandle()) otherWindowWasActive_ = true;
+    if (focused != nullptr && focused == main_.windowHandle()) otherWindowWasActive_ = true;
   });
 }
 

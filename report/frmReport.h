@@ -30,7 +30,7 @@ class frmReport final : public QWidget, public engine::ReportSink {
 
   // --- Layout and buttons (report/frmReport.cpp) ---------------------------------
   void Form_Load();
-  void Form_Activate();  // the layout step, also run whenever another window of ours was active
+  void Form_Activate();  // the layout step; also runs on activation from the main window
   void ResizeForm(int intTop, int intHeight);
   void SetReportButtons(bool blnCopyToClipboardVisible, bool blnPauseContinueVisible,
                         const std::string& strPauseContinueCaption, bool blnCancelCloseVisible,

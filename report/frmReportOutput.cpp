@@ -44,9 +44,10 @@ void frmReport::Output(const std::string& strText, bool blnCRLF) {
     EmptyFullTextBox();
     return;
   }
-  AppendShown(strText);
-  if (blnCRLF) {
-    AppendShown(kCrLf);
+  if (!blnCRLF) {
+    AppendShown(strText);
+  } else {
+    AppendShown(strText + kCrLf);
     MoveCaretToEnd();
     txbText->viewport()->update();
   }

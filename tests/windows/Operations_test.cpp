@@ -16,6 +16,7 @@
 
 #include "app/frmFormRoutines.h"
 #include "app/frmWidgetText.h"
+#include "report/frmTwips.h"
 #include "tests/windows/OperationsWindow.h"
 
 namespace {
@@ -388,6 +389,40 @@ TEST(Operations, QuitDuringARunStopsTheWalkFirstAndThenEndsTheProgram) {
   EXPECT_FALSE(Exists(w.tree.Path("tgt/sub/c.txt")));
   EXPECT_FALSE(main.isVisible());
   EXPECT_FALSE(w.ReportShown());
+}
+
+TEST(Operations, QuitDuringTheSearchForAMatchingFileEndsWithoutAnyMessage) {
+  OperationsWindow w;
+  MakeSource(w);
+  ChooseFolders(w);
+  SetText(w.main().txbFileExtension, "doc");
+  w.events.When([] { return true; }, [&] { Press(w.main().cmdQuit); });
+  Press(w.main().cmdBackupModifiedFiles);
+  // The search was cut short, so "no matching file" would be untrue.
+  EXPECT_TRUE(w.prompts.Asked().empty());
+  EXPECT_FALSE(w.main().isVisible());
+}
+
+TEST(Operations, DisplayReportScreenEnlargesTheWindowForALongDetailedReport) {
+  struct Case {
+    long length;
+    int suppressDetails;
+    bool large;
+  };
+  for (const Case c : {Case{1001, 0, true}, Case{1000, 0, false}, Case{1001, 1, false}}) {
+    OperationsWindow w;
+    frmMain& main = w.main();
+    frmReport& report = w.report();
+    SetCheckValue(main.chkSuppressDetailedReports, c.suppressDetails);
+    report.SetReportText(std::string(c.length, 'r'));
+    const int before = report.height();
+    EXPECT_FALSE(main.cmdReportScreen->isEnabled());
+    main.Clock_Timer();  // the Clock enables the button once the report holds text
+    Press(main.cmdReportScreen);
+    EXPECT_TRUE(report.isVisible());
+    const int large = platform::TwipsToPixels(twips::Height(&main) - 1000);
+    EXPECT_EQ(report.height(), c.large ? large : before) << c.length << " " << c.suppressDetails;
+  }
 }
 
 }  // namespace
