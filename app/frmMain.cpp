@@ -128,8 +128,11 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-  // The close box ends the program and saves nothing.
+  // The close box ends the program and saves nothing. A run under way is on the
+  // call stack below this event: stop it, so that the event loop can end once
+  // the walk has returned instead of copying on unseen.
   event->accept();
+  if (OperationRunning()) StopRunForEnding();
   QCoreApplication::quit();
 }
 

@@ -233,11 +233,13 @@ class frmMain : public QWidget {
   void OnRelease(QAbstractButton* button, void (frmMain::*handler)());
   void ConnectOperations();  // app/frmMainOperations.cpp
   void cmdQuit_Released();   // Quit during a run stops the run and quits after it
+  void StopRunForEnding();   // the program is ending: stop the walk, ask nothing more
 
   frmReport* report_ = nullptr;  // owned as a child window
   frmConfirmOperation* confirm_ = nullptr;
   bool operationRunning_ = false;
   bool quitWhenRunEnds_ = false;
+  bool endingDuringRun_ = false;  // Quit or the close box came while a run was going
 
   Services services_;
   ButtonRelease* releases_ = nullptr;

@@ -259,12 +259,13 @@ void frmMain::RunOperation() {
   run.blnScheduledTask = blnScheduledTask;
   frmReport& report = ReportWindow();
   MainWindowHost host(*this);
-  QuitAwarePrompts prompts(services_.prompts, quitWhenRunEnds_);
+  QuitAwarePrompts prompts(services_.prompts, endingDuringRun_);
   engine::OperationContext ctx{ReadSetup(),      Choices(*this),  run,
                                report,           services_.fs,    prompts,
                                services_.events, services_.clock, services_.texts};
   if (engine::ValidateOperation(ctx, host)) RunCheckedOperation(*this, ctx, report);
   operationRunning_ = false;
+  endingDuringRun_ = false;
   if (quitWhenRunEnds_) {
     quitWhenRunEnds_ = false;
     cmdQuit_MouseUp();
@@ -280,6 +281,11 @@ void frmMain::cmdQuit_Released() {
   // The walk is on the call stack below this handler: stop it, and quit once
   // RunOperation has returned.
   quitWhenRunEnds_ = true;
+  StopRunForEnding();
+}
+
+void frmMain::StopRunForEnding() {
+  endingDuringRun_ = true;
   run.blnStop = true;
   if (report_ != nullptr) report_->EndPause();
 }

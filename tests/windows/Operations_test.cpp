@@ -391,6 +391,21 @@ TEST(Operations, QuitDuringARunStopsTheWalkFirstAndThenEndsTheProgram) {
   EXPECT_FALSE(w.ReportShown());
 }
 
+TEST(Operations, TheMainWindowsCloseBoxDuringARunStopsTheWalkAndSavesNothing) {
+  OperationsWindow w;
+  MakeSource(w);
+  ChooseFolders(w);
+  frmMain& main = w.main();
+  SetCheckValue(main.chkSaveSetupOnQuit, 1);
+  main.blnSetupJustStored = false;
+  w.events.When([&] { return main.run.stats.lngTotalNumFilesCopied > 0; }, [&] { main.close(); });
+  w.AnswerConfirmation(true);
+  Press(main.cmdBackupModifiedFiles);
+  EXPECT_TRUE(main.run.blnStop);
+  EXPECT_FALSE(Exists(w.tree.Path("tgt/sub/c.txt")));
+  EXPECT_FALSE(Exists(main.strLastRunSetupFile));
+}
+
 TEST(Operations, QuitDuringTheSearchForAMatchingFileEndsWithoutAnyMessage) {
   OperationsWindow w;
   MakeSource(w);
