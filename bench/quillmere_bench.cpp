@@ -1,37 +1,40 @@
-// Runs one operation of the back-up engine on a source and a target the way the
-// main window runs it, on a real Qt event loop (offscreen), with detailed
-// reports suppressed and every prompt answered, then prints what it did.
+// Runs one operation of the back-up engine the way a user runs it: the main
+// window holds the setup (every subfolder included, detailed reports
+// suppressed), the operation's button is released, and the walk yields to a
+// real Qt event loop (offscreen) with the report window as its sink. Every
+// prompt is answered and listed afterwards with what the run did.
 //
 //   quillmere_bench <backup-all | backup-modified | check-state> <source> <target>
 #include <QApplication>
 #include <clocale>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "app/frmMain.h"
 #include "bench/AutoPrompts.h"
-#include "bench/BenchHost.h"
-#include "bench/TextReportSink.h"
+#include "bench/ConfirmAnswerer.h"
+#include "bench/MemoryRecordStore.h"
 #include "common/PathSeparator.h"
-#include "engine/OperationDriver.h"
 #include "platform/Paths.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/qt/QtEventLoop.h"
-#include "setup/SetupModel.h"
+#include "report/frmReport.h"
 
 namespace {
 
+using Handler = void (frmMain::*)();
+
 struct Arguments {
-  std::int16_t operation = 0;
+  Handler press = nullptr;
   std::string source;
   std::string target;
 };
 
-std::int16_t OperationCode(const std::string& name) {
-  if (name == "backup-all") return engine::intOperationBackupAllFiles;
-  if (name == "backup-modified") return engine::intOperationBackupModifiedFiles;
-  if (name == "check-state") return engine::intOperationCheckBackupState;
-  return 0;
+Handler ButtonOf(const std::string& operation) {
+  if (operation == "backup-all") return &frmMain::cmdBackupAllFiles_MouseUp;
+  if (operation == "backup-modified") return &frmMain::cmdBackupModifiedFiles_MouseUp;
+  if (operation == "check-state") return &frmMain::cmdCheckBackupState_MouseUp;
+  return nullptr;
 }
 
 std::string AsFolderText(std::string path) {
@@ -41,10 +44,10 @@ std::string AsFolderText(std::string path) {
 
 bool ParseArguments(int argc, char** argv, Arguments& arguments) {
   if (argc != 4) return false;
-  arguments.operation = OperationCode(argv[1]);
+  arguments.press = ButtonOf(argv[1]);
   arguments.source = AsFolderText(argv[2]);
   arguments.target = AsFolderText(argv[3]);
-  return arguments.operation != 0;
+  return arguments.press != nullptr;
 }
 
 // Every subfolder of the source included with all its levels, as a user who
@@ -65,27 +68,18 @@ Setup BenchSetup(const Arguments& arguments, platform::FileSystem& fs) {
   return setup;
 }
 
-// RunOperation's order, with the window steps that have no window here left out.
-bool RunOperation(engine::OperationContext& ctx, engine::OperationHost& host) {
-  if (!engine::ValidateOperation(ctx, host)) return false;
-  engine::ResetRun(ctx);
-  engine::WriteHeaderLine(ctx);
-  engine::WalkSourceTree(ctx);
-  engine::WriteSummary(ctx);
-  return true;
-}
-
-void PrintOutcome(const engine::RunState& run, const bench::TextReportSink& report,
-                  const bench::AutoPrompts& prompts) {
-  const engine::RunStatistics& s = run.stats;
+void PrintOutcome(frmMain& window, const bench::AutoPrompts& prompts,
+                  const bench::ConfirmAnswerer& answerer) {
+  const engine::RunStatistics& s = window.run.stats;
+  const frmReport& report = window.ReportWindow();
   std::printf(
       "engine: %d files in %d folders, %d new, %d modified, %d copied, %d errors, %.0f bytes; "
       "report %ld characters\n",
       s.lngTotalNumFiles, s.lngTotalNumFolders, s.lngTotalNumNewFiles, s.lngTotalNumModifiedFiles,
       s.lngTotalNumFilesCopied, s.lngTotalNumCopyErrors, s.dblTotalFilesize, report.ReportLength());
   for (const std::string& asked : prompts.Asked()) std::printf("engine: asked %s\n", asked.c_str());
-  if (report.Pauses() > 0) std::printf("engine: paused %d times\n", report.Pauses());
-  std::printf("--- report ---\n%s\n", report.Text().c_str());
+  if (answerer.Answered() > 0) std::printf("(confirmed %d times)\n", answerer.Answered());
+  std::printf("--- report ---\n%s\n", report.ReportText().c_str());
 }
 
 }  // namespace
@@ -110,16 +104,18 @@ int main(int argc, char** argv) {
   bench::AutoPrompts prompts;
   platform::QtEventLoop events;
   platform::SystemClock clock;
+  bench::MemoryRecordStore records;
   platform::PosixFileSystem fs;
-  engine::RunState run;
-  run.intOperation = arguments.operation;
-  bench::TextReportSink report(run, events, clock);
-  const engine::OperationChoices choices{engine::kListFoldersCaption,
-                                         setup::ModifiedSinceItems(texts).front().text, -1};
-  engine::OperationContext ctx{
-      BenchSetup(arguments, fs), choices, run, report, fs, prompts, events, clock, texts};
-  bench::BenchHost host;
-  const bool ran = RunOperation(ctx, host);
-  PrintOutcome(run, report, prompts);
-  return ran ? 0 : 3;
+  frmMain window({texts, prompts, events, clock, records, fs});
+  // The start-up's arrangement without its per-user files: no last-run setup is
+  // read and no start is recorded.
+  window.InitialiseMainWindow();
+  window.ArrangeMainWindow();
+  window.PlaceWindow();
+  window.show();
+  window.WriteSetup(BenchSetup(arguments, fs));
+  bench::ConfirmAnswerer answerer;
+  (window.*arguments.press)();
+  PrintOutcome(window, prompts, answerer);
+  return window.run.blnStop || !prompts.Asked().empty() ? 3 : 0;
 }

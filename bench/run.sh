@@ -142,7 +142,7 @@ compare() {
   awk -v title="$title" -v label="$label" -v goal="$goal" -v ts="$tool_s" -v es="$engine_s" \
       -v tk="$tool_kib" -v ek="$engine_kib" 'BEGIN {
     ratio = ts > 0 ? es / ts : 0
-    printf "%-48s %-20s %8.3f %8.3f %6.2f  <= %-4.2f %-4s %9.1f %9.1f\n", title, label, ts, es,
+    printf "%-50s %-20s %8.3f %8.3f %6.2f  <= %-4.2f %-4s %9.1f %9.1f\n", title, label, ts, es,
            ratio, goal, (ratio <= goal ? "yes" : "NO"), tk / 1024, ek / 1024
   }'
   echo "${title%% (*}|$engine_kib" >>"$SCRATCH/peaks"
@@ -173,7 +173,7 @@ print_header() {
   echo "Quillmere back-up engine against cp and rsync (median of $REPEAT runs each; peak = max RSS)"
   echo "scratch: $SCRATCH ($FSTYPE), $(nproc) CPUs, $(uname -sr), $(cp --version | head -1), $(rsync --version | awk 'NR == 1 { print $1, $3 }')"
   echo
-  printf "%-48s %-20s %8s %8s %6s  %-7s %-4s %9s %9s\n" run "compared with" "tool s" "engine s" \
+  printf "%-50s %-20s %8s %8s %6s  %-7s %-4s %9s %9s\n" run "compared with" "tool s" "engine s" \
          ratio goal met "tool MiB" "eng. MiB"
 }
 
@@ -190,7 +190,7 @@ main() {
   compare "back up all files into an empty target (10,000)" 1.1 "cp -a" fresh_target \
     "$SCRATCH/small" "$target" -- cp -a "$SCRATCH/small/." "$target" -- \
     backup-all "$SCRATCH/small" "$target"
-  compare "back up all files into an empty target" 1.1 "cp -a" fresh_target "$src" "$target" \
+  compare "back up all files into an empty target (100,000)" 1.1 "cp -a" fresh_target "$src" "$target" \
     -- cp -a "$src/." "$target" -- backup-all "$src" "$target"
   check_copy "$src" "$target"
   compare "back up new and modified, nothing changed" 1.0 "rsync -a" up_to_date_target \

@@ -1,0 +1,27 @@
+#include "bench/ConfirmAnswerer.h"
+
+#include <QApplication>
+#include <QEvent>
+
+#include "report/frmConfirmOperation.h"
+
+namespace bench {
+
+ConfirmAnswerer::ConfirmAnswerer() {
+  QApplication::instance()->installEventFilter(this);
+}
+
+bool ConfirmAnswerer::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Show) return false;
+  auto* dialog = qobject_cast<frmConfirmOperation*>(watched);
+  if (dialog == nullptr) return false;
+  ++answered_;
+  // Answered once its modal loop runs, as a click would be; the walk that
+  // follows then runs without this filter in the way of every event.
+  QMetaObject::invokeMethod(
+      dialog, [dialog] { dialog->cmdYes_Click(); }, Qt::QueuedConnection);
+  QApplication::instance()->removeEventFilter(this);
+  return false;
+}
+
+}  // namespace bench
