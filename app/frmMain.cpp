@@ -176,6 +176,9 @@ void frmMain::ArrangeMainWindow() {
                      TwipsToPixels(Top(txbSetupFile) + 500));
   lblPreviousRun->move(TwipsToPixels(Left(chkExcludeFilesInSourceFolder)),
                        TwipsToPixels(Top(chkIncludeSubfolders) + 60));
+  // The previous-run line shares its place with the include-all-subfolders box,
+  // which must stay in front of it whenever it is shown.
+  lblPreviousRun->stackUnder(chkIncludeSubfolders);
 }
 
 void frmMain::PlaceWindow() {
