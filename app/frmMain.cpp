@@ -142,8 +142,8 @@ void frmMain::InitialiseMainWindow() {
   lblNumSubfolders->clear();
   lblTargetFolderIsEmpty->clear();
   lblFreeSpace->clear();
-  strExcludedFilepaths.clear();
-  intNumExcludedFilepaths = 0;
+  run.strExcludedFilepaths.clear();
+  run.intNumExcludedFilepaths = 0;
 
   lblIntro->setText(WidgetText(GetText(352)));
   lblIntro->hide();

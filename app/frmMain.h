@@ -143,22 +143,14 @@ class frmMain : public QWidget {
   static constexpr std::int16_t intMaxSizeForSmallReportWindow = 500;
   static constexpr std::int32_t lngMaxSizeTextboxContents = 61440;
   static constexpr std::int16_t intMaxLenWithoutToolTip = 70;
-  static constexpr std::int16_t intLargeFolderFileCount = 400;
-  static constexpr std::int16_t intMaxDisplayedPathLength = 120;
-  static constexpr std::int16_t intOperationCheckForFile = 1;
-  static constexpr std::int16_t intOperationListFolders = 2;
-  static constexpr std::int16_t intOperationCheckBackupState = 3;
-  static constexpr std::int16_t intOperationBackupAllFiles = 4;
-  static constexpr std::int16_t intOperationBackupModifiedFiles = 5;
+  // The operation codes, the walk's constants and the skip list of the operation
+  // under way belong to the run state (engine/RunState.h, member `run`).
   static inline const QColor kBackColour{224, 247, 228};
 
   // --- Setup state --------------------------------------------------------------
   std::int16_t intNumIncludedFolders = 0;  // always the number of cboIncludedFolders' items
   std::int16_t intSavedPauseAfterFirstCopy = 0;
   Setup setupSnapshot;  // for "Restore setup"
-  // The skip list split for the operation under way.
-  std::vector<std::string> strExcludedFilepaths;
-  std::int16_t intNumExcludedFilepaths = 0;
 
   // --- Controls: the menu frame -------------------------------------------------
   QGroupBox* fraMenu = nullptr;

@@ -151,8 +151,6 @@ engine::OperationChoices Choices(const frmMain& main) {
 // window disabled but for Quit, and the summary.
 void RunCheckedOperation(frmMain& main, engine::OperationContext& ctx, frmReport& report) {
   SetText(main.txbExcludedFilepaths, engine::ResetRun(ctx));
-  main.strExcludedFilepaths = main.run.strExcludedFilepaths;
-  main.intNumExcludedFilepaths = main.run.intNumExcludedFilepaths;
   report.setWindowTitle(WidgetText(engine::ReportWindowCaption(ctx)));
   report.SetReportButtons(false, true, main.GetText(44), false, "");
   engine::WriteHeaderLine(ctx);
@@ -201,7 +199,7 @@ void frmMain::cmdListSubFolders_MouseUp() {
   if (Source(*this).empty()) {
     services_.prompts.Inform(kSourceNotSpecified, caption, Icon::Information);
   } else if (caption != GetText(21)) {
-    run.intOperation = intOperationListFolders;
+    run.intOperation = engine::intOperationListFolders;
     RunOperation();
   } else if (FilesIn(*this, Source(*this), false) == 0) {
     // With this caption the button is about the source folder's own files; the
@@ -218,7 +216,7 @@ void frmMain::cmdCheckBackupState_MouseUp() {
   } else if (TargetShownAsEmpty(*this)) {
     services_.prompts.Inform(GetText(32), caption, Icon::Information);
   } else {
-    run.intOperation = intOperationCheckBackupState;
+    run.intOperation = engine::intOperationCheckBackupState;
     RunOperation();
   }
 }
@@ -237,7 +235,7 @@ void frmMain::cmdBackupAllFiles_MouseUp() {
                                   "Confirmation")) {
     return;
   }
-  run.intOperation = intOperationBackupAllFiles;
+  run.intOperation = engine::intOperationBackupAllFiles;
   RunOperation();
 }
 
@@ -247,7 +245,7 @@ void frmMain::cmdBackupModifiedFiles_MouseUp() {
     ShowFolderNotSpecified(Caption(cmdBackupModifiedFiles));
     return;
   }
-  run.intOperation = intOperationBackupModifiedFiles;
+  run.intOperation = engine::intOperationBackupModifiedFiles;
   RunOperation();
 }
 
