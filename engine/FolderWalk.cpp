@@ -97,6 +97,7 @@ void FolderWalk::ProcessFolder(const std::string& strFolder) {
   } else if (error.number == platform::kErrorPermissionDenied) {
     // Refused: no files and no subfolders; list-folders shows it as "?".
     folder.lngNumFiles = run.blnListFolders ? -1 : 0;
+    if (WalksFiles(run.intOperation)) ReportRefusedFolder(folder, error);
   } else {
     HandleFolderFailure(folder, error);
     return;
@@ -235,6 +236,17 @@ void FolderWalk::VisitSubfolders(const FolderState& folder,
     if (!PathIsExcluded(path, foldedFragments_)) ProcessFolder(path);
     if (Yield()) return;
   }
+}
+
+// A refused folder's files are neither copied nor checked: left unsaid, a run
+// would look complete. One line, even in a summary-only report, and one error,
+// but no question, so that an unattended run goes on.
+void FolderWalk::ReportRefusedFolder(const FolderState& folder, const platform::FsError& error) {
+  LineBreakFix();
+  ctx_.report.Output(
+      "      " + ctx_.texts.GetText(79) + " " + folder.strFolder + "  " + error.description, true);
+  ctx_.report.Repaint();
+  ++ctx_.run.stats.lngTotalNumCopyErrors;
 }
 
 void FolderWalk::HandleFolderFailure(const FolderState& folder, const platform::FsError& error) {

@@ -57,6 +57,8 @@ class FolderWalk {
   void VisitSubfolders(const FolderState& folder, const platform::FolderListing& listing);
   bool FilePasses(const std::string& path) const;
   bool IsOnWalkPath(const platform::FolderListing& listing) const;
+  // A folder whose listing was refused in check-backup-state or a back-up.
+  void ReportRefusedFolder(const FolderState& folder, const platform::FsError& error);
   // The folder-level failure handler for a failure other than a refused access.
   void HandleFolderFailure(const FolderState& folder, const platform::FsError& error);
   bool Yield();  // processes pending window messages; true when blnStop is set

@@ -199,11 +199,17 @@ void ReportWording::ReportForCheckBackupState() {
   report.Output("For files new or modified " + ctx_.choices.modifiedSinceText + ":", true);
   report.Output("Number of modified files: " + Grouped(s.lngTotalNumModifiedFiles), true);
   report.Output("Number of files not backed up: " + Grouped(s.lngTotalNumNewFiles), true);
+  // The check copies nothing, so its errors are folders it could not read; their
+  // files were never compared, and nothing can be said of them.
   if (s.lngTotalNumModifiedFiles == 0 && s.lngTotalNumNewFiles == 0) {
-    report.Output("All files backed up.", true);
+    if (s.lngTotalNumCopyErrors == 0) report.Output("All files backed up.", true);
   } else if (s.lngTotalNumModifiedFiles > 0 && s.lngTotalNumNewFiles > 0) {
     report.Output("Number of files modified or not backed up: " +
                       Grouped(double(s.lngTotalNumModifiedFiles) + s.lngTotalNumNewFiles),
+                  true);
+  }
+  if (s.lngTotalNumCopyErrors > 0) {
+    report.Output("Number of folders that could not be read: " + Grouped(s.lngTotalNumCopyErrors),
                   true);
   }
 }

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "tests/engine/EngineFixture.h"
 
@@ -246,19 +248,64 @@ TEST_F(BackupRunTest, SourceFileThatVanishesBeforeItsCopy) {
   EXPECT_FALSE(fs.FileExists(Tgt("a.txt")));
 }
 
-TEST_F(BackupRunTest, RefusedListingShowsUnknownCountAndIsPassedOverQuietly) {
-  tree.File("src/a.txt", "x");
+TEST_F(BackupRunTest, RefusedListingIsUnknownInListFoldersAndAFailureInTheOthers) {
+  const timespec when = UtcTime(2024, 5, 15, 10, 0, 0);
+  tree.File("src/a.txt", "x", when);
+  tree.File("tgt/a.txt", "x", when);  // up to date: only the refused folder is amiss
   tree.File("src/Secret/s.txt", "x");
   tree.File("src/Secret/Below/b.txt", "x");
   tree.SetMode("src/Secret", 0);
+  tree.SetMode("tgt", 0777);
   setup.includedFolders = {"Secret"};
   setup.includeSubfolders = 1;
-  const std::string listed = testing_support::RunAsUnprivileged(
-      [&] { return Run(intOperationListFolders) ? report.Text() : "validation failed"; });
-  EXPECT_EQ(listed,
+  // The report, then the questions put, as seen by a user who may not read Secret.
+  const auto runAs = [&](std::int16_t operation, bool suppressed) {
+    return testing_support::RunAsUnprivileged([&] {
+      setup.suppressDetailedReports = suppressed ? 1 : 0;
+      if (!Run(operation)) return std::string("validation failed");
+      return report.Text() + "questions: " + std::to_string(prompts.Asked().size());
+    });
+  };
+  EXPECT_EQ(runAs(intOperationListFolders, false),
             "Now counting files and folders ...    1 file  in {source folder}\r\n"
             "    ? files  in {source folder}Secret/\r\n\r\nNumber of folders: 2\r\n"
-            "Number of files: 1\r\nSum of file sizes: 1 bytes\r\n");
+            "Number of files: 1\r\nSum of file sizes: 1 bytes\r\nquestions: 0");
+
+  // Reported even in a summary-only report (after the line-break fix of every
+  // failure line), counted, never asked about; nothing below it is visited.
+  const std::string refused =
+      "      " + texts.GetText(79) + " " + Src("Secret/") + "  " + std::strerror(EACCES) + "\r\n";
+  const std::string checked =
+      "\r\nFor files new or modified All files:\r\n"
+      "Number of modified files: 0\r\nNumber of files not backed up: 0\r\n"
+      "Number of folders that could not be read: 1\r\nquestions: 0";
+  const std::string backedUpModified =
+      "\r\n\r\nFor files new or modified All files:\r\n"
+      "Number of modified files: 0\r\nNumber of files not previously backed up: 0\r\n"
+      "Number of files copied: 0\r\nNumber of errors when attempting to copy a file: 1\r\n"
+      "Sum of sizes of files copied: 0 bytes\r\nquestions: 0";
+  const std::string backedUpAll =
+      "\r\nNumber of non-empty folders accessed: 1\r\nNumber of files copied: 1\r\n"
+      "Number of errors when attempting to copy a file: 1\r\n"
+      "Sum of sizes of files copied: 1 bytes\r\nquestions: 0";
+  const struct {
+    std::int16_t operation;
+    bool suppressed;
+    std::string report;
+  } cases[] = {
+      {intOperationCheckBackupState, false, Header() + refused + checked},
+      {intOperationCheckBackupState, true, kCrLf + refused + checked},
+      {intOperationBackupModifiedFiles, false, Header() + refused + backedUpModified},
+      {intOperationBackupModifiedFiles, true, kCrLf + refused + backedUpModified},
+      {intOperationBackupAllFiles, false,
+       Header() + "    1 file  in {source folder}  Copied.\r\n" + refused + backedUpAll},
+      {intOperationBackupAllFiles, true, kCrLf + refused + backedUpAll},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(runAs(c.operation, c.suppressed), c.report)
+        << "operation " << c.operation << (c.suppressed ? ", summaries only" : "");
+  }
+  EXPECT_FALSE(fs.FolderExists(Tgt("Secret/")));
 }
 
 TEST_F(BackupRunTest, PausesOnceAfterTheFirstCopyingFolderUnlessUnattended) {

@@ -146,6 +146,18 @@ TEST_F(ReportWordingTest, Summaries) {
             "\r\nFor files new or modified Modified in the last week:\r\n"
             "Number of modified files: 0\r\nNumber of files not backed up: 0\r\n"
             "All files backed up.\r\n");
+  // Folders that could not be read: never "All files backed up.", their count last.
+  s = {1, 4, 0, 0, 0, 1234, 0};
+  EXPECT_EQ(After("", [](engine::ReportWording& w) { w.ReportForCheckBackupState(); }),
+            "\r\nFor files new or modified Modified in the last week:\r\n"
+            "Number of modified files: 0\r\nNumber of files not backed up: 0\r\n"
+            "Number of folders that could not be read: 1,234\r\n");
+  s = {1, 4, 3, 2, 0, 1, 0};
+  EXPECT_EQ(After("", [](engine::ReportWording& w) { w.ReportForCheckBackupState(); }),
+            "\r\nFor files new or modified Modified in the last week:\r\n"
+            "Number of modified files: 2\r\nNumber of files not backed up: 3\r\n"
+            "Number of files modified or not backed up: 5\r\n"
+            "Number of folders that could not be read: 1\r\n");
   EXPECT_FALSE(report.LabelVisible(engine::ReportLabel::lblBytesCopied));
 }
 
