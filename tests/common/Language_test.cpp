@@ -164,7 +164,9 @@ TEST(ProgramTextFile, HoldsEveryTextTheProgramShows) {
   EXPECT_EQ(catalogue.GetText(1), "Quillmere");
   EXPECT_EQ(catalogue.GetText(44), "Pause");  // the pause button's handler tests this caption
   EXPECT_EQ(catalogue.GetText(60) + " ", "Counting files ... ");
+  // The fifth modified-since item is 358 with every 2 made a 4: one 2, the count.
   EXPECT_NE(catalogue.GetText(358).find('2'), std::string::npos);
+  EXPECT_EQ(catalogue.GetText(358).find('2'), catalogue.GetText(358).rfind('2'));
   EXPECT_NE(catalogue.GetText(374).find("C:\\"), std::string::npos);
   EXPECT_NE(catalogue.GetText(378).find("E:\\"), std::string::npos);
   EXPECT_NE(catalogue.GetText(383).find("999"), std::string::npos);

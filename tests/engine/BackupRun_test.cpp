@@ -30,7 +30,7 @@ TEST_F(BackupRunTest, FirstBackupCopiesAllThenSecondRunCopiesNothing) {
             Header() + "    1 file  in {source folder}\r\n\r\n      " + Src("a.txt") +
                 " (new)\r\n    Copied.\r\n    1 file  in {source folder}Docs/\r\n\r\n      " +
                 Src("Docs/b.txt") +
-                " (new)\r\n    Copied.\r\n\r\n\r\nFor files new or modified All files:\r\n"
+                " (new)\r\n    Copied.\r\n\r\n\r\nFor files new or modified at any time:\r\n"
                 "Number of modified files: 0\r\nNumber of files not previously backed up: 2\r\n"
                 "Number of files copied: 2\r\nSum of sizes of files copied: 11 bytes\r\n");
   EXPECT_EQ(tree.Read("tgt/a.txt"), "alpha");
@@ -39,7 +39,7 @@ TEST_F(BackupRunTest, FirstBackupCopiesAllThenSecondRunCopiesNothing) {
   ASSERT_TRUE(Run(intOperationBackupModifiedFiles));
   EXPECT_EQ(report.Text(),
             Header() +
-                "\r\n\r\nFor files new or modified All files:\r\n"
+                "\r\n\r\nFor files new or modified at any time:\r\n"
                 "Number of modified files: 0\r\n"
                 "Number of files not previously backed up: 0\r\n"
                 "Number of files copied: 0\r\nSum of sizes of files copied: 0 bytes\r\n");
@@ -76,7 +76,7 @@ TEST_F(ModifiedFileTest, SizeOrTimeBeyondTheToleranceIsCopiedAnHoursShiftIsNot) 
                                             Src("a.txt") + " (modified)\r\n    Copied.\r\n"
                                       : "";
     EXPECT_EQ(report.Text(), Header() + line +
-                                 "\r\n\r\nFor files new or modified All files:\r\n"
+                                 "\r\n\r\nFor files new or modified at any time:\r\n"
                                  "Number of modified files: " +
                                  (c.copied ? "1" : "0") +
                                  "\r\nNumber of files not previously backed up: 0\r\n"
@@ -93,7 +93,7 @@ TEST_F(ModifiedFileTest, CheckBackupStateReportsAndNeverCopies) {
   ASSERT_TRUE(Run(intOperationCheckBackupState));
   EXPECT_EQ(report.Text(),
             Header() + "    1 file  in " + source + "\r\n\r\n      " + Src("a.txt") +
-                " (new)\r\n    \r\nFor files new or modified All files:\r\n"
+                " (new)\r\n    \r\nFor files new or modified at any time:\r\n"
                 "Number of modified files: 0\r\nNumber of files not backed up: 1\r\n");
   EXPECT_FALSE(fs.FileExists(Tgt("a.txt")));
 }
@@ -213,7 +213,7 @@ TEST_F(BackupRunTest, DetailedReportsSwitchedBackOnMidFolderShowThatFoldersLine)
   EXPECT_EQ(report.Text(),
             Header() + "    1 file  in {source folder}A/B/\r\n\r\n      " + Src("A/B/b.txt") +
                 " (new)\r\n    \r\n" +
-                "For files new or modified All files:\r\n"
+                "For files new or modified at any time:\r\n"
                 "Number of modified files: 0\r\nNumber of files not backed up: 1\r\n");
 }
 
@@ -276,11 +276,11 @@ TEST_F(BackupRunTest, RefusedListingIsUnknownInListFoldersAndAFailureInTheOthers
   const std::string refused =
       "      " + texts.GetText(79) + " " + Src("Secret/") + "  " + std::strerror(EACCES) + "\r\n";
   const std::string checked =
-      "\r\nFor files new or modified All files:\r\n"
+      "\r\nFor files new or modified at any time:\r\n"
       "Number of modified files: 0\r\nNumber of files not backed up: 0\r\n"
       "Number of folders that could not be read: 1\r\nquestions: 0";
   const std::string backedUpModified =
-      "\r\n\r\nFor files new or modified All files:\r\n"
+      "\r\n\r\nFor files new or modified at any time:\r\n"
       "Number of modified files: 0\r\nNumber of files not previously backed up: 0\r\n"
       "Number of files copied: 0\r\nNumber of errors when attempting to copy a file: 1\r\n"
       "Sum of sizes of files copied: 0 bytes\r\nquestions: 0";

@@ -107,7 +107,7 @@ TEST_F(CopyFailureTest, D_ReadOnlyTargetThatStaysReadOnly) {
   EXPECT_EQ(report.Text(),
             Header() + FolderLine() + "\r\n\r\n      " + Src("a.txt") + " (modified)\r\n\r\n    " +
                 T(169) + " " + Tgt("a.txt") +
-                "\r\n    \r\n\r\nFor files new or modified All files:\r\n"
+                "\r\n    \r\n\r\nFor files new or modified at any time:\r\n"
                 "Number of modified files: 1\r\nNumber of files not previously backed up: 0\r\n"
                 "Number of files copied: 0\r\n"
                 "Number of errors when attempting to copy a file: 1\r\n"

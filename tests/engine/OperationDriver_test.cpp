@@ -112,9 +112,9 @@ TEST_F(OperationDriverTest, ConfirmationOnlyForBackupsStartedByHand) {
 }
 
 TEST_F(OperationDriverTest, Captions) {
-  choices.modifiedSinceText = "Modified in the last week";
+  choices.modifiedSinceText = "in the last week";
   EXPECT_EQ(engine::GetOperationCaption(intOperationBackupModifiedFiles, choices),
-            "Back up new and modified (Modified in the last week)");
+            "Back up new and modified (in the last week)");
   EXPECT_EQ(engine::GetOperationCaption(1, choices), "");
 
   engine::OperationContext ctx = Context();

@@ -129,32 +129,32 @@ TEST_F(ReportWordingTest, Summaries) {
             "Number of errors when attempting to copy a file: 7\r\n"
             "Sum of sizes of files copied: 3,221,225,472 bytes (3,072.00 Mb)\r\n");
 
-  choices.modifiedSinceText = "Modified in the last week";
+  choices.modifiedSinceText = "in the last week";
   s = {1, 4, 2, 1, 3, 0, 1048576};
   EXPECT_EQ(After("", [](engine::ReportWording& w) { w.ReportForBackupModifiedFiles(); }),
-            "\r\n\r\nFor files new or modified Modified in the last week:\r\n"
+            "\r\n\r\nFor files new or modified in the last week:\r\n"
             "Number of modified files: 1\r\nNumber of files not previously backed up: 2\r\n"
             "Number of files modified or not previously backed up: 3\r\n"
             "Number of files copied: 3\r\nSum of sizes of files copied: 1,048,576 bytes\r\n");
 
   s = {1, 4, 0, 2, 0, 0, 0};
   EXPECT_EQ(After("", [](engine::ReportWording& w) { w.ReportForCheckBackupState(); }),
-            "\r\nFor files new or modified Modified in the last week:\r\n"
+            "\r\nFor files new or modified in the last week:\r\n"
             "Number of modified files: 2\r\nNumber of files not backed up: 0\r\n");
   s = {1, 4, 0, 0, 0, 0, 0};
   EXPECT_EQ(After("", [](engine::ReportWording& w) { w.ReportForCheckBackupState(); }),
-            "\r\nFor files new or modified Modified in the last week:\r\n"
+            "\r\nFor files new or modified in the last week:\r\n"
             "Number of modified files: 0\r\nNumber of files not backed up: 0\r\n"
             "All files backed up.\r\n");
   // Folders that could not be read: never "All files backed up.", their count last.
   s = {1, 4, 0, 0, 0, 1234, 0};
   EXPECT_EQ(After("", [](engine::ReportWording& w) { w.ReportForCheckBackupState(); }),
-            "\r\nFor files new or modified Modified in the last week:\r\n"
+            "\r\nFor files new or modified in the last week:\r\n"
             "Number of modified files: 0\r\nNumber of files not backed up: 0\r\n"
             "Number of folders that could not be read: 1,234\r\n");
   s = {1, 4, 3, 2, 0, 1, 0};
   EXPECT_EQ(After("", [](engine::ReportWording& w) { w.ReportForCheckBackupState(); }),
-            "\r\nFor files new or modified Modified in the last week:\r\n"
+            "\r\nFor files new or modified in the last week:\r\n"
             "Number of modified files: 2\r\nNumber of files not backed up: 3\r\n"
             "Number of files modified or not backed up: 5\r\n"
             "Number of folders that could not be read: 1\r\n");
