@@ -1,5 +1,5 @@
 // The questions and reasons of a failed copy: whether to end the operation, and
-// why the source could not be read.
+// what is known of why the copy failed.
 #pragma once
 
 #include <string>
@@ -14,7 +14,9 @@ namespace engine {
 bool AskWhetherToTerminate(OperationContext& ctx, const std::string& message,
                            bool blnEverySixthOnly);
 
-// Message 346, 347 or 172 for the platform's open-error code -2, -1 or another.
+// Message 346, 347 or 172 for the platform's open-error code -2, -1 or another;
+// when the source opens fine the copy may have failed on either side, so 172
+// says only that the copy failed.
 std::string FileOpenErrorText(const Language::Catalogue& texts, const std::string& path);
 
 }  // namespace engine
