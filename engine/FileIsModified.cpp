@@ -20,6 +20,11 @@ bool IsToleratedShift(long minutes) {
 bool FileIsModified(std::int64_t sourceSize, const timespec& sourceModified,
                     std::int64_t targetSize, const timespec& targetModified) {
   if (sourceSize != targetSize) return true;
+  // The common case, an unchanged file: times in the same UTC minute give the
+  // same stamps once their seconds are dropped, so there is nothing to format.
+  if (sourceModified.tv_sec >= 0 && targetModified.tv_sec >= 0 &&
+      sourceModified.tv_sec / 60 == targetModified.tv_sec / 60)
+    return false;
   int sourceMinute = 0;
   int targetMinute = 0;
   std::string source = FileProc::WriteStampFromTime(sourceModified, sourceMinute);

@@ -151,8 +151,12 @@ std::string frmReport::LabelText(engine::ReportLabel label) const {
 }
 
 void frmReport::SetLabelVisible(engine::ReportLabel label, bool visible) {
+  // Asked after every copied file: only a change of visibility needs the labels
+  // brought up to date at once.
+  QLabel* widget = LabelWidget(label);
+  if (widget->isHidden() != visible) return;
   FlushLabels();
-  LabelWidget(label)->setVisible(visible);
+  widget->setVisible(visible);
 }
 
 void frmReport::FlushLabels() {
@@ -167,8 +171,10 @@ void frmReport::FlushLabels() {
 }
 
 void frmReport::Repaint() {
+  // The labels and the text box schedule their own paints when they change;
+  // repainting the whole window here, once per folder, would cost more than the
+  // back-up itself on trees of small files.
   FlushLabels();
-  update();
 }
 
 void frmReport::BringForwardIfVisible() {
