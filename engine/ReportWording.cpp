@@ -65,10 +65,12 @@ void ReportWording::DisplayNumFilesInFolder(bool IsBackupOperation, const std::s
   if (blnImmediateOutput) {
     ctx_.report.Output(line, blnCRLF);
     ctx_.report.MoveCaretToEnd();
+    ctx_.report.Repaint();
   } else {
+    // Nothing shown has changed, so there is nothing to repaint: with detailed
+    // reports suppressed this runs for every folder of the tree.
     strNumFilesInFolder = std::move(line);
   }
-  ctx_.report.Repaint();
 }
 
 void ReportWording::DisplayFilesCopied(std::int32_t lngNumFiles, std::int32_t lngNumNewFiles,
