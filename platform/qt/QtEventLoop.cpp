@@ -5,6 +5,9 @@
 namespace platform {
 
 void QtEventLoop::ProcessEvents() {
+  const auto now = std::chrono::steady_clock::now();
+  if (lastProcessed_.time_since_epoch().count() != 0 && now - lastProcessed_ < interval_) return;
+  lastProcessed_ = now;
   QCoreApplication::processEvents();
 }
 

@@ -1,0 +1,31 @@
+#include "platform/qt/QtEventLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <chrono>
+
+namespace {
+
+// Counts how many of `calls` yields in a row let a freshly posted event through.
+int EventsDeliveredByYields(platform::QtEventLoop& loop, int calls) {
+  int delivered = 0;
+  for (int i = 0; i < calls; ++i) {
+    QTimer::singleShot(0, [&delivered] { ++delivered; });
+    loop.ProcessEvents();
+  }
+  const int byYields = delivered;
+  QCoreApplication::processEvents();  // leave nothing queued for the next test
+  return byYields;
+}
+
+TEST(QtEventLoop, ProcessesPendingEventsAtMostOncePerInterval) {
+  platform::QtEventLoop everyTime(std::chrono::milliseconds(0));
+  EXPECT_EQ(EventsDeliveredByYields(everyTime, 3), 3);
+
+  platform::QtEventLoop rarely(std::chrono::hours(1));
+  EXPECT_EQ(EventsDeliveredByYields(rarely, 3), 1);  // the first yield always processes
+}
+
+}  // namespace
