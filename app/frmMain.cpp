@@ -21,7 +21,6 @@
 
 namespace {
 
-using platform::PixelsToTwips;
 using platform::TwipsToPixels;
 
 constexpr const char* kWarningReFilesInUse =
@@ -30,18 +29,10 @@ constexpr const char* kWarningReFilesInUse =
     "If possible, close any program which is using a file to be backed up "
     "before performing a backup operation.";
 
-int Left(const QWidget* w) {
-  return PixelsToTwips(w->x());
-}
-int Top(const QWidget* w) {
-  return PixelsToTwips(w->y());
-}
-int Width(const QWidget* w) {
-  return PixelsToTwips(w->width());
-}
-int Height(const QWidget* w) {
-  return PixelsToTwips(w->height());
-}
+using twips::Height;
+using twips::Left;
+using twips::Top;
+using twips::Width;
 
 void SetTwipsGeometry(QWidget* w, int left, int top, int width, int height) {
   w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),

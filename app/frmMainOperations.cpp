@@ -16,7 +16,7 @@
 #include "folders/FolderServices.h"
 #include "report/frmConfirmOperation.h"
 #include "report/frmReport.h"
-#include "report/frmTwips.h"
+#include "platform/qt/Twips.h"
 
 namespace {
 

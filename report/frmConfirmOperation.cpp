@@ -9,7 +9,7 @@
 #include "app/frmMain.h"
 #include "app/frmWidgetText.h"
 #include "folders/FolderServices.h"
-#include "report/frmTwips.h"
+#include "platform/qt/Twips.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "app/frmMain.h"
 #include "app/frmWidgetText.h"
 #include "platform/qt/Fonts.h"
-#include "report/frmTwips.h"
+#include "platform/qt/Twips.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "app/frmWidgetText.h"
 #include "common/StrProc.h"
 #include "report/frmReport.h"
-#include "report/frmTwips.h"
+#include "platform/qt/Twips.h"
 
 namespace {
 

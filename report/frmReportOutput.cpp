@@ -14,7 +14,7 @@
 #include "common/StrProc.h"
 #include "common/Utf8.h"
 #include "report/frmReport.h"
-#include "report/frmTwips.h"
+#include "platform/qt/Twips.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "app/frmWidgetText.h"
-#include "report/frmTwips.h"
+#include "platform/qt/Twips.h"
 #include "tests/windows/OperationsWindow.h"
 
 namespace {

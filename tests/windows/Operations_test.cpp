@@ -16,7 +16,7 @@
 
 #include "app/frmFormRoutines.h"
 #include "app/frmWidgetText.h"
-#include "report/frmTwips.h"
+#include "platform/qt/Twips.h"
 #include "tests/windows/OperationsWindow.h"
 
 namespace {
