@@ -13,8 +13,8 @@
 #include "app/frmMain.h"
 #include "app/frmWidgetText.h"
 #include "common/StrProc.h"
-#include "report/frmReport.h"
 #include "platform/qt/Twips.h"
+#include "report/frmReport.h"
 
 namespace {
 
@@ -79,7 +79,8 @@ void frmReport::cmdCancelClose_Click() {
     cmdPauseContinue->hide();
   } else {
     hide();
-    main_.cmdReportScreen->setEnabled(true);
+    // A cancelled walk may still be ending: the button waits for the run's end.
+    if (!main_.OperationRunning()) main_.cmdReportScreen->setEnabled(true);
   }
   chkSuppressDisplayOfReport->hide();
 }

@@ -441,3 +441,31 @@ TEST(Operations, DisplayReportScreenEnlargesTheWindowForALongDetailedReport) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Operations, CloseWhileACancelledRunEndsLeavesDisplayReportScreenDisabled) {
+  OperationsWindow w;
+  MakeSource(w);
+  ChooseFolders(w);
+  frmMain& main = w.main();
+  SetCheckValue(main.chkPauseAfterFirstCopy, 1);
+  w.prompts.Ok();  // the notice that the first folder is copied
+  frmReport& report = w.report();
+  bool walkStillEnding = false, reportScreenEnabled = true;
+  w.events.When([&] { return report.blnPaused; }, [&] { report.cmdCancelClose->click(); });
+  w.events.When([] { return true; },
+                [&] {
+                  walkStillEnding = !main.cmdBackupAllFiles->isEnabled();
+                  report.cmdCancelClose->click();  // "Close"
+                  reportScreenEnabled = main.cmdReportScreen->isEnabled();
+                });
+  w.AnswerConfirmation(true);
+  Press(main.cmdBackupAllFiles);
+  ASSERT_TRUE(w.events.AllStepsDone());
+  ASSERT_TRUE(walkStillEnding);
+  EXPECT_FALSE(report.isVisible());
+  EXPECT_FALSE(reportScreenEnabled);
+}
+
+}  // namespace
