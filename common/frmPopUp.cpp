@@ -50,7 +50,7 @@ frmPopUp::frmPopUp(QWidget* parent)
 }
 
 void frmPopUp::PopUp(const std::string& strMessage, std::int16_t intWidth, std::int16_t intHeight,
-                     std::uint16_t intInterval, std::int16_t intTop, std::int16_t intLeft) {
+                     std::uint16_t intInterval, int intTop, int intLeft) {
   lblMessage->setText(WidgetText(strMessage));
   resize(TwipsToPixels(intWidth), TwipsToPixels(intHeight));
   lblMessage->resize(width(), height());

@@ -16,9 +16,10 @@ class frmPopUp final : public QDialog {
   explicit frmPopUp(QWidget* parent = nullptr);
 
   // Sizes and positions in twips, intTop and intLeft on the screen; intInterval
-  // in milliseconds. Returns when the pop-up has closed.
+  // in milliseconds. Returns when the pop-up has closed. The position is wider
+  // than 16 bits: a second screen to the right begins beyond 32767 twips.
   void PopUp(const std::string& strMessage, std::int16_t intWidth, std::int16_t intHeight,
-             std::uint16_t intInterval, std::int16_t intTop, std::int16_t intLeft);
+             std::uint16_t intInterval, int intTop, int intLeft);
   // The same placed relative to the outer top-left corner of frmMe; the text's
   // height stays as the last PopUp left it.
   void PopUpInForm(const QWidget& frmMe, const std::string& strMessage, std::int16_t intWidth,

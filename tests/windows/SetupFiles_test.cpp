@@ -148,6 +148,23 @@ TEST_F(SetupFiles, QuitSavesTheSetupForTheNextRunWithItsNotice) {
   EXPECT_EQ(read, Chosen());
 }
 
+// A window on a second screen to the right lies beyond 32767 twips; the notice
+// still appears beside its button.
+TEST_F(SetupFiles, TheNoticeFollowsAWindowFarToTheRight) {
+  window.Form_Load("");
+  window.move(2400, 2300);
+  const QPoint corner = window.frameGeometry().topLeft();
+  ASSERT_GT(PixelsToTwips(corner.x()), 32767);
+  CloseNoticeWhenShown();
+  ASSERT_TRUE(window.SaveSetupFile(tree.Path("far.qmb"), true));
+
+  EXPECT_TRUE(noticeShown);
+  const QPushButton* setup = window.cmdSetup;
+  EXPECT_EQ(noticeGeometry.topLeft(),
+            QPoint(TwipsToPixels(PixelsToTwips(setup->x()) + PixelsToTwips(corner.x()) + 160),
+                   TwipsToPixels(PixelsToTwips(setup->y()) + PixelsToTwips(corner.y()) + 500)));
+}
+
 TEST_F(SetupFiles, AQuitWhoseSaveFailsSaysSoAndStillEnds) {
   window.Form_Load("");
   window.WriteSetup(Chosen());
