@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -183,6 +184,51 @@ TEST(ReportWindow, GrowsOnceTheReportHasPassedFiveHundredCharacters) {
     EXPECT_EQ(report.height(), platform::TwipsToPixels(grown)) << "suppressed " << suppressDetails;
     EXPECT_EQ(report.ReportLength(), 503);
   }
+}
+
+// Places follow the main window; a pixel holds 15 twips, so allow one.
+TEST(ReportWindow, SmallFormLiesBelowTheTargetBoxWithItsButtonsInARow) {
+  OperationsWindow w;
+  frmMain& main = w.main();
+  main.move(20, 100);  // left - 2000 would be off the screen's left edge
+  frmReport& report = RunningReport(w, engine::intOperationBackupAllFiles);
+  report.SetReportButtons(true, true, report.kContinueCaption, true, report.kCancelCaption);
+  const int targetTop = platform::PixelsToTwips(main.txbDirectory[1]->mapTo(&main, QPoint()).y());
+  const int width = twips::Width(&report);
+  const int boxRight = twips::Left(report.txbText) + twips::Width(report.txbText);
+  const int row = twips::Top(report.lblBytesCopied) + twips::Height(report.lblBytesCopied) + 100;
+  struct Rule {
+    const char* what;
+    int shown, expected;
+  };
+  const Rule rules[] = {
+      {"left", twips::Left(&report), 100},
+      {"top", twips::Top(&report), twips::Top(&main) + targetTop + 720},
+      {"height", twips::Height(&report), 4500},
+      {"text box width", twips::Width(report.txbText), width - 2 * 210 - 220},
+      {"text box height", twips::Height(report.txbText), 4500 - 1200 - 1400},
+      {"labels below the box", twips::Top(report.lblBytesCopied),
+       twips::Top(report.txbText) + twips::Height(report.txbText) + 100},
+      {"copy row", twips::Top(report.cmdCopyToClipboard), row},
+      {"pause row", twips::Top(report.cmdPauseContinue), row},
+      {"cancel row", twips::Top(report.cmdCancelClose), row},
+      {"check box row", twips::Top(report.chkSuppressDisplayOfReport), row},
+      {"pause centred", twips::Left(report.cmdPauseContinue),
+       (width - twips::Width(report.cmdPauseContinue)) / 2},
+      {"check box beside pause", twips::Left(report.chkSuppressDisplayOfReport),
+       twips::Left(report.cmdPauseContinue) + twips::Width(report.cmdPauseContinue) + 100},
+      {"cancel right-aligned",
+       twips::Left(report.cmdCancelClose) + twips::Width(report.cmdCancelClose), boxRight},
+      {"cancel width", twips::Width(report.cmdCancelClose), 2000},
+      {"copy width", twips::Width(report.cmdCopyToClipboard), 2000},
+      {"file name width", twips::Width(report.lblFileName), width - 120 - 2400},
+  };
+  for (const Rule& rule : rules)
+    EXPECT_NEAR(rule.shown, rule.expected, platform::kTwipsPerPixel) << rule.what;
+  report.SetReportButtons(true, false, "", true, w.Text(58));
+  EXPECT_NEAR(twips::Width(report.cmdCancelClose), 1000, platform::kTwipsPerPixel);
+  EXPECT_NEAR(twips::Left(report.cmdCancelClose) + twips::Width(report.cmdCancelClose), boxRight,
+              platform::kTwipsPerPixel);
 }
 
 // A report of lines, with `length` characters in all.
