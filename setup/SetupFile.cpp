@@ -1,5 +1,8 @@
 #include "setup/SetupFile.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -158,9 +161,21 @@ bool WriteSetupFile(platform::FileSystem& fs, const std::string& path, const Set
     error = platform::FsError{platform::kErrorPathNotFound, 0, "No file name"};
     return false;
   }
+  // The replacement takes the place of the file rather than writing into it, so
+  // the file's own protection is honoured here: a read-only file is refused as
+  // writing into it would be, and the replacement keeps the file's permissions.
+  platform::FileStatus existing;
+  platform::FsError absent;
+  const bool replacing =
+      fs.Stat(path, existing, absent) && existing.kind == platform::FileKind::File;
+  if (replacing && (existing.mode & S_IWUSR) == 0) {
+    error = platform::ErrorFromErrno(EACCES);
+    return false;
+  }
   const std::string temporary = TemporaryPathFor(path);
   const bool written =
       fs.WriteTextFile(temporary, SetupLines(setup), platform::LineBreak::CrLf, error) &&
+      (!replacing || fs.SetPermissions(temporary, existing.mode & 07777, error)) &&
       fs.CopyFile(temporary, path, error);
   platform::FsError ignored;
   fs.DeleteFile(temporary, ignored);

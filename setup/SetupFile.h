@@ -24,7 +24,9 @@ std::vector<std::string> SetupLines(const Setup& setup);
 
 // Writes the setup to path through a temporary file beside it that then
 // replaces it, so that a failed write leaves an existing file as it was. A
-// setup whose texts hold a line break cannot be written (it would not read back).
+// setup whose texts hold a line break cannot be written (it would not read back);
+// nor can a read-only file be replaced. The replacement keeps the permissions of
+// the file it replaces.
 bool WriteSetupFile(platform::FileSystem& fs, const std::string& path, const Setup& setup,
                     platform::FsError& error);
 

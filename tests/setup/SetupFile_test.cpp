@@ -185,6 +185,27 @@ TEST_F(SetupFileTest, AFailedSaveLeavesThePreviousFileAsItWas) {
   }
 }
 
+// Replacing the file must not undo what its owner set on it: a read-only file
+// is not written over, and a private one stays private.
+TEST_F(SetupFileTest, ASaveKeepsTheReplacedFilesPermissions) {
+  const struct {
+    mode_t mode;
+    bool saved;
+  } cases[] = {{0444, false}, {0600, true}, {0644, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    tree.File("setup.qmb", "previous");
+    tree.SetMode("setup.qmb", c.mode);
+    platform::FsError error;
+    EXPECT_EQ(SetupFile::WriteSetupFile(fs, path, ::Setup{}, error), c.saved);
+    EXPECT_EQ(tree.Read("setup.qmb"), c.saved ? kEmptySetupBytes : "previous");
+    platform::FileStatus status;
+    ASSERT_TRUE(fs.Stat(path, status, error));
+    EXPECT_EQ(status.mode & 07777, c.mode);
+    tree.SetMode("setup.qmb", 0644);
+  }
+}
+
 TEST_F(SetupFileTest, ASetupWhoseTextHoldsALineBreakIsNotWritten) {
   tree.File("setup.qmb", "previous");
   ::Setup setup;
