@@ -27,11 +27,14 @@ frmPopUp::frmPopUp(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       lblMessage(new QLabel(this)),
       Timer1(new QTimer(this)) {
-  // A thin single-line border and white all over, as no title bar frames it.
-  setStyleSheet(QStringLiteral("frmPopUp { background: white; border: 1px solid black; }"));
+  setStyleSheet(QStringLiteral("frmPopUp { background: white; }"));
   setModal(true);
   lblMessage->setGeometry(0, 0, TwipsToPixels(kDesignLabelWidth),
                           TwipsToPixels(kDesignLabelHeight));
+  // No title bar frames the notice, and the text fills the window: the text's
+  // own thin line is the window's border.
+  lblMessage->setFrameStyle(QFrame::Box | QFrame::Plain);
+  lblMessage->setLineWidth(1);
   lblMessage->setAlignment(Qt::AlignCenter);
   lblMessage->setWordWrap(true);
   lblMessage->setAutoFillBackground(true);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
@@ -50,6 +51,24 @@ TEST(PopUp, ShowsTheTextWithoutTitleBarUntilItsTimeIsOver) {
   EXPECT_EQ(popUp.pos(), QPoint(200, 100));  // twips / 15
   EXPECT_EQ(popUp.size(), QSize(176, 28));
   EXPECT_EQ(popUp.lblMessage->size(), popUp.size());  // the text fills the window
+}
+
+// No title bar frames the notice, so a thin line of its own does: the edge is
+// dark, the inside white.
+TEST(PopUp, HasAThinBorderAroundItsWhiteText) {
+  frmPopUp popUp;
+  QImage shot;
+  WhileShown(popUp, [&] {
+    shot = popUp.grab().toImage();
+    popUp.Timer1_Timer();
+  });
+  popUp.PopUp("Setup saved", 2640, 420, 2000, 0, 0);
+
+  ASSERT_EQ(shot.size(), QSize(176, 28) * shot.devicePixelRatio());
+  for (const QPoint edge : {QPoint(0, 0), QPoint(shot.width() - 1, shot.height() / 2),
+                            QPoint(shot.width() / 2, shot.height() - 1)})
+    EXPECT_LT(qGray(shot.pixel(edge)), 128) << edge.x() << "," << edge.y();
+  EXPECT_EQ(shot.pixelColor(3, 3), QColor(Qt::white));
 }
 
 TEST(PopUp, ItsOwnTimerClosesItWithoutAClick) {
