@@ -88,6 +88,10 @@ void frmPopUp::CloseNotice() {
   hide();  // ends exec()
 }
 
+void frmPopUp::reject() {
+  CloseNotice();
+}
+
 bool frmPopUp::eventFilter(QObject* watched, QEvent* event) {
   if (watched == lblMessage && event->type() == QEvent::MouseButtonRelease) CloseNotice();
   return QDialog::eventFilter(watched, event);

@@ -34,6 +34,8 @@ class frmPopUp final : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Escape closes the notice as a click does, its timer with it.
+  void reject() override;
 
  private:
   void ShowUntilClosed(std::uint16_t intInterval);

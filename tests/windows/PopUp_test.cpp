@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
@@ -96,6 +97,18 @@ TEST(PopUp, AClickClosesItAtOnceAndTheNextRunsForItsOwnTime) {
   popUp.PopUp("second", 3000, 600, 2000, 0, 0);
   EXPECT_TRUE(running);
   EXPECT_EQ(interval, 2000);
+}
+
+// Escape, which every dialog takes, closes it like a click: its timer stops too.
+TEST(PopUp, EscapeClosesItWithItsTimer) {
+  frmPopUp popUp;
+  WhileShown(popUp, [&] {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&popUp, &escape);
+  });
+  popUp.PopUp("Setup saved", 2640, 420, 60000, 0, 0);
+  EXPECT_FALSE(popUp.isVisible());
+  EXPECT_FALSE(popUp.Timer1->isActive());
 }
 
 TEST(PopUpInForm, MovesWithTheFormAndKeepsTheTextHeight) {
