@@ -28,12 +28,7 @@ std::string Caption(const QWidget* control) {
 // A loaded main window whose file system can be made to fail.
 class Displays : public testing::Test {
  protected:
-  Displays()
-      : faulty(harness.fs),
-        window(Services{harness.texts, harness.prompts, harness.events, harness.clock,
-                        harness.records, faulty}) {
-    window.Form_Load("");
-  }
+  Displays() { window.Form_Load(""); }
 
   void ShowSource(const std::string& source, const std::vector<std::string>& included = {}) {
     ::Setup setup;
@@ -48,8 +43,8 @@ class Displays : public testing::Test {
   }
 
   testing_support::MainWindowHarness harness;
-  platform::FaultyFileSystem faulty;
-  frmMain window;
+  platform::FaultyFileSystem& faulty = harness.faulty;
+  frmMain& window = harness.window();
   testing_support::TestTree tree;
 };
 

@@ -31,10 +31,7 @@ constexpr const char* kAskNewSource = "Do you wish to specify a new source disk 
 // A loaded main window whose file system can be made to fail.
 class FolderChoice : public testing::Test {
  protected:
-  FolderChoice()
-      : faulty(harness.fs),
-        window(Services{harness.texts, harness.prompts, harness.events, harness.clock,
-                        harness.records, faulty}) {
+  FolderChoice() {
     window.Form_Load("");
     tree.Folder("D/Data/Backup");
     tree.Folder("Other");
@@ -49,8 +46,8 @@ class FolderChoice : public testing::Test {
   }
 
   testing_support::MainWindowHarness harness;
-  platform::FaultyFileSystem faulty;
-  frmMain window;
+  platform::FaultyFileSystem& faulty = harness.faulty;
+  frmMain& window = harness.window();
   testing_support::TestTree tree;
 };
 

@@ -31,10 +31,7 @@ using platform::TwipsToPixels;
 // after it has put a last-run setup file in place.
 class SetupFiles : public testing::Test {
  protected:
-  SetupFiles()
-      : faulty(harness.fs),
-        window(Services{harness.texts, harness.prompts, harness.events, harness.clock,
-                        harness.records, faulty}) {
+  SetupFiles() {
     tree.Folder("Src/Docs/Deep");
     tree.Folder("Src/Mail");
     tree.Folder("Dst");
@@ -70,8 +67,8 @@ class SetupFiles : public testing::Test {
   }
 
   testing_support::MainWindowHarness harness;
-  platform::FaultyFileSystem faulty;
-  frmMain window;
+  platform::FaultyFileSystem& faulty = harness.faulty;
+  frmMain& window = harness.window();
   testing_support::TestTree tree;
   platform::FsError ignored;
   bool noticeShown = false;

@@ -43,7 +43,7 @@ MainWindowHarness::MainWindowHarness() {
   }
   setenv("XDG_CONFIG_HOME", configHome_.c_str(), 1);
 
-  window_ = std::make_unique<frmMain>(Services{texts, prompts, events, clock, records, fs});
+  window_ = std::make_unique<frmMain>(Services{texts, prompts, events, clock, records, faulty});
 }
 
 MainWindowHarness::~MainWindowHarness() {

@@ -15,6 +15,7 @@
 #include "common/Language.h"
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
+#include "platform/FaultyFileSystem.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/RecordStore.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -72,6 +73,8 @@ class MainWindowHarness {
   MemoryRecordStore records;
   platform::NoEventLoop events;
   platform::PosixFileSystem fs;
+  // What the window works on: the real file system, failing only where a test says.
+  platform::FaultyFileSystem faulty{fs};
 
  private:
   std::string configHome_;
