@@ -5,14 +5,11 @@
 
 #include <map>
 
+#include "tests/support/FixedClock.h"
+
 namespace {
 
-class FixedClock final : public platform::Clock {
- public:
-  std::time_t Now() const override { return 1'700'000'000; }
-  long TimeZoneSecondsWest() const override { return 0; }
-  void Sleep(int) override {}
-};
+using testing_support::FixedClock;
 
 class OneValueStore final : public platform::RecordStore {
  public:

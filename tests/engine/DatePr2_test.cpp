@@ -7,17 +7,13 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/FixedClock.h"
+
 namespace {
 
 using DatePr2::CalendarTime;
 
-struct FixedClock final : platform::Clock {
-  std::time_t now = 0;
-  long secondsWest = 0;
-  std::time_t Now() const override { return now; }
-  long TimeZoneSecondsWest() const override { return secondsWest; }
-  void Sleep(int) override {}
-};
+using testing_support::FixedClock;
 
 CalendarTime At(int year, int month, int day, int hour, int minute, int second = 0) {
   CalendarTime t;

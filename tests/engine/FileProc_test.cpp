@@ -5,19 +5,13 @@
 #include <sys/stat.h>
 
 #include "platform/PosixFileSystem.h"
+#include "tests/support/FixedClock.h"
 #include "tests/support/TestTree.h"
 
 namespace {
 
 using testing_support::TestTree;
 using testing_support::UtcTime;
-
-struct FixedZone final : platform::Clock {
-  long secondsWest = 0;
-  std::time_t Now() const override { return 0; }
-  long TimeZoneSecondsWest() const override { return secondsWest; }
-  void Sleep(int) override {}
-};
 
 struct FileProcTest : ::testing::Test {
   TestTree tree;
@@ -118,7 +112,7 @@ TEST_F(FileProcTest, StampsOfFilesAndTheirErrors) {
             "2022-07-08 09:10:11");
   EXPECT_EQ(error, 0);
   EXPECT_EQ(minute, 7 * 1440 + 9 * 60 + 10);
-  FixedZone zone;
+  testing_support::FixedClock zone;
   zone.secondsWest = -3600;
   EXPECT_EQ(FileProc::GetLocalFileWriteStamp(fs, zone, tree.Path("f.txt"), error, minute),
             "2022-07-08 10:10");

@@ -1,7 +1,10 @@
-// A clock for tests: a set time and time zone, and a sleep that only records.
+// A clock for tests: a set time and time zone, and a sleep that never waits but
+// records each wait (and can run a step of the test while "asleep").
 #pragma once
 
 #include <ctime>
+#include <functional>
+#include <vector>
 
 #include "platform/Clock.h"
 
@@ -11,11 +14,15 @@ class FixedClock final : public platform::Clock {
  public:
   std::time_t Now() const override { return now; }
   long TimeZoneSecondsWest() const override { return secondsWest; }
-  void Sleep(int milliseconds) override { slept += milliseconds; }
+  void Sleep(int milliseconds) override {
+    sleeps.push_back(milliseconds);
+    if (duringSleep) duringSleep();
+  }
 
-  std::time_t now = 0;
+  std::time_t now = 1'700'000'000;  // 14 November 2023
   long secondsWest = 0;
-  long slept = 0;
+  std::vector<int> sleeps;
+  std::function<void()> duringSleep;
 };
 
 }  // namespace testing_support

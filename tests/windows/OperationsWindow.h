@@ -19,6 +19,7 @@
 #include "platform/PosixFileSystem.h"
 #include "report/frmConfirmOperation.h"
 #include "report/frmReport.h"
+#include "tests/support/FixedClock.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestTree.h"
 #include "tests/support/qt/MainWindowHarness.h"
@@ -49,20 +50,6 @@ class ScriptedEventLoop final : public platform::EventLoop {
   std::deque<std::pair<std::function<bool()>, std::function<void()>>> script_;
 };
 
-// Time on cue; each wait is recorded, with what the report said meanwhile.
-class RecordingClock final : public platform::Clock {
- public:
-  std::time_t Now() const override { return 1'700'000'000; }
-  long TimeZoneSecondsWest() const override { return 0; }
-  void Sleep(int milliseconds) override {
-    sleeps.push_back(milliseconds);
-    if (duringSleep) duringSleep();
-  }
-
-  std::vector<int> sleeps;
-  std::function<void()> duringSleep;
-};
-
 class OperationsWindow {
  public:
   OperationsWindow();
@@ -84,7 +71,7 @@ class OperationsWindow {
 
   Language::Catalogue texts;
   ScriptedPrompts prompts;
-  RecordingClock clock;
+  testing_support::FixedClock clock;
   MemoryRecordStore records;
   ScriptedEventLoop events;
   platform::PosixFileSystem fs;

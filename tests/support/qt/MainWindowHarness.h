@@ -18,24 +18,13 @@
 #include "platform/FaultyFileSystem.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/RecordStore.h"
+#include "tests/support/FixedClock.h"
 #include "tests/support/ScriptedPrompts.h"
 
 class QLineEdit;
 class QWidget;
 
 namespace testing_support {
-
-// Time on cue: Now() is what the test set; Sleep only adds up what was asked.
-class FakeClock final : public platform::Clock {
- public:
-  std::time_t now = 1'700'000'000;  // 14 November 2023
-  long secondsWest = 0;
-  long sleptMilliseconds = 0;
-
-  std::time_t Now() const override { return now; }
-  long TimeZoneSecondsWest() const override { return secondsWest; }
-  void Sleep(int milliseconds) override { sleptMilliseconds += milliseconds; }
-};
 
 // Named string values in memory; reads or writes can be made to fail.
 class MemoryRecordStore final : public platform::RecordStore {
@@ -69,7 +58,7 @@ class MainWindowHarness {
 
   Language::Catalogue texts;
   ScriptedPrompts prompts;
-  FakeClock clock;
+  FixedClock clock;
   MemoryRecordStore records;
   platform::NoEventLoop events;
   platform::PosixFileSystem fs;
