@@ -66,9 +66,13 @@ bool IsReadOnly(platform::FileSystem& fs, const std::string& path) {
 
 bool ClearReadOnly(platform::FileSystem& fs, const std::string& path) {
   platform::FileStatus status;
-  if (!StatFile(fs, path, status) || (status.mode & S_IWUSR) != 0) return true;
+  return !StatFile(fs, path, status) || ClearReadOnly(fs, path, status.mode);
+}
+
+bool ClearReadOnly(platform::FileSystem& fs, const std::string& path, mode_t mode) {
+  if ((mode & S_IWUSR) != 0) return true;
   platform::FsError error;
-  return fs.SetPermissions(path, (status.mode & 07777) | S_IWUSR, error);
+  return fs.SetPermissions(path, (mode & 07777) | S_IWUSR, error);
 }
 
 void ClearReadOnlyAndHidden(platform::FileSystem& fs, const std::string& path) {

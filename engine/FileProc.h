@@ -27,6 +27,8 @@ void SetSystemAttribute(platform::FileSystem& fs, const std::string& path);
 bool IsReadOnly(platform::FileSystem& fs, const std::string& path);
 // Sets the owner's write bit when clear; true when the file is not read-only afterwards.
 bool ClearReadOnly(platform::FileSystem& fs, const std::string& path);
+// The same for a file whose mode is known already, so that nothing is stat'ed.
+bool ClearReadOnly(platform::FileSystem& fs, const std::string& path, mode_t mode);
 // Hidden (a leading point in the name) cannot be cleared, so only read-only changes.
 void ClearReadOnlyAndHidden(platform::FileSystem& fs, const std::string& path);
 

@@ -1,13 +1,12 @@
 // The per-file step: classify, guard and copy one source file, keeping the
 // counts and the progress labels. Each file costs one stat of its target at most;
 // the source's size and time come from the folder listing.
-#include <sys/stat.h>
-
 #include "common/PathSeparator.h"
 #include "common/StrProc.h"
 #include "engine/CopyFile.h"
 #include "engine/CopyQuestions.h"
 #include "engine/FileIsModified.h"
+#include "engine/FileProc.h"
 #include "engine/FolderWalk.h"
 #include "engine/WalkFilters.h"
 #include "folders/DiskProc.h"
@@ -21,13 +20,6 @@ constexpr const char* kCrLf = "\r\n";
 
 bool PatternAdmits(const std::string& pattern, const char* extension) {
   return pattern.empty() || pattern == extension;
-}
-
-void SetOwnerWritable(platform::FileSystem& fs, const std::string& path, mode_t mode,
-                      bool& writable) {
-  writable = (mode & S_IWUSR) != 0;
-  platform::FsError error;
-  if (!writable) writable = fs.SetPermissions(path, (mode & 07777) | S_IWUSR, error);
 }
 
 }  // namespace
@@ -76,9 +68,7 @@ FolderWalk::FileStepEnd FolderWalk::ProcessFile(FolderState& folder, const std::
     folder.target = TargetFolder::Created;
   }
   if (targetExists) {
-    bool writable = false;
-    SetOwnerWritable(ctx_.fs, T, target.mode, writable);
-    if (!writable) return ReadOnlyTarget(T);
+    if (!FileProc::ClearReadOnly(ctx_.fs, T, target.mode)) return ReadOnlyTarget(T);
   }
   bool copied = false;
   CopyTheFile(folder, S, T, copied);
@@ -150,8 +140,7 @@ void FolderWalk::CopyTheFile(FolderState& folder, const std::string& S, const st
   report.SetLabelText(ReportLabel::lblFileName, "");
   // The copy carries the source's permission bits; a read-only source must not
   // leave a read-only copy behind.
-  bool writable = false;
-  SetOwnerWritable(ctx_.fs, T, source.mode, writable);
+  FileProc::ClearReadOnly(ctx_.fs, T, source.mode);
   ++folder.lngNumFilesCopied;
   ++ctx_.run.stats.lngTotalNumFilesCopied;
   ReportCopied(source.size);
