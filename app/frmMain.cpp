@@ -15,9 +15,9 @@
 
 #include "app/frmButtonRelease.h"
 #include "app/frmFormRoutines.h"
-#include "app/frmWidgetText.h"
 #include "platform/qt/DriveRoot.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/WidgetText.h"
 
 namespace {
 

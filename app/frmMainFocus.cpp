@@ -5,7 +5,7 @@
 
 #include "app/frmFormRoutines.h"
 #include "app/frmMain.h"
-#include "app/frmWidgetText.h"
+#include "platform/qt/WidgetText.h"
 
 void frmMain::FocusNextStep() {
   if (!isVisible() || !fraMenu->isEnabledTo(this)) return;

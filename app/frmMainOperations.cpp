@@ -11,12 +11,12 @@
 
 #include "app/frmFormRoutines.h"
 #include "app/frmMain.h"
-#include "app/frmWidgetText.h"
 #include "engine/OperationDriver.h"
 #include "folders/FolderServices.h"
+#include "platform/qt/Twips.h"
+#include "platform/qt/WidgetText.h"
 #include "report/frmConfirmOperation.h"
 #include "report/frmReport.h"
-#include "platform/qt/Twips.h"
 
 namespace {
 

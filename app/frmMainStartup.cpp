@@ -10,8 +10,8 @@
 #include "app/VersionText.h"
 #include "app/frmFormRoutines.h"
 #include "app/frmMain.h"
-#include "app/frmWidgetText.h"
 #include "common/Registry3.h"
+#include "platform/qt/WidgetText.h"
 #include "setup/SetupModel.h"
 
 void frmMain::Form_Load(const std::string& commandLine) {

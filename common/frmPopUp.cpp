@@ -6,6 +6,7 @@
 
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/WidgetText.h"
 
 namespace {
 
@@ -14,12 +15,6 @@ using platform::TwipsToPixels;
 
 constexpr int kDesignLabelWidth = 3360, kDesignLabelHeight = 1740;
 constexpr int kDesignInterval = 2000;
-
-QString WidgetText(const std::string& text) {
-  QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return shown;
-}
 
 }  // namespace
 

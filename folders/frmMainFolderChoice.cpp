@@ -10,11 +10,11 @@
 #include "app/frmButtonRelease.h"
 #include "app/frmFormRoutines.h"
 #include "app/frmMain.h"
-#include "app/frmWidgetText.h"
 #include "common/StrProc.h"
 #include "folders/DiskProc.h"
 #include "folders/FolderServices.h"
 #include "folders/FolderText.h"
+#include "platform/qt/WidgetText.h"
 #include "setup/SetupModel.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include "app/frmFormRoutines.h"
 #include "app/frmMain.h"
-#include "app/frmWidgetText.h"
 #include "folders/FolderServices.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/WidgetText.h"
 
 namespace {
 

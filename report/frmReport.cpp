@@ -15,9 +15,9 @@
 
 #include "app/frmFormRoutines.h"
 #include "app/frmMain.h"
-#include "app/frmWidgetText.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/WidgetText.h"
 
 namespace {
 

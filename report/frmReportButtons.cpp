@@ -11,9 +11,9 @@
 
 #include "app/frmFormRoutines.h"
 #include "app/frmMain.h"
-#include "app/frmWidgetText.h"
 #include "common/StrProc.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/WidgetText.h"
 #include "report/frmReport.h"
 
 namespace {

@@ -10,11 +10,11 @@
 
 #include "app/frmFormRoutines.h"
 #include "app/frmMain.h"
-#include "app/frmWidgetText.h"
 #include "common/StrProc.h"
 #include "common/Utf8.h"
-#include "report/frmReport.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/WidgetText.h"
+#include "report/frmReport.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "app/frmFormRoutines.h"
 #include "app/frmMain.h"
-#include "app/frmWidgetText.h"
+#include "platform/qt/WidgetText.h"
 #include "setup/SetupModel.h"
 
 Setup frmMain::ReadSetup() const {

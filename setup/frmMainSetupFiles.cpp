@@ -6,10 +6,10 @@
 #include <QPushButton>
 
 #include "app/frmMain.h"
-#include "app/frmWidgetText.h"
 #include "common/frmPopUp.h"
 #include "folders/FolderServices.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/WidgetText.h"
 #include "setup/SetupFile.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/frmWidgetText.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/WidgetText.h"
 #include "tests/windows/OperationsWindow.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <filesystem>
 
 #include "app/frmFormRoutines.h"
-#include "app/frmWidgetText.h"
 #include "common/StrProc.h"
 #include "platform/FaultyFileSystem.h"
+#include "platform/qt/WidgetText.h"
 #include "tests/support/TestTree.h"
 #include "tests/support/qt/MainWindowHarness.h"
 

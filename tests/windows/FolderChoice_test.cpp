@@ -11,10 +11,10 @@
 #include <cstdlib>
 
 #include "app/frmFormRoutines.h"
-#include "app/frmWidgetText.h"
 #include "common/StrProc.h"
 #include "folders/DiskProc.h"
 #include "platform/FaultyFileSystem.h"
+#include "platform/qt/WidgetText.h"
 #include "tests/support/TestTree.h"
 #include "tests/support/qt/MainWindowHarness.h"
 

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/frmWidgetText.h"
+#include "platform/qt/WidgetText.h"
 #include "tests/support/qt/MainWindowHarness.h"
 
 namespace {

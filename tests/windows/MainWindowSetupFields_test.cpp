@@ -10,8 +10,8 @@
 #include <QLineEdit>
 
 #include "app/frmFormRoutines.h"
-#include "app/frmWidgetText.h"
 #include "common/StrProc.h"
+#include "platform/qt/WidgetText.h"
 #include "setup/SetupModel.h"
 #include "tests/support/qt/MainWindowHarness.h"
 

@@ -12,8 +12,8 @@
 
 #include "app/ProgramText.h"
 #include "app/VersionText.h"
-#include "app/frmWidgetText.h"
 #include "common/Registry3.h"
+#include "platform/qt/WidgetText.h"
 #include "tests/support/qt/MainWindowHarness.h"
 
 namespace {

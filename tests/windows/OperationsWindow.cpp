@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "app/frmWidgetText.h"
+#include "platform/qt/WidgetText.h"
 
 namespace testing_support {
 

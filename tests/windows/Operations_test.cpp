@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "app/frmFormRoutines.h"
-#include "app/frmWidgetText.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/WidgetText.h"
 #include "tests/windows/OperationsWindow.h"
 
 namespace {

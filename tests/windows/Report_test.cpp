@@ -14,8 +14,8 @@
 #include <string>
 
 #include "app/frmFormRoutines.h"
-#include "app/frmWidgetText.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/WidgetText.h"
 #include "tests/windows/OperationsWindow.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include <filesystem>
 
 #include "app/frmFormRoutines.h"
-#include "app/frmWidgetText.h"
 #include "common/StrProc.h"
 #include "common/frmPopUp.h"
 #include "platform/FaultyFileSystem.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/WidgetText.h"
 #include "setup/SetupFile.h"
 #include "tests/support/TestTree.h"
 #include "tests/support/qt/MainWindowHarness.h"

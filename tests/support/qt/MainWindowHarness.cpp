@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/frmWidgetText.h"
+#include "platform/qt/WidgetText.h"
 
 namespace testing_support {
 

@@ -1,4 +1,4 @@
-#include "app/frmWidgetText.h"
+#include "platform/qt/WidgetText.h"
 
 #include <QComboBox>
 #include <QLineEdit>
