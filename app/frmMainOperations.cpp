@@ -11,6 +11,7 @@
 
 #include "app/frmFormRoutines.h"
 #include "app/frmMain.h"
+#include "common/LineBreak.h"
 #include "engine/OperationDriver.h"
 #include "folders/FolderServices.h"
 #include "platform/qt/Twips.h"
@@ -22,7 +23,7 @@ namespace {
 
 using platform::Icon;
 
-constexpr const char* kCrLf = "\r\n";
+using common::kCrLf;
 constexpr const char* kSourceNotSpecified = "The source disk or folder must first be specified.";
 constexpr const char* kTargetNotSpecified = "The target disk or folder must first be specified.";
 const QColor kNoteColour{255, 0, 0};

@@ -4,13 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "common/LineBreak.h"
 #include "common/StrProc.h"
 
 namespace StrProc {
 
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kCrLf = common::kCrLf;
 
 bool IsBlank(std::string_view text) {
   return text.find_first_not_of(' ') == std::string_view::npos;

@@ -1,6 +1,7 @@
 // The per-file step: classify, guard and copy one source file, keeping the
 // counts and the progress labels. Each file costs one stat of its target at most;
 // the source's size and time come from the folder listing.
+#include "common/LineBreak.h"
 #include "common/PathSeparator.h"
 #include "common/StrProc.h"
 #include "engine/CopyFile.h"
@@ -16,7 +17,7 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
+using common::kCrLf;
 
 bool PatternAdmits(const std::string& pattern, const char* extension) {
   return pattern.empty() || pattern == extension;

@@ -1,5 +1,6 @@
 // The per-file step's failure paths: each with its report line, its count and,
 // where it matters, the question whether to end the operation.
+#include "common/LineBreak.h"
 #include "common/PathSeparator.h"
 #include "common/StrProc.h"
 #include "engine/CopyQuestions.h"
@@ -10,7 +11,7 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
+using common::kCrLf;
 
 std::string ErrorsSoFar(const OperationContext& ctx) {
   return ctx.texts.GetText(63) + std::to_string(ctx.run.stats.lngTotalNumCopyErrors) + "." + kCrLf +

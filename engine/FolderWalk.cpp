@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/LineBreak.h"
 #include "common/PathSeparator.h"
 #include "common/StrProc.h"
 #include "engine/CopyQuestions.h"
@@ -13,7 +14,7 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
+using common::kCrLf;
 
 bool WalksFiles(std::int16_t operation) {
   return operation == intOperationCheckBackupState || operation == intOperationBackupAllFiles ||

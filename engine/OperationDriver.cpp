@@ -1,5 +1,6 @@
 #include "engine/OperationDriver.h"
 
+#include "common/LineBreak.h"
 #include "common/StrProc.h"
 #include "engine/FolderWalk.h"
 #include "engine/ReportWording.h"
@@ -11,7 +12,7 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
+using common::kCrLf;
 constexpr const char* kCreateFolderTitle = "Create folder";
 
 void Exclaim(OperationContext& ctx, const std::string& text, const std::string& title) {

@@ -1,5 +1,6 @@
 #include "engine/ReportWording.h"
 
+#include "common/LineBreak.h"
 #include "common/StrProc.h"
 #include "folders/DiskProc.h"
 
@@ -7,7 +8,7 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
+using common::kCrLf;
 constexpr const char* kSourceMarker = "{source folder}";
 
 std::string Grouped(double n) {

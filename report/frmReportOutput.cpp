@@ -10,6 +10,7 @@
 
 #include "app/frmFormRoutines.h"
 #include "app/frmMain.h"
+#include "common/LineBreak.h"
 #include "common/StrProc.h"
 #include "common/Utf8.h"
 #include "platform/qt/Twips.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
+using common::kCrLf;
 // The summary makes room for the notice by cutting this much off the report.
 constexpr long kSnipLength = 3048;
 // Label texts change per file; the widgets show the latest at most this often.

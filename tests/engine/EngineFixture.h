@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/Language.h"
+#include "common/LineBreak.h"
 #include "common/NumberFormat.h"
 #include "engine/OperationDriver.h"
 #include "platform/FaultyFileSystem.h"
@@ -21,7 +22,7 @@
 
 namespace engine_tests {
 
-inline constexpr const char* kCrLf = "\r\n";
+using common::kCrLf;
 
 class RecordingHost final : public engine::OperationHost {
  public:
