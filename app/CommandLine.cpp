@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+namespace app {
+
 std::string CommandLineText(int argc, const char* const* argv) {
   std::string text;
   for (int i = 1; i < argc; ++i) {
@@ -8,3 +10,5 @@ std::string CommandLineText(int argc, const char* const* argv) {
   }
   return text;
 }
+
+}  // namespace app

@@ -4,4 +4,8 @@
 
 #include <string>
 
+namespace app {
+
 std::string CommandLineText(int argc, const char* const* argv);
+
+}  // namespace app

@@ -5,7 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ProgramText.h"
-#include "app/frmMain.h"
+#include "gui/main/MainWindow.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/PosixFileSystem.h"
@@ -25,17 +25,17 @@ std::string RecordFilePath() {
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   QApplication application(argc, argv);
-  const std::string commandLine = CommandLineText(argc, argv);  // Qt's own options removed
+  const std::string commandLine = app::CommandLineText(argc, argv);  // Qt's own options removed
 
   platform::QtPrompts prompts;
-  Language::Catalogue texts;
-  if (!LoadProgramText(texts, platform::ProgramFolder(), prompts)) return 1;
+  common::MessageCatalogue texts;
+  if (!app::LoadProgramText(texts, platform::ProgramFolder(), prompts)) return 1;
 
   platform::QtEventLoop events;
   platform::SystemClock clock;
   platform::SettingsRecordStore records(RecordFilePath());
   platform::PosixFileSystem fs;
-  frmMain window({texts, prompts, events, clock, records, fs});
+  MainWindow window({texts, prompts, events, clock, records, fs});
   prompts.SetOwner(&window);
   window.Form_Load(commandLine);
   return QApplication::exec();

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 
-#include "report/frmConfirmOperation.h"
+#include "gui/report/ConfirmOperationDialog.h"
 
 namespace bench {
 
@@ -13,7 +13,7 @@ ConfirmAnswerer::ConfirmAnswerer() {
 
 bool ConfirmAnswerer::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::Show) return false;
-  auto* dialog = qobject_cast<frmConfirmOperation*>(watched);
+  auto* dialog = qobject_cast<ConfirmOperationDialog*>(watched);
   if (dialog == nullptr) return false;
   ++answered_;
   // Answered once its modal loop runs, as a click would be; the walk that

@@ -10,19 +10,19 @@
 #include <cstdio>
 #include <string>
 
-#include "app/frmMain.h"
 #include "bench/AutoPrompts.h"
 #include "bench/ConfirmAnswerer.h"
-#include "bench/MemoryRecordStore.h"
 #include "common/PathSeparator.h"
+#include "gui/main/MainWindow.h"
+#include "gui/report/ReportWindow.h"
 #include "platform/Paths.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/qt/QtEventLoop.h"
-#include "report/frmReport.h"
+#include "tests/support/MemoryRecordStore.h"
 
 namespace {
 
-using Handler = void (frmMain::*)();
+using Handler = void (MainWindow::*)();
 
 struct Arguments {
   Handler press = nullptr;
@@ -31,14 +31,14 @@ struct Arguments {
 };
 
 Handler ButtonOf(const std::string& operation) {
-  if (operation == "backup-all") return &frmMain::cmdBackupAllFiles_MouseUp;
-  if (operation == "backup-modified") return &frmMain::cmdBackupModifiedFiles_MouseUp;
-  if (operation == "check-state") return &frmMain::cmdCheckBackupState_MouseUp;
+  if (operation == "backup-all") return &MainWindow::cmdBackupAllFiles_MouseUp;
+  if (operation == "backup-modified") return &MainWindow::cmdBackupModifiedFiles_MouseUp;
+  if (operation == "check-state") return &MainWindow::cmdCheckBackupState_MouseUp;
   return nullptr;
 }
 
 std::string AsFolderText(std::string path) {
-  if (path.empty() || path.back() != common::kBackslash) path += common::kBackslash;
+  if (path.empty() || path.back() != common::kPathSeparator) path += common::kPathSeparator;
   return path;
 }
 
@@ -68,10 +68,10 @@ Setup BenchSetup(const Arguments& arguments, platform::FileSystem& fs) {
   return setup;
 }
 
-void PrintOutcome(frmMain& window, const bench::AutoPrompts& prompts,
+void PrintOutcome(MainWindow& window, const bench::AutoPrompts& prompts,
                   const bench::ConfirmAnswerer& answerer) {
   const engine::RunStatistics& s = window.run.stats;
-  const frmReport& report = window.ReportWindow();
+  const ReportWindow& report = window.ReportScreen();
   std::printf(
       "engine: %d files in %d folders, %d new, %d modified, %d copied, %d errors, %.0f bytes; "
       "report %ld characters\n",
@@ -95,8 +95,8 @@ int main(int argc, char** argv) {
                  "<source> <target>\n");
     return 2;
   }
-  Language::Catalogue texts;
-  const std::string catalogue = Language::ProgramTextPath(platform::ProgramFolder(), "qmb.dat");
+  common::MessageCatalogue texts;
+  const std::string catalogue = common::ProgramTextPath(platform::ProgramFolder(), "qmb.dat");
   if (texts.Load(catalogue) <= 0) {
     std::fprintf(stderr, "quillmere_bench: cannot load %s\n", catalogue.c_str());
     return 1;
@@ -104,9 +104,9 @@ int main(int argc, char** argv) {
   bench::AutoPrompts prompts;
   platform::QtEventLoop events;
   platform::SystemClock clock;
-  bench::MemoryRecordStore records;
+  testing_support::MemoryRecordStore records;
   platform::PosixFileSystem fs;
-  frmMain window({texts, prompts, events, clock, records, fs});
+  MainWindow window({texts, prompts, events, clock, records, fs});
   // The start-up's arrangement without its per-user files: no last-run setup is
   // read and no start is recorded.
   window.InitialiseMainWindow();

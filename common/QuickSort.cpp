@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "common/StrProc.h"
+#include "common/text/Text.h"
 
-namespace QuickSort {
+namespace common {
 
 namespace {
 
@@ -50,8 +50,8 @@ void SortStrings(std::vector<std::string>& items, int first, int last, bool igno
   entries.reserve(static_cast<std::size_t>(last - first + 1));
   for (int k = first; k <= last; ++k) {
     std::string& item = items[static_cast<std::size_t>(k)];
-    std::string key = StrProc::Mid(item, start);
-    if (ignoreCase) key = StrProc::LowerCaseAccented(key);
+    std::string key = text::Mid(item, start);
+    if (ignoreCase) key = text::LowerCaseAccented(key);
     entries.push_back({std::move(key), std::move(item)});
   }
   SortDescending(entries, 0, static_cast<int>(entries.size()) - 1);
@@ -60,4 +60,4 @@ void SortStrings(std::vector<std::string>& items, int first, int last, bool igno
     items[static_cast<std::size_t>(k--)] = std::move(entry.item);
 }
 
-}  // namespace QuickSort
+}  // namespace common

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace QuickSort {
+namespace common {
 
 // Sorts items[first..last] ascending, in place. The key of an item is its text
 // from code point `start` (1-based) on, lower-cased with the accent-aware
@@ -12,4 +12,4 @@ namespace QuickSort {
 // outside the vector are brought into it; first >= last sorts nothing.
 void SortStrings(std::vector<std::string>& items, int first, int last, bool ignoreCase, long start);
 
-}  // namespace QuickSort
+}  // namespace common

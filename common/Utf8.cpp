@@ -1,7 +1,7 @@
 // Code point helpers for UTF-8 texts holding the file system's bytes.
 #include "common/Utf8.h"
 
-namespace Utf8 {
+namespace common::utf8 {
 
 namespace {
 
@@ -118,4 +118,4 @@ long CodePointSet::PositionOf(char32_t cp) const {
   return 0;
 }
 
-}  // namespace Utf8
+}  // namespace common::utf8

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace Utf8 {
+namespace common::utf8 {
 
 // The value a stray byte decodes to: above every Unicode code point, so it never
 // equals a real character, and distinct per byte, so it encodes back unchanged.
@@ -48,4 +48,4 @@ class CodePointSet {
   bool hasOther_ = false;
 };
 
-}  // namespace Utf8
+}  // namespace common::utf8

@@ -15,7 +15,7 @@ bool AskWhetherToTerminate(OperationContext& ctx, const std::string& message,
   return yes;
 }
 
-std::string FileOpenErrorText(const Language::Catalogue& texts, const std::string& path) {
+std::string FileOpenErrorText(const common::MessageCatalogue& texts, const std::string& path) {
   switch (platform::ErrorOnFileOpen(path)) {
     case platform::kOpenNoReadPermission: return texts.GetText(346);
     case platform::kOpenNotFound: return texts.GetText(347);

@@ -17,6 +17,6 @@ bool AskWhetherToTerminate(OperationContext& ctx, const std::string& message,
 // Message 346, 347 or 172 for the platform's open-error code -2, -1 or another;
 // when the source opens fine the copy may have failed on either side, so 172
 // says only that the copy failed.
-std::string FileOpenErrorText(const Language::Catalogue& texts, const std::string& path);
+std::string FileOpenErrorText(const common::MessageCatalogue& texts, const std::string& path);
 
 }  // namespace engine

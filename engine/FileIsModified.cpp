@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/FileProc.h"
+#include "engine/FileAttributes.h"
 
 namespace engine {
 
@@ -27,8 +27,8 @@ bool FileIsModified(std::int64_t sourceSize, const timespec& sourceModified,
     return false;
   int sourceMinute = 0;
   int targetMinute = 0;
-  std::string source = FileProc::WriteStampFromTime(sourceModified, sourceMinute);
-  std::string target = FileProc::WriteStampFromTime(targetModified, targetMinute);
+  std::string source = engine::WriteStampFromTime(sourceModified, sourceMinute);
+  std::string target = engine::WriteStampFromTime(targetModified, targetMinute);
   if (source.empty() || target.empty()) return false;
   // Seconds are dropped, not rounded: "YYYY-MM-DD HH:MM".
   source.resize(source.size() - 3);

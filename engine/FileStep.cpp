@@ -3,14 +3,14 @@
 // the source's size and time come from the folder listing.
 #include "common/LineBreak.h"
 #include "common/PathSeparator.h"
-#include "common/StrProc.h"
+#include "common/text/Text.h"
 #include "engine/CopyFile.h"
 #include "engine/CopyQuestions.h"
+#include "engine/FileAttributes.h"
 #include "engine/FileIsModified.h"
-#include "engine/FileProc.h"
 #include "engine/FolderWalk.h"
 #include "engine/WalkFilters.h"
-#include "folders/DiskProc.h"
+#include "folders/DiskSpace.h"
 #include "folders/FolderServices.h"
 
 namespace engine {
@@ -56,20 +56,20 @@ FolderWalk::FileStepEnd FolderWalk::ProcessFile(FolderState& folder, const std::
   if (!targetExists) {
     double freeBytes = 0;
     double totalBytes = 0;
-    if (DiskProc::GetFreeDiskSpace(ctx_.fs, ctx_.setup.targetFolder, freeBytes, totalBytes) == 0) {
+    if (folders::GetFreeDiskSpace(ctx_.fs, ctx_.setup.targetFolder, freeBytes, totalBytes) == 0) {
       folder.dblFreeSpace = freeBytes;
       if (freeBytes == 0) return TargetDriveFull();
       if (static_cast<double>(source.size) >= freeBytes) return InsufficientSpace(S, source.size);
     }
   }
   if (folder.target == TargetFolder::Missing) {
-    if (!folder::CreateFolderPath(ctx_.fs, folder.targetFolder)) {
+    if (!folders::CreateFolderPath(ctx_.fs, folder.targetFolder)) {
       return TargetFolderNotCreated(folder.targetFolder);
     }
     folder.target = TargetFolder::Created;
   }
   if (targetExists) {
-    if (!FileProc::ClearReadOnly(ctx_.fs, T, target.mode)) return ReadOnlyTarget(T);
+    if (!engine::ClearReadOnly(ctx_.fs, T, target.mode)) return ReadOnlyTarget(T);
   }
   bool copied = false;
   CopyTheFile(folder, S, T, copied);
@@ -113,12 +113,12 @@ void FolderWalk::WriteFileLine(FolderState& folder, const std::string& S, int me
 // otherwise; true when the file is not to be copied.
 bool FolderWalk::OversizedSystemOrSwapFile(const std::string& S, std::int64_t size) {
   if (size <= kLargeFileLimit) return false;
-  const std::string lower = StrProc::LowerCaseAccented(S);
+  const std::string lower = text::LowerCaseAccented(S);
   const std::string& pattern = ctx_.setup.fileExtension;
   int message = 0;
   if (lower.find(".sys") != std::string::npos && PatternAdmits(pattern, "sys")) {
     message = 390;
-  } else if (lower.find(std::string(1, common::kBackslash) + "win") != std::string::npos &&
+  } else if (lower.find(std::string(1, common::kPathSeparator) + "win") != std::string::npos &&
              lower.find(".swp") != std::string::npos && PatternAdmits(pattern, "swp")) {
     message = 164;
   }
@@ -133,7 +133,7 @@ void FolderWalk::CopyTheFile(FolderState& folder, const std::string& S, const st
   if (report.LabelText(ReportLabel::Label1).empty()) {
     report.SetLabelText(ReportLabel::Label1, "File now being copied: ");
   }
-  report.SetLabelText(ReportLabel::lblFileName, StrProc::GetFileNamePart(S, true));
+  report.SetLabelText(ReportLabel::lblFileName, text::GetFileNamePart(S, true));
   std::string errText;
   platform::FileStatus source;
   copied = CopyFile(ctx_.fs, S, T, errText, &source);
@@ -141,7 +141,7 @@ void FolderWalk::CopyTheFile(FolderState& folder, const std::string& S, const st
   report.SetLabelText(ReportLabel::lblFileName, "");
   // The copy carries the source's permission bits; a read-only source must not
   // leave a read-only copy behind.
-  FileProc::ClearReadOnly(ctx_.fs, T, source.mode);
+  engine::ClearReadOnly(ctx_.fs, T, source.mode);
   ++folder.lngNumFilesCopied;
   ++ctx_.run.stats.lngTotalNumFilesCopied;
   ReportCopied(source.size);
@@ -153,9 +153,8 @@ void FolderWalk::ReportCopied(std::int64_t copiedSize) {
   stats.dblTotalFilesize += static_cast<double>(copiedSize);
   const std::int32_t n = stats.lngTotalNumFilesCopied;
   ctx_.report.SetLabelText(ReportLabel::lblBytesCopied,
-                           "Copied: " + StrProc::FormatBytesAndMb(stats.dblTotalFilesize, false) +
-                               " in " + StrProc::FormatGrouped(n, 0) + " file" +
-                               (n == 1 ? "" : "s"));
+                           "Copied: " + text::FormatBytesAndMb(stats.dblTotalFilesize, false) +
+                               " in " + text::FormatGrouped(n, 0) + " file" + (n == 1 ? "" : "s"));
   ctx_.report.SetLabelVisible(ReportLabel::lblBytesCopied, true);
   wording_.DisplayFreeSpace(targetDrive_);
 }

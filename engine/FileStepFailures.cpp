@@ -2,9 +2,9 @@
 // where it matters, the question whether to end the operation.
 #include "common/LineBreak.h"
 #include "common/PathSeparator.h"
-#include "common/StrProc.h"
+#include "common/text/Text.h"
 #include "engine/CopyQuestions.h"
-#include "engine/FileProc.h"
+#include "engine/FileAttributes.h"
 #include "engine/FolderWalk.h"
 
 namespace engine {
@@ -44,7 +44,7 @@ FolderWalk::FileStepEnd FolderWalk::InsufficientSpace(const std::string& S, std:
   ctx_.report.Repaint();
   ++ctx_.run.stats.lngTotalNumCopyErrors;
   const std::string question = ctx_.texts.GetText(62) + kCrLf + S + " (" +
-                               StrProc::FormatGrouped(static_cast<double>(size), 0) + " " +
+                               text::FormatGrouped(static_cast<double>(size), 0) + " " +
                                ctx_.texts.GetText(152) + ")." + kCrLf + kCrLf + ErrorsSoFar(ctx_);
   if (!AskWhetherToTerminate(ctx_, question, false)) return FileStepEnd::NextFile;
   ctx_.run.blnStop = true;
@@ -56,10 +56,10 @@ FolderWalk::FileStepEnd FolderWalk::TargetFolderNotCreated(const std::string& F)
     ctx_.report.Output(kCrLf + std::string("    ") + ctx_.texts.GetText(165) + ": " + F, true);
   }
   std::string question = ctx_.texts.GetText(166) + " " + F;
-  const std::string blocker = StrProc::TrimTrailingCharsOf(F, common::kBackslashText);
-  if (FileProc::FileExists(ctx_.fs, blocker)) {
-    question += kCrLf + ctx_.texts.GetText(386) + " " + StrProc::GetFileNamePart(blocker, true) +
-                " " + ctx_.texts.GetText(387) + " " + StrProc::GetFolderPart(blocker, false) + ".";
+  const std::string blocker = text::TrimTrailingCharsOf(F, common::kPathSeparatorText);
+  if (engine::FileExists(ctx_.fs, blocker)) {
+    question += kCrLf + ctx_.texts.GetText(386) + " " + text::GetFileNamePart(blocker, true) + " " +
+                ctx_.texts.GetText(387) + " " + text::GetFolderPart(blocker, false) + ".";
   }
   question += std::string(kCrLf) + kCrLf + ctx_.texts.GetText(64);
   ctx_.report.blnPaused = true;

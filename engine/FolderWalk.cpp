@@ -4,9 +4,9 @@
 
 #include "common/LineBreak.h"
 #include "common/PathSeparator.h"
-#include "common/StrProc.h"
+#include "common/text/Text.h"
 #include "engine/CopyQuestions.h"
-#include "engine/DatePr2.h"
+#include "engine/Dates.h"
 #include "engine/WalkFilters.h"
 #include "folders/FolderServices.h"
 
@@ -27,7 +27,7 @@ bool Copies(std::int16_t operation) {
 
 std::string Shortened(const std::string& path) {
   bool shortened = false;
-  return StrProc::ShortenPath(path, intMaxDisplayedPathLength, shortened);
+  return text::ShortenPath(path, intMaxDisplayedPathLength, shortened);
 }
 
 // Keeps a folder on the walk path while its call runs.
@@ -51,10 +51,10 @@ FolderWalk::FolderWalk(OperationContext& ctx)
     : ctx_(ctx),
       wording_(ctx),
       foldedFragments_(FoldSkipFragments(ctx.run.strExcludedFilepaths)),
-      todayJdn_(DatePr2::TodayJDN(ctx.clock)),
+      todayJdn_(engine::dates::TodayJDN(ctx.clock)),
       secondsWest_(ctx.clock.TimeZoneSecondsWest()) {
   if (WalksFiles(ctx.run.intOperation)) {
-    targetDrive_ = folder::DriveOfPath(ctx.fs, ctx.setup.targetFolder);
+    targetDrive_ = folders::DriveOfPath(ctx.fs, ctx.setup.targetFolder);
   }
 }
 
@@ -79,8 +79,8 @@ void FolderWalk::ProcessFolder(const std::string& strFolder) {
   if (run.intOperation == intOperationCheckForFile && run.blnFileExists) return;
   FolderState folder;
   folder.strFolder = strFolder;
-  if (!folder.strFolder.empty() && folder.strFolder.back() != common::kBackslash) {
-    folder.strFolder += common::kBackslash;
+  if (!folder.strFolder.empty() && folder.strFolder.back() != common::kPathSeparator) {
+    folder.strFolder += common::kPathSeparator;
   }
   const std::string& sourceRoot = ctx_.setup.sourceFolder;
   folder.targetFolder = ctx_.setup.targetFolder + folder.strFolder.substr(std::min(
@@ -232,7 +232,7 @@ void FolderWalk::PauseAfterFirstCopy(const FolderState& folder) {
 void FolderWalk::VisitSubfolders(const FolderState& folder,
                                  const platform::FolderListing& listing) {
   for (const platform::FolderEntry& subfolder : listing.folders) {
-    const std::string path = folder.strFolder + subfolder.name + common::kBackslash;
+    const std::string path = folder.strFolder + subfolder.name + common::kPathSeparator;
     if (!FolderIsIncluded(path, ctx_.setup)) continue;
     if (!PathIsExcluded(path, foldedFragments_)) ProcessFolder(path);
     if (Yield()) return;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/Language.h"
+#include "common/MessageCatalogue.h"
 #include "engine/ReportSink.h"
 #include "engine/RunState.h"
 #include "platform/Clock.h"
@@ -33,7 +33,7 @@ struct OperationContext {
   platform::Prompts& prompts;
   platform::EventLoop& events;
   platform::Clock& clock;
-  const Language::Catalogue& texts;
+  const common::MessageCatalogue& texts;
 };
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #include "engine/OperationDriver.h"
 
 #include "common/LineBreak.h"
-#include "common/StrProc.h"
+#include "common/text/Text.h"
 #include "engine/FolderWalk.h"
 #include "engine/ReportWording.h"
-#include "folders/DiskProc.h"
+#include "folders/DiskSpace.h"
 #include "folders/FolderServices.h"
 #include "setup/SetupModel.h"
 
@@ -23,14 +23,14 @@ bool SourceHasFiles(OperationContext& ctx) {
   std::string errorText;
   double noSizes = 0;
   bool permissionDenied = false;
-  return folder::CountFilesInFolder(ctx.fs, ctx.events, ctx.prompts, ctx.setup.sourceFolder, "*.*",
-                                    true, false, errorText, noSizes, permissionDenied) != 0;
+  return folders::CountFilesInFolder(ctx.fs, ctx.events, ctx.prompts, ctx.setup.sourceFolder, "*.*",
+                                     true, false, errorText, noSizes, permissionDenied) != 0;
 }
 
 bool SourceHasSubfolders(OperationContext& ctx) {
   std::string errorText;
   int errorNumber = 0;
-  return folder::CountSubfolders(ctx.fs, ctx.setup.sourceFolder, errorText, errorNumber) > 0;
+  return folders::CountSubfolders(ctx.fs, ctx.setup.sourceFolder, errorText, errorNumber) > 0;
 }
 
 void SplitSkipList(OperationContext& ctx) {
@@ -51,7 +51,7 @@ bool NothingToDo(OperationContext& ctx) {
 
 bool TargetIsWriteProtected(OperationContext& ctx) {
   std::string errorText;
-  if (!DiskProc::DiskIsWriteProtected(ctx.fs, ctx.setup.targetFolder, errorText)) return false;
+  if (!folders::DiskIsWriteProtected(ctx.fs, ctx.setup.targetFolder, errorText)) return false;
   Exclaim(ctx, ctx.texts.GetText(406), ctx.run.strWindowCaption);
   return true;
 }
@@ -71,7 +71,7 @@ std::string GetOperationCaption(std::int16_t intOperation, const OperationChoice
 
 bool CheckSourceFolder(OperationContext& ctx, OperationHost& host) {
   if (ctx.setup.sourceFolder.empty()) return false;
-  if (folder::FolderExists(ctx.fs, ctx.setup.sourceFolder)) return true;
+  if (folders::FolderExists(ctx.fs, ctx.setup.sourceFolder)) return true;
   const std::string question = ctx.texts.GetText(36) + kCrLf + kCrLf + ctx.texts.GetText(81);
   if (ctx.prompts.AskYesNo(question, ctx.run.strWindowCaption)) {
     ctx.setup.sourceFolder.clear();
@@ -83,10 +83,10 @@ bool CheckSourceFolder(OperationContext& ctx, OperationHost& host) {
 bool CheckTargetFolder(OperationContext& ctx) {
   const std::string& target = ctx.setup.targetFolder;
   if (target.empty()) return false;
-  if (folder::FolderExists(ctx.fs, target)) return true;
+  if (folders::FolderExists(ctx.fs, target)) return true;
   const std::string question = ctx.texts.GetText(43) + kCrLf + kCrLf + ctx.texts.GetText(403);
   if (!ctx.prompts.AskYesNo(question, kCreateFolderTitle)) return false;
-  if (folder::CreateFolderPath(ctx.fs, target)) return true;
+  if (folders::CreateFolderPath(ctx.fs, target)) return true;
   Exclaim(ctx, "Cannot create the target folder.", kCreateFolderTitle);
   return false;
 }
@@ -129,7 +129,7 @@ bool ValidateOperation(OperationContext& ctx, OperationHost& host) {
     if (!run.blnStop) Exclaim(ctx, ctx.texts.GetText(40), ctx.texts.GetText(38));
     return false;
   }
-  if (!run.blnListFolders && !folder::FolderExists(ctx.fs, ctx.setup.targetFolder)) {
+  if (!run.blnListFolders && !folders::FolderExists(ctx.fs, ctx.setup.targetFolder)) {
     Exclaim(ctx, ctx.texts.GetText(43), run.strWindowCaption);
     return false;
   }
@@ -142,7 +142,7 @@ std::string ResetRun(OperationContext& ctx) {
   ctx.report.SetReportText("");
   ctx.run.stats = RunStatistics{};
   ctx.run.blnDisplayingSummary = false;
-  ctx.setup.excludedFilepaths = StrProc::Trim(ctx.setup.excludedFilepaths);
+  ctx.setup.excludedFilepaths = text::Trim(ctx.setup.excludedFilepaths);
   SplitSkipList(ctx);
   ctx.run.blnSuppressDetailedReports = ctx.setup.suppressDetailedReports == 1;
   ctx.report.blnReportBufferFull = false;
@@ -162,7 +162,7 @@ std::string ReportWindowCaption(const OperationContext& ctx) {
 void WriteHeaderLine(OperationContext& ctx) {
   const std::string marker = "{" + ctx.texts.GetText(45) + "}";
   const std::string& source = ctx.setup.sourceFolder;
-  if (StrProc::Len(source) > StrProc::Len(marker) + 5 && !ctx.run.blnSuppressDetailedReports) {
+  if (text::Len(source) > text::Len(marker) + 5 && !ctx.run.blnSuppressDetailedReports) {
     ctx.report.SetReportText(ctx.texts.GetText(45) + " = " + source + kCrLf);
   }
 }

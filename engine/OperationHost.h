@@ -20,7 +20,7 @@ class OperationHost {
   // black, repainted.
   virtual void RestoreFileExistenceNote() = 0;
 
-  // The confirm dialog (frmConfirmOperation), shown modally; true on Yes.
+  // The confirm dialog (ConfirmOperationDialog), shown modally; true on Yes.
   virtual bool ConfirmOperation() = 0;
 };
 

@@ -1,8 +1,8 @@
 #include "engine/ReportWording.h"
 
 #include "common/LineBreak.h"
-#include "common/StrProc.h"
-#include "folders/DiskProc.h"
+#include "common/text/Text.h"
+#include "folders/DiskSpace.h"
 
 namespace engine {
 
@@ -12,11 +12,11 @@ using common::kCrLf;
 constexpr const char* kSourceMarker = "{source folder}";
 
 std::string Grouped(double n) {
-  return StrProc::FormatGrouped(n, 0);
+  return text::FormatGrouped(n, 0);
 }
 
 std::string SizeText(double bytes) {
-  return StrProc::FormatBytesAndMb(bytes, false);
+  return text::FormatBytesAndMb(bytes, false);
 }
 
 std::string Plain(std::int32_t n) {
@@ -36,8 +36,8 @@ std::string CountPart(std::int32_t n) {
 }
 
 std::string ModifiedAndNew(std::int32_t modified, std::int32_t added, const char* ending) {
-  return "  " + Plain(modified) + " modified file" + StrProc::Plural(modified) + " and " +
-         Plain(added) + " file" + StrProc::Plural(added) + ending;
+  return "  " + Plain(modified) + " modified file" + text::Plural(modified) + " and " +
+         Plain(added) + " file" + text::Plural(added) + ending;
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void ReportWording::IndentStep() {
 void ReportWording::DisplayFreeSpace(const std::string& strTargetDrive) {
   ctx_.report.SetLabelText(ReportLabel::lblFreeSpace,
                            ctx_.texts.GetText(168) + " " + strTargetDrive + " " +
-                               DiskProc::FreeSpaceText(ctx_.fs, strTargetDrive));
+                               folders::FreeSpaceText(ctx_.fs, strTargetDrive));
   ctx_.report.SetLabelVisible(ReportLabel::lblFreeSpace, true);
 }
 
@@ -59,10 +59,9 @@ void ReportWording::DisplayNumFilesInFolder(bool IsBackupOperation, const std::s
   if (lngNumFilesInFolder == 0 && !blnDisplayZeroFiles) return;
   const std::string& source = ctx_.setup.sourceFolder;
   const bool abbreviate = IsBackupOperation && ctx_.run.blnSubfoldersExist &&
-                          StrProc::Len(source) > StrProc::Len(kSourceMarker) + 5;
-  std::string line =
-      CountPart(lngNumFilesInFolder) +
-      (abbreviate ? StrProc::ReplaceAll(strFolder, source, kSourceMarker) : strFolder);
+                          text::Len(source) > text::Len(kSourceMarker) + 5;
+  std::string line = CountPart(lngNumFilesInFolder) +
+                     (abbreviate ? text::ReplaceAll(strFolder, source, kSourceMarker) : strFolder);
   if (blnImmediateOutput) {
     ctx_.report.Output(line, blnCRLF);
     ctx_.report.MoveCaretToEnd();

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "common/PathSeparator.h"
-#include "common/StrProc.h"
+#include "common/text/Text.h"
 #include "platform/Paths.h"
 #include "platform/TrashFolder.h"
 
-namespace folder {
+namespace folders {
 
 namespace {
 
@@ -18,21 +18,21 @@ constexpr const char* kTrashPrefix = ".TRASH";  // .Trash, .Trash-1000 (compared
 // spell out its mount point (a path through a symbolic link).
 std::string BelowMountPoint(platform::FileSystem& fs, const std::string& path) {
   std::string mount = fs.MountPointOf(path);
-  StrProc::SetSingleTrailingBackslash(mount);
-  if (!mount.empty() && StrProc::StartsWith(path, mount)) return path.substr(mount.size());
-  return path.empty() || path[0] != common::kBackslash ? path : path.substr(1);
+  text::SetSingleTrailingSeparator(mount);
+  if (!mount.empty() && text::StartsWith(path, mount)) return path.substr(mount.size());
+  return path.empty() || path[0] != common::kPathSeparator ? path : path.substr(1);
 }
 
 bool BeginsWithName(const std::string& text, const std::string& upperCaseName) {
-  std::string start = StrProc::LeftSafe(text, StrProc::Len(upperCaseName));
-  return StrProc::UpperCaseAccented(start) == upperCaseName;
+  std::string start = text::LeftSafe(text, text::Len(upperCaseName));
+  return text::UpperCaseAccented(start) == upperCaseName;
 }
 
 // The names of the folder components below the root; a leading separator is
 // dropped, empty names remain.
 std::vector<std::string> NamesBelowRoot(const std::string& path) {
   std::vector<std::string> names;
-  StrProc::SplitToArray(path, common::kBackslashText, 2, names, false, 0, 0);
+  text::SplitToArray(path, common::kPathSeparatorText, 2, names, false, 0, 0);
   return names;
 }
 
@@ -57,7 +57,7 @@ struct TreeCount {
   // False when the whole walk is to stop.
   bool CountFiles(const platform::FolderListing& listing) {
     for (const platform::FileEntry& file : listing.files) {
-      if (pattern != kEveryFile && !StrProc::WildcardMatch(file.name, pattern, false)) continue;
+      if (pattern != kEveryFile && !text::WildcardMatch(file.name, pattern, false)) continue;
       ++files;
       if (sumSizes && file.size > 0) totalSize += static_cast<double>(file.size);
       if (limit > 0 && files >= limit) {
@@ -69,7 +69,7 @@ struct TreeCount {
   }
 
   void Walk(std::string folderPath) {
-    StrProc::SetSingleTrailingBackslash(folderPath);
+    text::SetSingleTrailingSeparator(folderPath);
     platform::FolderListing listing;
     platform::FsError error;
     auto detail = sumSizes ? platform::ListDetail::Full : platform::ListDetail::NamesOnly;
@@ -93,7 +93,7 @@ struct TreeCount {
 }  // namespace
 
 bool FolderExists(platform::FileSystem& fs, const std::string& path) {
-  std::string trimmed = StrProc::Trim(path);
+  std::string trimmed = text::Trim(path);
   return !trimmed.empty() && fs.FolderExists(trimmed);
 }
 
@@ -111,10 +111,10 @@ bool IsRecycleBinPath(platform::FileSystem& fs, const std::string& path,
 bool IsWithinFolder(const std::string& path, const std::string& folderPath, bool strict) {
   std::string p = path;
   std::string f = folderPath;
-  StrProc::SetSingleTrailingBackslash(p);
-  StrProc::SetSingleTrailingBackslash(f);
+  text::SetSingleTrailingSeparator(p);
+  text::SetSingleTrailingSeparator(f);
   if (strict && p == f) return false;
-  return StrProc::StartsWith(p, f);
+  return text::StartsWith(p, f);
 }
 
 std::string PathComponentFromEnd(const std::string& path, int n, bool& beyond) {
@@ -137,11 +137,11 @@ std::string PerUserDataFilePath(platform::FileSystem& fs, const std::string& fil
   std::string appData = platform::AppDataFolder();
   if (appData.empty()) return "";
   std::string subfolder = appData;
-  StrProc::SetSingleTrailingBackslash(subfolder);
+  text::SetSingleTrailingSeparator(subfolder);
   subfolder += subfolderName;
   // A new account may not have its application-data folder yet.
   if (!FolderExists(fs, subfolder) && !CreateFolderPath(fs, subfolder)) return "";
-  return subfolder + common::kBackslash + fileName;
+  return subfolder + common::kPathSeparator + fileName;
 }
 
 bool CreateSingleFolder(platform::FileSystem& fs, const std::string& path) {
@@ -151,11 +151,11 @@ bool CreateSingleFolder(platform::FileSystem& fs, const std::string& path) {
 
 bool CreateFolderPath(platform::FileSystem& fs, const std::string& path) {
   // Only a full path has a root to build on.
-  if (path.empty() || path[0] != common::kBackslash) return false;
-  std::string prefix = common::kBackslashText;
+  if (path.empty() || path[0] != common::kPathSeparator) return false;
+  std::string prefix = common::kPathSeparatorText;
   for (const std::string& name : NamesBelowRoot(path)) {
     prefix += name;
-    prefix += common::kBackslash;
+    prefix += common::kPathSeparator;
     if (fs.FolderExists(prefix)) continue;
     if (!CreateSingleFolder(fs, prefix) || !fs.FolderExists(prefix)) return false;
   }
@@ -185,7 +185,7 @@ long CountFilesInFolder(platform::FileSystem& fs, platform::EventLoop& events,
   totalSize = 0;
   long count = 0;
   for (const platform::FileEntry& file : listing.files) {
-    if (everyFile || StrProc::WildcardMatch(file.name, pattern, false)) {
+    if (everyFile || text::WildcardMatch(file.name, pattern, false)) {
       ++count;
       if (wantSizes) totalSize += static_cast<double>(file.size);
       if (stopAtFirst) break;
@@ -199,7 +199,7 @@ long CountSubfolders(platform::FileSystem& fs, const std::string& folderPath,
                      std::string& errorText, int& errorNumber) {
   errorText = "";
   std::string path = folderPath;
-  StrProc::SetSingleTrailingBackslash(path);
+  text::SetSingleTrailingSeparator(path);
   platform::FolderListing listing;
   platform::FsError error;
   if (!fs.ListFolder(path, platform::ListDetail::NamesOnly, listing, error)) {
@@ -243,4 +243,4 @@ bool IsWholeDisk(platform::FileSystem& fs, const std::string& folderPath) {
   return fs.IsMountPoint(folderPath);
 }
 
-}  // namespace folder
+}  // namespace folders

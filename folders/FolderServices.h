@@ -9,7 +9,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 
-namespace folder {
+namespace folders {
 
 // True for an existing folder; blanks around the path are ignored, a trailing
 // separator makes no difference, an empty path gives false.
@@ -73,4 +73,4 @@ std::string DriveOfPath(platform::FileSystem& fs, const std::string& path);
 // A folder that is itself a mount point: the "whole disk" of the program's rules.
 bool IsWholeDisk(platform::FileSystem& fs, const std::string& folder);
 
-}  // namespace folder
+}  // namespace folders

@@ -2,11 +2,11 @@
 
 #include "common/PathSeparator.h"
 
-namespace folder {
+namespace folders {
 
-std::string EnsureTrailingBackslash(const std::string& path) {
-  if (path.empty() || path.back() == common::kBackslash) return path;
-  return path + common::kBackslash;
+std::string EnsureTrailingSeparator(const std::string& path) {
+  if (path.empty() || path.back() == common::kPathSeparator) return path;
+  return path + common::kPathSeparator;
 }
 
-}  // namespace folder
+}  // namespace folders

@@ -4,10 +4,10 @@
 
 #include <string>
 
-namespace folder {
+namespace folders {
 
 // The path with one separator appended when it is not empty and does not end
 // in one already.
-std::string EnsureTrailingBackslash(const std::string& path);
+std::string EnsureTrailingSeparator(const std::string& path);
 
-}  // namespace folder
+}  // namespace folders

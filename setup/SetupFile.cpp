@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "common/PathSeparator.h"
-#include "common/StrProc.h"
+#include "common/text/Text.h"
 
-namespace SetupFile {
+namespace setup {
 
 namespace {
 
@@ -38,7 +38,7 @@ bool AnyTextHoldsLineBreak(const Setup& setup) {
 
 // Beside the file, hidden, so that the user's folder shows nothing while it lives.
 std::string TemporaryPathFor(const std::string& path) {
-  const std::size_t slash = path.rfind(common::kBackslash);
+  const std::size_t slash = path.rfind(common::kPathSeparator);
   const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
   return path.substr(0, nameStart) + "." + path.substr(nameStart) + ".saving";
 }
@@ -75,7 +75,7 @@ class FieldReader {
   int Number(std::int64_t& value) {
     std::string line;
     if (!lines_.Next(line)) return kErrorInputPastEnd;
-    const std::string digits = StrProc::Trim(line);
+    const std::string digits = text::Trim(line);
     if (digits.empty()) {
       value = 0;
       return 0;
@@ -123,7 +123,7 @@ class FieldReader {
   // copies outside the target), and must still be there.
   bool IsSubfolderOfSource(const std::string& source, const std::string& name) {
     if (name.empty() || name == "." || name == "..") return false;
-    if (name.find(common::kBackslash) != std::string::npos) return false;
+    if (name.find(common::kPathSeparator) != std::string::npos) return false;
     return fs_.FolderExists(source + name);
   }
 
@@ -211,4 +211,4 @@ int ReadSetupFile(platform::FileSystem& fs, const std::string& path, Setup& setu
   return ReadSetupText(fs, text, setup);
 }
 
-}  // namespace SetupFile
+}  // namespace setup

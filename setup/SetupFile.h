@@ -8,7 +8,7 @@
 #include "platform/FileSystem.h"
 #include "setup/Setup.h"
 
-namespace SetupFile {
+namespace setup {
 
 inline constexpr const char* kLastRunSetupFileName = "qmb.usr";
 
@@ -40,4 +40,4 @@ int ReadSetupText(platform::FileSystem& fs, const std::string& text, Setup& setu
 // leaves setup as it was.
 int ReadSetupFile(platform::FileSystem& fs, const std::string& path, Setup& setup);
 
-}  // namespace SetupFile
+}  // namespace setup

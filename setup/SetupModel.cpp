@@ -1,35 +1,35 @@
 #include "setup/SetupModel.h"
 
-#include "common/StrProc.h"
+#include "common/text/Text.h"
 
 namespace setup {
 
 ExtensionCheck CheckFileExtension(std::string_view typed) {
   std::string text(typed);
-  StrProc::KeepOnlyLetters(text, false, "*?");
-  text = StrProc::LowerCaseAccented(text);
-  if (StrProc::FindFirstNotOf(text, 1, "*") == 0) text.clear();
-  const long length = StrProc::Len(text);
+  text::KeepOnlyLetters(text, false, "*?");
+  text = text::LowerCaseAccented(text);
+  if (text::FindFirstNotOf(text, 1, "*") == 0) text.clear();
+  const long length = text::Len(text);
   return {text, length < 2 || length > 5};
 }
 
 std::vector<std::string> SplitExcludedFilepaths(std::string_view text) {
   std::vector<std::string> fragments;
-  StrProc::SplitToArray(StrProc::Trim(text), ",", 1, fragments, true, 0, 0);
+  text::SplitToArray(text::Trim(text), ",", 1, fragments, true, 0, 0);
   return fragments;
 }
 
-std::vector<ModifiedSinceItem> ModifiedSinceItems(const Language::Catalogue& texts) {
+std::vector<ModifiedSinceItem> ModifiedSinceItems(const common::MessageCatalogue& texts) {
   const std::string twoWeeks = texts.GetText(358);
   return {{texts.GetText(353), -1},
           {texts.GetText(356), 2},
           {texts.GetText(357), 6},
           {twoWeeks, 13},
-          {StrProc::ReplaceAll(twoWeeks, "2", "4"), 27}};
+          {text::ReplaceAll(twoWeeks, "2", "4"), 27}};
 }
 
 std::string ToolTipForLongText(std::string_view text, long maxLenWithoutToolTip) {
-  return StrProc::Len(text) > maxLenWithoutToolTip ? std::string(text) : std::string();
+  return text::Len(text) > maxLenWithoutToolTip ? std::string(text) : std::string();
 }
 
 }  // namespace setup

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/Language.h"
+#include "common/MessageCatalogue.h"
 
 namespace setup {
 
@@ -38,7 +38,7 @@ struct ModifiedSinceItem {
 
 // The items of the modified-since list, from messages 353, 356, 357 and 358; the
 // fifth is message 358 with every "2" replaced by "4".
-std::vector<ModifiedSinceItem> ModifiedSinceItems(const Language::Catalogue& texts);
+std::vector<ModifiedSinceItem> ModifiedSinceItems(const common::MessageCatalogue& texts);
 
 // The whole text when it has more than maxLenWithoutToolTip characters, else "".
 std::string ToolTipForLongText(std::string_view text, long maxLenWithoutToolTip);

@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/FaultyFileSystem.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/support/FaultyFileSystem.h"
 
 namespace engine_tests {
 namespace {

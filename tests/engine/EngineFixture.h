@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "common/Language.h"
 #include "common/LineBreak.h"
+#include "common/MessageCatalogue.h"
 #include "common/NumberFormat.h"
 #include "engine/OperationDriver.h"
-#include "platform/FaultyFileSystem.h"
 #include "platform/PosixFileSystem.h"
 #include "tests/support/CountingEventLoop.h"
+#include "tests/support/FaultyFileSystem.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/RecordingReportSink.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -66,7 +66,7 @@ class EngineTest : public ::testing::Test {
   testing_support::RecordingReportSink report;
   engine::RunState run;
   RecordingHost host;
-  Language::Catalogue texts;
+  common::MessageCatalogue texts;
   ::Setup setup;
   engine::OperationChoices choices;
 };

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/DatePr2.h"
+#include "engine/Dates.h"
 #include "setup/SetupModel.h"
 #include "tests/support/TestTree.h"
 
@@ -55,7 +55,7 @@ TEST(ExtensionMatches, Table) {
 }
 
 TEST(ModifiedSinceChosenDate, AgeInLocalCalendarDays) {
-  const long today = DatePr2::DateToJDN(2024, 5, 15);
+  const long today = engine::dates::DateToJDN(2024, 5, 15);
   const timespec threeDaysAgo = UtcTime(2024, 5, 12, 12, 0, 0);
   EXPECT_TRUE(engine::ModifiedSinceChosenDate(threeDaysAgo, 0, -1, today, 0));
   EXPECT_FALSE(engine::ModifiedSinceChosenDate(threeDaysAgo, 1, 2, today, 0));

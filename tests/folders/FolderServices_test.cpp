@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "platform/FaultyFileSystem.h"
 #include "platform/PosixFileSystem.h"
+#include "tests/support/FaultyFileSystem.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestTree.h"
 
@@ -58,7 +58,7 @@ TEST_F(FolderServices, FolderExists) {
       {tree.Path("missing"), false},
   };
   for (const auto& [path, exists] : cases)
-    EXPECT_EQ(folder::FolderExists(fs, path), exists) << path;
+    EXPECT_EQ(folders::FolderExists(fs, path), exists) << path;
 }
 
 TEST(IsWithinFolder, ComparesWithSingleTrailingSeparators) {
@@ -74,7 +74,7 @@ TEST(IsWithinFolder, ComparesWithSingleTrailingSeparators) {
       {"/Data//", "/Data/", true, false},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(folder::IsWithinFolder(c.path, c.folder, c.strict), c.within)
+    EXPECT_EQ(folders::IsWithinFolder(c.path, c.folder, c.strict), c.within)
         << c.path << " in " << c.folder << " strict " << c.strict;
 }
 
@@ -95,7 +95,7 @@ TEST(PathComponentFromEnd, CountsFromTheLastFolderName) {
   };
   for (const auto& c : cases) {
     bool beyond = false;
-    EXPECT_EQ(folder::PathComponentFromEnd(c.path, c.n, beyond), c.name) << c.path << " " << c.n;
+    EXPECT_EQ(folders::PathComponentFromEnd(c.path, c.n, beyond), c.name) << c.path << " " << c.n;
     EXPECT_EQ(beyond, c.beyond) << c.path << " " << c.n;
   }
 }
@@ -114,20 +114,20 @@ TEST_F(FolderServices, IsRecycleBinPathLooksBelowTheMountPoint) {
       {"", false},
   };
   for (const auto& [path, bin] : cases)
-    EXPECT_EQ(folder::IsRecycleBinPath(fs, path, names), bin) << path;
+    EXPECT_EQ(folders::IsRecycleBinPath(fs, path, names), bin) << path;
 }
 
 TEST_F(FolderServices, CreateFolderPathCreatesEveryMissingLevel) {
   tree.Folder("A");
-  EXPECT_TRUE(folder::CreateFolderPath(fs, tree.Path("A/B/C/")));
+  EXPECT_TRUE(folders::CreateFolderPath(fs, tree.Path("A/B/C/")));
   EXPECT_TRUE(fs.FolderExists(tree.Path("A/B/C")));
-  EXPECT_TRUE(folder::CreateFolderPath(fs, tree.Path("A/B/C")));  // all exist already
+  EXPECT_TRUE(folders::CreateFolderPath(fs, tree.Path("A/B/C")));  // all exist already
   tree.File("A/file", "x");
-  EXPECT_FALSE(folder::CreateFolderPath(fs, tree.Path("A/file/D/")));
-  EXPECT_FALSE(folder::CreateFolderPath(fs, "relative/path/"));
-  EXPECT_FALSE(folder::CreateFolderPath(fs, ""));
-  EXPECT_FALSE(folder::CreateSingleFolder(fs, tree.Path("A/B")));  // exists
-  EXPECT_FALSE(folder::CreateSingleFolder(fs, tree.Path("X/Y")));  // parent missing
+  EXPECT_FALSE(folders::CreateFolderPath(fs, tree.Path("A/file/D/")));
+  EXPECT_FALSE(folders::CreateFolderPath(fs, "relative/path/"));
+  EXPECT_FALSE(folders::CreateFolderPath(fs, ""));
+  EXPECT_FALSE(folders::CreateSingleFolder(fs, tree.Path("A/B")));  // exists
+  EXPECT_FALSE(folders::CreateSingleFolder(fs, tree.Path("X/Y")));  // parent missing
 }
 
 TEST_F(FolderServices, CreateFolderPathStopsAtAReadOnlyLevel) {
@@ -136,7 +136,7 @@ TEST_F(FolderServices, CreateFolderPathStopsAtAReadOnlyLevel) {
   const std::string path = tree.Path("ro/B/C/");
   EXPECT_EQ(RunAsUnprivileged([&] {
               platform::PosixFileSystem own;
-              return std::to_string(folder::CreateFolderPath(own, path));
+              return std::to_string(folders::CreateFolderPath(own, path));
             }),
             "0");
   EXPECT_FALSE(fs.FolderExists(tree.Path("ro/B")));
@@ -165,8 +165,8 @@ TEST_F(FolderServices, CountFilesInFolderMatchesIgnoringCaseAndSumsSizes) {
     std::string errorText;
     double size = c.sizes ? -1 : 0;
     bool denied = true;
-    EXPECT_EQ(folder::CountFilesInFolder(fs, events, prompts, f, c.pattern, c.stopAtFirst, false,
-                                         errorText, size, denied),
+    EXPECT_EQ(folders::CountFilesInFolder(fs, events, prompts, f, c.pattern, c.stopAtFirst, false,
+                                          errorText, size, denied),
               c.count)
         << c.pattern;
     EXPECT_EQ(size, c.size) << c.pattern;
@@ -182,8 +182,8 @@ TEST_F(FolderServices, CountFilesInFolderReportsFailures) {
     std::string errorText;
     double size = 0;
     bool denied = false;
-    EXPECT_EQ(folder::CountFilesInFolder(fs, events, prompts, path, "*.*", false, false, errorText,
-                                         size, denied),
+    EXPECT_EQ(folders::CountFilesInFolder(fs, events, prompts, path, "*.*", false, false, errorText,
+                                          size, denied),
               -1);
     EXPECT_FALSE(errorText.empty());
     EXPECT_FALSE(denied);
@@ -192,8 +192,8 @@ TEST_F(FolderServices, CountFilesInFolderReportsFailures) {
   std::string errorText;
   double size = 0;
   bool denied = false;
-  folder::CountFilesInFolder(fs, events, prompts, tree.Path("missing/"), "*.*", false, true,
-                             errorText, size, denied);
+  folders::CountFilesInFolder(fs, events, prompts, tree.Path("missing/"), "*.*", false, true,
+                              errorText, size, denied);
   EXPECT_EQ(prompts.Last().title, "Error");
   EXPECT_EQ(prompts.Last().text, errorText);
   EXPECT_EQ(prompts.Last().icon, platform::Icon::Exclamation);
@@ -211,14 +211,14 @@ TEST_F(FolderServices, ARefusedFolderIsDeniedEmptyAndUncountable) {
     std::string errorText;
     double size = -1;
     bool denied = false;
-    long files = folder::CountFilesInFolder(own, noEvents, noPrompts, closed, "*.*", false, true,
-                                            errorText, size, denied);
+    long files = folders::CountFilesInFolder(own, noEvents, noPrompts, closed, "*.*", false, true,
+                                             errorText, size, denied);
     std::string out = std::to_string(files) + " " + std::to_string(denied);
     int number = 0;
-    long subfolders = folder::CountSubfolders(own, closed, errorText, number);
+    long subfolders = folders::CountSubfolders(own, closed, errorText, number);
     out += " " + std::to_string(subfolders) + " " + std::to_string(number);
     bool emptyDenied = false;
-    bool empty = folder::FolderIsEmpty(own, closed, emptyDenied);
+    bool empty = folders::FolderIsEmpty(own, closed, emptyDenied);
     return out + " " + std::to_string(empty) + " " + std::to_string(emptyDenied);
   });
   EXPECT_EQ(result, "0 1 -1 70 1 1");
@@ -233,17 +233,17 @@ TEST_F(FolderServices, CountSubfoldersAndFolderIsEmpty) {
   tree.File("onlyfile/x", "x");
   std::string errorText = "stale";
   int number = 0;
-  EXPECT_EQ(folder::CountSubfolders(fs, tree.Path("p"), errorText, number), 3);
+  EXPECT_EQ(folders::CountSubfolders(fs, tree.Path("p"), errorText, number), 3);
   EXPECT_EQ(errorText, "");
-  EXPECT_EQ(folder::CountSubfolders(fs, tree.Path("missing"), errorText, number), -1);
+  EXPECT_EQ(folders::CountSubfolders(fs, tree.Path("missing"), errorText, number), -1);
   EXPECT_EQ(number, 76);
   EXPECT_FALSE(errorText.empty());
   bool denied = true;
-  EXPECT_TRUE(folder::FolderIsEmpty(fs, tree.Path("e/"), denied));
+  EXPECT_TRUE(folders::FolderIsEmpty(fs, tree.Path("e/"), denied));
   EXPECT_FALSE(denied);
-  EXPECT_FALSE(folder::FolderIsEmpty(fs, tree.Path("p/a/../"), denied));
-  EXPECT_FALSE(folder::FolderIsEmpty(fs, tree.Path("onlyfile/"), denied));
-  EXPECT_TRUE(folder::FolderIsEmpty(fs, tree.Path("missing/"), denied));
+  EXPECT_FALSE(folders::FolderIsEmpty(fs, tree.Path("p/a/../"), denied));
+  EXPECT_FALSE(folders::FolderIsEmpty(fs, tree.Path("onlyfile/"), denied));
+  EXPECT_TRUE(folders::FolderIsEmpty(fs, tree.Path("missing/"), denied));
   EXPECT_FALSE(denied);
 }
 
@@ -254,14 +254,15 @@ TEST_F(FolderServices, CountFilesInTreeStopsAtItsLimit) {
   long limit = 200;
   double size = -5;
   int errorNumber = -5;
-  folder::CountFilesInTree(fs, true, tree.Path("t"), "*.*", files, limit, true, size, errorNumber);
+  folders::CountFilesInTree(fs, true, tree.Path("t"), "*.*", files, limit, true, size, errorNumber);
   EXPECT_EQ(files, 200);
   EXPECT_EQ(limit, -2);
   EXPECT_EQ(size, 400);
   EXPECT_EQ(errorNumber, 0);
 
   limit = 0;
-  folder::CountFilesInTree(fs, true, tree.Path("t"), "*.*", files, limit, false, size, errorNumber);
+  folders::CountFilesInTree(fs, true, tree.Path("t"), "*.*", files, limit, false, size,
+                            errorNumber);
   EXPECT_EQ(files, 1000);
   EXPECT_EQ(limit, 0);
 }
@@ -277,16 +278,16 @@ TEST_F(FolderServices, CountFilesInTreeEndsLinkLoopsAndReportsFailures) {
     long files = 0, limit = 0;
     double size = 0;
     int errorNumber = 0;
-    folder::CountFilesInTree(fs, true, tree.Path("t"), "*.*", files, limit, sumSizes, size,
-                             errorNumber);
+    folders::CountFilesInTree(fs, true, tree.Path("t"), "*.*", files, limit, sumSizes, size,
+                              errorNumber);
     EXPECT_EQ(files, 2) << sumSizes;
     EXPECT_EQ(errorNumber, 0);
   }
   long files = 0, limit = 0;
   double size = 0;
   int errorNumber = 0;
-  folder::CountFilesInTree(fs, true, tree.Path("missing"), "*.*", files, limit, true, size,
-                           errorNumber);
+  folders::CountFilesInTree(fs, true, tree.Path("missing"), "*.*", files, limit, true, size,
+                            errorNumber);
   EXPECT_EQ(errorNumber, 76);
 }
 
@@ -301,8 +302,8 @@ TEST_F(FolderServices, CountFilesInTreePassesOverARefusedFolder) {
               long files = 0, limit = 0;
               double size = 0;
               int errorNumber = 0;
-              folder::CountFilesInTree(own, true, top, "*.*", files, limit, true, size,
-                                       errorNumber);
+              folders::CountFilesInTree(own, true, top, "*.*", files, limit, true, size,
+                                        errorNumber);
               return std::to_string(files) + " " + std::to_string(errorNumber);
             }),
             "2 0");
@@ -316,36 +317,36 @@ TEST_F(FolderServices, CountFilesInTreeStopsAtAnotherFailure) {
   long files = 0, limit = 0;
   double size = 0;
   int errorNumber = 0;
-  folder::CountFilesInTree(faulty, true, tree.Path("t"), "*.*", files, limit, false, size,
-                           errorNumber);
+  folders::CountFilesInTree(faulty, true, tree.Path("t"), "*.*", files, limit, false, size,
+                            errorNumber);
   EXPECT_EQ(errorNumber, 75);
   EXPECT_EQ(faulty.Calls(platform::FsOperation::ListFolder), 2);  // its sibling is not listed
 }
 
 TEST_F(FolderServices, PerUserDataFilePathCreatesTheSubfolder) {
   ScopedEnv config("XDG_CONFIG_HOME", tree.Path("config").c_str());
-  EXPECT_EQ(folder::PerUserDataFilePath(fs, "qmb.usr", "Quillmere"),
+  EXPECT_EQ(folders::PerUserDataFilePath(fs, "qmb.usr", "Quillmere"),
             tree.Path("config/Quillmere/qmb.usr"));
   EXPECT_TRUE(fs.FolderExists(tree.Path("config/Quillmere")));
   tree.File("config/blocked", "a file where the folder should be");
-  EXPECT_EQ(folder::PerUserDataFilePath(fs, "qmb.usr", "blocked"), "");
+  EXPECT_EQ(folders::PerUserDataFilePath(fs, "qmb.usr", "blocked"), "");
 }
 
 TEST_F(FolderServices, DrivesAndWholeDisks) {
   tree.Folder("d");
-  EXPECT_EQ(folder::DriveOfPath(fs, ""), "");
-  EXPECT_EQ(folder::DriveOfPath(fs, "/"), "/");
-  const std::string drive = folder::DriveOfPath(fs, tree.Path("d/new/file.txt"));
-  EXPECT_TRUE(folder::IsWholeDisk(fs, drive)) << drive;
-  EXPECT_TRUE(folder::IsWithinFolder(tree.Path("d"), drive, true));
-  EXPECT_FALSE(folder::IsWholeDisk(fs, tree.Path("d")));
+  EXPECT_EQ(folders::DriveOfPath(fs, ""), "");
+  EXPECT_EQ(folders::DriveOfPath(fs, "/"), "/");
+  const std::string drive = folders::DriveOfPath(fs, tree.Path("d/new/file.txt"));
+  EXPECT_TRUE(folders::IsWholeDisk(fs, drive)) << drive;
+  EXPECT_TRUE(folders::IsWithinFolder(tree.Path("d"), drive, true));
+  EXPECT_FALSE(folders::IsWholeDisk(fs, tree.Path("d")));
 }
 
 TEST_F(FolderServices, BrowseForFolderAsksThePrompts) {
   prompts.Folder("/chosen/folder").Folder("");
-  EXPECT_EQ(folder::BrowseForFolder(prompts, "Pick the source"), "/chosen/folder");
+  EXPECT_EQ(folders::BrowseForFolder(prompts, "Pick the source"), "/chosen/folder");
   EXPECT_EQ(prompts.Last().text, "Pick the source");
-  EXPECT_EQ(folder::BrowseForFolder(prompts, "Again"), "");
+  EXPECT_EQ(folders::BrowseForFolder(prompts, "Again"), "");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The fault seam: chosen operations fail, and a copy broken halfway leaves the
 // previous target and no temporary file.
-#include "platform/FaultyFileSystem.h"
+#include "tests/support/FaultyFileSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/FaultyFileSystem.h"
 #include "platform/PosixFileSystem.h"
+#include "tests/support/FaultyFileSystem.h"
 #include "tests/support/TestTree.h"
 
 namespace {
@@ -23,12 +23,12 @@ class SetupFileTest : public testing::Test {
   // Writes the setup to a file of the tree and returns the file's bytes.
   std::string Written(const ::Setup& setup) {
     platform::FsError error;
-    EXPECT_TRUE(SetupFile::WriteSetupFile(fs, path, setup, error)) << error.description;
+    EXPECT_TRUE(setup::WriteSetupFile(fs, path, setup, error)) << error.description;
     return tree.Read("setup.qmb");
   }
   int ReadBack(const std::string& bytes, ::Setup& setup) {
     tree.File("setup.qmb", bytes);
-    return SetupFile::ReadSetupFile(fs, path, setup);
+    return setup::ReadSetupFile(fs, path, setup);
   }
 
   TestTree tree;
@@ -71,7 +71,7 @@ TEST_F(SetupFileTest, WritesTheLinesAndReadsThemBack) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Written(c.setup), c.bytes);
     ::Setup read;
-    EXPECT_EQ(SetupFile::ReadSetupFile(fs, path, read), 0);
+    EXPECT_EQ(setup::ReadSetupFile(fs, path, read), 0);
     EXPECT_EQ(read, c.setup);
   }
 }
@@ -97,26 +97,23 @@ TEST_F(SetupFileTest, EachReadingFailureStopsAtItsLine) {
     int result;
     ::Setup expected;
   } cases[] = {
-      {"ends after the target", head, SetupFile::kErrorInputPastEnd,
+      {"ends after the target", head, setup::kErrorInputPastEnd,
        ::Setup{"/src/", "/dst/", {}, 0, 0, "", "", 0, 0, 0, 0}},
       {"check box grey", head + " 2 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n 0 \r\n\r\n", 0,
        ::Setup{"/src/", "/dst/", {}, 0, 0, "", "", 0, 0, 2, 0}},
       {"check box 5", head + " 1 \r\n 5 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n 0 \r\n\r\n",
-       SetupFile::kErrorInvalidPropertyValue,
-       ::Setup{"/src/", "/dst/", {}, 0, 0, "", "", 0, 0, 1, 0}},
+       setup::kErrorInvalidPropertyValue, ::Setup{"/src/", "/dst/", {}, 0, 0, "", "", 0, 0, 1, 0}},
       {"list index 5", head + " 0 \r\n 0 \r\n 0 \r\n 1 \r\n 5 \r\n 1 \r\n\r\n 0 \r\n\r\n",
-       SetupFile::kErrorInvalidPropertyValue,
-       ::Setup{"/src/", "/dst/", {}, 1, 0, "", "", 0, 0, 0, 0}},
+       setup::kErrorInvalidPropertyValue, ::Setup{"/src/", "/dst/", {}, 1, 0, "", "", 0, 0, 0, 0}},
       {"list index -2", head + " 0 \r\n 0 \r\n 0 \r\n 0 \r\n-2 \r\n 0 \r\n\r\n 0 \r\n\r\n",
-       SetupFile::kErrorInvalidPropertyValue,
-       ::Setup{"/src/", "/dst/", {}, 0, 0, "", "", 0, 0, 0, 0}},
+       setup::kErrorInvalidPropertyValue, ::Setup{"/src/", "/dst/", {}, 0, 0, "", "", 0, 0, 0, 0}},
       {"negative folder count",
        head + " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\nx\r\n-3 \r\nmp3\r\n", 0,
        ::Setup{"/src/", "/dst/", {}, 0, 0, "mp3", "x", 0, 0, 0, 0}},
-      {"no number", head + " 0 \r\n yes \r\n", SetupFile::kErrorTypeMismatch,
+      {"no number", head + " 0 \r\n yes \r\n", setup::kErrorTypeMismatch,
        ::Setup{"/src/", "/dst/", {}, 0, 0, "", "", 0, 0, 0, 0}},
       {"count beyond 16 bits", head + " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n 40000 \r\n",
-       SetupFile::kErrorOverflow, ::Setup{"/src/", "/dst/", {}, 0, 0, "", "", 0, 0, 0, 0}},
+       setup::kErrorOverflow, ::Setup{"/src/", "/dst/", {}, 0, 0, "", "", 0, 0, 0, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -129,8 +126,7 @@ TEST_F(SetupFileTest, EachReadingFailureStopsAtItsLine) {
 TEST_F(SetupFileTest, AFileThatCannotBeOpenedGivesItsErrorAndChangesNothing) {
   ::Setup read;
   read.fileExtension = "kept";
-  EXPECT_EQ(SetupFile::ReadSetupFile(fs, tree.Path("missing.qmb"), read),
-            platform::kErrorPathNotFound);
+  EXPECT_EQ(setup::ReadSetupFile(fs, tree.Path("missing.qmb"), read), platform::kErrorPathNotFound);
   EXPECT_EQ(read.fileExtension, "kept");
 }
 
@@ -156,7 +152,7 @@ TEST_F(SetupFileTest, ACountBeyondTheNamesReadsTheExtensionAsANameAndEndsEarly) 
   EXPECT_EQ(ReadBack(source + "\r\n\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n 3 \r\n"
                               "A\r\nB\r\ntxt\r\n",
                      read),
-            SetupFile::kErrorInputPastEnd);
+            setup::kErrorInputPastEnd);
   EXPECT_EQ(read.includedFolders, (std::vector<std::string>{"A", "B"}));
   EXPECT_EQ(read.fileExtension, "");
 }
@@ -179,7 +175,7 @@ TEST_F(SetupFileTest, AFailedSaveLeavesThePreviousFileAsItWas) {
     platform::FaultyFileSystem faulty(fs);
     faulty.Fail(f.operation, f.systemError);
     platform::FsError error;
-    EXPECT_FALSE(SetupFile::WriteSetupFile(faulty, path, setup, error));
+    EXPECT_FALSE(setup::WriteSetupFile(faulty, path, setup, error));
     EXPECT_EQ(tree.Read("setup.qmb"), previous);
     EXPECT_FALSE(fs.FileExists(tree.Path(".setup.qmb.saving")));  // nothing left beside it
   }
@@ -197,7 +193,7 @@ TEST_F(SetupFileTest, ASaveKeepsTheReplacedFilesPermissions) {
     tree.File("setup.qmb", "previous");
     tree.SetMode("setup.qmb", c.mode);
     platform::FsError error;
-    EXPECT_EQ(SetupFile::WriteSetupFile(fs, path, ::Setup{}, error), c.saved);
+    EXPECT_EQ(setup::WriteSetupFile(fs, path, ::Setup{}, error), c.saved);
     EXPECT_EQ(tree.Read("setup.qmb"), c.saved ? kEmptySetupBytes : "previous");
     platform::FileStatus status;
     ASSERT_TRUE(fs.Stat(path, status, error));
@@ -211,7 +207,7 @@ TEST_F(SetupFileTest, ASetupWhoseTextHoldsALineBreakIsNotWritten) {
   ::Setup setup;
   setup.sourceFolder = tree.Folder("two\nlines") + "/";
   platform::FsError error;
-  EXPECT_FALSE(SetupFile::WriteSetupFile(fs, path, setup, error));
+  EXPECT_FALSE(setup::WriteSetupFile(fs, path, setup, error));
   EXPECT_EQ(tree.Read("setup.qmb"), "previous");
 }
 
@@ -223,7 +219,7 @@ TEST_F(SetupFileTest, ASaveIntoAFolderThatCannotBeWrittenFailsUnprivileged) {
   const std::string outcome = testing_support::RunAsUnprivileged([&] {
     platform::PosixFileSystem own;
     platform::FsError error;
-    const bool saved = SetupFile::WriteSetupFile(own, locked, ::Setup{}, error);
+    const bool saved = setup::WriteSetupFile(own, locked, ::Setup{}, error);
     return std::string(saved ? "saved" : "refused");
   });
   tree.SetMode("locked", 0755);

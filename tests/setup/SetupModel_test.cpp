@@ -56,7 +56,7 @@ TEST(ModifiedSinceItems, DerivesTheFifthItemFromTheFourthByTurningEvery2Into4) {
       std::filesystem::temp_directory_path() / ("qm-texts-" + std::to_string(::getpid()));
   std::ofstream(file) << "353\tAll files\n356\tUp to 2 days\n357\tUp to a week\n"
                          "358\tUp to 2 weeks (12 days and 2)\n";
-  Language::Catalogue texts;
+  common::MessageCatalogue texts;
   ASSERT_GT(texts.Load(file.string()), 0);
   std::filesystem::remove(file);
 

@@ -1,6 +1,6 @@
 #include "tests/support/RecordingReportSink.h"
 
-#include "common/StrProc.h"
+#include "common/text/Text.h"
 
 namespace testing_support {
 
@@ -10,15 +10,15 @@ void RecordingReportSink::Output(const std::string& strText, bool blnCRLF) {
 }
 
 long RecordingReportSink::ReportLength() const {
-  return StrProc::Len(text_);
+  return text::Len(text_);
 }
 
 bool RecordingReportSink::ReportEndsWithLineBreak() const {
-  return StrProc::EndsWith(text_, "\r\n");
+  return text::EndsWith(text_, "\r\n");
 }
 
 void RecordingReportSink::CutReportTo(long length) {
-  text_ = StrProc::LeftSafe(text_, length);
+  text_ = text::LeftSafe(text_, length);
 }
 
 void RecordingReportSink::SetLabelText(engine::ReportLabel label, const std::string& text) {

@@ -15,21 +15,6 @@
 
 namespace testing_support {
 
-bool MemoryRecordStore::ReadString(const std::string& keyPath, const std::string& valueName,
-                                   std::string& value) {
-  const auto found = values.find({keyPath, valueName});
-  if (failReads || found == values.end()) return false;
-  value = found->second;
-  return true;
-}
-
-bool MemoryRecordStore::WriteString(const std::string& keyPath, const std::string& valueName,
-                                    const std::string& value) {
-  if (failWrites) return false;
-  values[{keyPath, valueName}] = value;
-  return true;
-}
-
 MainWindowHarness::MainWindowHarness() {
   const std::string catalogue = std::string(QM_SOURCE_DIR) + "/common/qmb.dat";
   if (texts.Load(catalogue) <= 0) ADD_FAILURE() << "cannot load " << catalogue;
@@ -43,7 +28,7 @@ MainWindowHarness::MainWindowHarness() {
   }
   setenv("XDG_CONFIG_HOME", configHome_.c_str(), 1);
 
-  window_ = std::make_unique<frmMain>(Services{texts, prompts, events, clock, records, faulty});
+  window_ = std::make_unique<MainWindow>(Services{texts, prompts, events, clock, records, faulty});
 }
 
 MainWindowHarness::~MainWindowHarness() {
@@ -57,7 +42,7 @@ MainWindowHarness::~MainWindowHarness() {
   std::filesystem::remove_all(configHome_, ignored);
 }
 
-frmMain& MainWindowHarness::Load(const std::string& commandLine) {
+MainWindow& MainWindowHarness::Load(const std::string& commandLine) {
   window_->Form_Load(commandLine);
   return *window_;
 }

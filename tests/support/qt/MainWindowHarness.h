@@ -11,33 +11,21 @@
 #include <string>
 #include <utility>
 
-#include "app/frmMain.h"
-#include "common/Language.h"
+#include "common/MessageCatalogue.h"
+#include "gui/main/MainWindow.h"
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
-#include "platform/FaultyFileSystem.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/RecordStore.h"
+#include "tests/support/FaultyFileSystem.h"
 #include "tests/support/FixedClock.h"
+#include "tests/support/MemoryRecordStore.h"
 #include "tests/support/ScriptedPrompts.h"
 
 class QLineEdit;
 class QWidget;
 
 namespace testing_support {
-
-// Named string values in memory; reads or writes can be made to fail.
-class MemoryRecordStore final : public platform::RecordStore {
- public:
-  std::map<std::pair<std::string, std::string>, std::string> values;
-  bool failReads = false;
-  bool failWrites = false;
-
-  bool ReadString(const std::string& keyPath, const std::string& valueName,
-                  std::string& value) override;
-  bool WriteString(const std::string& keyPath, const std::string& valueName,
-                   const std::string& value) override;
-};
 
 class MainWindowHarness {
  public:
@@ -48,15 +36,15 @@ class MainWindowHarness {
   MainWindowHarness& operator=(const MainWindowHarness&) = delete;
 
   // Runs the load event and returns the window.
-  frmMain& Load(const std::string& commandLine = "");
-  frmMain& window() { return *window_; }
+  MainWindow& Load(const std::string& commandLine = "");
+  MainWindow& window() { return *window_; }
 
   // The Clock's tick, n times, as the running timer would give it.
   void Tick(int n = 1);
   std::string Text(int number) const { return texts.GetText(number); }
   const std::string& configHome() const { return configHome_; }
 
-  Language::Catalogue texts;
+  common::MessageCatalogue texts;
   ScriptedPrompts prompts;
   FixedClock clock;
   MemoryRecordStore records;
@@ -69,7 +57,7 @@ class MainWindowHarness {
   std::string configHome_;
   std::string savedConfigHome_;
   bool hadConfigHome_ = false;
-  std::unique_ptr<frmMain> window_;  // last: goes before the services it uses
+  std::unique_ptr<MainWindow> window_;  // last: goes before the services it uses
 };
 
 // Input as the user gives it.

@@ -1,9 +1,0 @@
-#include "app/VersionText.h"
-
-std::string VersionText(int major, int minor) {
-  return std::to_string(major) + "." + std::to_string(minor) + "6";
-}
-
-std::string ProgramVersionText() {
-  return VersionText(QM_VERSION_MAJOR, QM_VERSION_MINOR);
-}

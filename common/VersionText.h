@@ -1,0 +1,13 @@
+// The version text: major version, a point, minor version and the digit 6.
+#pragma once
+
+#include <string>
+
+namespace common {
+
+std::string VersionText(int major, int minor);
+
+// The version text of this build, from the project's version.
+std::string ProgramVersionText();
+
+}  // namespace common

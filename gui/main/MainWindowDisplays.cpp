@@ -1,0 +1,248 @@
+// The main window's descriptions of the chosen folders: the source's subfolders
+// and what is included of them, the target's state, its free space, and the
+// offer to forget a target that can no longer be read.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/text/Text.h"
+#include "folders/DiskSpace.h"
+#include "folders/FolderServices.h"
+#include "folders/FolderText.h"
+#include "gui/main/MainWindow.h"
+#include "gui/report/ReportWindow.h"
+#include "gui/widgets/FormRoutines.h"
+#include "platform/qt/WidgetText.h"
+
+namespace {
+
+constexpr int kSource = 0;
+constexpr int kTarget = 1;
+
+void SetCaption(QAbstractButton* control, const std::string& text) {
+  control->setText(WidgetText(text));
+}
+void SetCaption(QLabel* label, const std::string& text) {
+  label->setText(WidgetText(text));
+}
+
+std::string SubfolderCaption(long subfolders, int included) {
+  if (subfolders == 1) return "There is one subfolder";
+  std::string caption = "There are " + std::to_string(subfolders) + " subfolders";
+  if (included == 0) return caption + ", none selected";
+  return caption + ", " + std::to_string(included) + " selected";
+}
+
+std::string UnreadableSourceCaption(long subfolders, int errorNumber) {
+  if (subfolders == 0) return "There are no subfolders";
+  if (errorNumber == platform::kErrorPermissionDenied) return "Permission denied";
+  if (errorNumber == platform::kErrorPathNotFound) return "Path not found";
+  return "Error";
+}
+
+}  // namespace
+
+void MainWindow::RefreshSourceFolderDisplay() {
+  SetCaption(cmdListSubFolders, GetText(19));
+  if (PathOf(txbDirectory[kSource]).empty()) {
+    ShowNoSource();
+    return;
+  }
+  lblSkipFilepaths->show();
+  cmdClearFolder[2]->setVisible(!txbExcludedFilepaths->text().isEmpty());
+  lblIntro->hide();
+  const std::string source = folders::EnsureTrailingSeparator(PathOf(txbDirectory[kSource]));
+  SetPath(txbDirectory[kSource], source);
+
+  std::string errorText;
+  int errorNumber = 0;
+  const long subfolders = folders::CountSubfolders(services_.fs, source, errorText, errorNumber);
+  double noSizes = 0;
+  bool permissionDenied = false;
+  const long files =
+      folders::CountFilesInFolder(services_.fs, services_.events, services_.prompts, source, "*.*",
+                                  false, false, errorText, noSizes, permissionDenied);
+
+  chkExcludeFilesInSourceFolder->show();
+  if (files == 0) SetCheckValue(chkExcludeFilesInSourceFolder, 0);
+  chkExcludeFilesInSourceFolder->setEnabled(files != 0);
+  cmdClearFolder[kSource]->show();
+  cmdListSubFolders->setEnabled(true);
+
+  if (subfolders <= 0) {
+    ShowSourceWithoutSubfolders(subfolders, errorNumber);
+    return;
+  }
+  const int included = cboIncludedFolders->count();
+  SetCaption(lblNumSubfolders, SubfolderCaption(subfolders, included));
+  if (subfolders > 1 && included == 0) SetCaption(cmdListSubFolders, GetText(21));
+  cmdSelectSubfolders->setEnabled(true);
+  intNumIncludedFolders = static_cast<std::int16_t>(included);
+  cboIncludedFolders->setVisible(included > 0);
+  cmdRemoveSubfolder->setVisible(included > 0);
+  ShowIncludeSubfoldersBox(source, included);
+  cboIncludedFolders->setCurrentIndex(included > 0 ? 0 : -1);
+  if (report_ == nullptr || !report_->isVisible()) FocusNextStep();
+}
+
+void MainWindow::ShowNoSource() {
+  cmdClearFolder[kSource]->hide();
+  cmdSelectSubfolders->show();
+  cmdSelectSubfolders->setEnabled(true);
+  RefreshReportScreenButton();
+  cboIncludedFolders->hide();
+  cmdRemoveSubfolder->hide();
+  chkIncludeSubfolders->hide();
+  chkExcludeFilesInSourceFolder->hide();
+  cmdListSubFolders->setEnabled(true);
+  lblIntro->show();
+  lblIntro->raise();
+  if (isVisible() && cmdSpecifyDirectory[kSource]->isEnabled())
+    cmdSpecifyDirectory[kSource]->setFocus();
+}
+
+void MainWindow::ShowSourceWithoutSubfolders(long subfolders, int errorNumber) {
+  chkIncludeSubfolders->hide();
+  SetCaption(lblNumSubfolders, UnreadableSourceCaption(subfolders, errorNumber));
+  if (subfolders < 0 && (errorNumber == platform::kErrorPermissionDenied ||
+                         errorNumber == platform::kErrorPathNotFound))
+    cmdListSubFolders->setEnabled(false);
+  cmdSelectSubfolders->setEnabled(false);
+  cboIncludedFolders->hide();
+  cmdRemoveSubfolder->hide();
+  SetCaption(cmdListSubFolders, GetText(21));
+  FocusNextStep();
+}
+
+// The box means something only when an included subfolder has subfolders of
+// its own; only the first level of each is read, in list order, until one has.
+void MainWindow::ShowIncludeSubfoldersBox(const std::string& source, int included) {
+  std::string errorText;
+  int errorNumber = 0;
+  if (included == 0) {
+    chkIncludeSubfolders->hide();
+    SetCaption(cmdListSubFolders, GetText(21));
+    return;
+  }
+  if (included == 1) {
+    const long below = folders::CountSubfolders(
+        services_.fs, source + PathItem(cboIncludedFolders, 0), errorText, errorNumber);
+    SetCaption(chkIncludeSubfolders, "Include all subfolders of this subfolder");
+    chkIncludeSubfolders->setVisible(below != 0);
+    return;
+  }
+  bool anyHasSubfolders = false;
+  for (int i = 0; i < included && !anyHasSubfolders; ++i)
+    anyHasSubfolders =
+        folders::CountSubfolders(services_.fs, source + PathItem(cboIncludedFolders, i), errorText,
+                                 errorNumber) >= 1;
+  SetCaption(chkIncludeSubfolders,
+             "Include all subfolders of these " + std::to_string(included) + " subfolders");
+  chkIncludeSubfolders->setVisible(anyHasSubfolders);
+}
+
+void MainWindow::RefreshTargetFolderDisplay(bool blnMessageIfTargetFolderPathNotFound) {
+  const bool hasTarget = !PathOf(txbDirectory[kTarget]).empty();
+  cmdClearFolder[kTarget]->setVisible(hasTarget);
+  cmdCreateSubFolder->setEnabled(true);
+  if (!hasTarget) {
+    lblTargetFolderIsEmpty->hide();
+    lblFreeSpace->hide();
+    txbDirectory[kTarget]->resize(txbDirectory[kSource]->width(), txbDirectory[kTarget]->height());
+    lblFreeSpace->clear();
+    return;
+  }
+  SetPath(txbDirectory[kTarget], folders::EnsureTrailingSeparator(PathOf(txbDirectory[kTarget])));
+  CheckTargetFolderState(blnMessageIfTargetFolderPathNotFound);
+}
+
+void MainWindow::CheckTargetFolderState(bool blnMessageIfTargetFolderPathNotFound) {
+  lblTargetFolderIsEmpty->hide();
+  const std::string target = PathOf(txbDirectory[kTarget]);
+  std::string errorText;
+  int errorNumber = 0;
+  const long subfolders = folders::CountSubfolders(services_.fs, target, errorText, errorNumber);
+  if (subfolders == -1) {
+    if (!blnStartupCompleted) {
+      ClearSetup();
+      // Describe the cleared setup rather than the one just dropped.
+      RefreshSourceFolderDisplay();
+      RefreshTargetFolderDisplay(false);
+    } else if (!isMinimized() && blnMessageIfTargetFolderPathNotFound) {
+      AskToClearMissingTarget(errorText);
+    }
+    lblFreeSpace->clear();
+    return;
+  }
+  if (subfolders == 0) {
+    double noSizes = 0;
+    bool permissionDenied = false;
+    const long files =
+        folders::CountFilesInFolder(services_.fs, services_.events, services_.prompts, target,
+                                    "*.*", false, false, errorText, noSizes, permissionDenied);
+    if (files == -1) {
+      AskToClearMissingTarget(errorText);
+      lblFreeSpace->clear();
+      return;
+    }
+    if (files == 0) {
+      SetCaption(lblTargetFolderIsEmpty, GetText(157));
+      QFont font = lblTargetFolderIsEmpty->font();
+      font.setBold(false);
+      lblTargetFolderIsEmpty->setFont(font);
+      lblTargetFolderIsEmpty->show();
+    }
+  }
+  DisplayTargetFreeSpace();
+}
+
+void MainWindow::DisplayTargetFreeSpace() {
+  const std::string target = PathOf(txbDirectory[kTarget]);
+  if (target.empty()) {
+    lblFreeSpace->clear();
+    return;
+  }
+  // The drive is the mount point that holds the target, and texts name it.
+  std::string drive = folders::DriveOfPath(services_.fs, target);
+  if (drive.empty()) drive = target;
+  double freeBytes = 0;
+  double totalBytes = 0;
+  if (folders::GetFreeDiskSpace(services_.fs, drive, freeBytes, totalBytes) != 0)
+    SetCaption(lblFreeSpace, GetText(158) + " " + drive + ".");
+  else
+    SetCaption(lblFreeSpace,
+               GetText(159) + " " + drive + " " + text::FormatDiskSize(freeBytes, false));
+  lblFreeSpace->show();
+}
+
+void MainWindow::AskToClearMissingTarget(const std::string& errorText) {
+  const std::string question = GetText(79) + " " + PathOf(txbDirectory[kTarget]) + "\r\n" +
+                               errorText + "\r\n\r\n" + GetText(82);
+  if (!services_.prompts.AskYesNo(question, GetText(59))) return;
+  SetPath(txbSetupFile, "");
+  SetPath(txbDirectory[kTarget], "");
+  RefreshTargetFolderDisplay(true);
+}
+
+bool MainWindow::RefreshTargetEmptyLabel() {
+  const std::string target = PathOf(txbDirectory[kTarget]);
+  if (target.empty()) {
+    lblTargetFolderIsEmpty->clear();
+    return true;
+  }
+  DisplayTargetFreeSpace();
+  const std::string kind = folders::IsWholeDisk(services_.fs, target) ? "disk" : "folder";
+  bool permissionDenied = false;
+  const bool empty = folders::FolderIsEmpty(services_.fs, target, permissionDenied);
+  SetCaption(lblTargetFolderIsEmpty,
+             "The target " + kind + (empty ? " is empty." : " is not empty."));
+  lblTargetFolderIsEmpty->show();
+  return empty;
+}
+
+void MainWindow::chkIncludeSubfolders_Click() {
+  RefreshSourceFolderDisplay();
+}

@@ -1,0 +1,327 @@
+// The four operation buttons, the driver that takes an operation from its checks
+// to its summary, the confirm dialog, "Display report screen", and Quit during a
+// run.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+
+#include "common/LineBreak.h"
+#include "engine/OperationDriver.h"
+#include "folders/FolderServices.h"
+#include "gui/main/MainWindow.h"
+#include "gui/report/ConfirmOperationDialog.h"
+#include "gui/report/ReportWindow.h"
+#include "gui/widgets/FormRoutines.h"
+#include "platform/qt/Twips.h"
+#include "platform/qt/WidgetText.h"
+
+namespace {
+
+using platform::Icon;
+
+using common::kCrLf;
+constexpr const char* kSourceNotSpecified = "The source disk or folder must first be specified.";
+constexpr const char* kTargetNotSpecified = "The target disk or folder must first be specified.";
+const QColor kNoteColour{255, 0, 0};
+
+std::string Caption(const QPushButton* button) {
+  return ProgramText(button->text());
+}
+
+std::string Source(const MainWindow& main) {
+  return PathOf(main.txbDirectory[0]);
+}
+
+std::string Target(const MainWindow& main) {
+  return PathOf(main.txbDirectory[1]);
+}
+
+long FilesIn(MainWindow& main, const std::string& folder, bool stopAtFirst) {
+  std::string errorText;
+  double noSizes = 0;
+  bool permissionDenied = false;
+  const Services& services = main.services();
+  return folders::CountFilesInFolder(services.fs, services.events, services.prompts, folder, "*.*",
+                                     stopAtFirst, false, errorText, noSizes, permissionDenied);
+}
+
+// The line under the target box says the target is empty. Start-up also shows
+// it to say the target is not empty, which must not turn the check away.
+bool TargetShownAsEmpty(const MainWindow& main) {
+  const QLabel* label = main.lblTargetFolderIsEmpty;
+  if (!label->isVisible()) return false;
+  const std::string shown = ProgramText(label->text());
+  return shown == main.GetText(157) || shown == "The target folder is empty." ||
+         shown == "The target disk is empty.";
+}
+
+bool HasFilesOrFolders(MainWindow& main, const std::string& folder) {
+  if (FilesIn(main, folder, true) > 0) return true;
+  std::string errorText;
+  int errorNumber = 0;
+  return folders::CountSubfolders(main.services().fs, folder, errorText, errorNumber) > 0;
+}
+
+void SetNoteLook(QLabel* label, int pointSize, const QColor& colour) {
+  QFont font = label->font();
+  font.setPointSize(pointSize);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+}
+
+// What the driver's checks do to the main window.
+class MainWindowHost final : public engine::OperationHost {
+ public:
+  explicit MainWindowHost(MainWindow& main) : main_(main) {}
+
+  void ClearSourceFolder() override {
+    SetPath(main_.txbDirectory[0], "");
+    main_.RefreshSourceFolderDisplay();
+  }
+
+  void ShowFileExistenceNote(const std::string& note) override {
+    QLabel* label = main_.lblWarningReFilesInUse[0];
+    savedCaption_ = label->text();
+    savedVisible_ = !label->isHidden();
+    label->setText(WidgetText(note));
+    SetNoteLook(label, 10, kNoteColour);
+    label->show();
+    // The search that follows blocks the window: the note must be painted first.
+    label->repaint();
+  }
+
+  void RestoreFileExistenceNote() override {
+    QLabel* label = main_.lblWarningReFilesInUse[0];
+    label->setText(savedCaption_);
+    label->setVisible(savedVisible_);
+    SetNoteLook(label, 8, Qt::black);
+    label->repaint();
+  }
+
+  bool ConfirmOperation() override { return main_.ConfirmOperation(); }
+
+ private:
+  MainWindow& main_;
+  QString savedCaption_;
+  bool savedVisible_ = false;
+};
+
+// Once the user has pressed Quit during a run, the run winds down without
+// asking anything more: questions are declined and notices go unshown.
+class QuitAwarePrompts final : public platform::Prompts {
+ public:
+  QuitAwarePrompts(platform::Prompts& prompts, const bool& quitting)
+      : prompts_(prompts), quitting_(quitting) {}
+
+  platform::Answer ShowMessage(const platform::Message& message) override {
+    if (!quitting_) return prompts_.ShowMessage(message);
+    return message.buttons == platform::Buttons::YesNo ? platform::Answer::No
+                                                       : platform::Answer::Ok;
+  }
+  std::string InputBox(const platform::InputRequest& request) override {
+    return quitting_ ? "" : prompts_.InputBox(request);
+  }
+  std::string OpenFile(const platform::FileDialogRequest& request) override {
+    return quitting_ ? "" : prompts_.OpenFile(request);
+  }
+  std::string SaveFile(const platform::FileDialogRequest& request) override {
+    return quitting_ ? "" : prompts_.SaveFile(request);
+  }
+  std::string BrowseForFolder(const std::string& title) override {
+    return quitting_ ? "" : prompts_.BrowseForFolder(title);
+  }
+
+ private:
+  platform::Prompts& prompts_;
+  const bool& quitting_;
+};
+
+engine::OperationChoices Choices(const MainWindow& main) {
+  const QVariant days = main.cboModifiedSince->currentData();
+  return {Caption(main.cmdListSubFolders), ProgramText(main.cboModifiedSince->currentText()),
+          days.isValid() ? days.toInt() : -1};
+}
+
+// Steps after the checks: the reset, the report window, the walk with the main
+// window disabled but for Quit, and the summary.
+void RunCheckedOperation(MainWindow& main, engine::OperationContext& ctx, ReportWindow& report) {
+  SetText(main.txbExcludedFilepaths, engine::ResetRun(ctx));
+  report.setWindowTitle(WidgetText(engine::ReportWindowCaption(ctx)));
+  report.SetReportButtons(false, true, main.GetText(44), false, "");
+  engine::WriteHeaderLine(ctx);
+  report.intPauseInSeconds = 15;
+  SetCheckValue(report.chkSuppressDisplayOfReport, 0);
+  report.ShowAndActivate();
+
+  main.lblTargetFolderIsEmpty->hide();
+  main.lblFreeSpace->hide();
+  SetControlsEnabled(&main, false, false, false, true, false);
+  main.cmdQuit->setEnabled(true);
+  engine::WalkSourceTree(ctx);
+  SetControlsEnabled(&main, true, false, false, true, false);
+  main.chkPauseAfterFirstCopy->setEnabled(CheckValue(main.chkSuppressDetailedReports) == 0);
+
+  engine::WriteSummary(ctx);
+  report.SetReportButtons(true, false, "", true, main.GetText(58));
+  report.setWindowTitle(WidgetText(main.run.strWindowCaption));
+  main.RefreshSourceFolderDisplay();
+  main.RefreshTargetFolderDisplay();
+  report.BringForwardIfVisible();
+}
+
+}  // namespace
+
+void MainWindow::ConnectOperations() {
+  OnRelease(cmdListSubFolders, &MainWindow::cmdListSubFolders_MouseUp);
+  OnRelease(cmdCheckBackupState, &MainWindow::cmdCheckBackupState_MouseUp);
+  OnRelease(cmdBackupAllFiles, &MainWindow::cmdBackupAllFiles_MouseUp);
+  OnRelease(cmdBackupModifiedFiles, &MainWindow::cmdBackupModifiedFiles_MouseUp);
+  OnRelease(cmdReportScreen, &MainWindow::cmdReportScreen_MouseUp);
+  OnRelease(cmdQuit, &MainWindow::cmdQuit_Released);
+}
+
+void MainWindow::ShowFolderNotSpecified(const std::string& title) {
+  if (Source(*this).empty()) {
+    services_.prompts.Inform(kSourceNotSpecified, title, Icon::Information);
+  } else if (Target(*this).empty()) {
+    services_.prompts.Inform(kTargetNotSpecified, title, Icon::Information);
+  }
+}
+
+void MainWindow::cmdListSubFolders_MouseUp() {
+  if (blnIgnoreMouseUp || operationRunning_) return;
+  const std::string caption = Caption(cmdListSubFolders);
+  if (Source(*this).empty()) {
+    services_.prompts.Inform(kSourceNotSpecified, caption, Icon::Information);
+  } else if (caption != GetText(21)) {
+    run.intOperation = engine::intOperationListFolders;
+    RunOperation();
+  } else if (FilesIn(*this, Source(*this), false) == 0) {
+    // With this caption the button is about the source folder's own files; the
+    // window that lists them is not part of this build, only its empty case.
+    services_.prompts.Inform(GetText(379), caption, Icon::Information);
+  }
+}
+
+void MainWindow::cmdCheckBackupState_MouseUp() {
+  if (blnIgnoreMouseUp || operationRunning_) return;
+  const std::string caption = Caption(cmdCheckBackupState);
+  if (Source(*this).empty() || Target(*this).empty()) {
+    ShowFolderNotSpecified(caption);
+  } else if (TargetShownAsEmpty(*this)) {
+    services_.prompts.Inform(GetText(32), caption, Icon::Information);
+  } else {
+    run.intOperation = engine::intOperationCheckBackupState;
+    RunOperation();
+  }
+}
+
+void MainWindow::cmdBackupAllFiles_MouseUp() {
+  if (blnIgnoreMouseUp || operationRunning_) return;
+  if (Source(*this).empty() || Target(*this).empty()) {
+    ShowFolderNotSpecified(Caption(cmdBackupAllFiles));
+    return;
+  }
+  const std::string target = Target(*this);
+  if (HasFilesOrFolders(*this, target) &&
+      !services_.prompts.AskYesNo(target + " has files or folders." + kCrLf +
+                                      "Are you sure you wish to backup ALL files (not just "
+                                      "modified files)?",
+                                  "Confirmation")) {
+    return;
+  }
+  run.intOperation = engine::intOperationBackupAllFiles;
+  RunOperation();
+}
+
+void MainWindow::cmdBackupModifiedFiles_MouseUp() {
+  if (blnIgnoreMouseUp || operationRunning_) return;
+  if (Source(*this).empty() || Target(*this).empty()) {
+    ShowFolderNotSpecified(Caption(cmdBackupModifiedFiles));
+    return;
+  }
+  run.intOperation = engine::intOperationBackupModifiedFiles;
+  RunOperation();
+}
+
+void MainWindow::RunOperation() {
+  // The walk yields to the window: nothing may start a second run inside this one.
+  if (operationRunning_) return;
+  operationRunning_ = true;
+  txbFileExtension_LostFocus();
+  run.blnScheduledTask = blnScheduledTask;
+  ReportWindow& report = ReportScreen();
+  MainWindowHost host(*this);
+  QuitAwarePrompts prompts(services_.prompts, endingDuringRun_);
+  engine::OperationContext ctx{ReadSetup(),      Choices(*this),  run,
+                               report,           services_.fs,    prompts,
+                               services_.events, services_.clock, services_.texts};
+  if (engine::ValidateOperation(ctx, host)) RunCheckedOperation(*this, ctx, report);
+  operationRunning_ = false;
+  endingDuringRun_ = false;
+  if (quitWhenRunEnds_) {
+    quitWhenRunEnds_ = false;
+    cmdQuit_MouseUp();
+  }
+}
+
+void MainWindow::cmdQuit_Released() {
+  if (!operationRunning_) {
+    cmdQuit_MouseUp();
+    return;
+  }
+  if (blnIgnoreMouseUp) return;
+  // The walk is on the call stack below this handler: stop it, and quit once
+  // RunOperation has returned.
+  quitWhenRunEnds_ = true;
+  StopRunForEnding();
+}
+
+void MainWindow::StopRunForEnding() {
+  endingDuringRun_ = true;
+  run.blnStop = true;
+  if (report_ != nullptr) report_->EndPause();
+}
+
+bool MainWindow::ConfirmOperation() {
+  if (confirm_ == nullptr) confirm_ = new ConfirmOperationDialog(*this);
+  confirm_->exec();
+  update();
+  return confirm_->blnPerformOperation;
+}
+
+ReportWindow& MainWindow::ReportScreen() {
+  if (report_ == nullptr) report_ = new ReportWindow(*this);
+  return *report_;
+}
+
+void MainWindow::RefreshReportScreenButton() {
+  cmdReportScreen->setEnabled(!operationRunning_ && report_ != nullptr &&
+                              report_->ReportLength() > 0);
+}
+
+void MainWindow::cmdReportScreen_MouseUp() {
+  if (blnIgnoreMouseUp || operationRunning_) return;
+  ReportWindow& report = ReportScreen();
+  report.cmdCancelClose->setText(WidgetText(GetText(58)));
+  report.cmdCancelClose->show();
+  report.cmdPauseContinue->hide();
+  report.cmdCopyToClipboard->setText(WidgetText(GetText(112)));
+  report.cmdCopyToClipboard->show();
+  if (CheckValue(chkSuppressDetailedReports) == 0 && report.ReportLength() >= 1001) {
+    report.ResizeForm(850, twips::Height(this) - 1000);
+    report.SetReportButtons2();
+  }
+  report.ShowAndActivate();
+  QTextCursor start = report.txbText->textCursor();
+  start.setPosition(0);
+  report.txbText->setTextCursor(start);
+  report.Repaint();
+  report.BringForwardIfVisible();
+}

@@ -1,0 +1,19 @@
+// What the main window is given to work with: the message catalogue and the
+// platform services it asks through.
+#pragma once
+
+#include "common/MessageCatalogue.h"
+#include "platform/Clock.h"
+#include "platform/EventLoop.h"
+#include "platform/FileSystem.h"
+#include "platform/Prompts.h"
+#include "platform/RecordStore.h"
+
+struct Services {
+  const common::MessageCatalogue& texts;
+  platform::Prompts& prompts;
+  platform::EventLoop& events;
+  platform::Clock& clock;
+  platform::RecordStore& records;
+  platform::FileSystem& fs;
+};

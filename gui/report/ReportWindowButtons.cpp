@@ -1,0 +1,114 @@
+// The report window's buttons: pause and continue, cancel and close, the copy
+// to the clipboard and its caption that follows the selection.
+#include <QAbstractEventDispatcher>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+
+#include "common/text/Text.h"
+#include "gui/main/MainWindow.h"
+#include "gui/report/ReportWindow.h"
+#include "gui/widgets/FormRoutines.h"
+#include "platform/qt/Twips.h"
+#include "platform/qt/WidgetText.h"
+
+namespace {
+
+// The walk's note while it scans a large folder.
+constexpr const char* kCountingNote = "Counting files ... ";
+
+bool CaptionIs(const QPushButton* button, const char* caption) {
+  return ProgramText(button->text()) == caption;
+}
+
+// The box's selection as plain text with LF line breaks.
+QString SelectedText(const QPlainTextEdit* box) {
+  QString text = box->textCursor().selectedText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  return text;
+}
+
+}  // namespace
+
+void ReportWindow::cmdPauseContinue_Click() {
+  if (CaptionIs(cmdPauseContinue, kPauseCaption)) {
+    SetReportButtons(CheckValue(main_.chkSuppressDetailedReports) != 1, true, kContinueCaption,
+                     true, kCancelCaption);
+    if (text::EndsWith(text_, kCountingNote)) {
+      CutReportTo(length_ - text::Len(kCountingNote));
+      txbText->selectAll();
+    }
+    PauseUntilContinued();
+    Repaint();
+    return;
+  }
+  blnPaused = false;
+  SetReportButtons(false, true, kPauseCaption, false, "");
+  main_.run.blnSuppressDetailedReports = CheckValue(chkSuppressDisplayOfReport) == 1;
+  Repaint();
+}
+
+void ReportWindow::PauseUntilContinued() {
+  blnPaused = true;
+  Repaint();
+  // The walk stays suspended in here; Continue, Cancel, the close box and Quit
+  // reach it through the events processed meanwhile.
+  while (blnPaused) {
+    main_.services().events.ProcessEvents();
+    if (blnPaused) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+}
+
+void ReportWindow::EndPause() {
+  blnPaused = false;
+  // Wakes a pause that waits for events.
+  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+    dispatcher->wakeUp();
+}
+
+void ReportWindow::cmdCancelClose_Click() {
+  EndPause();
+  if (CaptionIs(cmdCancelClose, kCancelCaption)) {
+    main_.run.blnStop = true;
+    cmdCancelClose->setText(QStringLiteral("Close"));
+    cmdPauseContinue->hide();
+  } else {
+    hide();
+    // A cancelled walk may still be ending: the button waits for the run's end.
+    if (!main_.OperationRunning()) main_.cmdReportScreen->setEnabled(true);
+  }
+  chkSuppressDisplayOfReport->hide();
+}
+
+void ReportWindow::chkSuppressDisplayOfReport_Click() {
+  // The value is read at Continue.
+  FocusIfPossible(cmdPauseContinue);
+}
+
+void ReportWindow::cmdCopyToClipboard_Click() {
+  if (length_ > 0) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    const bool selection = txbText->textCursor().hasSelection();
+    clipboard->setText(selection ? SelectedText(txbText) : WidgetText(text_));
+    cmdCopyToClipboard->setText(WidgetText(main_.GetText(112)));
+    twips::SetWidth(cmdCopyToClipboard, 2115);
+  }
+  FocusIfPossible(cmdCancelClose);
+}
+
+void ReportWindow::txbText_MouseUp() {
+  if (!cmdCopyToClipboard->isEnabled()) return;
+  if (txbText->textCursor().hasSelection()) {
+    twips::SetWidth(cmdCopyToClipboard, 3165);
+    cmdCopyToClipboard->setText(WidgetText(main_.GetText(113)));
+  } else {
+    cmdCopyToClipboard->setText(WidgetText(main_.GetText(112)));
+    twips::SetWidth(cmdCopyToClipboard, 2115);
+  }
+}

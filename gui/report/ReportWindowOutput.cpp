@@ -1,0 +1,185 @@
+// The report window's text and progress labels: Output with its growth and its
+// cap on the text box, and the direct edits the walk makes.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTimer>
+#include <algorithm>
+
+#include "common/LineBreak.h"
+#include "common/Utf8.h"
+#include "common/text/Text.h"
+#include "gui/main/MainWindow.h"
+#include "gui/report/ReportWindow.h"
+#include "gui/widgets/FormRoutines.h"
+#include "platform/qt/Twips.h"
+#include "platform/qt/WidgetText.h"
+
+namespace {
+
+using common::kCrLf;
+// The summary makes room for the notice by cutting this much off the report.
+constexpr long kSnipLength = 3048;
+// Label texts change per file; the widgets show the latest at most this often.
+constexpr int kLabelFlushMs = 50;
+
+void RestoreIfMinimised(QWidget* window) {
+  if (window->isMinimized()) window->showNormal();
+}
+
+}  // namespace
+
+void ReportWindow::Output(const std::string& strText, bool blnCRLF) {
+  RestoreIfMinimised(this);
+  RestoreIfMinimised(&main_);
+  if (length_ > MainWindow::intMaxSizeForSmallReportWindow &&
+      CheckValue(main_.chkSuppressDetailedReports) == 0) {
+    ResizeForm(850, twips::Height(&main_) - 1000);
+    SetReportButtons2();
+  }
+  // Tested before appending: the text may pass the cap by one piece.
+  if (length_ > MainWindow::lngMaxSizeTextboxContents) blnReportBufferFull = true;
+  if (blnReportBufferFull) {
+    EmptyFullTextBox();
+    return;
+  }
+  if (!blnCRLF) {
+    AppendShown(strText);
+  } else {
+    AppendShown(strText + kCrLf);
+    MoveCaretToEnd();
+    txbText->viewport()->update();
+  }
+  main_.services().events.ProcessEvents();
+}
+
+void ReportWindow::EmptyFullTextBox() {
+  if (main_.run.blnDisplayingSummary) {
+    CutReportTo(length_ > kSnipLength ? length_ - kSnipLength : 0);
+    AppendShown("  [snip]");
+    MoveCaretToEnd();
+    txbText->viewport()->update();
+  }
+  AppendShown(std::string(kCrLf) + kCrLf + "The textbox is full." + kCrLf + "After " +
+              std::to_string(intPauseInSeconds) +
+              " seconds the textbox will be emptied and the report will continue.");
+  MoveCaretToEnd();
+  // Whatever the phase, the pause button is back as it was after the wait.
+  const bool pauseWasShown = !cmdPauseContinue->isHidden();
+  cmdPauseContinue->hide();
+  FlushLabels();
+  // The notice must be on the screen before the thread blocks in the wait.
+  repaint();
+  main_.services().events.ProcessEvents();
+  main_.services().clock.Sleep(intPauseInSeconds * 1000);
+  intPauseInSeconds = intPauseInSeconds == 15 ? 10 : 5;
+  cmdPauseContinue->setVisible(pauseWasShown);
+  SetReportText("");
+  blnReportBufferFull = false;
+  Repaint();
+  main_.services().events.ProcessEvents();
+  show();
+}
+
+bool ReportWindow::ReportEndsWithLineBreak() const {
+  return text::EndsWith(text_, kCrLf);
+}
+
+void ReportWindow::AppendShown(const std::string& text) {
+  text_ += text;
+  length_ += common::utf8::Count(text);
+  QTextCursor end(txbText->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(WidgetText(text));
+}
+
+void ReportWindow::AppendToReport(const std::string& text) {
+  AppendShown(text);
+}
+
+void ReportWindow::SetReportText(const std::string& text) {
+  text_ = text;
+  length_ = common::utf8::Count(text_);
+  txbText->setPlainText(WidgetText(text_));
+}
+
+void ReportWindow::CutReportTo(long length) {
+  if (length >= length_) return;
+  const std::size_t offset = common::utf8::OffsetOf(text_, length < 0 ? 0 : length);
+  // The box holds the same text with LF: drop as many of its characters as the
+  // cut-off tail shows as.
+  const qsizetype shownTail = WidgetText(std::string_view(text_).substr(offset)).size();
+  QTextCursor cut(txbText->document());
+  cut.movePosition(QTextCursor::End);
+  cut.setPosition(std::max<qsizetype>(0, cut.position() - shownTail), QTextCursor::KeepAnchor);
+  cut.removeSelectedText();
+  text_.resize(offset);
+  length_ = common::utf8::Count(text_);
+}
+
+void ReportWindow::MoveCaretToEnd() {
+  txbText->moveCursor(QTextCursor::End);
+}
+
+QLabel* ReportWindow::LabelWidget(engine::ReportLabel label) const {
+  switch (label) {
+    case engine::ReportLabel::lblSourceDirpath: return lblSourceDirpath;
+    case engine::ReportLabel::lblTargetDirpath: return lblTargetDirpath;
+    case engine::ReportLabel::Label1: return Label1;
+    case engine::ReportLabel::lblFileName: return lblFileName;
+    case engine::ReportLabel::lblBytesCopied: return lblBytesCopied;
+    case engine::ReportLabel::lblFreeSpace: return lblFreeSpace;
+  }
+  return lblFileName;
+}
+
+void ReportWindow::SetLabelText(engine::ReportLabel label, const std::string& text) {
+  ShownLabel& shown = labels_[static_cast<std::size_t>(label)];
+  if (shown.text == text && !shown.pending) return;
+  shown.text = text;
+  shown.pending = true;
+  if (!sinceLabelFlush_.isValid() || sinceLabelFlush_.elapsed() >= kLabelFlushMs) {
+    FlushLabels();
+  } else if (!labelFlush_->isActive()) {
+    labelFlush_->start(kLabelFlushMs - static_cast<int>(sinceLabelFlush_.elapsed()));
+  }
+}
+
+std::string ReportWindow::LabelText(engine::ReportLabel label) const {
+  return labels_[static_cast<std::size_t>(label)].text;
+}
+
+void ReportWindow::SetLabelVisible(engine::ReportLabel label, bool visible) {
+  // Asked after every copied file: only a change of visibility needs the labels
+  // brought up to date at once.
+  QLabel* widget = LabelWidget(label);
+  if (widget->isHidden() != visible) return;
+  FlushLabels();
+  widget->setVisible(visible);
+}
+
+void ReportWindow::FlushLabels() {
+  labelFlush_->stop();
+  sinceLabelFlush_.start();
+  for (std::size_t i = 0; i < labels_.size(); ++i) {
+    if (!labels_[i].pending) continue;
+    labels_[i].pending = false;
+    // setText schedules a paint; Qt merges the paints of one pass of the loop.
+    LabelWidget(static_cast<engine::ReportLabel>(i))->setText(WidgetText(labels_[i].text));
+  }
+}
+
+void ReportWindow::Repaint() {
+  // The labels and the text box schedule their own paints when they change;
+  // repainting the whole window here, once per folder, would cost more than the
+  // back-up itself on trees of small files.
+  FlushLabels();
+}
+
+void ReportWindow::BringForwardIfVisible() {
+  if (!isVisible()) return;
+  raise();
+  activateWindow();
+}

@@ -1,0 +1,25 @@
+#include "gui/widgets/ButtonRelease.h"
+
+#include <QAbstractButton>
+#include <QMouseEvent>
+
+void ButtonRelease::Attach(QAbstractButton* button, std::function<void()> handler) {
+  handlers_[button] = std::move(handler);
+  button->installEventFilter(this);
+}
+
+bool ButtonRelease::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonRelease) return false;
+  const auto found = handlers_.find(watched);
+  auto* button = qobject_cast<QAbstractButton*>(watched);
+  if (found == handlers_.end() || button == nullptr || !button->isEnabled()) return false;
+  // A release away from the button is the user changing their mind.
+  const auto* release = static_cast<QMouseEvent*>(event);
+  if (!button->rect().contains(release->position().toPoint())) return false;
+  // The button must not look pressed while its handler shows a message box; the
+  // handler is copied so that it survives a handler that attaches a new one.
+  const std::function<void()> handler = found->second;
+  button->setDown(false);
+  handler();
+  return false;
+}

@@ -1,0 +1,104 @@
+#include "gui/widgets/FormRoutines.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include "platform/qt/Fonts.h"
+
+namespace {
+
+enum class Kind { Frame, CommandButton, CheckBox, Label, OptionButton, ComboBox, TextBox, Other };
+
+Kind KindOf(const QWidget* control) {
+  if (qobject_cast<const QGroupBox*>(control)) return Kind::Frame;
+  if (qobject_cast<const QPushButton*>(control)) return Kind::CommandButton;
+  if (qobject_cast<const QCheckBox*>(control)) return Kind::CheckBox;
+  if (qobject_cast<const QLabel*>(control)) return Kind::Label;
+  if (qobject_cast<const QRadioButton*>(control)) return Kind::OptionButton;
+  if (qobject_cast<const QComboBox*>(control)) return Kind::ComboBox;
+  if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QTextEdit*>(control) ||
+      qobject_cast<const QPlainTextEdit*>(control))
+    return Kind::TextBox;
+  return Kind::Other;
+}
+
+// The window's own controls; the inner parts of compound widgets (a combo box's
+// pop-up list, a text box's scroll bars) belong to their control, not the window.
+template <typename Action>
+void ForEachControl(QWidget* window, Action action) {
+  for (QWidget* control : window->findChildren<QWidget*>()) {
+    if (control->window() != window) continue;
+    const Kind kind = KindOf(control);
+    if (kind == Kind::Other) continue;
+    QWidget* parent = control->parentWidget();
+    if (parent != window && KindOf(parent) != Kind::Frame) continue;
+    action(control, kind);
+  }
+}
+
+}  // namespace
+
+void SetFontName(QWidget* window, const std::string& name, bool alsoTextBoxes, bool alsoButtons) {
+  ForEachControl(window, [&](QWidget* control, Kind kind) {
+    const bool named = kind != Kind::TextBox || alsoTextBoxes;
+    if (named || (alsoButtons && kind == Kind::CommandButton))
+      control->setFont(platform::FontByName(control->font(), name));
+  });
+}
+
+void SetBackColors(QWidget* window, const QColor& colour) {
+  auto paint = [&colour](QWidget* widget) {
+    QPalette palette = widget->palette();
+    // Check boxes and option buttons fill with the button colour.
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(widget->backgroundRole(), colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+  };
+  paint(window);
+  ForEachControl(window, [&](QWidget* control, Kind kind) {
+    if (kind == Kind::CheckBox || kind == Kind::Label || kind == Kind::Frame ||
+        kind == Kind::OptionButton)
+      paint(control);
+  });
+}
+
+void SetControlsEnabled(QWidget* window, bool enabled, bool alsoFrames, bool alsoTextBoxes,
+                        bool alsoLabels, bool /*alsoCheckBoxes*/) {
+  ForEachControl(window, [&](QWidget* control, Kind kind) {
+    bool follows = kind == Kind::ComboBox || kind == Kind::CheckBox ||
+                   kind == Kind::CommandButton || kind == Kind::OptionButton;
+    follows = follows || (alsoFrames && kind == Kind::Frame) ||
+              (alsoTextBoxes && kind == Kind::TextBox) || (alsoLabels && kind == Kind::Label);
+    if (follows) control->setEnabled(enabled);
+  });
+  window->repaint();
+}
+
+bool FocusIfPossible(QAbstractButton* button) {
+  if (button == nullptr || !button->isVisible() || !button->isEnabled()) return false;
+  button->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
+int CheckValue(const QCheckBox* box) {
+  switch (box->checkState()) {
+    case Qt::Unchecked: return 0;
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+  }
+  return 0;
+}
+
+void SetCheckValue(QCheckBox* box, int value) {
+  // Only a setup file sets the grey state; a click then leaves it for good.
+  box->setTristate(value == 2);
+  box->setCheckState(value == 2 ? Qt::PartiallyChecked : value == 1 ? Qt::Checked : Qt::Unchecked);
+}

@@ -1,0 +1,95 @@
+#include "gui/widgets/PopUpNotice.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QTimer>
+
+#include "platform/qt/Fonts.h"
+#include "platform/qt/Twips.h"
+#include "platform/qt/WidgetText.h"
+
+namespace {
+
+using platform::PixelsToTwips;
+using platform::TwipsToPixels;
+
+constexpr int kDesignLabelWidth = 3360, kDesignLabelHeight = 1740;
+constexpr int kDesignInterval = 2000;
+
+}  // namespace
+
+PopUpNotice::PopUpNotice(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      lblMessage(new QLabel(this)),
+      Timer1(new QTimer(this)) {
+  setStyleSheet(QStringLiteral("PopUpNotice { background: white; }"));
+  setModal(true);
+  lblMessage->setGeometry(0, 0, TwipsToPixels(kDesignLabelWidth),
+                          TwipsToPixels(kDesignLabelHeight));
+  // No title bar frames the notice, and the text fills the window: the text's
+  // own thin line is the window's border.
+  lblMessage->setFrameStyle(QFrame::Box | QFrame::Plain);
+  lblMessage->setLineWidth(1);
+  lblMessage->setAlignment(Qt::AlignCenter);
+  lblMessage->setWordWrap(true);
+  lblMessage->setAutoFillBackground(true);
+  QPalette colours = lblMessage->palette();
+  colours.setColor(QPalette::Window, Qt::white);
+  colours.setColor(QPalette::WindowText, QColor(0, 0, 192));
+  lblMessage->setPalette(colours);
+  QFont font = platform::FontByName(lblMessage->font(), "Tahoma");
+  font.setBold(true);
+  font.setPointSizeF(9.75);
+  lblMessage->setFont(font);
+  lblMessage->installEventFilter(this);
+
+  Timer1->setInterval(kDesignInterval);
+  connect(Timer1, &QTimer::timeout, this, &PopUpNotice::Timer1_Timer);
+}
+
+void PopUpNotice::PopUp(const std::string& strMessage, std::int16_t intWidth,
+                        std::int16_t intHeight, std::uint16_t intInterval, int intTop,
+                        int intLeft) {
+  lblMessage->setText(WidgetText(strMessage));
+  resize(TwipsToPixels(intWidth), TwipsToPixels(intHeight));
+  lblMessage->resize(width(), height());
+  move(TwipsToPixels(intLeft), TwipsToPixels(intTop));
+  ShowUntilClosed(intInterval);
+}
+
+void PopUpNotice::PopUpInForm(const QWidget& owner, const std::string& strMessage,
+                              std::int16_t intWidth, std::int16_t intHeight,
+                              std::uint16_t intInterval, std::int16_t intTop,
+                              std::int16_t intLeft) {
+  const QPoint corner = owner.frameGeometry().topLeft();
+  move(TwipsToPixels(PixelsToTwips(corner.x()) + intLeft),
+       TwipsToPixels(PixelsToTwips(corner.y()) + intTop));
+  lblMessage->setText(WidgetText(strMessage));
+  resize(TwipsToPixels(intWidth), TwipsToPixels(intHeight));
+  lblMessage->resize(TwipsToPixels(intWidth), lblMessage->height());
+  ShowUntilClosed(intInterval);
+}
+
+void PopUpNotice::ShowUntilClosed(std::uint16_t intInterval) {
+  Timer1->setInterval(intInterval);
+  Timer1->start();
+  exec();  // a local event loop: the caller waits, timers elsewhere keep firing
+}
+
+void PopUpNotice::Timer1_Timer() {
+  CloseNotice();
+}
+
+void PopUpNotice::CloseNotice() {
+  Timer1->stop();
+  hide();  // ends exec()
+}
+
+void PopUpNotice::reject() {
+  CloseNotice();
+}
+
+bool PopUpNotice::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lblMessage && event->type() == QEvent::MouseButtonRelease) CloseNotice();
+  return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,43 @@
+// The pop-up notice: a small window without a title bar that shows a short text
+// for a given time or until the text is clicked; the caller waits meanwhile.
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+#include <string>
+
+class QLabel;
+class QTimer;
+
+class PopUpNotice final : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit PopUpNotice(QWidget* parent = nullptr);
+
+  // Sizes and positions in twips, intTop and intLeft on the screen; intInterval
+  // in milliseconds. Returns when the pop-up has closed. The position is wider
+  // than 16 bits: a second screen to the right begins beyond 32767 twips.
+  void PopUp(const std::string& strMessage, std::int16_t intWidth, std::int16_t intHeight,
+             std::uint16_t intInterval, int intTop, int intLeft);
+  // The same placed relative to the outer top-left corner of owner; the text's
+  // height stays as the last PopUp left it.
+  void PopUpInForm(const QWidget& owner, const std::string& strMessage, std::int16_t intWidth,
+                   std::int16_t intHeight, std::uint16_t intInterval, std::int16_t intTop,
+                   std::int16_t intLeft);
+
+  // The display time is over: the same as a click on the text.
+  void Timer1_Timer();
+
+  QLabel* lblMessage = nullptr;
+  QTimer* Timer1 = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // Escape closes the notice as a click does, its timer with it.
+  void reject() override;
+
+ private:
+  void ShowUntilClosed(std::uint16_t intInterval);
+  void CloseNotice();
+};

@@ -1,0 +1,191 @@
+// The setup fields in the window: reading, writing and clearing a setup, the
+// snapshot, and the rules applied while the user edits.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+
+#include "common/text/Text.h"
+#include "gui/widgets/FormRoutines.h"
+#include "platform/qt/WidgetText.h"
+#include "setup/SetupModel.h"
+#include "tests/support/qt/MainWindowHarness.h"
+
+namespace {
+
+using testing_support::MainWindowHarness;
+
+::Setup FullSetup() {
+  ::Setup setup;
+  setup.sourceFolder = "/home/ann/Docs\xff/";  // not UTF-8: the bytes must survive
+  setup.targetFolder = "/media/usb/";
+  setup.includedFolders = {"Letters", "Photos \xe9t\xe9"};
+  setup.includeSubfolders = 1;
+  setup.excludeFilesInSourceFolder = 2;  // grey, as a setup file may have it
+  setup.fileExtension = "doc";
+  setup.excludedFilepaths = "tmp, cache";
+  setup.modifiedSince = 3;
+  setup.pauseAfterFirstCopy = 1;
+  setup.saveSetupOnQuit = 1;
+  return setup;
+}
+
+TEST(SetupFields, WriteThenReadGivesTheSameSetup) {
+  MainWindowHarness harness;
+  MainWindow& window = harness.Load();
+  const ::Setup setup = FullSetup();
+  window.WriteSetup(setup);
+  EXPECT_EQ(window.ReadSetup(), setup);
+  EXPECT_EQ(window.intNumIncludedFolders, 2);
+  EXPECT_EQ(window.cboIncludedFolders->currentIndex(), -1);
+}
+
+TEST(SetupFields, ClearSetupGivesTheDefaultsAndHidesWhatNoLongerApplies) {
+  MainWindowHarness harness;
+  MainWindow& window = harness.Load();
+  window.WriteSetup(FullSetup());
+  window.chkIncludeSubfolders->show();
+  window.chkExcludeFilesInSourceFolder->show();
+  window.fraSaveSetup->show();
+  window.fraMenu->setEnabled(false);
+  window.chkPauseAfterFirstCopy->setEnabled(false);
+
+  window.ClearSetup();
+  EXPECT_EQ(window.ReadSetup(), ::Setup{});
+  EXPECT_EQ(window.intNumIncludedFolders, 0);
+  EXPECT_EQ(window.cboIncludedFolders->count(), 0);
+  EXPECT_FALSE(window.chkIncludeSubfolders->isVisible());
+  EXPECT_FALSE(window.chkExcludeFilesInSourceFolder->isVisible());
+  EXPECT_FALSE(window.fraSaveSetup->isVisible());
+  EXPECT_TRUE(window.fraMenu->isEnabled());
+  EXPECT_TRUE(window.chkPauseAfterFirstCopy->isEnabled());
+  EXPECT_TRUE(window.fraCopyright->isVisible());  // the lower area is back
+}
+
+TEST(SetupFields, StartUpTakesTheSnapshotOfTheSetupInTheWindow) {
+  MainWindowHarness harness;
+  MainWindow& window = harness.Load();
+  EXPECT_EQ(window.setupSnapshot, ::Setup{});
+
+  window.WriteSetup(FullSetup());
+  window.RememberSetup();
+  EXPECT_EQ(window.setupSnapshot, FullSetup());
+  EXPECT_EQ(window.intSavedPauseAfterFirstCopy, 1);
+}
+
+TEST(SetupFields, ModifiedSinceListHasFiveChoicesWithTheirAges) {
+  MainWindowHarness harness;
+  MainWindow& window = harness.Load();
+  const QComboBox* list = window.cboModifiedSince;
+  ASSERT_EQ(list->count(), 5);
+  const int texts[] = {353, 356, 357, 358};
+  const int ages[] = {-1, 2, 6, 13, 27};
+  for (int i = 0; i < 5; ++i) {
+    const std::string expected =
+        i < 4 ? harness.Text(texts[i]) : text::ReplaceAll(harness.Text(358), "2", "4");
+    EXPECT_EQ(list->itemText(i).toStdString(), expected);
+    EXPECT_EQ(list->itemData(i).toInt(), ages[i]);
+  }
+  EXPECT_EQ(list->currentIndex(), 0);
+}
+
+struct ExtensionCase {
+  const char* typed;
+  const char* left;
+  bool message;
+};
+
+TEST(FileExtensionBox, KeepsLettersAndWildcardsInLowerCaseAndTellsWhenTheLengthIsOff) {
+  const ExtensionCase cases[] = {
+      {"MP3", "mp", false},       {"*.*", "", true},
+      {"a", "a", true},           {"JPEG", "jpeg", false},
+      {"htm?", "htm?", false},    {"\xc3\x84\xc3\x96", "\xc3\xa4\xc3\xb6", false},
+      {"abcdef", "abcdef", true},
+  };
+  for (const ExtensionCase& c : cases) {
+    MainWindowHarness harness;
+    MainWindow& window = harness.Load();
+    if (c.message) harness.prompts.Ok();
+    testing_support::TypeAndLeave(window.txbFileExtension, c.typed);
+    EXPECT_EQ(TextOf(window.txbFileExtension), c.left) << c.typed;
+    if (c.message) {
+      EXPECT_EQ(harness.prompts.Last().text,
+                "A file extension must consist of from 2 to 5 letters\r\n"
+                "(optionally with wildcards '*' and '?')");
+      EXPECT_EQ(harness.prompts.Last().title, "File extension");
+      EXPECT_EQ(harness.prompts.Last().icon, platform::Icon::Information);
+    }
+  }
+}
+
+TEST(FileExtensionBox, IsLeftAloneWhenEmptyOrWhenAnotherWindowTakesTheFocus) {
+  MainWindowHarness harness;
+  MainWindow& window = harness.Load();
+  testing_support::TypeAndLeave(window.txbFileExtension, "");
+  window.txbFileExtension->setText("a");
+  QFocusEvent toAnotherWindow(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(window.txbFileExtension, &toAnotherWindow);
+  EXPECT_TRUE(harness.prompts.Asked().empty());
+  EXPECT_EQ(TextOf(window.txbFileExtension), "a");
+}
+
+TEST(SkipListBox, GetsItsTextAsToolTipWhenLongerThan70Characters) {
+  MainWindowHarness harness;
+  MainWindow& window = harness.Load();
+  std::string seventy;
+  for (int i = 0; i < 70; ++i) seventy += "\xc3\xa9";  // 70 characters, 140 bytes
+  testing_support::TypeAndLeave(window.txbExcludedFilepaths, seventy);
+  EXPECT_TRUE(window.txbExcludedFilepaths->toolTip().isEmpty());
+  testing_support::TypeAndLeave(window.txbExcludedFilepaths, seventy + ",");
+  EXPECT_EQ(window.txbExcludedFilepaths->toolTip(), window.txbExcludedFilepaths->text());
+}
+
+TEST(SuppressDetailedReport, TakesAwayThePauseAndGivesItBack) {
+  MainWindowHarness harness;
+  MainWindow& window = harness.Load();
+  QCheckBox* pause = window.chkPauseAfterFirstCopy;
+  QCheckBox* suppress = window.chkSuppressDetailedReports;
+
+  pause->click();
+  suppress->click();
+  EXPECT_EQ(CheckValue(pause), 0);
+  EXPECT_FALSE(pause->isEnabled());
+  suppress->click();
+  EXPECT_EQ(CheckValue(pause), 1);
+  EXPECT_TRUE(pause->isEnabled());
+
+  pause->click();  // now clear before suppressing: it stays clear
+  suppress->click();
+  suppress->click();
+  EXPECT_EQ(CheckValue(pause), 0);
+  EXPECT_TRUE(pause->isEnabled());
+}
+
+TEST(SuppressDetailedReport, WrittenSetupKeepsItsOwnPauseValue) {
+  MainWindowHarness harness;
+  MainWindow& window = harness.Load();
+  window.chkPauseAfterFirstCopy->click();
+  window.chkSuppressDetailedReports->click();  // saves the pause as 1
+
+  window.WriteSetup(::Setup{});  // clears the suppress box: the saved pause must not return
+  EXPECT_EQ(window.ReadSetup(), ::Setup{});
+  EXPECT_TRUE(window.chkPauseAfterFirstCopy->isEnabled());
+}
+
+TEST(GreyCheckBox, BecomesAnOrdinaryOneOnceClicked) {
+  MainWindowHarness harness;
+  MainWindow& window = harness.Load();
+  SetCheckValue(window.chkSaveSetupOnQuit, 2);
+  window.chkSaveSetupOnQuit->click();
+  EXPECT_EQ(CheckValue(window.chkSaveSetupOnQuit), 1);
+  window.chkSaveSetupOnQuit->click();
+  EXPECT_EQ(CheckValue(window.chkSaveSetupOnQuit), 0);
+  window.chkSaveSetupOnQuit->click();
+  EXPECT_EQ(CheckValue(window.chkSaveSetupOnQuit), 1);
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include "tests/gui/OperationsWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <cstdlib>
+
+#include "platform/qt/WidgetText.h"
+
+namespace testing_support {
+
+OperationsWindow::OperationsWindow() {
+  const std::string catalogue = std::string(QM_SOURCE_DIR) + "/common/qmb.dat";
+  if (texts.Load(catalogue) <= 0) ADD_FAILURE() << "cannot load " << catalogue;
+  if (const char* old = std::getenv("XDG_CONFIG_HOME"); old != nullptr) {
+    hadConfigHome_ = true;
+    savedConfigHome_ = old;
+  }
+  setenv("XDG_CONFIG_HOME", configHome_.Path().c_str(), 1);
+  window_ = std::make_unique<MainWindow>(Services{texts, prompts, events, clock, records, fs});
+  window_->Form_Load("");
+}
+
+OperationsWindow::~OperationsWindow() {
+  window_.reset();
+  if (hadConfigHome_) {
+    setenv("XDG_CONFIG_HOME", savedConfigHome_.c_str(), 1);
+  } else {
+    unsetenv("XDG_CONFIG_HOME");
+  }
+}
+
+void OperationsWindow::SetFolders(const std::string& source, const std::string& target) {
+  auto withSeparator = [](const std::string& path) {
+    return path.empty() || path.back() == '/' ? path : path + "/";
+  };
+  SetPath(window_->txbDirectory[0], withSeparator(source));
+  SetPath(window_->txbDirectory[1], withSeparator(target));
+}
+
+void OperationsWindow::OnConfirmDialog(std::function<void(ConfirmOperationDialog&)> action) {
+  QTimer::singleShot(0, window_.get(), [action = std::move(action)] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<ConfirmOperationDialog*>(widget);
+      if (dialog == nullptr || !dialog->isVisible()) continue;
+      action(*dialog);
+      return;
+    }
+    ADD_FAILURE() << "the confirm dialog is not shown";
+  });
+}
+
+void OperationsWindow::AnswerConfirmation(bool yes) {
+  OnConfirmDialog([this, yes](ConfirmOperationDialog& dialog) {
+    confirmQuestion = ProgramText(dialog.lblPerformOperation->text());
+    (yes ? dialog.cmdYes : dialog.cmdNo)->click();
+  });
+}
+
+bool OperationsWindow::ReportShown() const {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (qobject_cast<ReportWindow*>(widget) != nullptr && widget->isVisible()) return true;
+  return false;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,471 @@
+// The four operation buttons through the main window, on small real trees: the
+// checks and their messages in order, runs with their reports, and what the
+// user can do while a run is under way.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gui/widgets/FormRoutines.h"
+#include "platform/qt/Twips.h"
+#include "platform/qt/WidgetText.h"
+#include "tests/gui/OperationsWindow.h"
+
+namespace {
+
+using platform::Icon;
+using testing_support::OperationsWindow;
+using testing_support::Press;
+
+bool Exists(const std::string& path) {
+  return std::filesystem::exists(path);
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// src holds a.txt and b.txt, and one file in each of its included subfolders.
+void MakeSource(OperationsWindow& w) {
+  w.tree.File("src/a.txt", "alpha");
+  w.tree.File("src/b.txt", "bravo");
+  w.tree.File("src/sub/c.txt", "charlie");
+  w.tree.File("src/sub2/d.txt", "delta");
+  w.tree.Folder("tgt");
+}
+
+// The setup as the folder buttons and the subfolder list leave it.
+void ChooseFolders(OperationsWindow& w,
+                   const std::vector<std::string>& included = {"sub", "sub2"}) {
+  MainWindow& main = w.main();
+  w.SetFolders(w.tree.Path("src"), w.tree.Path("tgt"));
+  for (const std::string& name : included) AddPathItem(main.cboIncludedFolders, name);
+  main.intNumIncludedFolders = static_cast<std::int16_t>(included.size());
+  main.RefreshSourceFolderDisplay();
+  main.RefreshTargetFolderDisplay();
+}
+
+struct Asked {
+  std::string text;
+  std::string title;
+  Icon icon;
+  bool operator==(const Asked&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Asked& asked) {
+  return out << "{'" << asked.text << "', '" << asked.title << "', " << int(asked.icon) << "}";
+}
+
+std::vector<Asked> AskedOf(const testing_support::ScriptedPrompts& prompts) {
+  std::vector<Asked> asked;
+  for (const auto& prompt : prompts.Asked())
+    asked.push_back({prompt.text, prompt.title, prompt.icon});
+  return asked;
+}
+
+TEST(Operations, EachCheckEndsTheRunWithItsMessageBeforeAnyReport) {
+  struct Case {
+    const char* name;
+    std::function<void(OperationsWindow&)> arrange;  // after MakeSource
+    QPushButton* MainWindow::*button;
+    std::function<Asked(OperationsWindow&)> expected;
+  };
+  const Case cases[] = {
+      {"no source", [](OperationsWindow& w) { w.SetFolders("", w.tree.Path("tgt")); },
+       &MainWindow::cmdListSubFolders,
+       [](OperationsWindow&) {
+         return Asked{"The source disk or folder must first be specified.",
+                      "List included subfolders", Icon::Information};
+       }},
+      {"no target", [](OperationsWindow& w) { w.SetFolders(w.tree.Path("src"), ""); },
+       &MainWindow::cmdCheckBackupState,
+       [](OperationsWindow&) {
+         return Asked{"The target disk or folder must first be specified.", "Check backup state",
+                      Icon::Information};
+       }},
+      {"target shown as empty", [](OperationsWindow& w) { ChooseFolders(w); },
+       &MainWindow::cmdCheckBackupState,
+       [](OperationsWindow& w) {
+         return Asked{w.Text(32), "Check backup state", Icon::Information};
+       }},
+      {"source gone",
+       [](OperationsWindow& w) { w.SetFolders(w.tree.Path("gone"), w.tree.Path("tgt")); },
+       &MainWindow::cmdBackupModifiedFiles,
+       [](OperationsWindow& w) {
+         return Asked{w.Text(36) + "\r\n\r\n" + w.Text(81),
+                      "Back up new and modified (" + w.Text(353) + ")", Icon::None};
+       }},
+      {"target gone",
+       [](OperationsWindow& w) { w.SetFolders(w.tree.Path("src"), w.tree.Path("new/tgt")); },
+       &MainWindow::cmdBackupModifiedFiles,
+       [](OperationsWindow& w) {
+         return Asked{w.Text(43) + "\r\n\r\n" + w.Text(403), "Create folder", Icon::None};
+       }},
+      {"nothing to do",
+       [](OperationsWindow& w) {
+         ChooseFolders(w, {});
+         SetCheckValue(w.main().chkExcludeFilesInSourceFolder, 1);
+       },
+       &MainWindow::cmdBackupAllFiles,
+       [](OperationsWindow&) {
+         return Asked{
+             "Files in the source folder are excluded,\r\nand no subfolders are "
+             "included,\r\nso there is nothing to do!",
+             "Back up all files in setup", Icon::Exclamation};
+       }},
+      {"empty source",
+       [](OperationsWindow& w) {
+         w.tree.Folder("empty");
+         w.SetFolders(w.tree.Path("empty"), w.tree.Path("tgt"));
+       },
+       &MainWindow::cmdBackupModifiedFiles,
+       [](OperationsWindow& w) {
+         return Asked{w.Text(37), w.Text(38), Icon::Exclamation};
+       }},
+      {"no file with the extension",
+       [](OperationsWindow& w) {
+         ChooseFolders(w);
+         SetText(w.main().txbFileExtension, "doc");
+       },
+       &MainWindow::cmdListSubFolders,
+       [](OperationsWindow& w) {
+         return Asked{w.Text(40), w.Text(38), Icon::Exclamation};
+       }},
+      {"back-up-all into a target with a folder",
+       [](OperationsWindow& w) {
+         w.tree.Folder("tgt/old");
+         ChooseFolders(w);
+       },
+       &MainWindow::cmdBackupAllFiles,
+       [](OperationsWindow& w) {
+         return Asked{w.tree.Path("tgt/") +
+                          " has files or folders.\r\nAre you sure you wish to backup ALL files "
+                          "(not just modified files)?",
+                      "Confirmation", Icon::None};
+       }},
+  };
+  for (const Case& c : cases) {
+    OperationsWindow w;
+    MakeSource(w);
+    c.arrange(w);
+    w.prompts.No();  // every one of these ends the run, whatever the answer
+    Press(w.main().*c.button);
+    EXPECT_EQ(AskedOf(w.prompts), std::vector<Asked>{c.expected(w)}) << c.name;
+    EXPECT_FALSE(w.ReportShown()) << c.name;
+    EXPECT_FALSE(Exists(w.tree.Path("tgt/a.txt"))) << c.name;
+    EXPECT_FALSE(Exists(w.tree.Path("new"))) << c.name;
+  }
+}
+
+TEST(Operations, SearchForAMatchingFileShowsItsNoteAndPutsTheWarningBack) {
+  OperationsWindow w;
+  MakeSource(w);
+  ChooseFolders(w);
+  SetText(w.main().txbFileExtension, "doc");
+  QLabel* warning = w.main().lblWarningReFilesInUse[0];
+  const QString before = warning->text();
+  std::string noteDuringSearch;
+  w.events.When([&] { return true; }, [&] { noteDuringSearch = ProgramText(warning->text()); });
+  w.prompts.Ok();
+  Press(w.main().cmdBackupModifiedFiles);
+  EXPECT_EQ(noteDuringSearch, "Now checking for file existence ...");
+  EXPECT_EQ(warning->text(), before);
+  EXPECT_EQ(warning->font().pointSize(), 8);
+  EXPECT_EQ(w.prompts.Last().text, w.Text(40));
+}
+
+TEST(Operations, BackUpCopiesReportsAndLeavesTheWindowsReadyForTheNext) {
+  OperationsWindow w;
+  MakeSource(w);
+  ChooseFolders(w);
+  MainWindow& main = w.main();
+  ReportWindow& report = w.report();
+  SetText(main.txbExcludedFilepaths, "  .bak , ~lock  ");
+
+  bool disabledDuringRun = false, quitEnabledDuringRun = false;
+  w.events.When([&] { return main.run.stats.lngTotalNumFilesCopied > 0; },
+                [&] {
+                  disabledDuringRun = !main.cmdBackupAllFiles->isEnabled() &&
+                                      !main.cmdSpecifyDirectory[0]->isEnabled();
+                  quitEnabledDuringRun = main.cmdQuit->isEnabled();
+                });
+  w.AnswerConfirmation(true);
+  Press(main.cmdBackupModifiedFiles);
+
+  EXPECT_EQ(w.confirmQuestion, w.Text(135));
+  EXPECT_TRUE(disabledDuringRun);
+  EXPECT_TRUE(quitEnabledDuringRun);
+  EXPECT_EQ(w.tree.Read("tgt/a.txt"), "alpha");
+  EXPECT_EQ(w.tree.Read("tgt/sub/c.txt"), "charlie");
+  EXPECT_EQ(TextOf(main.txbExcludedFilepaths), ".bak , ~lock");
+  const std::string& text = report.ReportText();
+  EXPECT_TRUE(Contains(text, "Number of files copied: 4\r\n")) << text;
+  EXPECT_TRUE(Contains(text, "Number of files not previously backed up: 4\r\n")) << text;
+  EXPECT_EQ(ProgramText(report.txbText->toPlainText()) + "", WidgetText(text).toStdString());
+
+  // After the run: the closing buttons, the operation's caption, the main window back.
+  EXPECT_TRUE(report.isVisible());
+  EXPECT_FALSE(report.cmdCopyToClipboard->isHidden());
+  EXPECT_TRUE(report.cmdCopyToClipboard->isEnabled());
+  EXPECT_TRUE(report.cmdPauseContinue->isHidden());
+  EXPECT_EQ(ProgramText(report.cmdCancelClose->text()), w.Text(58));
+  EXPECT_EQ(ProgramText(report.windowTitle()), main.run.strWindowCaption);
+  EXPECT_TRUE(main.cmdBackupAllFiles->isEnabled());
+  EXPECT_TRUE(main.chkPauseAfterFirstCopy->isEnabled());
+  main.Clock_Timer();
+  EXPECT_TRUE(main.cmdReportScreen->isEnabled());
+
+  // Right after it, nothing is new or modified and the report says so.
+  w.AnswerConfirmation(true);
+  Press(main.cmdBackupModifiedFiles);
+  EXPECT_TRUE(Contains(report.ReportText(), "Number of files copied: 0\r\n"))
+      << report.ReportText();
+  EXPECT_TRUE(w.prompts.Asked().empty());
+}
+
+TEST(Operations, DecliningTheConfirmationCopiesNothing) {
+  OperationsWindow w;
+  MakeSource(w);
+  ChooseFolders(w);
+  w.AnswerConfirmation(false);
+  Press(w.main().cmdBackupAllFiles);  // an empty target: no question first
+  EXPECT_FALSE(Exists(w.tree.Path("tgt/a.txt")));
+  EXPECT_FALSE(w.ReportShown());
+}
+
+TEST(Operations, TheUnattendedRunAsksNoConfirmation) {
+  OperationsWindow w;
+  MakeSource(w);
+  ChooseFolders(w);
+  w.main().blnScheduledTask = true;
+  w.main().cmdBackupModifiedFiles_MouseUp();
+  EXPECT_EQ(w.tree.Read("tgt/b.txt"), "bravo");
+  EXPECT_TRUE(Contains(w.report().ReportText(), "Number of files copied: 4\r\n"));
+}
+
+TEST(Operations, ListAndCheckWriteTheirSummaries) {
+  OperationsWindow w;
+  MakeSource(w);
+  w.tree.File("tgt/a.txt", "alpha");
+  ChooseFolders(w);
+  Press(w.main().cmdListSubFolders);
+  EXPECT_TRUE(Contains(w.report().ReportText(), "Number of files: ")) << w.report().ReportText();
+  EXPECT_EQ(ProgramText(w.report().windowTitle()), "List included subfolders");
+
+  Press(w.main().cmdCheckBackupState);
+  const std::string& text = w.report().ReportText();
+  EXPECT_FALSE(Contains(text, "Number of files: "));
+  EXPECT_TRUE(Contains(text, "Number of files not backed up: 3\r\n")) << text;
+  EXPECT_FALSE(Exists(w.tree.Path("tgt/b.txt")));
+}
+
+TEST(Operations, ListButtonAboutTheSourceFilesOnlyTellsOfAnEmptySource) {
+  OperationsWindow w;
+  w.tree.Folder("src/one");
+  w.tree.Folder("src/two");
+  w.tree.Folder("tgt");
+  ChooseFolders(w, {});
+  ASSERT_EQ(ProgramText(w.main().cmdListSubFolders->text()), w.Text(21));
+  w.prompts.Ok();
+  Press(w.main().cmdListSubFolders);
+  EXPECT_EQ(AskedOf(w.prompts), (std::vector<Asked>{{w.Text(379), w.Text(21), Icon::Information}}));
+  EXPECT_FALSE(w.ReportShown());
+}
+
+TEST(Operations, CancelDuringThePauseAfterTheFirstCopyEndsWithTheNoteAndTheSummary) {
+  OperationsWindow w;
+  MakeSource(w);
+  ChooseFolders(w);
+  SetCheckValue(w.main().chkPauseAfterFirstCopy, 1);
+  w.prompts.Ok();  // the notice that the first folder is copied
+  ReportWindow& report = w.report();
+  std::string cancelCaption;
+  w.events.When([&] { return report.blnPaused; },
+                [&] {
+                  report.cmdCancelClose->click();
+                  cancelCaption = ProgramText(report.cmdCancelClose->text());
+                });
+  w.AnswerConfirmation(true);
+  Press(w.main().cmdBackupAllFiles);
+  EXPECT_EQ(cancelCaption, "Close");
+  EXPECT_EQ(w.tree.Read("tgt/a.txt"), "alpha");
+  EXPECT_FALSE(Exists(w.tree.Path("tgt/sub")));
+  const std::string& text = report.ReportText();
+  const std::size_t note = text.find("\r\n" + w.Text(49) + "\r\n");
+  ASSERT_NE(note, std::string::npos) << text;
+  EXPECT_NE(text.find("Number of files copied: 2\r\n", note), std::string::npos) << text;
+}
+
+TEST(Operations, SuppressDisplayOfReportAtContinueDropsTheLaterFolderLines) {
+  OperationsWindow w;
+  MakeSource(w);
+  ChooseFolders(w);
+  SetCheckValue(w.main().chkPauseAfterFirstCopy, 1);
+  w.prompts.Ok();  // the notice that the first folder is copied
+  ReportWindow& report = w.report();
+  w.events.When([&] { return report.blnPaused; },
+                [&] {
+                  report.chkSuppressDisplayOfReport->click();
+                  report.cmdPauseContinue->click();
+                });
+  w.AnswerConfirmation(true);
+  Press(w.main().cmdBackupModifiedFiles);
+  EXPECT_EQ(w.tree.Read("tgt/sub/c.txt"), "charlie");
+  const std::string& text = report.ReportText();
+  EXPECT_FALSE(Contains(text, "sub/")) << text;
+  EXPECT_TRUE(Contains(text, "Number of files copied: 4\r\n")) << text;
+}
+
+TEST(Operations, TheReportsCloseBoxStopsTheRun) {
+  OperationsWindow w;
+  MakeSource(w);
+  ChooseFolders(w);
+  ReportWindow& report = w.report();
+  w.events.When([&] { return w.main().run.stats.lngTotalNumFilesCopied > 0; },
+                [&] { report.close(); });
+  w.AnswerConfirmation(true);
+  Press(w.main().cmdBackupAllFiles);
+  EXPECT_FALSE(Exists(w.tree.Path("tgt/sub/c.txt")));
+  EXPECT_FALSE(report.isVisible());
+  // The window came back empty: it holds only what the run wrote after the close.
+  const std::string& text = report.ReportText();
+  EXPECT_FALSE(Contains(text, "source folder = ")) << text;
+  const std::size_t note = text.find("\r\n" + w.Text(49) + "\r\n");
+  ASSERT_NE(note, std::string::npos) << text;
+  EXPECT_NE(text.find("Number of files copied: 1\r\n", note), std::string::npos) << text;
+
+  Press(w.main().cmdReportScreen);
+  EXPECT_TRUE(report.isVisible());
+  EXPECT_TRUE(report.cmdPauseContinue->isHidden());
+  EXPECT_EQ(ProgramText(report.cmdCancelClose->text()), w.Text(58));
+  EXPECT_EQ(ProgramText(report.cmdCopyToClipboard->text()), w.Text(112));
+}
+
+TEST(Operations, NothingStartsASecondRunDuringARun) {
+  OperationsWindow w;
+  MakeSource(w);
+  ChooseFolders(w);
+  MainWindow& main = w.main();
+  w.events.When([&] { return main.run.stats.lngTotalNumFilesCopied > 0; },
+                [&] {
+                  main.cmdBackupAllFiles_MouseUp();
+                  main.cmdBackupModifiedFiles_MouseUp();
+                  main.cmdCheckBackupState_MouseUp();
+                  main.cmdListSubFolders_MouseUp();
+                  main.cmdReportScreen_MouseUp();
+                  main.RunOperation();
+                });
+  w.AnswerConfirmation(true);
+  Press(main.cmdBackupModifiedFiles);
+  EXPECT_TRUE(w.events.AllStepsDone());
+  const std::string& text = w.report().ReportText();
+  EXPECT_EQ(text.find("Number of files copied:"), text.rfind("Number of files copied:"));
+  EXPECT_TRUE(Contains(text, "Number of files copied: 4\r\n")) << text;
+}
+
+TEST(Operations, QuitDuringARunStopsTheWalkFirstAndThenEndsTheProgram) {
+  OperationsWindow w;
+  MakeSource(w);
+  ChooseFolders(w);
+  MainWindow& main = w.main();
+  bool stillShownAfterQuit = false;
+  w.events.When([&] { return main.run.stats.lngTotalNumFilesCopied > 0; },
+                [&] {
+                  Press(main.cmdQuit);
+                  stillShownAfterQuit = main.isVisible();
+                });
+  w.AnswerConfirmation(true);
+  Press(main.cmdBackupModifiedFiles);
+  EXPECT_TRUE(stillShownAfterQuit);
+  EXPECT_TRUE(main.run.blnStop);
+  EXPECT_FALSE(Exists(w.tree.Path("tgt/sub/c.txt")));
+  EXPECT_FALSE(main.isVisible());
+  EXPECT_FALSE(w.ReportShown());
+}
+
+TEST(Operations, TheMainWindowsCloseBoxDuringARunStopsTheWalkAndSavesNothing) {
+  OperationsWindow w;
+  MakeSource(w);
+  ChooseFolders(w);
+  MainWindow& main = w.main();
+  SetCheckValue(main.chkSaveSetupOnQuit, 1);
+  main.blnSetupJustStored = false;
+  w.events.When([&] { return main.run.stats.lngTotalNumFilesCopied > 0; }, [&] { main.close(); });
+  w.AnswerConfirmation(true);
+  Press(main.cmdBackupModifiedFiles);
+  EXPECT_TRUE(main.run.blnStop);
+  EXPECT_FALSE(Exists(w.tree.Path("tgt/sub/c.txt")));
+  EXPECT_FALSE(Exists(main.strLastRunSetupFile));
+}
+
+TEST(Operations, QuitDuringTheSearchForAMatchingFileEndsWithoutAnyMessage) {
+  OperationsWindow w;
+  MakeSource(w);
+  ChooseFolders(w);
+  SetText(w.main().txbFileExtension, "doc");
+  w.events.When([] { return true; }, [&] { Press(w.main().cmdQuit); });
+  Press(w.main().cmdBackupModifiedFiles);
+  // The search was cut short, so "no matching file" would be untrue.
+  EXPECT_TRUE(w.prompts.Asked().empty());
+  EXPECT_FALSE(w.main().isVisible());
+}
+
+TEST(Operations, DisplayReportScreenEnlargesTheWindowForALongDetailedReport) {
+  struct Case {
+    long length;
+    int suppressDetails;
+    bool large;
+  };
+  for (const Case c : {Case{1001, 0, true}, Case{1000, 0, false}, Case{1001, 1, false}}) {
+    OperationsWindow w;
+    MainWindow& main = w.main();
+    ReportWindow& report = w.report();
+    SetCheckValue(main.chkSuppressDetailedReports, c.suppressDetails);
+    report.SetReportText(std::string(c.length, 'r'));
+    const int before = report.height();
+    EXPECT_FALSE(main.cmdReportScreen->isEnabled());
+    main.Clock_Timer();  // the Clock enables the button once the report holds text
+    Press(main.cmdReportScreen);
+    EXPECT_TRUE(report.isVisible());
+    const int large = platform::TwipsToPixels(twips::Height(&main) - 1000);
+    EXPECT_EQ(report.height(), c.large ? large : before) << c.length << " " << c.suppressDetails;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Operations, CloseWhileACancelledRunEndsLeavesDisplayReportScreenDisabled) {
+  OperationsWindow w;
+  MakeSource(w);
+  ChooseFolders(w);
+  MainWindow& main = w.main();
+  SetCheckValue(main.chkPauseAfterFirstCopy, 1);
+  w.prompts.Ok();  // the notice that the first folder is copied
+  ReportWindow& report = w.report();
+  bool walkStillEnding = false, reportScreenEnabled = true;
+  w.events.When([&] { return report.blnPaused; }, [&] { report.cmdCancelClose->click(); });
+  w.events.When([] { return true; },
+                [&] {
+                  walkStillEnding = !main.cmdBackupAllFiles->isEnabled();
+                  report.cmdCancelClose->click();  // "Close"
+                  reportScreenEnabled = main.cmdReportScreen->isEnabled();
+                });
+  w.AnswerConfirmation(true);
+  Press(main.cmdBackupAllFiles);
+  ASSERT_TRUE(w.events.AllStepsDone());
+  ASSERT_TRUE(walkStillEnding);
+  EXPECT_FALSE(report.isVisible());
+  EXPECT_FALSE(reportScreenEnabled);
+}
+
+}  // namespace
