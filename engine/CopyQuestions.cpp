@@ -1,5 +1,6 @@
 #include "engine/CopyQuestions.h"
 
+#include "common/Messages.h"
 #include "platform/ErrorOnFileOpen.h"
 
 namespace engine {
@@ -10,16 +11,17 @@ bool AskWhetherToTerminate(OperationContext& ctx, const std::string& message,
   if (blnEverySixthOnly && !(errors >= 1 && errors % 6 == 0)) return false;
   ctx.report.blnPaused = true;
   ctx.events.Beep();
-  const bool yes = ctx.prompts.AskYesNo(message, ctx.texts.GetText(83), platform::Icon::None);
+  const bool yes = ctx.prompts.AskYesNo(message, ctx.texts.GetText(msg::kProblemDuringBackup),
+                                        platform::Icon::None);
   ctx.report.blnPaused = false;
   return yes;
 }
 
 std::string FileOpenErrorText(const common::MessageCatalogue& texts, const std::string& path) {
   switch (platform::ErrorOnFileOpen(path)) {
-    case platform::kOpenNoReadPermission: return texts.GetText(346);
-    case platform::kOpenNotFound: return texts.GetText(347);
-    default: return texts.GetText(172);
+    case platform::kOpenNoReadPermission: return texts.GetText(msg::kAccessDeniedOrInUse);
+    case platform::kOpenNotFound: return texts.GetText(msg::kFileNotFound);
+    default: return texts.GetText(msg::kCopyFailed);
   }
 }
 

@@ -2,6 +2,7 @@
 // counts and the progress labels. Each file costs one stat of its target at most;
 // the source's size and time come from the folder listing.
 #include "common/LineBreak.h"
+#include "common/Messages.h"
 #include "common/PathSeparator.h"
 #include "common/text/Text.h"
 #include "engine/CopyFile.h"
@@ -84,13 +85,13 @@ bool FolderWalk::Classify(FolderState& folder, const std::string& S,
   if (!targetExists) {
     ++folder.lngNumNewFiles;
     ++stats.lngTotalNumNewFiles;
-    WriteFileLine(folder, S, 65);
+    WriteFileLine(folder, S, msg::kNewMark);
     return true;
   }
   if (FileIsModified(source.size, source.modified, target.size, target.modified)) {
     ++folder.lngNumModifiedFiles;
     ++stats.lngTotalNumModifiedFiles;
-    WriteFileLine(folder, S, 66);
+    WriteFileLine(folder, S, msg::kModifiedMark);
     return true;
   }
   return false;
@@ -117,10 +118,10 @@ bool FolderWalk::OversizedSystemOrSwapFile(const std::string& S, std::int64_t si
   const std::string& pattern = ctx_.setup.fileExtension;
   int message = 0;
   if (lower.find(".sys") != std::string::npos && PatternAdmits(pattern, "sys")) {
-    message = 390;
+    message = msg::kNotCopiedSystemFile;
   } else if (lower.find(std::string(1, common::kPathSeparator) + "win") != std::string::npos &&
              lower.find(".swp") != std::string::npos && PatternAdmits(pattern, "swp")) {
-    message = 164;
+    message = msg::kNotCopiedSwapFile;
   }
   if (message == 0) return false;
   ctx_.report.Output("      " + ctx_.texts.GetText(message) + " " + S + ".", true);

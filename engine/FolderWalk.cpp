@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/LineBreak.h"
+#include "common/Messages.h"
 #include "common/PathSeparator.h"
 #include "common/text/Text.h"
 #include "engine/CopyQuestions.h"
@@ -148,7 +149,7 @@ bool FolderWalk::PreScan(const FolderState& folder, const platform::FolderListin
                     !ctx_.run.blnSuppressDetailedReports;
   const long length = note ? report.ReportLength() : 0;
   if (note) {
-    report.AppendToReport(ctx_.texts.GetText(60) + " ");
+    report.AppendToReport(ctx_.texts.GetText(msg::kCountingFiles) + " ");
     report.MoveCaretToEnd();
     report.Repaint();
   }
@@ -222,7 +223,8 @@ void FolderWalk::PauseAfterFirstCopy(const FolderState& folder) {
   if (!run.blnScheduledTask) {
     ctx_.prompts.Inform("Source disk or folder: " + setup.sourceFolder + kCrLf +
                             "Target disk or folder: " + setup.targetFolder + kCrLf + kCrLf +
-                            ctx_.texts.GetText(391) + kCrLf + ctx_.texts.GetText(392),
+                            ctx_.texts.GetText(msg::kFirstFilesCopied) + kCrLf +
+                            ctx_.texts.GetText(msg::kPressContinueOrCancel),
                         run.strWindowCaption, platform::Icon::None);
     ctx_.report.cmdPauseContinue_Click();
   }
@@ -244,8 +246,9 @@ void FolderWalk::VisitSubfolders(const FolderState& folder,
 // but no question, so that an unattended run goes on.
 void FolderWalk::ReportRefusedFolder(const FolderState& folder, const platform::FsError& error) {
   LineBreakFix();
-  ctx_.report.Output(
-      "      " + ctx_.texts.GetText(79) + " " + folder.strFolder + "  " + error.description, true);
+  ctx_.report.Output("      " + ctx_.texts.GetText(msg::kCannotAccess) + " " + folder.strFolder +
+                         "  " + error.description,
+                     true);
   ctx_.report.Repaint();
   ++ctx_.run.stats.lngTotalNumCopyErrors;
 }
@@ -259,8 +262,9 @@ void FolderWalk::HandleFolderFailure(const FolderState& folder, const platform::
                "Possibly the filepath contains an invalid character:" + kCrLf + folder.strFolder +
                kCrLf + "You may wish to rename or to delete this file.";
   }
-  message += std::string(kCrLf) + kCrLf + ctx_.texts.GetText(63) +
-             std::to_string(stats.lngTotalNumCopyErrors) + "." + kCrLf + ctx_.texts.GetText(64);
+  message += std::string(kCrLf) + kCrLf + ctx_.texts.GetText(msg::kErrorsSoFar) +
+             std::to_string(stats.lngTotalNumCopyErrors) + "." + kCrLf +
+             ctx_.texts.GetText(msg::kAskStopOperation);
   if (AskWhetherToTerminate(ctx_, message, false)) ctx_.run.blnStop = true;
 }
 

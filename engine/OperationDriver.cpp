@@ -1,6 +1,7 @@
 #include "engine/OperationDriver.h"
 
 #include "common/LineBreak.h"
+#include "common/Messages.h"
 #include "common/text/Text.h"
 #include "engine/FolderWalk.h"
 #include "engine/ReportWording.h"
@@ -52,7 +53,7 @@ bool NothingToDo(OperationContext& ctx) {
 bool TargetIsWriteProtected(OperationContext& ctx) {
   std::string errorText;
   if (!folders::DiskIsWriteProtected(ctx.fs, ctx.setup.targetFolder, errorText)) return false;
-  Exclaim(ctx, ctx.texts.GetText(406), ctx.run.strWindowCaption);
+  Exclaim(ctx, ctx.texts.GetText(msg::kTargetNotWritable), ctx.run.strWindowCaption);
   return true;
 }
 
@@ -72,7 +73,8 @@ std::string GetOperationCaption(std::int16_t intOperation, const OperationChoice
 bool CheckSourceFolder(OperationContext& ctx, OperationHost& host) {
   if (ctx.setup.sourceFolder.empty()) return false;
   if (folders::FolderExists(ctx.fs, ctx.setup.sourceFolder)) return true;
-  const std::string question = ctx.texts.GetText(36) + kCrLf + kCrLf + ctx.texts.GetText(81);
+  const std::string question = ctx.texts.GetText(msg::kSourceNotFound) + kCrLf + kCrLf +
+                               ctx.texts.GetText(msg::kAskClearSource);
   if (ctx.prompts.AskYesNo(question, ctx.run.strWindowCaption)) {
     ctx.setup.sourceFolder.clear();
     host.ClearSourceFolder();
@@ -84,7 +86,8 @@ bool CheckTargetFolder(OperationContext& ctx) {
   const std::string& target = ctx.setup.targetFolder;
   if (target.empty()) return false;
   if (folders::FolderExists(ctx.fs, target)) return true;
-  const std::string question = ctx.texts.GetText(43) + kCrLf + kCrLf + ctx.texts.GetText(403);
+  const std::string question = ctx.texts.GetText(msg::kTargetDoesNotExist) + kCrLf + kCrLf +
+                               ctx.texts.GetText(msg::kAskCreateTargetNow);
   if (!ctx.prompts.AskYesNo(question, kCreateFolderTitle)) return false;
   if (folders::CreateFolderPath(ctx.fs, target)) return true;
   Exclaim(ctx, "Cannot create the target folder.", kCreateFolderTitle);
@@ -120,17 +123,19 @@ bool ValidateOperation(OperationContext& ctx, OperationHost& host) {
   run.blnSubfoldersExist = SourceHasSubfolders(ctx);
   if (NothingToDo(ctx)) return false;
   if (!run.blnSubfoldersExist && !SourceHasFiles(ctx)) {
-    Exclaim(ctx, ctx.texts.GetText(37), ctx.texts.GetText(38));
+    Exclaim(ctx, ctx.texts.GetText(msg::kSourceIsEmpty), ctx.texts.GetText(msg::kNothingToDo));
     return false;
   }
   if (NoFilesToProcess(ctx, host)) {
     // A Yes to a failure's question cut the search short: the run ends as asked,
     // without claiming that no file matches.
-    if (!run.blnStop) Exclaim(ctx, ctx.texts.GetText(40), ctx.texts.GetText(38));
+    if (!run.blnStop)
+      Exclaim(ctx, ctx.texts.GetText(msg::kNoFilePassesFilters),
+              ctx.texts.GetText(msg::kNothingToDo));
     return false;
   }
   if (!run.blnListFolders && !folders::FolderExists(ctx.fs, ctx.setup.targetFolder)) {
-    Exclaim(ctx, ctx.texts.GetText(43), run.strWindowCaption);
+    Exclaim(ctx, ctx.texts.GetText(msg::kTargetDoesNotExist), run.strWindowCaption);
     return false;
   }
   if (!run.blnBackupOperation) return true;
@@ -160,10 +165,10 @@ std::string ReportWindowCaption(const OperationContext& ctx) {
 }
 
 void WriteHeaderLine(OperationContext& ctx) {
-  const std::string marker = "{" + ctx.texts.GetText(45) + "}";
+  const std::string marker = "{" + ctx.texts.GetText(msg::kSourceFolderWord) + "}";
   const std::string& source = ctx.setup.sourceFolder;
   if (text::Len(source) > text::Len(marker) + 5 && !ctx.run.blnSuppressDetailedReports) {
-    ctx.report.SetReportText(ctx.texts.GetText(45) + " = " + source + kCrLf);
+    ctx.report.SetReportText(ctx.texts.GetText(msg::kSourceFolderWord) + " = " + source + kCrLf);
   }
 }
 
@@ -180,7 +185,7 @@ void WalkSourceTree(OperationContext& ctx) {
 
 void WriteSummary(OperationContext& ctx) {
   ctx.run.blnDisplayingSummary = true;
-  if (ctx.run.blnStop) ctx.report.Output(kCrLf + ctx.texts.GetText(49), true);
+  if (ctx.run.blnStop) ctx.report.Output(kCrLf + ctx.texts.GetText(msg::kOperationCancelled), true);
   ReportWording wording(ctx);
   if (ctx.run.blnListFolders) {
     wording.ReportForListFolders();

@@ -1,6 +1,7 @@
 #include "engine/ReportWording.h"
 
 #include "common/LineBreak.h"
+#include "common/Messages.h"
 #include "common/text/Text.h"
 #include "folders/DiskSpace.h"
 
@@ -48,8 +49,8 @@ void ReportWording::IndentStep() {
 
 void ReportWording::DisplayFreeSpace(const std::string& strTargetDrive) {
   ctx_.report.SetLabelText(ReportLabel::lblFreeSpace,
-                           ctx_.texts.GetText(168) + " " + strTargetDrive + " " +
-                               folders::FreeSpaceText(ctx_.fs, strTargetDrive));
+                           ctx_.texts.GetText(msg::kFreeSpaceOnTarget) + " " + strTargetDrive +
+                               " " + folders::FreeSpaceText(ctx_.fs, strTargetDrive));
   ctx_.report.SetLabelVisible(ReportLabel::lblFreeSpace, true);
 }
 

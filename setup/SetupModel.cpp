@@ -1,5 +1,6 @@
 #include "setup/SetupModel.h"
 
+#include "common/Messages.h"
 #include "common/text/Text.h"
 
 namespace setup {
@@ -20,10 +21,10 @@ std::vector<std::string> SplitExcludedFilepaths(std::string_view text) {
 }
 
 std::vector<ModifiedSinceItem> ModifiedSinceItems(const common::MessageCatalogue& texts) {
-  const std::string twoWeeks = texts.GetText(358);
-  return {{texts.GetText(353), -1},
-          {texts.GetText(356), 2},
-          {texts.GetText(357), 6},
+  const std::string twoWeeks = texts.GetText(msg::kInLast2Weeks);
+  return {{texts.GetText(msg::kAtAnyTime), -1},
+          {texts.GetText(msg::kInLast2Days), 2},
+          {texts.GetText(msg::kInLastWeek), 6},
           {twoWeeks, 13},
           {text::ReplaceAll(twoWeeks, "2", "4"), 27}};
 }

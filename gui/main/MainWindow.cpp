@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "common/Messages.h"
 #include "gui/widgets/ButtonRelease.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/DriveRoot.h"
@@ -136,7 +137,7 @@ void MainWindow::InitialiseMainWindow() {
   run.strExcludedFilepaths.clear();
   run.intNumExcludedFilepaths = 0;
 
-  lblIntro->setText(WidgetText(GetText(352)));
+  lblIntro->setText(WidgetText(GetText(msg::kIntroduction)));
   lblIntro->hide();
   chkIncludeSubfolders->hide();
   platform::SetCurrentDirectoryToDriveRoot();
@@ -147,7 +148,7 @@ void MainWindow::InitialiseMainWindow() {
   txbSetupFile->hide();
 
   lblCopyrightNotice->setText(QStringLiteral("Copyright © the Quillmere developers"));
-  lblPub_URL->setText(WidgetText(GetText(122)));
+  lblPub_URL->setText(WidgetText(GetText(msg::kWebAddress)));
   lblPublisher->setText(QStringLiteral("The Quillmere project"));
 
   FillModifiedSinceList();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/Messages.h"
 #include "common/text/Text.h"
 #include "folders/DiskSpace.h"
 #include "folders/FolderServices.h"
@@ -46,7 +47,7 @@ std::string UnreadableSourceCaption(long subfolders, int errorNumber) {
 }  // namespace
 
 void MainWindow::RefreshSourceFolderDisplay() {
-  SetCaption(cmdListSubFolders, GetText(19));
+  SetCaption(cmdListSubFolders, GetText(msg::kListIncludedSubfolders));
   if (PathOf(txbDirectory[kSource]).empty()) {
     ShowNoSource();
     return;
@@ -78,7 +79,8 @@ void MainWindow::RefreshSourceFolderDisplay() {
   }
   const int included = cboIncludedFolders->count();
   SetCaption(lblNumSubfolders, SubfolderCaption(subfolders, included));
-  if (subfolders > 1 && included == 0) SetCaption(cmdListSubFolders, GetText(21));
+  if (subfolders > 1 && included == 0)
+    SetCaption(cmdListSubFolders, GetText(msg::kListFilesInSource));
   cmdSelectSubfolders->setEnabled(true);
   intNumIncludedFolders = static_cast<std::int16_t>(included);
   cboIncludedFolders->setVisible(included > 0);
@@ -113,7 +115,7 @@ void MainWindow::ShowSourceWithoutSubfolders(long subfolders, int errorNumber) {
   cmdSelectSubfolders->setEnabled(false);
   cboIncludedFolders->hide();
   cmdRemoveSubfolder->hide();
-  SetCaption(cmdListSubFolders, GetText(21));
+  SetCaption(cmdListSubFolders, GetText(msg::kListFilesInSource));
   FocusNextStep();
 }
 
@@ -124,7 +126,7 @@ void MainWindow::ShowIncludeSubfoldersBox(const std::string& source, int include
   int errorNumber = 0;
   if (included == 0) {
     chkIncludeSubfolders->hide();
-    SetCaption(cmdListSubFolders, GetText(21));
+    SetCaption(cmdListSubFolders, GetText(msg::kListFilesInSource));
     return;
   }
   if (included == 1) {
@@ -189,7 +191,7 @@ void MainWindow::CheckTargetFolderState(bool blnMessageIfTargetFolderPathNotFoun
       return;
     }
     if (files == 0) {
-      SetCaption(lblTargetFolderIsEmpty, GetText(157));
+      SetCaption(lblTargetFolderIsEmpty, GetText(msg::kTargetFolderIsEmpty));
       QFont font = lblTargetFolderIsEmpty->font();
       font.setBold(false);
       lblTargetFolderIsEmpty->setFont(font);
@@ -211,17 +213,17 @@ void MainWindow::DisplayTargetFreeSpace() {
   double freeBytes = 0;
   double totalBytes = 0;
   if (folders::GetFreeDiskSpace(services_.fs, drive, freeBytes, totalBytes) != 0)
-    SetCaption(lblFreeSpace, GetText(158) + " " + drive + ".");
+    SetCaption(lblFreeSpace, GetText(msg::kCannotReadFreeSpaceOn) + " " + drive + ".");
   else
-    SetCaption(lblFreeSpace,
-               GetText(159) + " " + drive + " " + text::FormatDiskSize(freeBytes, false));
+    SetCaption(lblFreeSpace, GetText(msg::kFreeSpaceOn) + " " + drive + " " +
+                                 text::FormatDiskSize(freeBytes, false));
   lblFreeSpace->show();
 }
 
 void MainWindow::AskToClearMissingTarget(const std::string& errorText) {
-  const std::string question = GetText(79) + " " + PathOf(txbDirectory[kTarget]) + "\r\n" +
-                               errorText + "\r\n\r\n" + GetText(82);
-  if (!services_.prompts.AskYesNo(question, GetText(59))) return;
+  const std::string question = GetText(msg::kCannotAccess) + " " + PathOf(txbDirectory[kTarget]) +
+                               "\r\n" + errorText + "\r\n\r\n" + GetText(msg::kAskClearTarget);
+  if (!services_.prompts.AskYesNo(question, GetText(msg::kTargetNotAvailable))) return;
   SetPath(txbSetupFile, "");
   SetPath(txbDirectory[kTarget], "");
   RefreshTargetFolderDisplay(true);

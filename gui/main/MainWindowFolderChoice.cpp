@@ -7,6 +7,7 @@
 #include <exception>
 #include <vector>
 
+#include "common/Messages.h"
 #include "common/text/Text.h"
 #include "folders/DiskSpace.h"
 #include "folders/FolderServices.h"
@@ -45,7 +46,8 @@ void MainWindow::cmdSpecifyDirectory_MouseUp(int index) {
   if (blnIgnoreMouseUp) return;
   platform::Prompts& prompts = services_.prompts;
   try {
-    std::string path = folders::BrowseForFolder(prompts, GetText(index == kSource ? 22 : 23));
+    std::string path = folders::BrowseForFolder(
+        prompts, GetText(index == kSource ? msg::kChooseSourceFolder : msg::kChooseTargetFolder));
     const std::vector<std::string> recycleBins(strRecycleBinNames.begin(),
                                                strRecycleBinNames.end());
     if (folders::IsRecycleBinPath(services_.fs, path, recycleBins)) {
@@ -63,7 +65,7 @@ void MainWindow::cmdSpecifyDirectory_MouseUp(int index) {
     OfferTheOtherFolder(index);
   } catch (const std::exception& failure) {
     blnAskingForOtherFolder = false;
-    prompts.Inform(failure.what(), GetText(31), platform::Icon::Exclamation);
+    prompts.Inform(failure.what(), GetText(msg::kError), platform::Icon::Exclamation);
   }
 }
 
@@ -81,11 +83,12 @@ bool MainWindow::MayBecomeFolder(int index, const std::string& path) {
   if (target.empty()) return true;
   const std::string title = Caption(cmdSpecifyDirectory[kSource]);
   if (path == target) {
-    prompts.Inform(GetText(24), title, platform::Icon::Exclamation);
+    prompts.Inform(GetText(msg::kSourceIsTarget), title, platform::Icon::Exclamation);
     return false;
   }
   if (text::StartsWith(path, target)) {
-    prompts.Inform(path + "\r\n\r\n" + GetText(25), title, platform::Icon::Exclamation);
+    prompts.Inform(path + "\r\n\r\n" + GetText(msg::kSourceInsideTarget), title,
+                   platform::Icon::Exclamation);
     return false;
   }
   return true;
@@ -95,11 +98,12 @@ bool MainWindow::ValidateTarget(const std::string& path) {
   const std::string source = PathOf(txbDirectory[kSource]);
   const std::string title = Caption(cmdSpecifyDirectory[kTarget]);
   if (source == path) {
-    services_.prompts.Inform(GetText(27), title, platform::Icon::Exclamation);
+    services_.prompts.Inform(GetText(msg::kTargetIsSource), title, platform::Icon::Exclamation);
     return false;
   }
   if (text::StartsWith(source, path)) {
-    services_.prompts.Inform(path + "\r\n\r\n" + GetText(28), title, platform::Icon::Exclamation);
+    services_.prompts.Inform(path + "\r\n\r\n" + GetText(msg::kTargetHoldsSource), title,
+                             platform::Icon::Exclamation);
     return false;
   }
   return true;
@@ -124,8 +128,8 @@ void MainWindow::ApplyChosenFolder(int index, const std::string& path) {
   std::string errorText;
   if (folders::FolderExists(services_.fs, target) &&
       folders::DiskIsWriteProtected(services_.fs, target, errorText))
-    services_.prompts.Inform(GetText(405), Caption(cmdSpecifyDirectory[kTarget]),
-                             platform::Icon::Exclamation);
+    services_.prompts.Inform(GetText(msg::kTargetDiskWriteProtected),
+                             Caption(cmdSpecifyDirectory[kTarget]), platform::Icon::Exclamation);
 }
 
 void MainWindow::OfferTheOtherFolder(int index) {

@@ -10,6 +10,7 @@
 #include <QTextCursor>
 
 #include "common/LineBreak.h"
+#include "common/Messages.h"
 #include "engine/OperationDriver.h"
 #include "folders/FolderServices.h"
 #include "gui/main/MainWindow.h"
@@ -55,8 +56,8 @@ bool TargetShownAsEmpty(const MainWindow& main) {
   const QLabel* label = main.lblTargetFolderIsEmpty;
   if (!label->isVisible()) return false;
   const std::string shown = ProgramText(label->text());
-  return shown == main.GetText(157) || shown == "The target folder is empty." ||
-         shown == "The target disk is empty.";
+  return shown == main.GetText(msg::kTargetFolderIsEmpty) ||
+         shown == "The target folder is empty." || shown == "The target disk is empty.";
 }
 
 bool HasFilesOrFolders(MainWindow& main, const std::string& folder) {
@@ -153,7 +154,7 @@ engine::OperationChoices Choices(const MainWindow& main) {
 void RunCheckedOperation(MainWindow& main, engine::OperationContext& ctx, ReportWindow& report) {
   SetText(main.txbExcludedFilepaths, engine::ResetRun(ctx));
   report.setWindowTitle(WidgetText(engine::ReportWindowCaption(ctx)));
-  report.SetReportButtons(false, true, main.GetText(44), false, "");
+  report.SetReportButtons(false, true, main.GetText(msg::kPause), false, "");
   engine::WriteHeaderLine(ctx);
   report.intPauseInSeconds = 15;
   SetCheckValue(report.chkSuppressDisplayOfReport, 0);
@@ -168,7 +169,7 @@ void RunCheckedOperation(MainWindow& main, engine::OperationContext& ctx, Report
   main.chkPauseAfterFirstCopy->setEnabled(CheckValue(main.chkSuppressDetailedReports) == 0);
 
   engine::WriteSummary(ctx);
-  report.SetReportButtons(true, false, "", true, main.GetText(58));
+  report.SetReportButtons(true, false, "", true, main.GetText(msg::kClose));
   report.setWindowTitle(WidgetText(main.run.strWindowCaption));
   main.RefreshSourceFolderDisplay();
   main.RefreshTargetFolderDisplay();
@@ -199,13 +200,13 @@ void MainWindow::cmdListSubFolders_MouseUp() {
   const std::string caption = Caption(cmdListSubFolders);
   if (Source(*this).empty()) {
     services_.prompts.Inform(kSourceNotSpecified, caption, Icon::Information);
-  } else if (caption != GetText(21)) {
+  } else if (caption != GetText(msg::kListFilesInSource)) {
     run.intOperation = engine::intOperationListFolders;
     RunOperation();
   } else if (FilesIn(*this, Source(*this), false) == 0) {
     // With this caption the button is about the source folder's own files; the
     // window that lists them is not part of this build, only its empty case.
-    services_.prompts.Inform(GetText(379), caption, Icon::Information);
+    services_.prompts.Inform(GetText(msg::kSourceHoldsNoFiles), caption, Icon::Information);
   }
 }
 
@@ -215,7 +216,7 @@ void MainWindow::cmdCheckBackupState_MouseUp() {
   if (Source(*this).empty() || Target(*this).empty()) {
     ShowFolderNotSpecified(caption);
   } else if (TargetShownAsEmpty(*this)) {
-    services_.prompts.Inform(GetText(32), caption, Icon::Information);
+    services_.prompts.Inform(GetText(msg::kTargetEmptyUseBackupAll), caption, Icon::Information);
   } else {
     run.intOperation = engine::intOperationCheckBackupState;
     RunOperation();
@@ -309,10 +310,10 @@ void MainWindow::RefreshReportScreenButton() {
 void MainWindow::cmdReportScreen_MouseUp() {
   if (blnIgnoreMouseUp || operationRunning_) return;
   ReportWindow& report = ReportScreen();
-  report.cmdCancelClose->setText(WidgetText(GetText(58)));
+  report.cmdCancelClose->setText(WidgetText(GetText(msg::kClose)));
   report.cmdCancelClose->show();
   report.cmdPauseContinue->hide();
-  report.cmdCopyToClipboard->setText(WidgetText(GetText(112)));
+  report.cmdCopyToClipboard->setText(WidgetText(GetText(msg::kCopyToClipboard)));
   report.cmdCopyToClipboard->show();
   if (CheckValue(chkSuppressDetailedReports) == 0 && report.ReportLength() >= 1001) {
     report.ResizeForm(850, twips::Height(this) - 1000);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/Messages.h"
 #include "folders/FolderServices.h"
 #include "gui/main/MainWindow.h"
 #include "gui/widgets/PopUpNotice.h"
@@ -27,7 +28,8 @@ PopUpNotice& MainWindow::PopUpWindow() {
 }
 
 std::string MainWindow::LastRunSetupFilePath() {
-  return folders::PerUserDataFilePath(services_.fs, setup::kLastRunSetupFileName, GetText(310));
+  return folders::PerUserDataFilePath(services_.fs, setup::kLastRunSetupFileName,
+                                      GetText(msg::kPublisherName));
 }
 
 bool MainWindow::SaveSetupFile(const std::string& path, bool showNotice) {

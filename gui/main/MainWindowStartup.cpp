@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "common/Messages.h"
 #include "common/PreviousRunRecord.h"
 #include "common/VersionText.h"
 #include "gui/main/MainWindow.h"
@@ -18,7 +19,7 @@ void MainWindow::Form_Load(const std::string& commandLine) {
   ConnectFolderEvents();
   // main has loaded this file into the catalogue before making the window.
   strProgramTextFile = common::ProgramTextFileName();
-  strProgramName = GetText(1);
+  strProgramName = GetText(msg::kProgramName);
   strVersion = common::ProgramVersionText();
 
   SetFontName(this, "Arial", false, true);
@@ -51,9 +52,11 @@ void MainWindow::Form_Load(const std::string& commandLine) {
 
 void MainWindow::ShowPreviousRun() {
   const std::string previous =
-      common::RecordThisRun(services_.records, services_.clock, GetText(388), GetText(389));
-  lblPreviousRun->setText(previous.empty() ? QString()
-                                           : WidgetText(GetText(389) + ": " + previous));
+      common::RecordThisRun(services_.records, services_.clock, GetText(msg::kRecordKeyPath),
+                            GetText(msg::kPreviousRunValueName));
+  lblPreviousRun->setText(previous.empty()
+                              ? QString()
+                              : WidgetText(GetText(msg::kPreviousRunValueName) + ": " + previous));
   lblPreviousRun->show();
   lblWarningReFilesInUse[0]->show();
 }
@@ -88,7 +91,8 @@ void MainWindow::cmdQuit_MouseUp() {
   if (SetupToBeSavedOnQuit()) {
     txbSetupFile->hide();
     if (!SaveSetupFile(strLastRunSetupFile, true))
-      services_.prompts.Inform(GetText(116), GetText(31), platform::Icon::Exclamation);
+      services_.prompts.Inform(GetText(msg::kSetupForNextRunNotSaved), GetText(msg::kError),
+                               platform::Icon::Exclamation);
   }
   EndProgram();
 }

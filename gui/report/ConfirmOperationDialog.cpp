@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/Messages.h"
 #include "folders/FolderServices.h"
 #include "gui/main/MainWindow.h"
 #include "gui/widgets/FormRoutines.h"
@@ -78,7 +79,8 @@ void ConfirmOperationDialog::Form_Activate() {
   lblDescr->setText(QStringLiteral("Please check the settings above carefully before proceeding."));
   if (main_.run.blnBackupOperation) {
     const bool singleFile = !main_.run.blnSubfoldersExist && FilesInSourceFolder(main_) == 1;
-    lblPerformOperation->setText(WidgetText(main_.GetText(singleFile ? 134 : 135)));
+    lblPerformOperation->setText(
+        WidgetText(main_.GetText(singleFile ? msg::kAskBackUpFile : msg::kAskBackUpFiles)));
   }
   cmdYes->setFocus(Qt::OtherFocusReason);
   const int top = twips::Top(&main_) + twips::Top(main_.fraMenu) + twips::Top(main_.cmdHelp) + 180;

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "common/Messages.h"
 #include "gui/main/MainWindow.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/Fonts.h"
@@ -185,8 +186,8 @@ void ReportWindow::Form_Activate() {
   twips::SetWidth(txbText, twips::Width(this) - 2 * twips::Left(txbText) - 220);
 
   if (length_ <= MainWindow::intMaxSizeForSmallReportWindow) {
-    const bool listing = main_.run.blnListFolders ||
-                         ProgramText(main_.cmdListSubFolders->text()) == main_.GetText(21);
+    const bool listing = main_.run.blnListFolders || ProgramText(main_.cmdListSubFolders->text()) ==
+                                                         main_.GetText(msg::kListFilesInSource);
     if (listing) {
       ResizeForm(TopInWindow(main_.cmdListSubFolders, &main_) + 440, 4500);
     } else {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTextCursor>
 
+#include "common/Messages.h"
 #include "common/text/Text.h"
 #include "gui/main/MainWindow.h"
 #include "gui/report/ReportWindow.h"
@@ -96,7 +97,7 @@ void ReportWindow::cmdCopyToClipboard_Click() {
     clipboard->clear();
     const bool selection = txbText->textCursor().hasSelection();
     clipboard->setText(selection ? SelectedText(txbText) : WidgetText(text_));
-    cmdCopyToClipboard->setText(WidgetText(main_.GetText(112)));
+    cmdCopyToClipboard->setText(WidgetText(main_.GetText(msg::kCopyToClipboard)));
     twips::SetWidth(cmdCopyToClipboard, 2115);
   }
   FocusIfPossible(cmdCancelClose);
@@ -106,9 +107,9 @@ void ReportWindow::txbText_MouseUp() {
   if (!cmdCopyToClipboard->isEnabled()) return;
   if (txbText->textCursor().hasSelection()) {
     twips::SetWidth(cmdCopyToClipboard, 3165);
-    cmdCopyToClipboard->setText(WidgetText(main_.GetText(113)));
+    cmdCopyToClipboard->setText(WidgetText(main_.GetText(msg::kCopySelectionToClipboard)));
   } else {
-    cmdCopyToClipboard->setText(WidgetText(main_.GetText(112)));
+    cmdCopyToClipboard->setText(WidgetText(main_.GetText(msg::kCopyToClipboard)));
     twips::SetWidth(cmdCopyToClipboard, 2115);
   }
 }

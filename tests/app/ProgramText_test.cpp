@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "common/Messages.h"
 #include "tests/support/ScriptedPrompts.h"
 
 TEST(CommandLine, IsTheArgumentsAfterTheProgramJoinedByBlanks) {
@@ -33,5 +34,5 @@ TEST(ProgramTextLoading, TheShippedFileLoadsWithoutAWord) {
   testing_support::ScriptedPrompts prompts;
   common::MessageCatalogue texts;
   EXPECT_TRUE(app::LoadProgramText(texts, std::string(QM_SOURCE_DIR) + "/common", prompts));
-  EXPECT_FALSE(texts.GetText(1).empty());
+  EXPECT_FALSE(texts.GetText(msg::kProgramName).empty());
 }

@@ -3,6 +3,7 @@
 #include "common/MessageCatalogue.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,11 +16,9 @@ namespace fs = std::filesystem;
 class CatalogueFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("qm_language_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    std::string pattern = (fs::temp_directory_path() / "qm-catalogue-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr) << pattern;
+    folder_ = pattern;
   }
   void TearDown() override { fs::remove_all(folder_); }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/Messages.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace engine_tests {
@@ -192,7 +193,7 @@ TEST_F(BackupRunTest, CancelDuringALongFolderStillWritesItsNote) {
   WalkAndSummarise(ctx);
   EXPECT_EQ(report.Text(),
             Header() + "    5 files in " + source + "  Only 2 files copied.\r\n\r\n" +
-                texts.GetText(49) +
+                texts.GetText(msg::kOperationCancelled) +
                 "\r\n\r\nNumber of non-empty folders accessed: 1\r\n"
                 "Number of files copied: 2\r\nSum of sizes of files copied: 2 bytes\r\n");
 }
@@ -240,7 +241,8 @@ TEST_F(BackupRunTest, SourceFileThatVanishesBeforeItsCopy) {
   events.onYield = [&](int) { std::remove(Src("a.txt").c_str()); };
   ASSERT_TRUE(Run(intOperationBackupAllFiles));
   EXPECT_EQ(report.Text(), Header() + "    1 file  in " + source + "\r\n      " +
-                               texts.GetText(79) + " " + Src("a.txt") + "  " + texts.GetText(347) +
+                               texts.GetText(msg::kCannotAccess) + " " + Src("a.txt") + "  " +
+                               texts.GetText(msg::kFileNotFound) +
                                "\r\n\r\n  None copied.\r\n\r\n"
                                "Number of non-empty folders accessed: 1\r\n"
                                "Number of files copied: 0\r\n"
@@ -273,8 +275,8 @@ TEST_F(BackupRunTest, RefusedListingIsUnknownInListFoldersAndAFailureInTheOthers
 
   // Reported even in a summary-only report (after the line-break fix of every
   // failure line), counted, never asked about; nothing below it is visited.
-  const std::string refused =
-      "      " + texts.GetText(79) + " " + Src("Secret/") + "  " + std::strerror(EACCES) + "\r\n";
+  const std::string refused = "      " + texts.GetText(msg::kCannotAccess) + " " + Src("Secret/") +
+                              "  " + std::strerror(EACCES) + "\r\n";
   const std::string checked =
       "\r\nFor files new or modified at any time:\r\n"
       "Number of modified files: 0\r\nNumber of files not backed up: 0\r\n"
@@ -319,7 +321,8 @@ TEST_F(BackupRunTest, PausesOnceAfterTheFirstCopyingFolderUnlessUnattended) {
   ASSERT_EQ(prompts.Asked().size(), 1u);
   EXPECT_EQ(prompts.Last().text, "Source disk or folder: " + source +
                                      "\r\nTarget disk or folder: " + target + "\r\n\r\n" +
-                                     texts.GetText(391) + "\r\n" + texts.GetText(392));
+                                     texts.GetText(msg::kFirstFilesCopied) + "\r\n" +
+                                     texts.GetText(msg::kPressContinueOrCancel));
   EXPECT_EQ(report.pauses, 1);
 
   run.blnScheduledTask = true;
@@ -329,7 +332,7 @@ TEST_F(BackupRunTest, PausesOnceAfterTheFirstCopyingFolderUnlessUnattended) {
 }
 
 TEST_F(BackupRunTest, LargeFolderShowsItsCountingNoteOnlyWhileItIsScanned) {
-  const std::string note = texts.GetText(60) + " ";
+  const std::string note = texts.GetText(msg::kCountingFiles) + " ";
   for (int n = 0; n < 399; ++n) tree.File("src/f" + std::to_string(n), "");
   for (int files : {399, 400}) {
     if (files == 400) tree.File("src/last", "");

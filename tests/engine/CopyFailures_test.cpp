@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/Messages.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/support/FaultyFileSystem.h"
 
@@ -39,7 +40,7 @@ TEST_F(CopyFailureTest, A_TargetDriveFullStopsTheOperation) {
   EXPECT_EQ(prompts.Last().icon, Icon::Exclamation);
   EXPECT_EQ(report.Text(), Header() + FolderLine() +
                                "\r\n      The target drive is full.\r\n  None copied.\r\n\r\n\r\n" +
-                               T(49) +
+                               T(msg::kOperationCancelled) +
                                "\r\n\r\nNumber of non-empty folders accessed: 1\r\n"
                                "Number of files copied: 0\r\n"
                                "Number of errors when attempting to copy a file: 1\r\n");
@@ -59,9 +60,10 @@ TEST_F(CopyFailureTest, B_InsufficientSpaceAsksAndGoesOnOnNo) {
   fs.SetFreeSpace(3, 1000000);  // equal to the size: refused
   prompts.No();
   ASSERT_TRUE(Run(intOperationBackupAllFiles));
-  EXPECT_EQ(prompts.Last().text, T(62) + "\r\n" + Src("a.txt") + " (3 " + T(152) + ").\r\n\r\n" +
-                                     T(63) + "1.\r\n" + T(64));
-  EXPECT_EQ(prompts.Last().title, T(83));
+  EXPECT_EQ(prompts.Last().text, T(msg::kNotEnoughFreeSpace) + "\r\n" + Src("a.txt") + " (3 " +
+                                     T(msg::kBytes) + ").\r\n\r\n" + T(msg::kErrorsSoFar) +
+                                     "1.\r\n" + T(msg::kAskStopOperation));
+  EXPECT_EQ(prompts.Last().title, T(msg::kProblemDuringBackup));
   EXPECT_EQ(events.beeps, 1);
   EXPECT_EQ(report.Text(), Header() + FolderLine() +
                                "\r\n      Insufficient space on the target drive for this file.\r\n"
@@ -72,7 +74,7 @@ TEST_F(CopyFailureTest, B_InsufficientSpaceAsksAndGoesOnOnNo) {
   prompts.Yes();
   ASSERT_TRUE(Run(intOperationBackupAllFiles));
   EXPECT_TRUE(run.blnStop);
-  EXPECT_NE(report.Text().find(T(49)), std::string::npos);
+  EXPECT_NE(report.Text().find(T(msg::kOperationCancelled)), std::string::npos);
 }
 
 TEST_F(CopyFailureTest, C_TargetFolderBlockedByAFileEndsTheFolder) {
@@ -83,12 +85,13 @@ TEST_F(CopyFailureTest, C_TargetFolderBlockedByAFileEndsTheFolder) {
   setup.includeSubfolders = 1;
   prompts.No();
   ASSERT_TRUE(Run(intOperationBackupAllFiles));
-  EXPECT_EQ(prompts.Last().text, T(166) + " " + Tgt("Docs/") + "\r\n" + T(386) + " docs " + T(387) +
-                                     " " + target + ".\r\n\r\n" + T(64));
-  EXPECT_EQ(prompts.Last().title, T(167));
+  EXPECT_EQ(prompts.Last().text, T(msg::kTargetFolderNotCreatedText) + " " + Tgt("Docs/") + "\r\n" +
+                                     T(msg::kAFileNamed) + " docs " + T(msg::kAlreadyExistsIn) +
+                                     " " + target + ".\r\n\r\n" + T(msg::kAskStopOperation));
+  EXPECT_EQ(prompts.Last().title, T(msg::kTargetFolderNotCreated));
   // The folder's remaining files and its subfolders are left out; no error is counted.
-  EXPECT_EQ(report.Text(), Header() + "    1 file  in {source folder}Docs/\r\n    " + T(165) +
-                               ": " + Tgt("Docs/") +
+  EXPECT_EQ(report.Text(), Header() + "    1 file  in {source folder}Docs/\r\n    " +
+                               T(msg::kCannotCreateTargetFolderTitle) + ": " + Tgt("Docs/") +
                                "\r\n\r\nNumber of non-empty folders accessed: 1\r\n"
                                "Number of files copied: 0\r\n");
   EXPECT_FALSE(report.blnPaused);
@@ -101,12 +104,13 @@ TEST_F(CopyFailureTest, D_ReadOnlyTargetThatStaysReadOnly) {
   fs.Fail(platform::FsOperation::SetPermissions, EPERM);
   prompts.No();
   ASSERT_TRUE(Run(intOperationBackupModifiedFiles));
-  EXPECT_EQ(prompts.Last().text,
-            T(169) + "\r\n" + Tgt("a.txt") + "\r\n" + T(170) + "\r\n\r\n" + T(64));
-  EXPECT_EQ(prompts.Last().title, T(171));
+  EXPECT_EQ(prompts.Last().text, T(msg::kReadOnlyTargetNotWritable) + "\r\n" + Tgt("a.txt") +
+                                     "\r\n" + T(msg::kFileNotCopied) + "\r\n\r\n" +
+                                     T(msg::kAskStopOperation));
+  EXPECT_EQ(prompts.Last().title, T(msg::kReadOnlyTargetFile));
   EXPECT_EQ(report.Text(),
             Header() + FolderLine() + "\r\n\r\n      " + Src("a.txt") + " (modified)\r\n\r\n    " +
-                T(169) + " " + Tgt("a.txt") +
+                T(msg::kReadOnlyTargetNotWritable) + " " + Tgt("a.txt") +
                 "\r\n    \r\n\r\nFor files new or modified at any time:\r\n"
                 "Number of modified files: 1\r\nNumber of files not previously backed up: 0\r\n"
                 "Number of files copied: 0\r\n"
@@ -123,13 +127,14 @@ TEST_F(CopyFailureTest, E_FailedCopiesAskAtEverySixthError) {
   prompts.No();
   ASSERT_TRUE(Run(intOperationBackupAllFiles));
   ASSERT_EQ(prompts.Asked().size(), 1u);
-  EXPECT_TRUE(prompts.Last().text.starts_with(T(80) + "\r\n" + source));
-  EXPECT_TRUE(
-      prompts.Last().text.ends_with("\r\n" + T(172) + "\r\n\r\n" + T(63) + "6.\r\n" + T(64)));
+  EXPECT_TRUE(prompts.Last().text.starts_with(T(msg::kFileCouldNotBeCopied) + "\r\n" + source));
+  EXPECT_TRUE(prompts.Last().text.ends_with("\r\n" + T(msg::kCopyFailed) + "\r\n\r\n" +
+                                            T(msg::kErrorsSoFar) + "6.\r\n" +
+                                            T(msg::kAskStopOperation)));
   EXPECT_EQ(events.beeps, 1);
   EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 7);
-  EXPECT_EQ(Count("\r\n      " + T(79) + " " + source), 7u);
-  EXPECT_EQ(Count("  " + T(172) + "\r\n\r\n"), 7u);  // each followed by an empty line
+  EXPECT_EQ(Count("\r\n      " + T(msg::kCannotAccess) + " " + source), 7u);
+  EXPECT_EQ(Count("  " + T(msg::kCopyFailed) + "\r\n\r\n"), 7u);  // each followed by an empty line
 
   prompts.Yes();
   ASSERT_TRUE(Run(intOperationBackupAllFiles));
@@ -157,8 +162,9 @@ TEST_F(CopyFailureTest, FolderThatCannotBeListedIsAbandonedAfterTheQuestion) {
     prompts.No();
     ASSERT_TRUE(Run(intOperationBackupAllFiles));
     EXPECT_EQ(prompts.Last().text, "Error: " + std::string(std::strerror(c.systemError)) + c.extra +
-                                       "\r\n\r\n" + T(63) + "1.\r\n" + T(64));
-    EXPECT_EQ(prompts.Last().title, T(83));
+                                       "\r\n\r\n" + T(msg::kErrorsSoFar) + "1.\r\n" +
+                                       T(msg::kAskStopOperation));
+    EXPECT_EQ(prompts.Last().title, T(msg::kProblemDuringBackup));
     EXPECT_EQ(report.Text(), Header() +
                                  "    1 file  in {source folder}  Copied.\r\n\r\n"
                                  "Number of non-empty folders accessed: 1\r\n"
@@ -205,8 +211,9 @@ TEST_F(CopyFailureTest, OversizedSystemAndSwapFiles) {
   EXPECT_TRUE(fs.FileExists(Tgt("a.sys")));
   EXPECT_FALSE(fs.FileExists(Tgt("b.sys")));
   EXPECT_FALSE(fs.FileExists(Tgt("Windows/c.swp")));
-  EXPECT_EQ(Count("      " + T(390) + " " + Src("b.sys") + ".\r\n"), 1u);
-  EXPECT_EQ(Count("      " + T(164) + " " + Src("Windows/c.swp") + ".\r\n"), 1u);
+  EXPECT_EQ(Count("      " + T(msg::kNotCopiedSystemFile) + " " + Src("b.sys") + ".\r\n"), 1u);
+  EXPECT_EQ(Count("      " + T(msg::kNotCopiedSwapFile) + " " + Src("Windows/c.swp") + ".\r\n"),
+            1u);
 
   setup.fileExtension = "s*";  // asks for them otherwise than "sys" or "swp"
   ASSERT_TRUE(Run(intOperationBackupAllFiles));

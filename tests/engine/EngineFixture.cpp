@@ -1,5 +1,7 @@
 #include "tests/engine/EngineFixture.h"
 
+#include "common/Messages.h"
+
 namespace engine_tests {
 
 EngineTest::EngineTest() {
@@ -9,7 +11,7 @@ EngineTest::EngineTest() {
   setup.sourceFolder = source;
   setup.targetFolder = target;
   choices.listButtonCaption = engine::kListFoldersCaption;
-  choices.modifiedSinceText = texts.GetText(353);
+  choices.modifiedSinceText = texts.GetText(msg::kAtAnyTime);
   clock.now = std::time(nullptr);
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/Messages.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace engine_tests {
@@ -38,8 +39,9 @@ class OperationDriverTest : public EngineTest {
 TEST_F(OperationDriverTest, MissingSourceIsOfferedForRemoval) {
   setup.sourceFolder = Src("gone/");
   prompts.No();
-  ExpectEndedBy(intOperationListFolders, T(36) + "\r\n\r\n" + T(81), engine::kListFoldersCaption,
-                Icon::None);
+  ExpectEndedBy(intOperationListFolders,
+                T(msg::kSourceNotFound) + "\r\n\r\n" + T(msg::kAskClearSource),
+                engine::kListFoldersCaption, Icon::None);
   EXPECT_TRUE(host.calls.empty());
   prompts.Clear();
   prompts.Yes();
@@ -51,8 +53,9 @@ TEST_F(OperationDriverTest, MissingTargetIsCreatedOnRequest) {
   tree.File("src/a.txt", "a");
   setup.targetFolder = Tgt("new/deeper/");
   prompts.No();
-  ExpectEndedBy(intOperationBackupAllFiles, T(43) + "\r\n\r\n" + T(403), "Create folder",
-                Icon::None);
+  ExpectEndedBy(intOperationBackupAllFiles,
+                T(msg::kTargetDoesNotExist) + "\r\n\r\n" + T(msg::kAskCreateTargetNow),
+                "Create folder", Icon::None);
   EXPECT_FALSE(fs.FolderExists(setup.targetFolder));
 
   prompts.Clear();
@@ -72,7 +75,8 @@ TEST_F(OperationDriverTest, NothingToDoComesBeforeTheEmptySource) {
 }
 
 TEST_F(OperationDriverTest, EmptySource) {
-  ExpectEndedBy(intOperationListFolders, T(37), T(38), Icon::Exclamation);
+  ExpectEndedBy(intOperationListFolders, T(msg::kSourceIsEmpty), T(msg::kNothingToDo),
+                Icon::Exclamation);
 }
 
 TEST_F(OperationDriverTest, NoMatchingFileWithTheNoteShownAndRestored) {
@@ -80,7 +84,8 @@ TEST_F(OperationDriverTest, NoMatchingFileWithTheNoteShownAndRestored) {
   tree.File("src/Docs/b.doc", "b");
   setup.includedFolders = {"Docs"};
   setup.fileExtension = "xl?";
-  ExpectEndedBy(intOperationListFolders, T(40), T(38), Icon::Exclamation);
+  ExpectEndedBy(intOperationListFolders, T(msg::kNoFilePassesFilters), T(msg::kNothingToDo),
+                Icon::Exclamation);
   EXPECT_EQ(host.calls,
             (std::vector<std::string>{"Show Now checking for file existence ...", "Restore"}));
 }
@@ -89,15 +94,16 @@ TEST_F(OperationDriverTest, SearchPassUsesTheSkipListAsItNowStands) {
   tree.File("src/a.txt", "a");
   run.strExcludedFilepaths = {"unrelated"};  // left from the previous run
   setup.excludedFilepaths = " A.TXT ";
-  ExpectEndedBy(intOperationBackupModifiedFiles, T(40), T(38), Icon::Exclamation);
+  ExpectEndedBy(intOperationBackupModifiedFiles, T(msg::kNoFilePassesFilters), T(msg::kNothingToDo),
+                Icon::Exclamation);
   EXPECT_TRUE(host.calls.empty());  // no extension filter: no note
 }
 
 TEST_F(OperationDriverTest, WriteProtectedTarget) {
   tree.File("src/a.txt", "a");
   fs.Fail(platform::FsOperation::WriteTextFile, EROFS);
-  ExpectEndedBy(intOperationBackupAllFiles, T(406), engine::kBackupAllFilesCaption,
-                Icon::Exclamation);
+  ExpectEndedBy(intOperationBackupAllFiles, T(msg::kTargetNotWritable),
+                engine::kBackupAllFilesCaption, Icon::Exclamation);
 }
 
 TEST_F(OperationDriverTest, ConfirmationOnlyForBackupsStartedByHand) {

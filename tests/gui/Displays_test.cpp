@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "common/Messages.h"
 #include "common/text/Text.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/WidgetText.h"
@@ -150,7 +151,7 @@ TEST_F(Displays, ASourceThatCannotBeReadSaysWhy) {
     EXPECT_EQ(Caption(window.lblNumSubfolders), c.line);
     EXPECT_FALSE(window.cmdSelectSubfolders->isEnabled());
     EXPECT_EQ(window.cmdListSubFolders->isEnabled(), c.listEnabled);
-    EXPECT_EQ(Caption(window.cmdListSubFolders), harness.Text(21));
+    EXPECT_EQ(Caption(window.cmdListSubFolders), harness.Text(msg::kListFilesInSource));
     EXPECT_FALSE(window.chkIncludeSubfolders->isVisible());
   }
 }
@@ -170,17 +171,18 @@ TEST_F(Displays, TheTargetLinesSayWhetherItIsEmptyAndWhatRoomItsMountPointHas) {
   const std::string mount = harness.fs.MountPointOf(target);
   ShowTarget(target);
   EXPECT_TRUE(window.lblTargetFolderIsEmpty->isVisible());
-  EXPECT_EQ(Caption(window.lblTargetFolderIsEmpty), harness.Text(157));
+  EXPECT_EQ(Caption(window.lblTargetFolderIsEmpty), harness.Text(msg::kTargetFolderIsEmpty));
   EXPECT_TRUE(window.lblFreeSpace->isVisible());
-  EXPECT_EQ(Caption(window.lblFreeSpace),
-            harness.Text(159) + " " + mount + " " + text::FormatDiskSize(12'345'678'901, false));
+  EXPECT_EQ(Caption(window.lblFreeSpace), harness.Text(msg::kFreeSpaceOn) + " " + mount + " " +
+                                              text::FormatDiskSize(12'345'678'901, false));
   EXPECT_TRUE(window.cmdClearFolder[1]->isVisible());
 
   tree.File("T/a.txt", "a");
   faulty.Fail(platform::FsOperation::FreeSpace, EIO);
   window.RefreshTargetFolderDisplay();
   EXPECT_FALSE(window.lblTargetFolderIsEmpty->isVisible());
-  EXPECT_EQ(Caption(window.lblFreeSpace), harness.Text(158) + " " + mount + ".");
+  EXPECT_EQ(Caption(window.lblFreeSpace),
+            harness.Text(msg::kCannotReadFreeSpaceOn) + " " + mount + ".");
 
   ShowTarget("");
   EXPECT_FALSE(window.lblFreeSpace->isVisible());
@@ -225,10 +227,10 @@ TEST_F(Displays, ATargetThatVanishedIsQuestionedAndYesForgetsIt) {
   window.RefreshTargetFolderDisplay(true);
   ASSERT_EQ(harness.prompts.Asked().size(), 2u);
   const testing_support::AskedPrompt& question = harness.prompts.Last();
-  EXPECT_EQ(question.text, harness.Text(79) + " " + target + "\r\n" +
+  EXPECT_EQ(question.text, harness.Text(msg::kCannotAccess) + " " + target + "\r\n" +
                                platform::ErrorFromErrno(ENOENT).description + "\r\n\r\n" +
-                               harness.Text(82));
-  EXPECT_EQ(question.title, harness.Text(59));
+                               harness.Text(msg::kAskClearTarget));
+  EXPECT_EQ(question.title, harness.Text(msg::kTargetNotAvailable));
   EXPECT_EQ(question.icon, platform::Icon::None);
   EXPECT_EQ(question.buttons, platform::Buttons::YesNo);
   EXPECT_EQ(PathOf(window.txbDirectory[1]), "");

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "common/Messages.h"
 #include "common/text/Text.h"
 #include "folders/DiskSpace.h"
 #include "gui/widgets/FormRoutines.h"
@@ -58,7 +59,7 @@ TEST_F(FolderChoice, CancellingTheSourceDialogStillOffersANewTarget) {
 
   ASSERT_EQ(harness.prompts.Asked().size(), 2u);
   EXPECT_EQ(harness.prompts.Asked()[0].kind, PromptKind::Folder);
-  EXPECT_EQ(harness.prompts.Asked()[0].title, harness.Text(22));
+  EXPECT_EQ(harness.prompts.Asked()[0].title, harness.Text(msg::kChooseSourceFolder));
   const testing_support::AskedPrompt& question = harness.prompts.Last();
   EXPECT_EQ(question.text, kAskNewTarget);
   EXPECT_EQ(question.title, kSourceCaption);
@@ -83,13 +84,15 @@ TEST_F(FolderChoice, RefusesEachForbiddenChoiceInItsWords) {
     bool writeRefused;
   } cases[] = {
       {"target holds the source", 1, Shown("D/Data"), "", tree.Path("D"),
-       Shown("D") + "\r\n\r\n" + harness.Text(28), kTargetCaption, Icon::Exclamation, false},
+       Shown("D") + "\r\n\r\n" + harness.Text(msg::kTargetHoldsSource), kTargetCaption,
+       Icon::Exclamation, false},
       {"target is the source", 1, Shown("D/Data"), Shown("Other"), tree.Path("D/Data"),
-       harness.Text(27), kTargetCaption, Icon::Exclamation, false},
-      {"source is the target", 0, "", Shown("D/Data"), tree.Path("D/Data"), harness.Text(24),
-       kSourceCaption, Icon::Exclamation, false},
+       harness.Text(msg::kTargetIsSource), kTargetCaption, Icon::Exclamation, false},
+      {"source is the target", 0, "", Shown("D/Data"), tree.Path("D/Data"),
+       harness.Text(msg::kSourceIsTarget), kSourceCaption, Icon::Exclamation, false},
       {"source inside the target", 0, Shown("Other"), Shown("D"), tree.Path("D/Data"),
-       Shown("D/Data") + "\r\n\r\n" + harness.Text(25), kSourceCaption, Icon::Exclamation, false},
+       Shown("D/Data") + "\r\n\r\n" + harness.Text(msg::kSourceInsideTarget), kSourceCaption,
+       Icon::Exclamation, false},
       {"recycle bin", 0, "", "", trash, "A recycle bin cannot be a backup source or target.",
        kSourceCaption, Icon::Exclamation, false},
       {"write-protected target", 1, Shown("D/Data"), Shown("Other"), tree.Path("D"),
@@ -146,7 +149,7 @@ TEST_F(FolderChoice, AnAppliedTargetThatThenRefusesWritesIsKeptWithAWarning) {
   harness.prompts.Folder(tree.Path("Other")).Ok();
   window.cmdSpecifyDirectory_MouseUp(1);
 
-  EXPECT_EQ(harness.prompts.Last().text, harness.Text(405));
+  EXPECT_EQ(harness.prompts.Last().text, harness.Text(msg::kTargetDiskWriteProtected));
   EXPECT_EQ(harness.prompts.Last().title, kTargetCaption);
   EXPECT_EQ(harness.prompts.Last().icon, Icon::Exclamation);
   EXPECT_EQ(Folder(1), Shown("Other"));
@@ -175,7 +178,8 @@ TEST_F(FolderChoice, YesToTheFollowUpOpensTheOtherDialogOnceWithoutAskingAgain) 
   harness.prompts.Folder(tree.Path("D/Data")).Yes().Folder(tree.Path("Other"));
   window.cmdSpecifyDirectory_MouseUp(0);
   EXPECT_EQ(harness.prompts.Texts(),
-            (std::vector<std::string>{harness.Text(22), kAskNewTarget, harness.Text(23)}));
+            (std::vector<std::string>{harness.Text(msg::kChooseSourceFolder), kAskNewTarget,
+                                      harness.Text(msg::kChooseTargetFolder)}));
   EXPECT_EQ(Folder(0), Shown("D/Data"));
   EXPECT_EQ(Folder(1), Shown("Other"));
 
@@ -183,7 +187,8 @@ TEST_F(FolderChoice, YesToTheFollowUpOpensTheOtherDialogOnceWithoutAskingAgain) 
   harness.prompts.Clear();
   harness.prompts.Folder("").No();
   window.cmdSpecifyDirectory_MouseUp(1);
-  EXPECT_EQ(harness.prompts.Texts(), (std::vector<std::string>{harness.Text(23), kAskNewSource}));
+  EXPECT_EQ(harness.prompts.Texts(),
+            (std::vector<std::string>{harness.Text(msg::kChooseTargetFolder), kAskNewSource}));
 }
 
 }  // namespace

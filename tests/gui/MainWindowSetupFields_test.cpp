@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
+#include "common/Messages.h"
 #include "common/text/Text.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/WidgetText.h"
@@ -85,8 +86,9 @@ TEST(SetupFields, ModifiedSinceListHasFiveChoicesWithTheirAges) {
   const int texts[] = {353, 356, 357, 358};
   const int ages[] = {-1, 2, 6, 13, 27};
   for (int i = 0; i < 5; ++i) {
-    const std::string expected =
-        i < 4 ? harness.Text(texts[i]) : text::ReplaceAll(harness.Text(358), "2", "4");
+    const std::string expected = i < 4
+                                     ? harness.Text(texts[i])
+                                     : text::ReplaceAll(harness.Text(msg::kInLast2Weeks), "2", "4");
     EXPECT_EQ(list->itemText(i).toStdString(), expected);
     EXPECT_EQ(list->itemData(i).toInt(), ages[i]);
   }

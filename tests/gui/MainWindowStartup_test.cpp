@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "app/ProgramText.h"
+#include "common/Messages.h"
 #include "common/PreviousRunRecord.h"
 #include "common/VersionText.h"
 #include "platform/qt/WidgetText.h"
@@ -30,7 +31,7 @@ TEST(MainWindowStartup, ShowsTheWindowAsAFreshStartHasIt) {
 
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(window.windowTitle().toStdString(),
-            harness.Text(1) + " " + common::ProgramVersionText());
+            harness.Text(msg::kProgramName) + " " + common::ProgramVersionText());
   EXPECT_EQ(window.strProgramTextFile, "qmb.dat");
   EXPECT_TRUE(window.blnStartupCompleted);
   EXPECT_FALSE(window.blnScheduledTask);
@@ -55,7 +56,7 @@ TEST(MainWindowStartup, ShowsTheWindowAsAFreshStartHasIt) {
   EXPECT_FALSE(window.txbSetupFile->isVisible());
   // With no source the introduction stands where the source's details will go.
   EXPECT_TRUE(window.lblIntro->isVisible());
-  EXPECT_EQ(window.lblIntro->text(), WidgetText(harness.Text(352)));
+  EXPECT_EQ(window.lblIntro->text(), WidgetText(harness.Text(msg::kIntroduction)));
   EXPECT_FALSE(window.chkIncludeSubfolders->isVisible());
   EXPECT_FALSE(window.chkExcludeFilesInSourceFolder->isVisible());
   EXPECT_FALSE(window.fraSetup->isVisible());
@@ -109,7 +110,8 @@ TEST(MainWindowStartup, PreviousRunLineIsEmptyFirstThenShowsTheFirstStartsTime) 
   MainWindowHarness first;
   first.Load();
   EXPECT_EQ(Shown(first.window().lblPreviousRun), "");
-  const auto key = std::make_pair(first.Text(388), first.Text(389));
+  const auto key =
+      std::make_pair(first.Text(msg::kRecordKeyPath), first.Text(msg::kPreviousRunValueName));
   ASSERT_EQ(first.records.values.count(key), 1u);
   EXPECT_EQ(first.records.values[key], common::StartTimeText(first.clock.now));
 
@@ -117,14 +119,16 @@ TEST(MainWindowStartup, PreviousRunLineIsEmptyFirstThenShowsTheFirstStartsTime) 
   second.records = first.records;
   second.clock.now = first.clock.now + 3600;
   second.Load();
-  EXPECT_EQ(Shown(second.window().lblPreviousRun),
-            second.Text(389) + ": " + common::StartTimeText(first.clock.now));
+  EXPECT_EQ(Shown(second.window().lblPreviousRun), second.Text(msg::kPreviousRunValueName) + ": " +
+                                                       common::StartTimeText(first.clock.now));
   EXPECT_EQ(second.records.values[key], common::StartTimeText(second.clock.now));
 }
 
 TEST(MainWindowStartup, UnreadableRecordLeavesThePreviousRunLineEmptyAndSaysNothing) {
   MainWindowHarness harness;
-  harness.records.values[{harness.Text(388), harness.Text(389)}] = "01/02/2024 at 10:00:00";
+  harness.records
+      .values[{harness.Text(msg::kRecordKeyPath), harness.Text(msg::kPreviousRunValueName)}] =
+      "01/02/2024 at 10:00:00";
   harness.records.failReads = true;
   harness.records.failWrites = true;
   harness.Load();

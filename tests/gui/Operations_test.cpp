@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Messages.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
@@ -94,20 +95,23 @@ TEST(Operations, EachCheckEndsTheRunWithItsMessageBeforeAnyReport) {
       {"target shown as empty", [](OperationsWindow& w) { ChooseFolders(w); },
        &MainWindow::cmdCheckBackupState,
        [](OperationsWindow& w) {
-         return Asked{w.Text(32), "Check backup state", Icon::Information};
+         return Asked{w.Text(msg::kTargetEmptyUseBackupAll), "Check backup state",
+                      Icon::Information};
        }},
       {"source gone",
        [](OperationsWindow& w) { w.SetFolders(w.tree.Path("gone"), w.tree.Path("tgt")); },
        &MainWindow::cmdBackupModifiedFiles,
        [](OperationsWindow& w) {
-         return Asked{w.Text(36) + "\r\n\r\n" + w.Text(81),
-                      "Back up new and modified (" + w.Text(353) + ")", Icon::None};
+         return Asked{w.Text(msg::kSourceNotFound) + "\r\n\r\n" + w.Text(msg::kAskClearSource),
+                      "Back up new and modified (" + w.Text(msg::kAtAnyTime) + ")", Icon::None};
        }},
       {"target gone",
        [](OperationsWindow& w) { w.SetFolders(w.tree.Path("src"), w.tree.Path("new/tgt")); },
        &MainWindow::cmdBackupModifiedFiles,
        [](OperationsWindow& w) {
-         return Asked{w.Text(43) + "\r\n\r\n" + w.Text(403), "Create folder", Icon::None};
+         return Asked{
+             w.Text(msg::kTargetDoesNotExist) + "\r\n\r\n" + w.Text(msg::kAskCreateTargetNow),
+             "Create folder", Icon::None};
        }},
       {"nothing to do",
        [](OperationsWindow& w) {
@@ -128,7 +132,7 @@ TEST(Operations, EachCheckEndsTheRunWithItsMessageBeforeAnyReport) {
        },
        &MainWindow::cmdBackupModifiedFiles,
        [](OperationsWindow& w) {
-         return Asked{w.Text(37), w.Text(38), Icon::Exclamation};
+         return Asked{w.Text(msg::kSourceIsEmpty), w.Text(msg::kNothingToDo), Icon::Exclamation};
        }},
       {"no file with the extension",
        [](OperationsWindow& w) {
@@ -137,7 +141,8 @@ TEST(Operations, EachCheckEndsTheRunWithItsMessageBeforeAnyReport) {
        },
        &MainWindow::cmdListSubFolders,
        [](OperationsWindow& w) {
-         return Asked{w.Text(40), w.Text(38), Icon::Exclamation};
+         return Asked{w.Text(msg::kNoFilePassesFilters), w.Text(msg::kNothingToDo),
+                      Icon::Exclamation};
        }},
       {"back-up-all into a target with a folder",
        [](OperationsWindow& w) {
@@ -179,7 +184,7 @@ TEST(Operations, SearchForAMatchingFileShowsItsNoteAndPutsTheWarningBack) {
   EXPECT_EQ(noteDuringSearch, "Now checking for file existence ...");
   EXPECT_EQ(warning->text(), before);
   EXPECT_EQ(warning->font().pointSize(), 8);
-  EXPECT_EQ(w.prompts.Last().text, w.Text(40));
+  EXPECT_EQ(w.prompts.Last().text, w.Text(msg::kNoFilePassesFilters));
 }
 
 TEST(Operations, BackUpCopiesReportsAndLeavesTheWindowsReadyForTheNext) {
@@ -200,7 +205,7 @@ TEST(Operations, BackUpCopiesReportsAndLeavesTheWindowsReadyForTheNext) {
   w.AnswerConfirmation(true);
   Press(main.cmdBackupModifiedFiles);
 
-  EXPECT_EQ(w.confirmQuestion, w.Text(135));
+  EXPECT_EQ(w.confirmQuestion, w.Text(msg::kAskBackUpFiles));
   EXPECT_TRUE(disabledDuringRun);
   EXPECT_TRUE(quitEnabledDuringRun);
   EXPECT_EQ(w.tree.Read("tgt/a.txt"), "alpha");
@@ -216,7 +221,7 @@ TEST(Operations, BackUpCopiesReportsAndLeavesTheWindowsReadyForTheNext) {
   EXPECT_FALSE(report.cmdCopyToClipboard->isHidden());
   EXPECT_TRUE(report.cmdCopyToClipboard->isEnabled());
   EXPECT_TRUE(report.cmdPauseContinue->isHidden());
-  EXPECT_EQ(ProgramText(report.cmdCancelClose->text()), w.Text(58));
+  EXPECT_EQ(ProgramText(report.cmdCancelClose->text()), w.Text(msg::kClose));
   EXPECT_EQ(ProgramText(report.windowTitle()), main.run.strWindowCaption);
   EXPECT_TRUE(main.cmdBackupAllFiles->isEnabled());
   EXPECT_TRUE(main.chkPauseAfterFirstCopy->isEnabled());
@@ -273,10 +278,12 @@ TEST(Operations, ListButtonAboutTheSourceFilesOnlyTellsOfAnEmptySource) {
   w.tree.Folder("src/two");
   w.tree.Folder("tgt");
   ChooseFolders(w, {});
-  ASSERT_EQ(ProgramText(w.main().cmdListSubFolders->text()), w.Text(21));
+  ASSERT_EQ(ProgramText(w.main().cmdListSubFolders->text()), w.Text(msg::kListFilesInSource));
   w.prompts.Ok();
   Press(w.main().cmdListSubFolders);
-  EXPECT_EQ(AskedOf(w.prompts), (std::vector<Asked>{{w.Text(379), w.Text(21), Icon::Information}}));
+  EXPECT_EQ(AskedOf(w.prompts),
+            (std::vector<Asked>{{w.Text(msg::kSourceHoldsNoFiles), w.Text(msg::kListFilesInSource),
+                                 Icon::Information}}));
   EXPECT_FALSE(w.ReportShown());
 }
 
@@ -299,7 +306,7 @@ TEST(Operations, CancelDuringThePauseAfterTheFirstCopyEndsWithTheNoteAndTheSumma
   EXPECT_EQ(w.tree.Read("tgt/a.txt"), "alpha");
   EXPECT_FALSE(Exists(w.tree.Path("tgt/sub")));
   const std::string& text = report.ReportText();
-  const std::size_t note = text.find("\r\n" + w.Text(49) + "\r\n");
+  const std::size_t note = text.find("\r\n" + w.Text(msg::kOperationCancelled) + "\r\n");
   ASSERT_NE(note, std::string::npos) << text;
   EXPECT_NE(text.find("Number of files copied: 2\r\n", note), std::string::npos) << text;
 }
@@ -338,15 +345,15 @@ TEST(Operations, TheReportsCloseBoxStopsTheRun) {
   // The window came back empty: it holds only what the run wrote after the close.
   const std::string& text = report.ReportText();
   EXPECT_FALSE(Contains(text, "source folder = ")) << text;
-  const std::size_t note = text.find("\r\n" + w.Text(49) + "\r\n");
+  const std::size_t note = text.find("\r\n" + w.Text(msg::kOperationCancelled) + "\r\n");
   ASSERT_NE(note, std::string::npos) << text;
   EXPECT_NE(text.find("Number of files copied: 1\r\n", note), std::string::npos) << text;
 
   Press(w.main().cmdReportScreen);
   EXPECT_TRUE(report.isVisible());
   EXPECT_TRUE(report.cmdPauseContinue->isHidden());
-  EXPECT_EQ(ProgramText(report.cmdCancelClose->text()), w.Text(58));
-  EXPECT_EQ(ProgramText(report.cmdCopyToClipboard->text()), w.Text(112));
+  EXPECT_EQ(ProgramText(report.cmdCancelClose->text()), w.Text(msg::kClose));
+  EXPECT_EQ(ProgramText(report.cmdCopyToClipboard->text()), w.Text(msg::kCopyToClipboard));
 }
 
 TEST(Operations, NothingStartsASecondRunDuringARun) {

@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <string>
 
+#include "common/Messages.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
@@ -62,7 +63,7 @@ ReportWindow& RunningReport(OperationsWindow& w, std::int16_t operation) {
   w.main().run.intOperation = operation;
   ReportWindow& report = w.report();
   report.SetReportText("    2 files in /data/\r\n");
-  report.SetReportButtons(false, true, w.Text(44), false, "");
+  report.SetReportButtons(false, true, w.Text(msg::kPause), false, "");
   report.ShowAndActivate();
   return report;
 }
@@ -94,7 +95,7 @@ TEST(ReportWindow, ButtonsFollowThePhasesOfARun) {
   EXPECT_TRUE(w.main().run.blnStop);
   EXPECT_EQ(cancelled, (ButtonRow{true, "", "Close", false}));
 
-  report.SetReportButtons(true, false, "", true, w.Text(58));
+  report.SetReportButtons(true, false, "", true, w.Text(msg::kClose));
   EXPECT_EQ(Buttons(report), (ButtonRow{true, "", "Close", false}));
   EXPECT_EQ(Shown(report.cmdCopyToClipboard), "Copy to clipboard");
   EXPECT_TRUE(report.cmdCopyToClipboard->isEnabled());
@@ -225,7 +226,7 @@ TEST(ReportWindow, SmallFormLiesBelowTheTargetBoxWithItsButtonsInARow) {
   };
   for (const Rule& rule : rules)
     EXPECT_NEAR(rule.shown, rule.expected, platform::kTwipsPerPixel) << rule.what;
-  report.SetReportButtons(true, false, "", true, w.Text(58));
+  report.SetReportButtons(true, false, "", true, w.Text(msg::kClose));
   EXPECT_NEAR(twips::Width(report.cmdCancelClose), 1000, platform::kTwipsPerPixel);
   EXPECT_NEAR(twips::Left(report.cmdCancelClose) + twips::Width(report.cmdCancelClose), boxRight,
               platform::kTwipsPerPixel);
@@ -329,10 +330,10 @@ TEST(ReportWindow, CopiesTheSelectionOrElseTheWholeReportWithLfLineBreaks) {
   EXPECT_EQ(clipboard->text(), "before");
 
   report.SetReportText("first line\r\nsecond line\r\n");
-  report.SetReportButtons(true, false, "", true, w.Text(58));
+  report.SetReportButtons(true, false, "", true, w.Text(msg::kClose));
   report.cmdCopyToClipboard->click();
   EXPECT_EQ(clipboard->text(), "first line\nsecond line\n");
-  EXPECT_EQ(Shown(report.cmdCopyToClipboard), w.Text(112));
+  EXPECT_EQ(Shown(report.cmdCopyToClipboard), w.Text(msg::kCopyToClipboard));
   EXPECT_EQ(twips::Width(report.cmdCopyToClipboard), 2115);
 
   QTextCursor selection(report.txbText->document());
@@ -347,22 +348,22 @@ TEST(ReportWindow, CopyButtonCaptionFollowsTheSelectionOnMouseRelease) {
   OperationsWindow w;
   ReportWindow& report = w.report();
   report.SetReportText("some report text\r\n");
-  report.SetReportButtons(true, false, "", true, w.Text(58));
+  report.SetReportButtons(true, false, "", true, w.Text(msg::kClose));
   report.ShowAndActivate();
 
   report.txbText->selectAll();
   ReleaseLeftButton(report.txbText->viewport());
-  EXPECT_EQ(Shown(report.cmdCopyToClipboard), w.Text(113));
+  EXPECT_EQ(Shown(report.cmdCopyToClipboard), w.Text(msg::kCopySelectionToClipboard));
   EXPECT_EQ(twips::Width(report.cmdCopyToClipboard), 3165);
 
   report.txbText->moveCursor(QTextCursor::End);
   ReleaseLeftButton(report.txbText->viewport());
-  EXPECT_EQ(Shown(report.cmdCopyToClipboard), w.Text(112));
+  EXPECT_EQ(Shown(report.cmdCopyToClipboard), w.Text(msg::kCopyToClipboard));
   EXPECT_EQ(twips::Width(report.cmdCopyToClipboard), 2115);
 
   // Not while there is nothing to copy.
   report.SetReportText("");
-  report.SetReportButtons(true, false, "", true, w.Text(58));
+  report.SetReportButtons(true, false, "", true, w.Text(msg::kClose));
   report.txbText->selectAll();
   ReleaseLeftButton(report.txbText->viewport());
   EXPECT_EQ(Shown(report.cmdCopyToClipboard), "Copy to clipboard");

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "common/Messages.h"
 #include "common/text/Text.h"
 #include "gui/widgets/FormRoutines.h"
 #include "gui/widgets/PopUpNotice.h"
@@ -170,8 +171,8 @@ TEST_F(SetupFiles, AQuitWhoseSaveFailsSaysSoAndStillEnds) {
   harness.prompts.Ok();
   window.cmdQuit_MouseUp();  // no notice: nothing closes one here
 
-  EXPECT_EQ(harness.prompts.Last().text, harness.Text(116));
-  EXPECT_EQ(harness.prompts.Last().title, harness.Text(31));
+  EXPECT_EQ(harness.prompts.Last().text, harness.Text(msg::kSetupForNextRunNotSaved));
+  EXPECT_EQ(harness.prompts.Last().title, harness.Text(msg::kError));
   EXPECT_EQ(harness.prompts.Last().icon, platform::Icon::Exclamation);
   EXPECT_FALSE(window.isVisible());
   EXPECT_FALSE(harness.fs.FileExists(LastRunFile()));
@@ -192,9 +193,10 @@ TEST_F(SetupFiles, LoadingAfterStartUpReportsMissingFolders) {
             "Source folder " + gone.sourceFolder + " does not exist.");
   EXPECT_EQ(harness.prompts.Asked()[0].title, "Error");
   EXPECT_EQ(harness.prompts.Asked()[0].icon, platform::Icon::Exclamation);
-  EXPECT_EQ(harness.prompts.Last().text, harness.Text(79) + " " + gone.targetFolder +
-                                             "\r\nTarget folder " + gone.targetFolder +
-                                             " does not exist.\r\n\r\n" + harness.Text(82));
+  EXPECT_EQ(harness.prompts.Last().text, harness.Text(msg::kCannotAccess) + " " +
+                                             gone.targetFolder + "\r\nTarget folder " +
+                                             gone.targetFolder + " does not exist.\r\n\r\n" +
+                                             harness.Text(msg::kAskClearTarget));
   EXPECT_EQ(PathOf(window.txbDirectory[0]), "");
   EXPECT_EQ(PathOf(window.txbDirectory[1]), "");
   EXPECT_EQ(window.cboIncludedFolders->count(), 0);
