@@ -41,7 +41,7 @@ bool FolderWalk::TargetFileStatus(FolderState& folder, const std::string& T,
 
 FolderWalk::FileStepEnd FolderWalk::ProcessFile(FolderState& folder, const std::string& S,
                                                 const platform::FileEntry& source) {
-  const std::int16_t operation = ctx_.run.intOperation;
+  const Operation operation = ctx_.run.intOperation;
   if (!ModifiedSinceChosenDate(source.modified, ctx_.setup.modifiedSince,
                                ctx_.choices.modifiedSinceDays, todayJdn_, secondsWest_)) {
     return FileStepEnd::NextFile;
@@ -50,8 +50,8 @@ FolderWalk::FileStepEnd FolderWalk::ProcessFile(FolderState& folder, const std::
   platform::FileStatus target;
   const bool targetExists = TargetFileStatus(folder, T, target);
   bool copy =
-      operation == intOperationBackupAllFiles || Classify(folder, S, source, targetExists, target);
-  if (operation == intOperationCheckBackupState || !copy) return FileStepEnd::NextFile;
+      operation == Operation::BackupAllFiles || Classify(folder, S, source, targetExists, target);
+  if (operation == Operation::CheckBackupState || !copy) return FileStepEnd::NextFile;
   if (OversizedSystemOrSwapFile(S, source.size)) return FileStepEnd::NextFile;
 
   if (!targetExists) {

@@ -17,15 +17,6 @@ namespace {
 
 using common::kCrLf;
 
-bool WalksFiles(std::int16_t operation) {
-  return operation == intOperationCheckBackupState || operation == intOperationBackupAllFiles ||
-         operation == intOperationBackupModifiedFiles;
-}
-
-bool Copies(std::int16_t operation) {
-  return operation == intOperationBackupAllFiles || operation == intOperationBackupModifiedFiles;
-}
-
 std::string Shortened(const std::string& path) {
   bool shortened = false;
   return text::ShortenPath(path, intMaxDisplayedPathLength, shortened);
@@ -77,7 +68,7 @@ bool FolderWalk::IsOnWalkPath(const platform::FolderListing& listing) const {
 void FolderWalk::ProcessFolder(const std::string& strFolder) {
   RunState& run = ctx_.run;
   if (run.blnStop) return;
-  if (run.intOperation == intOperationCheckForFile && run.blnFileExists) return;
+  if (run.intOperation == Operation::CheckForFile && run.blnFileExists) return;
   FolderState folder;
   folder.strFolder = strFolder;
   if (!folder.strFolder.empty() && folder.strFolder.back() != common::kPathSeparator) {
@@ -90,7 +81,7 @@ void FolderWalk::ProcessFolder(const std::string& strFolder) {
 
   platform::FolderListing listing;
   platform::FsError error;
-  const auto detail = run.intOperation == intOperationCheckForFile ? platform::ListDetail::NamesOnly
+  const auto detail = run.intOperation == Operation::CheckForFile ? platform::ListDetail::NamesOnly
                                                                    : platform::ListDetail::Full;
   if (ctx_.fs.ListFolder(folder.strFolder, detail, listing, error)) {
     // A folder reached again through a link is already being walked: a loop.
@@ -109,7 +100,7 @@ void FolderWalk::ProcessFolder(const std::string& strFolder) {
   if (!(folder.strFolder == sourceRoot && ctx_.setup.excludeFilesInSourceFolder == 1)) {
     if (folder.lngNumFiles > 0 && !PreScan(folder, listing)) return;
     // The search pass of the validation leaves the previous report as it was.
-    if (run.intOperation != intOperationCheckForFile) WriteFolderLine(folder);
+    if (run.intOperation != Operation::CheckForFile) WriteFolderLine(folder);
     if (folder.lngNumFiles > 0 || run.blnListFolders) ++run.stats.lngTotalNumFolders;
     Yield();
     if (folder.lngNumFiles > 0) {
@@ -141,9 +132,9 @@ void FolderWalk::ShowFolderPair(const FolderState& folder) {
 
 // False when the search pass of check-for-file has found its file.
 bool FolderWalk::PreScan(const FolderState& folder, const platform::FolderListing& listing) {
-  const std::int16_t operation = ctx_.run.intOperation;
+  const Operation operation = ctx_.run.intOperation;
   // The other operations take nothing from this pass.
-  if (operation != intOperationCheckForFile && operation != intOperationListFolders) return true;
+  if (operation != Operation::CheckForFile && operation != Operation::ListFolders) return true;
   ReportSink& report = ctx_.report;
   const bool note = !report.blnReportBufferFull && folder.lngNumFiles >= intLargeFolderFileCount &&
                     !ctx_.run.blnSuppressDetailedReports;
@@ -157,7 +148,7 @@ bool FolderWalk::PreScan(const FolderState& folder, const platform::FolderListin
   for (const platform::FileEntry& file : listing.files) {
     sourcePath_.assign(folder.strFolder).append(file.name);
     if (!FilePasses(sourcePath_)) continue;
-    if (operation == intOperationCheckForFile) {
+    if (operation == Operation::CheckForFile) {
       found = true;
       break;
     }
@@ -172,16 +163,16 @@ bool FolderWalk::PreScan(const FolderState& folder, const platform::FolderListin
 }
 
 void FolderWalk::WriteFolderLine(FolderState& folder) {
-  const std::int16_t operation = ctx_.run.intOperation;
+  const Operation operation = ctx_.run.intOperation;
   // With detailed reports suppressed the line is only held back: Continue at a
   // pause may switch them on within this folder, and its first file line must
   // then follow this folder's line, not one held back for an earlier folder.
   const bool immediate = !ctx_.run.blnSuppressDetailedReports &&
-                         operation != intOperationCheckBackupState &&
-                         operation != intOperationBackupModifiedFiles;
+                         operation != Operation::CheckBackupState &&
+                         operation != Operation::BackupModifiedFiles;
   wording_.DisplayNumFilesInFolder(true, folder.strFolder, folder.lngNumFiles,
                                    ctx_.run.blnListFolders || folder.lngNumFiles == 0,
-                                   operation == intOperationListFolders, immediate);
+                                   operation == Operation::ListFolders, immediate);
   folder.blnFolderLineWritten = immediate;
 }
 
@@ -201,7 +192,7 @@ bool FolderWalk::MainPass(FolderState& folder, const platform::FolderListing& li
 
 void FolderWalk::WriteFolderSummary(const FolderState& folder) {
   if (!ctx_.report.blnReportBufferFull && !ctx_.run.blnSuppressDetailedReports) {
-    if (Copies(ctx_.run.intOperation)) {
+    if (IsBackup(ctx_.run.intOperation)) {
       wording_.DisplayFilesCopied(folder.lngNumFiles, folder.lngNumNewFiles,
                                   folder.lngNumModifiedFiles, folder.lngNumFilesCopied);
     } else {
@@ -215,7 +206,7 @@ void FolderWalk::WriteFolderSummary(const FolderState& folder) {
 void FolderWalk::PauseAfterFirstCopy(const FolderState& folder) {
   RunState& run = ctx_.run;
   const Setup& setup = ctx_.setup;
-  if (!Copies(run.intOperation) || setup.pauseAfterFirstCopy != 1 ||
+  if (!IsBackup(run.intOperation) || setup.pauseAfterFirstCopy != 1 ||
       folder.lngNumFilesCopied == 0 || run.blnPausedAfterFirstCopy ||
       !(setup.includeSubfolders == 1 || setup.includedFolders.size() > 1)) {
     return;

@@ -59,12 +59,12 @@ bool TargetIsWriteProtected(OperationContext& ctx) {
 
 }  // namespace
 
-std::string GetOperationCaption(std::int16_t intOperation, const OperationChoices& choices) {
+std::string GetOperationCaption(Operation intOperation, const OperationChoices& choices) {
   switch (intOperation) {
-    case intOperationCheckBackupState: return kCheckBackupStateCaption;
-    case intOperationListFolders: return choices.listButtonCaption;
-    case intOperationBackupAllFiles: return kBackupAllFilesCaption;
-    case intOperationBackupModifiedFiles:
+    case Operation::CheckBackupState: return kCheckBackupStateCaption;
+    case Operation::ListFolders: return choices.listButtonCaption;
+    case Operation::BackupAllFiles: return kBackupAllFilesCaption;
+    case Operation::BackupModifiedFiles:
       return std::string(kBackupModifiedFilesCaption) + " (" + choices.modifiedSinceText + ")";
     default: return "";
   }
@@ -103,8 +103,8 @@ bool NoFilesToProcess(OperationContext& ctx, OperationHost& host) {
   if (withNote) host.ShowFileExistenceNote("Now checking for file existence ...");
   // The search must use the skip list as it now stands, not the previous run's.
   SplitSkipList(ctx);
-  const std::int16_t operation = ctx.run.intOperation;
-  ctx.run.intOperation = intOperationCheckForFile;
+  const Operation operation = ctx.run.intOperation;
+  ctx.run.intOperation = Operation::CheckForFile;
   ctx.run.blnFileExists = false;
   FolderWalk(ctx).ProcessFolder(ctx.setup.sourceFolder);
   ctx.run.intOperation = operation;
@@ -116,9 +116,8 @@ bool ValidateOperation(OperationContext& ctx, OperationHost& host) {
   RunState& run = ctx.run;
   run.blnStop = false;
   run.strWindowCaption = GetOperationCaption(run.intOperation, ctx.choices);
-  run.blnListFolders = run.intOperation == intOperationListFolders;
-  run.blnBackupOperation = run.intOperation == intOperationBackupAllFiles ||
-                           run.intOperation == intOperationBackupModifiedFiles;
+  run.blnListFolders = run.intOperation == Operation::ListFolders;
+  run.blnBackupOperation = IsBackup(run.intOperation);
   if (!(run.blnListFolders ? CheckSourceFolder(ctx, host) : CheckFolders(ctx, host))) return false;
   run.blnSubfoldersExist = SourceHasSubfolders(ctx);
   if (NothingToDo(ctx)) return false;
@@ -189,11 +188,11 @@ void WriteSummary(OperationContext& ctx) {
   ReportWording wording(ctx);
   if (ctx.run.blnListFolders) {
     wording.ReportForListFolders();
-  } else if (ctx.run.intOperation == intOperationBackupAllFiles) {
+  } else if (ctx.run.intOperation == Operation::BackupAllFiles) {
     wording.ReportForBackupAllFiles();
-  } else if (ctx.run.intOperation == intOperationBackupModifiedFiles) {
+  } else if (ctx.run.intOperation == Operation::BackupModifiedFiles) {
     wording.ReportForBackupModifiedFiles();
-  } else if (ctx.run.intOperation == intOperationCheckBackupState) {
+  } else if (ctx.run.intOperation == Operation::CheckBackupState) {
     wording.ReportForCheckBackupState();
   }
   ctx.report.MoveCaretToEnd();

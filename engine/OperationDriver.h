@@ -26,7 +26,7 @@ inline constexpr const char* kBackupModifiedFilesCaption = "Back up new and modi
 
 // The caption of the operation's button, "" for another code; back-up-new-and-
 // modified adds " (", the modified-since text and ")".
-std::string GetOperationCaption(std::int16_t intOperation, const OperationChoices& choices);
+std::string GetOperationCaption(Operation intOperation, const OperationChoices& choices);
 
 // False without a message for an empty source; true when it exists; otherwise
 // offers to drop it from the setup (host.ClearSourceFolder on Yes) and is false.

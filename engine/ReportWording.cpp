@@ -78,7 +78,7 @@ void ReportWording::DisplayFilesCopied(std::int32_t lngNumFiles, std::int32_t ln
                                        std::int32_t lngNumModifiedFiles,
                                        std::int32_t lngNumFilesCopied) {
   ReportSink& report = ctx_.report;
-  if (ctx_.run.intOperation == intOperationBackupAllFiles) {
+  if (ctx_.run.intOperation == Operation::BackupAllFiles) {
     if (lngNumFiles == lngNumFilesCopied) {
       IndentStep();
       report.Output(lngNumFilesCopied == 1   ? "  Copied."

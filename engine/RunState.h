@@ -8,12 +8,25 @@
 
 namespace engine {
 
-// Operation codes; intOperation holds the one under way.
-inline constexpr std::int16_t intOperationCheckForFile = 1;  // the driver's own search pass
-inline constexpr std::int16_t intOperationListFolders = 2;
-inline constexpr std::int16_t intOperationCheckBackupState = 3;
-inline constexpr std::int16_t intOperationBackupAllFiles = 4;
-inline constexpr std::int16_t intOperationBackupModifiedFiles = 5;
+// The operations; intOperation holds the one under way.
+enum class Operation : std::int16_t {
+  None = 0,
+  CheckForFile = 1,  // the driver's own search pass
+  ListFolders = 2,
+  CheckBackupState = 3,
+  BackupAllFiles = 4,
+  BackupModifiedFiles = 5,
+};
+
+// Back up all files, or back up new and modified files: the operations that copy.
+constexpr bool IsBackup(Operation operation) {
+  return operation == Operation::BackupAllFiles || operation == Operation::BackupModifiedFiles;
+}
+
+// The operations that look at every file: a check and the two back-ups.
+constexpr bool WalksFiles(Operation operation) {
+  return operation == Operation::CheckBackupState || IsBackup(operation);
+}
 
 // From this many files a folder gets a temporary note on the report while it is scanned.
 inline constexpr std::int16_t intLargeFolderFileCount = 400;
@@ -35,7 +48,7 @@ struct RunStatistics {
 };
 
 struct RunState {
-  std::int16_t intOperation = 0;
+  Operation intOperation = Operation::None;
   bool blnListFolders = false;      // intOperation is list-folders
   bool blnBackupOperation = false;  // back-up-all or back-up-new-and-modified
   bool blnSubfoldersExist = false;  // the source folder has a subfolder

@@ -201,7 +201,7 @@ void MainWindow::cmdListSubFolders_MouseUp() {
   if (Source(*this).empty()) {
     services_.prompts.Inform(kSourceNotSpecified, caption, Icon::Information);
   } else if (caption != GetText(msg::kListFilesInSource)) {
-    run.intOperation = engine::intOperationListFolders;
+    run.intOperation = engine::Operation::ListFolders;
     RunOperation();
   } else if (FilesIn(*this, Source(*this), false) == 0) {
     // With this caption the button is about the source folder's own files; the
@@ -218,7 +218,7 @@ void MainWindow::cmdCheckBackupState_MouseUp() {
   } else if (TargetShownAsEmpty(*this)) {
     services_.prompts.Inform(GetText(msg::kTargetEmptyUseBackupAll), caption, Icon::Information);
   } else {
-    run.intOperation = engine::intOperationCheckBackupState;
+    run.intOperation = engine::Operation::CheckBackupState;
     RunOperation();
   }
 }
@@ -237,7 +237,7 @@ void MainWindow::cmdBackupAllFiles_MouseUp() {
                                   "Confirmation")) {
     return;
   }
-  run.intOperation = engine::intOperationBackupAllFiles;
+  run.intOperation = engine::Operation::BackupAllFiles;
   RunOperation();
 }
 
@@ -247,7 +247,7 @@ void MainWindow::cmdBackupModifiedFiles_MouseUp() {
     ShowFolderNotSpecified(Caption(cmdBackupModifiedFiles));
     return;
   }
-  run.intOperation = engine::intOperationBackupModifiedFiles;
+  run.intOperation = engine::Operation::BackupModifiedFiles;
   RunOperation();
 }
 

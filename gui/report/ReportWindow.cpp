@@ -261,7 +261,7 @@ void ReportWindow::SetReportButtons(bool blnCopyToClipboardVisible, bool blnPaus
 }
 
 bool ReportWindow::IsBackupOperation() const {
-  const std::int16_t operation = main_.run.intOperation;
-  return operation == engine::intOperationBackupAllFiles ||
-         operation == engine::intOperationBackupModifiedFiles;
+  const engine::Operation operation = main_.run.intOperation;
+  return operation == engine::Operation::BackupAllFiles ||
+         operation == engine::Operation::BackupModifiedFiles;
 }

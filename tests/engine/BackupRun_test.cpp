@@ -13,10 +13,7 @@
 namespace engine_tests {
 namespace {
 
-using engine::intOperationBackupAllFiles;
-using engine::intOperationBackupModifiedFiles;
-using engine::intOperationCheckBackupState;
-using engine::intOperationListFolders;
+using engine::Operation;
 
 class BackupRunTest : public EngineTest {};
 
@@ -26,7 +23,7 @@ TEST_F(BackupRunTest, FirstBackupCopiesAllThenSecondRunCopiesNothing) {
   setup.includedFolders = {"Docs"};
   setup.includeSubfolders = 1;
 
-  ASSERT_TRUE(Run(intOperationBackupModifiedFiles));
+  ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
   EXPECT_EQ(report.Text(),
             Header() + "    1 file  in {source folder}\r\n\r\n      " + Src("a.txt") +
                 " (new)\r\n    Copied.\r\n    1 file  in {source folder}Docs/\r\n\r\n      " +
@@ -37,7 +34,7 @@ TEST_F(BackupRunTest, FirstBackupCopiesAllThenSecondRunCopiesNothing) {
   EXPECT_EQ(tree.Read("tgt/a.txt"), "alpha");
   EXPECT_EQ(tree.Read("tgt/Docs/b.txt"), "bravo!");
 
-  ASSERT_TRUE(Run(intOperationBackupModifiedFiles));
+  ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
   EXPECT_EQ(report.Text(),
             Header() +
                 "\r\n\r\nFor files new or modified at any time:\r\n"
@@ -72,7 +69,7 @@ TEST_F(ModifiedFileTest, SizeOrTimeBeyondTheToleranceIsCopiedAnHoursShiftIsNot) 
   tree.File("src/a.txt", "new", when);
   for (const Case& c : cases) {
     tree.File("tgt/a.txt", c.target, c.targetTime);
-    ASSERT_TRUE(Run(intOperationBackupModifiedFiles));
+    ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
     const std::string line = c.copied ? "    1 file  in " + source + "\r\n\r\n      " +
                                             Src("a.txt") + " (modified)\r\n    Copied.\r\n"
                                       : "";
@@ -91,7 +88,7 @@ TEST_F(ModifiedFileTest, SizeOrTimeBeyondTheToleranceIsCopiedAnHoursShiftIsNot) 
 
 TEST_F(ModifiedFileTest, CheckBackupStateReportsAndNeverCopies) {
   tree.File("src/a.txt", "new");
-  ASSERT_TRUE(Run(intOperationCheckBackupState));
+  ASSERT_TRUE(Run(Operation::CheckBackupState));
   EXPECT_EQ(report.Text(),
             Header() + "    1 file  in " + source + "\r\n\r\n      " + Src("a.txt") +
                 " (new)\r\n    \r\nFor files new or modified at any time:\r\n"
@@ -103,7 +100,7 @@ class FilterRunTest : public EngineTest {
  protected:
   // The source files (relative) that reached the target in a back-up of all files.
   std::vector<std::string> Copied(const std::vector<std::string>& candidates) {
-    EXPECT_TRUE(Run(intOperationBackupAllFiles));
+    EXPECT_TRUE(Run(Operation::BackupAllFiles));
     std::vector<std::string> copied;
     for (const std::string& file : candidates) {
       if (fs.FileExists(Tgt(file))) copied.push_back(file);
@@ -172,7 +169,7 @@ TEST_F(FilterRunTest, TargetInsideTheSourceAndLinkLoopsAreNotWalked) {
   setup.includeSubfolders = 1;
   setup.targetFolder = Src("Docs/backup/");
   tree.Folder("src/Docs/backup");
-  EXPECT_TRUE(Run(intOperationBackupAllFiles));
+  EXPECT_TRUE(Run(Operation::BackupAllFiles));
   EXPECT_TRUE(fs.FileExists(Src("Docs/backup/Docs/a.txt")));
   EXPECT_FALSE(fs.FolderExists(Src("Docs/backup/Docs/backup/")));
   EXPECT_EQ(run.stats.lngTotalNumFilesCopied, 1);
@@ -180,7 +177,7 @@ TEST_F(FilterRunTest, TargetInsideTheSourceAndLinkLoopsAreNotWalked) {
 
 TEST_F(BackupRunTest, CancelDuringALongFolderStillWritesItsNote) {
   for (char c = 'a'; c <= 'e'; ++c) tree.File(std::string("src/") + c + ".txt", "x");
-  run.intOperation = intOperationBackupAllFiles;
+  run.intOperation = Operation::BackupAllFiles;
   engine::OperationContext ctx = Context();
   ASSERT_TRUE(engine::ValidateOperation(ctx, host));
   engine::ResetRun(ctx);
@@ -210,7 +207,7 @@ TEST_F(BackupRunTest, DetailedReportsSwitchedBackOnMidFolderShowThatFoldersLine)
     const std::string shown = report.LabelText(engine::ReportLabel::lblSourceDirpath);
     run.blnSuppressDetailedReports = !shown.ends_with("/A/B/") && shown.ends_with("/A/");
   };
-  ASSERT_TRUE(Run(intOperationCheckBackupState));
+  ASSERT_TRUE(Run(Operation::CheckBackupState));
   EXPECT_EQ(report.Text(),
             Header() + "    1 file  in {source folder}A/B/\r\n\r\n      " + Src("A/B/b.txt") +
                 " (new)\r\n    \r\n" +
@@ -224,7 +221,7 @@ TEST_F(BackupRunTest, ReadOnlyTargetAndReadOnlySourceLeaveWritableCopies) {
   tree.SetMode("src/b.txt", 0444);
   tree.File("tgt/a.txt", "old!");
   tree.SetMode("tgt/a.txt", 0444);
-  ASSERT_TRUE(Run(intOperationBackupModifiedFiles));
+  ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
   EXPECT_EQ(tree.Read("tgt/a.txt"), "new");
   EXPECT_EQ(tree.Read("tgt/b.txt"), "ro");
   platform::FileStatus status;
@@ -239,7 +236,7 @@ TEST_F(BackupRunTest, SourceFileThatVanishesBeforeItsCopy) {
   tree.File("src/a.txt", "x");
   // Another program deletes the file between the listing and the copy.
   events.onYield = [&](int) { std::remove(Src("a.txt").c_str()); };
-  ASSERT_TRUE(Run(intOperationBackupAllFiles));
+  ASSERT_TRUE(Run(Operation::BackupAllFiles));
   EXPECT_EQ(report.Text(), Header() + "    1 file  in " + source + "\r\n      " +
                                texts.GetText(msg::kCannotAccess) + " " + Src("a.txt") + "  " +
                                texts.GetText(msg::kFileNotFound) +
@@ -261,14 +258,14 @@ TEST_F(BackupRunTest, RefusedListingIsUnknownInListFoldersAndAFailureInTheOthers
   setup.includedFolders = {"Secret"};
   setup.includeSubfolders = 1;
   // The report, then the questions put, as seen by a user who may not read Secret.
-  const auto runAs = [&](std::int16_t operation, bool suppressed) {
+  const auto runAs = [&](Operation operation, bool suppressed) {
     return testing_support::RunAsUnprivileged([&] {
       setup.suppressDetailedReports = suppressed ? 1 : 0;
       if (!Run(operation)) return std::string("validation failed");
       return report.Text() + "questions: " + std::to_string(prompts.Asked().size());
     });
   };
-  EXPECT_EQ(runAs(intOperationListFolders, false),
+  EXPECT_EQ(runAs(Operation::ListFolders, false),
             "Now counting files and folders ...    1 file  in {source folder}\r\n"
             "    ? files  in {source folder}Secret/\r\n\r\nNumber of folders: 2\r\n"
             "Number of files: 1\r\nSum of file sizes: 1 bytes\r\nquestions: 0");
@@ -291,21 +288,21 @@ TEST_F(BackupRunTest, RefusedListingIsUnknownInListFoldersAndAFailureInTheOthers
       "Number of errors when attempting to copy a file: 1\r\n"
       "Sum of sizes of files copied: 1 bytes\r\nquestions: 0";
   const struct {
-    std::int16_t operation;
+    Operation operation;
     bool suppressed;
     std::string report;
   } cases[] = {
-      {intOperationCheckBackupState, false, Header() + refused + checked},
-      {intOperationCheckBackupState, true, kCrLf + refused + checked},
-      {intOperationBackupModifiedFiles, false, Header() + refused + backedUpModified},
-      {intOperationBackupModifiedFiles, true, kCrLf + refused + backedUpModified},
-      {intOperationBackupAllFiles, false,
+      {Operation::CheckBackupState, false, Header() + refused + checked},
+      {Operation::CheckBackupState, true, kCrLf + refused + checked},
+      {Operation::BackupModifiedFiles, false, Header() + refused + backedUpModified},
+      {Operation::BackupModifiedFiles, true, kCrLf + refused + backedUpModified},
+      {Operation::BackupAllFiles, false,
        Header() + "    1 file  in {source folder}  Copied.\r\n" + refused + backedUpAll},
-      {intOperationBackupAllFiles, true, kCrLf + refused + backedUpAll},
+      {Operation::BackupAllFiles, true, kCrLf + refused + backedUpAll},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(runAs(c.operation, c.suppressed), c.report)
-        << "operation " << c.operation << (c.suppressed ? ", summaries only" : "");
+        << "operation " << static_cast<int>(c.operation) << (c.suppressed ? ", summaries only" : "");
   }
   EXPECT_FALSE(fs.FolderExists(Tgt("Secret/")));
 }
@@ -317,7 +314,7 @@ TEST_F(BackupRunTest, PausesOnceAfterTheFirstCopyingFolderUnlessUnattended) {
   setup.includeSubfolders = 1;
   setup.pauseAfterFirstCopy = 1;
   prompts.Ok();
-  ASSERT_TRUE(Run(intOperationBackupAllFiles));
+  ASSERT_TRUE(Run(Operation::BackupAllFiles));
   ASSERT_EQ(prompts.Asked().size(), 1u);
   EXPECT_EQ(prompts.Last().text, "Source disk or folder: " + source +
                                      "\r\nTarget disk or folder: " + target + "\r\n\r\n" +
@@ -326,7 +323,7 @@ TEST_F(BackupRunTest, PausesOnceAfterTheFirstCopyingFolderUnlessUnattended) {
   EXPECT_EQ(report.pauses, 1);
 
   run.blnScheduledTask = true;
-  ASSERT_TRUE(Run(intOperationBackupAllFiles));
+  ASSERT_TRUE(Run(Operation::BackupAllFiles));
   EXPECT_EQ(prompts.Asked().size(), 1u);
   EXPECT_EQ(report.pauses, 1);
 }
@@ -337,7 +334,7 @@ TEST_F(BackupRunTest, LargeFolderShowsItsCountingNoteOnlyWhileItIsScanned) {
   for (int files : {399, 400}) {
     if (files == 400) tree.File("src/last", "");
     report.repainted.clear();
-    ASSERT_TRUE(Run(intOperationListFolders));
+    ASSERT_TRUE(Run(Operation::ListFolders));
     const bool shown = std::any_of(report.repainted.begin(), report.repainted.end(),
                                    [&](const std::string& text) { return text.ends_with(note); });
     EXPECT_EQ(shown, files == 400) << files;
@@ -350,7 +347,7 @@ TEST_F(BackupRunTest, LargeFolderShowsItsCountingNoteOnlyWhileItIsScanned) {
 
 TEST_F(BackupRunTest, SizesOfThreeGigabytesAreExact) {
   tree.SparseFile("src/big.img", 3221225472LL);
-  ASSERT_TRUE(Run(intOperationListFolders));
+  ASSERT_TRUE(Run(Operation::ListFolders));
   EXPECT_NE(report.Text().find("Sum of file sizes: 3,221,225,472 bytes (3,072.00 Mb)\r\n"),
             std::string::npos)
       << report.Text();

@@ -12,8 +12,7 @@
 namespace engine_tests {
 namespace {
 
-using engine::intOperationBackupAllFiles;
-using engine::intOperationBackupModifiedFiles;
+using engine::Operation;
 using platform::Icon;
 
 class CopyFailureTest : public EngineTest {
@@ -34,7 +33,7 @@ TEST_F(CopyFailureTest, A_TargetDriveFullStopsTheOperation) {
   tree.File("src/a.txt", "abc");
   fs.SetFreeSpace(0, 1000000);
   prompts.Ok();
-  ASSERT_TRUE(Run(intOperationBackupAllFiles));
+  ASSERT_TRUE(Run(Operation::BackupAllFiles));
   EXPECT_EQ(prompts.Last().text,
             "The target drive is full, so this backup operation\r\nmust be terminated.");
   EXPECT_EQ(prompts.Last().icon, Icon::Exclamation);
@@ -51,7 +50,7 @@ TEST_F(CopyFailureTest, FreeSpaceIsNotTestedForAnExistingTarget) {
   tree.File("src/a.txt", "abc");
   tree.File("tgt/a.txt", "ab");
   fs.SetFreeSpace(0, 1000000);
-  ASSERT_TRUE(Run(intOperationBackupModifiedFiles));
+  ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
   EXPECT_EQ(tree.Read("tgt/a.txt"), "abc");
 }
 
@@ -59,7 +58,7 @@ TEST_F(CopyFailureTest, B_InsufficientSpaceAsksAndGoesOnOnNo) {
   tree.File("src/a.txt", "abc");
   fs.SetFreeSpace(3, 1000000);  // equal to the size: refused
   prompts.No();
-  ASSERT_TRUE(Run(intOperationBackupAllFiles));
+  ASSERT_TRUE(Run(Operation::BackupAllFiles));
   EXPECT_EQ(prompts.Last().text, T(msg::kNotEnoughFreeSpace) + "\r\n" + Src("a.txt") + " (3 " +
                                      T(msg::kBytes) + ").\r\n\r\n" + T(msg::kErrorsSoFar) +
                                      "1.\r\n" + T(msg::kAskStopOperation));
@@ -72,7 +71,7 @@ TEST_F(CopyFailureTest, B_InsufficientSpaceAsksAndGoesOnOnNo) {
                                "Number of errors when attempting to copy a file: 1\r\n");
 
   prompts.Yes();
-  ASSERT_TRUE(Run(intOperationBackupAllFiles));
+  ASSERT_TRUE(Run(Operation::BackupAllFiles));
   EXPECT_TRUE(run.blnStop);
   EXPECT_NE(report.Text().find(T(msg::kOperationCancelled)), std::string::npos);
 }
@@ -84,7 +83,7 @@ TEST_F(CopyFailureTest, C_TargetFolderBlockedByAFileEndsTheFolder) {
   setup.includedFolders = {"Docs"};
   setup.includeSubfolders = 1;
   prompts.No();
-  ASSERT_TRUE(Run(intOperationBackupAllFiles));
+  ASSERT_TRUE(Run(Operation::BackupAllFiles));
   EXPECT_EQ(prompts.Last().text, T(msg::kTargetFolderNotCreatedText) + " " + Tgt("Docs/") + "\r\n" +
                                      T(msg::kAFileNamed) + " docs " + T(msg::kAlreadyExistsIn) +
                                      " " + target + ".\r\n\r\n" + T(msg::kAskStopOperation));
@@ -103,7 +102,7 @@ TEST_F(CopyFailureTest, D_ReadOnlyTargetThatStaysReadOnly) {
   tree.SetMode("tgt/a.txt", 0444);
   fs.Fail(platform::FsOperation::SetPermissions, EPERM);
   prompts.No();
-  ASSERT_TRUE(Run(intOperationBackupModifiedFiles));
+  ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
   EXPECT_EQ(prompts.Last().text, T(msg::kReadOnlyTargetNotWritable) + "\r\n" + Tgt("a.txt") +
                                      "\r\n" + T(msg::kFileNotCopied) + "\r\n\r\n" +
                                      T(msg::kAskStopOperation));
@@ -125,7 +124,7 @@ TEST_F(CopyFailureTest, E_FailedCopiesAskAtEverySixthError) {
     fs.FailCopy(tree.File(name, "x"), EIO);
   }
   prompts.No();
-  ASSERT_TRUE(Run(intOperationBackupAllFiles));
+  ASSERT_TRUE(Run(Operation::BackupAllFiles));
   ASSERT_EQ(prompts.Asked().size(), 1u);
   EXPECT_TRUE(prompts.Last().text.starts_with(T(msg::kFileCouldNotBeCopied) + "\r\n" + source));
   EXPECT_TRUE(prompts.Last().text.ends_with("\r\n" + T(msg::kCopyFailed) + "\r\n\r\n" +
@@ -137,7 +136,7 @@ TEST_F(CopyFailureTest, E_FailedCopiesAskAtEverySixthError) {
   EXPECT_EQ(Count("  " + T(msg::kCopyFailed) + "\r\n\r\n"), 7u);  // each followed by an empty line
 
   prompts.Yes();
-  ASSERT_TRUE(Run(intOperationBackupAllFiles));
+  ASSERT_TRUE(Run(Operation::BackupAllFiles));
   EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 6);
 }
 
@@ -160,7 +159,7 @@ TEST_F(CopyFailureTest, FolderThatCannotBeListedIsAbandonedAfterTheQuestion) {
     fs.Fail(platform::FsOperation::ListFolder, c.systemError, Src("Docs/"));
     prompts.Clear();
     prompts.No();
-    ASSERT_TRUE(Run(intOperationBackupAllFiles));
+    ASSERT_TRUE(Run(Operation::BackupAllFiles));
     EXPECT_EQ(prompts.Last().text, "Error: " + std::string(std::strerror(c.systemError)) + c.extra +
                                        "\r\n\r\n" + T(msg::kErrorsSoFar) + "1.\r\n" +
                                        T(msg::kAskStopOperation));
@@ -182,7 +181,7 @@ TEST_F(CopyFailureTest, StopAskedForDuringTheSearchPassEndsTheRunWithoutAClaim) 
   setup.fileExtension = "txt";
   fs.Fail(platform::FsOperation::ListFolder, EIO, Src("Docs/"));
   prompts.Yes();
-  EXPECT_FALSE(Run(intOperationBackupAllFiles));
+  EXPECT_FALSE(Run(Operation::BackupAllFiles));
   // Only the failure's question: not message 40, which would say no file matches.
   ASSERT_EQ(prompts.Asked().size(), 1u);
   EXPECT_TRUE(prompts.Last().text.starts_with("Error: "));
@@ -194,7 +193,7 @@ TEST_F(CopyFailureTest, FailedCopyKeepsThePreviousCopy) {
   const std::string a = tree.File("src/a.txt", "changed content");
   tree.File("tgt/a.txt", "previous");
   fs.FailCopyAfter(a, 4, EIO);
-  ASSERT_TRUE(Run(intOperationBackupModifiedFiles));
+  ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
   EXPECT_EQ(tree.Read("tgt/a.txt"), "previous");
   platform::FolderListing listing;
   platform::FsError error;
@@ -207,7 +206,7 @@ TEST_F(CopyFailureTest, OversizedSystemAndSwapFiles) {
   tree.SparseFile("src/b.sys", engine::kLargeFileLimit + 1);
   tree.SparseFile("src/Windows/c.swp", engine::kLargeFileLimit + 1);
   setup.includedFolders = {"Windows"};
-  ASSERT_TRUE(Run(intOperationBackupAllFiles));
+  ASSERT_TRUE(Run(Operation::BackupAllFiles));
   EXPECT_TRUE(fs.FileExists(Tgt("a.sys")));
   EXPECT_FALSE(fs.FileExists(Tgt("b.sys")));
   EXPECT_FALSE(fs.FileExists(Tgt("Windows/c.swp")));
@@ -216,7 +215,7 @@ TEST_F(CopyFailureTest, OversizedSystemAndSwapFiles) {
             1u);
 
   setup.fileExtension = "s*";  // asks for them otherwise than "sys" or "swp"
-  ASSERT_TRUE(Run(intOperationBackupAllFiles));
+  ASSERT_TRUE(Run(Operation::BackupAllFiles));
   EXPECT_TRUE(fs.FileExists(Tgt("b.sys")));
   EXPECT_TRUE(fs.FileExists(Tgt("Windows/c.swp")));
 }

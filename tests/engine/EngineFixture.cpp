@@ -19,7 +19,7 @@ engine::OperationContext EngineTest::Context() {
   return {setup, choices, run, report, fs, prompts, events, clock, texts};
 }
 
-bool EngineTest::Run(std::int16_t operation) {
+bool EngineTest::Run(Operation operation) {
   run.intOperation = operation;
   engine::OperationContext ctx = Context();
   if (!engine::ValidateOperation(ctx, host)) return false;

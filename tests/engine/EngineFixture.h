@@ -23,6 +23,7 @@
 namespace engine_tests {
 
 using common::kCrLf;
+using engine::Operation;
 
 class RecordingHost final : public engine::OperationHost {
  public:
@@ -45,7 +46,7 @@ class EngineTest : public ::testing::Test {
   engine::OperationContext Context();
   // What the main window's RunOperation does after normalising the extension
   // box: false when the validation ended the run.
-  bool Run(std::int16_t operation);
+  bool Run(Operation operation);
   // The walk and summary of a run whose validation already passed.
   void WalkAndSummarise(engine::OperationContext& ctx);
 

@@ -10,17 +10,14 @@
 namespace engine_tests {
 namespace {
 
-using engine::intOperationBackupAllFiles;
-using engine::intOperationBackupModifiedFiles;
-using engine::intOperationCheckBackupState;
-using engine::intOperationListFolders;
+using engine::Operation;
 using platform::Icon;
 
 class OperationDriverTest : public EngineTest {
  protected:
   // Runs the operation and expects its validation to end it with exactly one
   // message, leaving the previous report and statistics alone.
-  void ExpectEndedBy(std::int16_t operation, const std::string& text, const std::string& title,
+  void ExpectEndedBy(Operation operation, const std::string& text, const std::string& title,
                      Icon icon) {
     report.SetReportText("previous report");
     run.stats.lngTotalNumFilesCopied = 17;
@@ -39,13 +36,13 @@ class OperationDriverTest : public EngineTest {
 TEST_F(OperationDriverTest, MissingSourceIsOfferedForRemoval) {
   setup.sourceFolder = Src("gone/");
   prompts.No();
-  ExpectEndedBy(intOperationListFolders,
+  ExpectEndedBy(Operation::ListFolders,
                 T(msg::kSourceNotFound) + "\r\n\r\n" + T(msg::kAskClearSource),
                 engine::kListFoldersCaption, Icon::None);
   EXPECT_TRUE(host.calls.empty());
   prompts.Clear();
   prompts.Yes();
-  EXPECT_FALSE(Run(intOperationListFolders));
+  EXPECT_FALSE(Run(Operation::ListFolders));
   EXPECT_EQ(host.calls, std::vector<std::string>{"ClearSourceFolder"});
 }
 
@@ -53,7 +50,7 @@ TEST_F(OperationDriverTest, MissingTargetIsCreatedOnRequest) {
   tree.File("src/a.txt", "a");
   setup.targetFolder = Tgt("new/deeper/");
   prompts.No();
-  ExpectEndedBy(intOperationBackupAllFiles,
+  ExpectEndedBy(Operation::BackupAllFiles,
                 T(msg::kTargetDoesNotExist) + "\r\n\r\n" + T(msg::kAskCreateTargetNow),
                 "Create folder", Icon::None);
   EXPECT_FALSE(fs.FolderExists(setup.targetFolder));
@@ -61,21 +58,21 @@ TEST_F(OperationDriverTest, MissingTargetIsCreatedOnRequest) {
   prompts.Clear();
   prompts.Yes();
   host.confirm = false;
-  EXPECT_FALSE(Run(intOperationBackupAllFiles));
+  EXPECT_FALSE(Run(Operation::BackupAllFiles));
   EXPECT_TRUE(fs.FolderExists(setup.targetFolder));
   EXPECT_EQ(host.calls, std::vector<std::string>{"ConfirmOperation"});
 }
 
 TEST_F(OperationDriverTest, NothingToDoComesBeforeTheEmptySource) {
   setup.excludeFilesInSourceFolder = 1;
-  ExpectEndedBy(intOperationCheckBackupState,
+  ExpectEndedBy(Operation::CheckBackupState,
                 "Files in the source folder are excluded,\r\nand no subfolders are included,\r\n"
                 "so there is nothing to do!",
                 engine::kCheckBackupStateCaption, Icon::Exclamation);
 }
 
 TEST_F(OperationDriverTest, EmptySource) {
-  ExpectEndedBy(intOperationListFolders, T(msg::kSourceIsEmpty), T(msg::kNothingToDo),
+  ExpectEndedBy(Operation::ListFolders, T(msg::kSourceIsEmpty), T(msg::kNothingToDo),
                 Icon::Exclamation);
 }
 
@@ -84,7 +81,7 @@ TEST_F(OperationDriverTest, NoMatchingFileWithTheNoteShownAndRestored) {
   tree.File("src/Docs/b.doc", "b");
   setup.includedFolders = {"Docs"};
   setup.fileExtension = "xl?";
-  ExpectEndedBy(intOperationListFolders, T(msg::kNoFilePassesFilters), T(msg::kNothingToDo),
+  ExpectEndedBy(Operation::ListFolders, T(msg::kNoFilePassesFilters), T(msg::kNothingToDo),
                 Icon::Exclamation);
   EXPECT_EQ(host.calls,
             (std::vector<std::string>{"Show Now checking for file existence ...", "Restore"}));
@@ -94,7 +91,7 @@ TEST_F(OperationDriverTest, SearchPassUsesTheSkipListAsItNowStands) {
   tree.File("src/a.txt", "a");
   run.strExcludedFilepaths = {"unrelated"};  // left from the previous run
   setup.excludedFilepaths = " A.TXT ";
-  ExpectEndedBy(intOperationBackupModifiedFiles, T(msg::kNoFilePassesFilters), T(msg::kNothingToDo),
+  ExpectEndedBy(Operation::BackupModifiedFiles, T(msg::kNoFilePassesFilters), T(msg::kNothingToDo),
                 Icon::Exclamation);
   EXPECT_TRUE(host.calls.empty());  // no extension filter: no note
 }
@@ -102,29 +99,29 @@ TEST_F(OperationDriverTest, SearchPassUsesTheSkipListAsItNowStands) {
 TEST_F(OperationDriverTest, WriteProtectedTarget) {
   tree.File("src/a.txt", "a");
   fs.Fail(platform::FsOperation::WriteTextFile, EROFS);
-  ExpectEndedBy(intOperationBackupAllFiles, T(msg::kTargetNotWritable),
+  ExpectEndedBy(Operation::BackupAllFiles, T(msg::kTargetNotWritable),
                 engine::kBackupAllFilesCaption, Icon::Exclamation);
 }
 
 TEST_F(OperationDriverTest, ConfirmationOnlyForBackupsStartedByHand) {
   tree.File("src/a.txt", "a");
   host.confirm = false;
-  EXPECT_FALSE(Run(intOperationBackupModifiedFiles));
-  EXPECT_TRUE(Run(intOperationCheckBackupState));
+  EXPECT_FALSE(Run(Operation::BackupModifiedFiles));
+  EXPECT_TRUE(Run(Operation::CheckBackupState));
   run.blnScheduledTask = true;
-  EXPECT_TRUE(Run(intOperationBackupModifiedFiles));
+  EXPECT_TRUE(Run(Operation::BackupModifiedFiles));
   EXPECT_EQ(host.calls, std::vector<std::string>{"ConfirmOperation"});
   EXPECT_TRUE(prompts.Asked().empty());
 }
 
 TEST_F(OperationDriverTest, Captions) {
   choices.modifiedSinceText = "in the last week";
-  EXPECT_EQ(engine::GetOperationCaption(intOperationBackupModifiedFiles, choices),
+  EXPECT_EQ(engine::GetOperationCaption(Operation::BackupModifiedFiles, choices),
             "Back up new and modified (in the last week)");
-  EXPECT_EQ(engine::GetOperationCaption(1, choices), "");
+  EXPECT_EQ(engine::GetOperationCaption(Operation::CheckForFile, choices), "");
 
   engine::OperationContext ctx = Context();
-  ctx.run.intOperation = intOperationListFolders;
+  ctx.run.intOperation = Operation::ListFolders;
   ctx.run.blnListFolders = true;
   ctx.setup.suppressDetailedReports = 1;
   EXPECT_EQ(engine::ReportWindowCaption(ctx), "Counting files and folders");

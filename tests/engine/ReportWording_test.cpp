@@ -23,7 +23,7 @@ class ReportWordingTest : public EngineTest {
 };
 
 struct NoteCase {
-  std::int16_t operation;
+  Operation operation;
   std::int32_t files, added, modified, copied;
   const char* before;
   const char* after;
@@ -31,24 +31,24 @@ struct NoteCase {
 
 TEST_F(ReportWordingTest, FolderNotesAfterTheFiles) {
   const NoteCase cases[] = {
-      {engine::intOperationBackupAllFiles, 2, 0, 0, 2, "F", "F  Both copied.\r\n"},
-      {engine::intOperationBackupAllFiles, 1, 0, 0, 1, "F\r\n", "F\r\n      Copied.\r\n"},
-      {engine::intOperationBackupAllFiles, 7, 0, 0, 7, "F", "F  All copied.\r\n"},
-      {engine::intOperationBackupAllFiles, 5, 0, 0, 3, "F", "F  Only 3 files copied.\r\n"},
-      {engine::intOperationBackupAllFiles, 5, 0, 0, 1, "F", "F  Only one file copied.\r\n"},
-      {engine::intOperationBackupAllFiles, 4, 0, 0, 0, "F", "F  None copied.\r\n"},
-      {engine::intOperationBackupModifiedFiles, 3, 3, 0, 3, "f\r\n",
+      {engine::Operation::BackupAllFiles, 2, 0, 0, 2, "F", "F  Both copied.\r\n"},
+      {engine::Operation::BackupAllFiles, 1, 0, 0, 1, "F\r\n", "F\r\n      Copied.\r\n"},
+      {engine::Operation::BackupAllFiles, 7, 0, 0, 7, "F", "F  All copied.\r\n"},
+      {engine::Operation::BackupAllFiles, 5, 0, 0, 3, "F", "F  Only 3 files copied.\r\n"},
+      {engine::Operation::BackupAllFiles, 5, 0, 0, 1, "F", "F  Only one file copied.\r\n"},
+      {engine::Operation::BackupAllFiles, 4, 0, 0, 0, "F", "F  None copied.\r\n"},
+      {engine::Operation::BackupModifiedFiles, 3, 3, 0, 3, "f\r\n",
        "f\r\n      None previously backed up.  All Copied.\r\n"},
-      {engine::intOperationBackupModifiedFiles, 2, 2, 0, 2, "f\r\n",
+      {engine::Operation::BackupModifiedFiles, 2, 2, 0, 2, "f\r\n",
        "f\r\n      Neither previously backed up.  Both copied.\r\n"},
-      {engine::intOperationBackupModifiedFiles, 1, 1, 0, 1, "f\r\n", "f\r\n    Copied.\r\n"},
-      {engine::intOperationBackupModifiedFiles, 2, 0, 2, 0, "f\r\n",
+      {engine::Operation::BackupModifiedFiles, 1, 1, 0, 1, "f\r\n", "f\r\n    Copied.\r\n"},
+      {engine::Operation::BackupModifiedFiles, 2, 0, 2, 0, "f\r\n",
        "f\r\n      All are modified.  "},
-      {engine::intOperationBackupModifiedFiles, 5, 2, 1, 2, "f\r\n",
+      {engine::Operation::BackupModifiedFiles, 5, 2, 1, 2, "f\r\n",
        "f\r\n      1 modified file and 2 files not previously backed up.  2 files copied."},
-      {engine::intOperationBackupModifiedFiles, 5, 2, 1, 1, "f\r\n",
+      {engine::Operation::BackupModifiedFiles, 5, 2, 1, 1, "f\r\n",
        "f\r\n      1 modified file and 2 files not previously backed up.  One file copied.\r\n"},
-      {engine::intOperationBackupModifiedFiles, 4, 0, 0, 0, "f\r\n", "f\r\n"},
+      {engine::Operation::BackupModifiedFiles, 4, 0, 0, 0, "f\r\n", "f\r\n"},
   };
   for (const NoteCase& c : cases) {
     run.intOperation = c.operation;
@@ -57,19 +57,19 @@ TEST_F(ReportWordingTest, FolderNotesAfterTheFiles) {
                       w.DisplayFilesCopied(c.files, c.added, c.modified, c.copied);
                     }),
               c.after)
-        << c.operation << ": " << c.files << " " << c.added << " " << c.modified << " " << c.copied;
+        << static_cast<int>(c.operation) << ": " << c.files << " " << c.added << " " << c.modified << " " << c.copied;
   }
 }
 
 TEST_F(ReportWordingTest, CheckBackupStateNotes) {
   const NoteCase cases[] = {
-      {0, 2, 2, 0, 0, "f\r\n", "f\r\n      Neither are backed up.\r\n"},
-      {0, 4, 4, 0, 0, "f\r\n", "f\r\n      None are backed up.\r\n"},
-      {0, 1, 1, 0, 0, "f\r\n", "f\r\n    "},
-      {0, 2, 0, 2, 0, "f\r\n", "f\r\n      Both are modified.\r\n"},
-      {0, 3, 0, 3, 0, "f\r\n", "f\r\n      All are modified.\r\n"},
-      {0, 5, 1, 2, 0, "f\r\n", "f\r\n      2 modified files and 1 file not backed up.  \r\n"},
-      {0, 5, 0, 0, 0, "f\r\n", "f\r\n"},
+      {Operation::CheckBackupState, 2, 2, 0, 0, "f\r\n", "f\r\n      Neither are backed up.\r\n"},
+      {Operation::CheckBackupState, 4, 4, 0, 0, "f\r\n", "f\r\n      None are backed up.\r\n"},
+      {Operation::CheckBackupState, 1, 1, 0, 0, "f\r\n", "f\r\n    "},
+      {Operation::CheckBackupState, 2, 0, 2, 0, "f\r\n", "f\r\n      Both are modified.\r\n"},
+      {Operation::CheckBackupState, 3, 0, 3, 0, "f\r\n", "f\r\n      All are modified.\r\n"},
+      {Operation::CheckBackupState, 5, 1, 2, 0, "f\r\n", "f\r\n      2 modified files and 1 file not backed up.  \r\n"},
+      {Operation::CheckBackupState, 5, 0, 0, 0, "f\r\n", "f\r\n"},
   };
   for (const NoteCase& c : cases) {
     EXPECT_EQ(After(c.before,

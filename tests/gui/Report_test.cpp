@@ -59,7 +59,7 @@ ButtonRow Buttons(const ReportWindow& report) {
 }
 
 // A report window as a running back-up leaves it.
-ReportWindow& RunningReport(OperationsWindow& w, std::int16_t operation) {
+ReportWindow& RunningReport(OperationsWindow& w, engine::Operation operation) {
   w.main().run.intOperation = operation;
   ReportWindow& report = w.report();
   report.SetReportText("    2 files in /data/\r\n");
@@ -70,7 +70,7 @@ ReportWindow& RunningReport(OperationsWindow& w, std::int16_t operation) {
 
 TEST(ReportWindow, ButtonsFollowThePhasesOfARun) {
   OperationsWindow w;
-  ReportWindow& report = RunningReport(w, engine::intOperationBackupModifiedFiles);
+  ReportWindow& report = RunningReport(w, engine::Operation::BackupModifiedFiles);
   EXPECT_EQ(Buttons(report), (ButtonRow{false, "Pause", "", false}));
 
   ButtonRow paused{}, continued{};
@@ -109,16 +109,16 @@ TEST(ReportWindow, ButtonsFollowThePhasesOfARun) {
 
 TEST(ReportWindow, PauseOffersTheCheckBoxOnlyInBackUpsAndTheCopyOnlyWithDetails) {
   struct Case {
-    std::int16_t operation;
+    engine::Operation operation;
     int suppressDetails;
     bool copy;
     bool checkBox;
   };
   const Case cases[] = {
-      {engine::intOperationBackupAllFiles, 0, true, true},
-      {engine::intOperationBackupModifiedFiles, 1, false, true},
-      {engine::intOperationCheckBackupState, 0, true, false},
-      {engine::intOperationListFolders, 0, true, false},
+      {engine::Operation::BackupAllFiles, 0, true, true},
+      {engine::Operation::BackupModifiedFiles, 1, false, true},
+      {engine::Operation::CheckBackupState, 0, true, false},
+      {engine::Operation::ListFolders, 0, true, false},
   };
   for (const Case& c : cases) {
     OperationsWindow w;
@@ -132,14 +132,14 @@ TEST(ReportWindow, PauseOffersTheCheckBoxOnlyInBackUpsAndTheCopyOnlyWithDetails)
                   });
     report.cmdPauseContinue->click();
     EXPECT_EQ(paused, (ButtonRow{c.copy, "Continue", "Cancel operation", c.checkBox}))
-        << "operation " << c.operation;
+        << "operation " << static_cast<int>(c.operation);
   }
 }
 
 TEST(ReportWindow, ContinueReadsSuppressDisplayOfReport) {
   for (const bool tick : {true, false}) {
     OperationsWindow w;
-    ReportWindow& report = RunningReport(w, engine::intOperationBackupAllFiles);
+    ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
     w.main().run.blnSuppressDetailedReports = !tick;
     w.events.When([&] { return report.blnPaused; },
                   [&] {
@@ -153,7 +153,7 @@ TEST(ReportWindow, ContinueReadsSuppressDisplayOfReport) {
 
 TEST(ReportWindow, PauseTakesAwayTheCountingNoteAndSelectsTheRest) {
   OperationsWindow w;
-  ReportWindow& report = RunningReport(w, engine::intOperationBackupAllFiles);
+  ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
   report.AppendToReport("Counting files ... ");
   std::string selected;
   w.events.When([&] { return report.blnPaused; },
@@ -171,7 +171,7 @@ TEST(ReportWindow, GrowsOnceTheReportHasPassedFiveHundredCharacters) {
   for (const int suppressDetails : {0, 1}) {
     OperationsWindow w;
     SetCheckValue(w.main().chkSuppressDetailedReports, suppressDetails);
-    ReportWindow& report = RunningReport(w, engine::intOperationBackupAllFiles);
+    ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
     report.SetReportText(std::string(499, 'x'));
     report.ShowAndActivate();
     const int smallHeight = twips::Height(&report);
@@ -192,7 +192,7 @@ TEST(ReportWindow, SmallFormLiesBelowTheTargetBoxWithItsButtonsInARow) {
   OperationsWindow w;
   MainWindow& main = w.main();
   main.move(20, 100);  // left - 2000 would be off the screen's left edge
-  ReportWindow& report = RunningReport(w, engine::intOperationBackupAllFiles);
+  ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
   report.SetReportButtons(true, true, report.kContinueCaption, true, report.kCancelCaption);
   const int targetTop = platform::PixelsToTwips(main.txbDirectory[1]->mapTo(&main, QPoint()).y());
   const int width = twips::Width(&report);
@@ -242,7 +242,7 @@ std::string ReportOfLength(long length, char fill = 'x') {
 
 TEST(ReportWindow, FullTextBoxWaitsFifteenThenTenThenFiveSecondsAndStartsAfresh) {
   OperationsWindow w;
-  ReportWindow& report = RunningReport(w, engine::intOperationBackupAllFiles);
+  ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
   std::vector<std::string> notices;
   std::vector<bool> pauseShown;
   w.clock.duringSleep = [&] {
@@ -274,7 +274,7 @@ TEST(ReportWindow, FullTextBoxWaitsFifteenThenTenThenFiveSecondsAndStartsAfresh)
 
 TEST(ReportWindow, FullTextBoxDuringTheSummarySnipsTheLast3048Characters) {
   OperationsWindow w;
-  ReportWindow& report = RunningReport(w, engine::intOperationBackupAllFiles);
+  ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
   w.main().run.blnDisplayingSummary = true;
   const std::string head = ReportOfLength(61441 - 3048, 'h');
   std::string atWait;
@@ -301,7 +301,7 @@ TEST(ReportWindow, CutsAndAppendsKeepTheTextBoxInStepWithTheReport) {
 
 TEST(ReportWindow, CloseBoxStopsTheRunAndLosesTheText) {
   OperationsWindow w;
-  ReportWindow& report = RunningReport(w, engine::intOperationBackupAllFiles);
+  ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
   report.SetLabelText(ReportLabel::lblFileName, "a.txt");
   report.intPauseInSeconds = 5;
   bool pausedAfterClose = true;
