@@ -85,13 +85,6 @@ std::size_t OffsetOfLast(std::string_view text, long n) {
   return n >= count ? 0 : OffsetOf(text, count - n);
 }
 
-bool IsAscii(std::string_view text) {
-  for (const char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  }
-  return true;
-}
-
 CodePointSet::CodePointSet(std::string_view set) : set_(set) {
   for (const char c : set) {
     const auto b = static_cast<unsigned char>(c);

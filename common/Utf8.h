@@ -31,8 +31,6 @@ std::size_t OffsetOf(std::string_view text, long n);
 // Byte offset where the last n units begin; 0 when the text has n units or fewer.
 std::size_t OffsetOfLast(std::string_view text, long n);
 
-bool IsAscii(std::string_view text);
-
 // A set of code points given as a UTF-8 text, for membership tests.
 class CodePointSet {
  public:

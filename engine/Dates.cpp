@@ -35,10 +35,6 @@ int OffsetMinutesFromSecondsWest(long secondsWest) {
   return static_cast<int>(std::lround(-static_cast<double>(secondsWest) / 60.0));
 }
 
-int TimeZoneOffsetMinutes(const platform::Clock& clock) {
-  return OffsetMinutesFromSecondsWest(clock.TimeZoneSecondsWest());
-}
-
 void ShiftToLocalTime(CalendarTime& time, int offsetMinutes) {
   if (offsetMinutes == 0) return;
   if (offsetMinutes < 0) {

@@ -25,9 +25,7 @@ void RoundTimeToMinute(CalendarTime& time);
 // (day - 1) * 1440 + hour * 60 + minute.
 long MinuteOfMonth(const CalendarTime& time);
 
-// Minutes east of UTC, rounded to the nearest minute.
-int TimeZoneOffsetMinutes(const platform::Clock& clock);
-// The same from seconds west of UTC.
+// Minutes east of UTC, rounded to the nearest minute, from seconds west of UTC.
 int OffsetMinutesFromSecondsWest(long secondsWest);
 
 // Moves a (rounded) UTC time by offsetMinutes (east positive, less than a day)

@@ -6,11 +6,6 @@ namespace engine {
 
 namespace {
 
-bool StatFile(platform::FileSystem& fs, const std::string& path, platform::FileStatus& status) {
-  platform::FsError error;
-  return fs.Stat(path, status, error) && status.kind == platform::FileKind::File;
-}
-
 std::string Format(const engine::dates::CalendarTime& t, bool withSeconds) {
   char text[64];
   if (withSeconds) {
@@ -23,60 +18,16 @@ std::string Format(const engine::dates::CalendarTime& t, bool withSeconds) {
   return text;
 }
 
-using StampMaker = std::string (*)(const timespec&, long, int&);
-
-std::string UtcStamp(const timespec& time, long, int& minuteOfMonth) {
-  return WriteStampFromTime(time, minuteOfMonth);
-}
-
-std::string StampOfFile(platform::FileSystem& fs, const std::string& path, long secondsWest,
-                        StampMaker make, int& errorCode, int& minuteOfMonth) {
-  errorCode = 0;
-  platform::FileStatus status;
-  if (!StatFile(fs, path, status)) {
-    errorCode = kStampNotOpened;
-    return "";
-  }
-  std::string stamp = make(status.modified, secondsWest, minuteOfMonth);
-  if (stamp.empty()) errorCode = kStampNoTimes;
-  return stamp;
-}
-
 }  // namespace
-
-std::int64_t GetFileSize(platform::FileSystem& fs, const std::string& path) {
-  platform::FileStatus status;
-  return StatFile(fs, path, status) ? status.size : -1;
-}
 
 bool FileExists(platform::FileSystem& fs, const std::string& path) {
   return !path.empty() && fs.FileExists(path);
-}
-
-bool HasSystemAttribute(platform::FileSystem&, const std::string&) {
-  return false;
-}
-
-void SetSystemAttribute(platform::FileSystem&, const std::string&) {}
-
-bool IsReadOnly(platform::FileSystem& fs, const std::string& path) {
-  platform::FileStatus status;
-  return StatFile(fs, path, status) && (status.mode & S_IWUSR) == 0;
-}
-
-bool ClearReadOnly(platform::FileSystem& fs, const std::string& path) {
-  platform::FileStatus status;
-  return !StatFile(fs, path, status) || ClearReadOnly(fs, path, status.mode);
 }
 
 bool ClearReadOnly(platform::FileSystem& fs, const std::string& path, mode_t mode) {
   if ((mode & S_IWUSR) != 0) return true;
   platform::FsError error;
   return fs.SetPermissions(path, (mode & 07777) | S_IWUSR, error);
-}
-
-void ClearReadOnlyAndHidden(platform::FileSystem& fs, const std::string& path) {
-  ClearReadOnly(fs, path);
 }
 
 bool CalendarTimeFromUtc(const timespec& time, engine::dates::CalendarTime& calendar) {
@@ -110,17 +61,6 @@ std::string LocalWriteStampFromTime(const timespec& time, long secondsWest, int&
                                   engine::dates::OffsetMinutesFromSecondsWest(secondsWest));
   minuteOfMonth = static_cast<int>(engine::dates::MinuteOfMonth(calendar));
   return Format(calendar, false);
-}
-
-std::string GetFileWriteStamp(platform::FileSystem& fs, const std::string& path, int& errorCode,
-                              int& minuteOfMonth) {
-  return StampOfFile(fs, path, 0, UtcStamp, errorCode, minuteOfMonth);
-}
-
-std::string GetLocalFileWriteStamp(platform::FileSystem& fs, const platform::Clock& clock,
-                                   const std::string& path, int& errorCode, int& minuteOfMonth) {
-  return StampOfFile(fs, path, clock.TimeZoneSecondsWest(), LocalWriteStampFromTime, errorCode,
-                     minuteOfMonth);
 }
 
 }  // namespace engine

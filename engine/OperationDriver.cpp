@@ -21,11 +21,7 @@ void Exclaim(OperationContext& ctx, const std::string& text, const std::string& 
 }
 
 bool SourceHasFiles(OperationContext& ctx) {
-  std::string errorText;
-  double noSizes = 0;
-  bool permissionDenied = false;
-  return folders::CountFilesInFolder(ctx.fs, ctx.events, ctx.prompts, ctx.setup.sourceFolder, "*.*",
-                                     true, false, errorText, noSizes, permissionDenied) != 0;
+  return folders::CountAllFiles(ctx.fs, ctx.setup.sourceFolder).count != 0;
 }
 
 bool SourceHasSubfolders(OperationContext& ctx) {

@@ -195,6 +195,20 @@ long CountFilesInFolder(platform::FileSystem& fs, platform::EventLoop& events,
   return count;
 }
 
+FileCount CountAllFiles(platform::FileSystem& fs, const std::string& folderPath) {
+  FileCount result;
+  platform::FolderListing listing;
+  platform::FsError error;
+  if (!fs.ListFolder(folderPath, platform::ListDetail::NamesOnly, listing, error)) {
+    result.permissionDenied = error.number == platform::kErrorPermissionDenied;
+    result.count = result.permissionDenied ? 0 : -1;
+    if (!result.permissionDenied) result.errorText = error.description;
+    return result;
+  }
+  result.count = static_cast<long>(listing.files.size());
+  return result;
+}
+
 long CountSubfolders(platform::FileSystem& fs, const std::string& folderPath,
                      std::string& errorText, int& errorNumber) {
   errorText = "";

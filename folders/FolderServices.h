@@ -52,6 +52,15 @@ long CountFilesInFolder(platform::FileSystem& fs, platform::EventLoop& events,
                         const std::string& pattern, bool stopAtFirst, bool showError,
                         std::string& errorText, double& totalSize, bool& permissionDenied);
 
+// Every file of the folder, counted from its names alone: no sizes, no message,
+// no yield. -1 on a failure other than a refused listing, with errorText set.
+struct FileCount {
+  long count = 0;
+  std::string errorText;
+  bool permissionDenied = false;
+};
+FileCount CountAllFiles(platform::FileSystem& fs, const std::string& folder);
+
 // Subfolders of the folder; -1 on failure with errorText and errorNumber (70, 76, ...).
 long CountSubfolders(platform::FileSystem& fs, const std::string& folder, std::string& errorText,
                      int& errorNumber);

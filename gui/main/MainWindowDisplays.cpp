@@ -61,11 +61,7 @@ void MainWindow::RefreshSourceFolderDisplay() {
   std::string errorText;
   int errorNumber = 0;
   const long subfolders = folders::CountSubfolders(services_.fs, source, errorText, errorNumber);
-  double noSizes = 0;
-  bool permissionDenied = false;
-  const long files =
-      folders::CountFilesInFolder(services_.fs, services_.events, services_.prompts, source, "*.*",
-                                  false, false, errorText, noSizes, permissionDenied);
+  const long files = folders::CountAllFiles(services_.fs, source).count;
 
   chkExcludeFilesInSourceFolder->show();
   if (files == 0) SetCheckValue(chkExcludeFilesInSourceFolder, 0);
@@ -180,17 +176,13 @@ void MainWindow::CheckTargetFolderState(bool blnMessageIfTargetFolderPathNotFoun
     return;
   }
   if (subfolders == 0) {
-    double noSizes = 0;
-    bool permissionDenied = false;
-    const long files =
-        folders::CountFilesInFolder(services_.fs, services_.events, services_.prompts, target,
-                                    "*.*", false, false, errorText, noSizes, permissionDenied);
-    if (files == -1) {
-      AskToClearMissingTarget(errorText);
+    const folders::FileCount files = folders::CountAllFiles(services_.fs, target);
+    if (files.count == -1) {
+      AskToClearMissingTarget(files.errorText);
       lblFreeSpace->clear();
       return;
     }
-    if (files == 0) {
+    if (files.count == 0) {
       SetCaption(lblTargetFolderIsEmpty, GetText(msg::kTargetFolderIsEmpty));
       QFont font = lblTargetFolderIsEmpty->font();
       font.setBold(false);

@@ -41,15 +41,6 @@ std::string Target(const MainWindow& main) {
   return PathOf(main.txbDirectory[1]);
 }
 
-long FilesIn(MainWindow& main, const std::string& folder, bool stopAtFirst) {
-  std::string errorText;
-  double noSizes = 0;
-  bool permissionDenied = false;
-  const Services& services = main.services();
-  return folders::CountFilesInFolder(services.fs, services.events, services.prompts, folder, "*.*",
-                                     stopAtFirst, false, errorText, noSizes, permissionDenied);
-}
-
 // The line under the target box says the target is empty. Start-up also shows
 // it to say the target is not empty, which must not turn the check away.
 bool TargetShownAsEmpty(const MainWindow& main) {
@@ -61,7 +52,7 @@ bool TargetShownAsEmpty(const MainWindow& main) {
 }
 
 bool HasFilesOrFolders(MainWindow& main, const std::string& folder) {
-  if (FilesIn(main, folder, true) > 0) return true;
+  if (folders::CountAllFiles(main.services().fs, folder).count > 0) return true;
   std::string errorText;
   int errorNumber = 0;
   return folders::CountSubfolders(main.services().fs, folder, errorText, errorNumber) > 0;
@@ -203,7 +194,7 @@ void MainWindow::cmdListSubFolders_MouseUp() {
   } else if (caption != GetText(msg::kListFilesInSource)) {
     run.intOperation = engine::Operation::ListFolders;
     RunOperation();
-  } else if (FilesIn(*this, Source(*this), false) == 0) {
+  } else if (folders::CountAllFiles(services_.fs, Source(*this)).count == 0) {
     // With this caption the button is about the source folder's own files; the
     // window that lists them is not part of this build, only its empty case.
     services_.prompts.Inform(GetText(msg::kSourceHoldsNoFiles), caption, Icon::Information);

@@ -27,13 +27,7 @@ int LeftInWindow(const QWidget* control, const QWidget* window) {
 }
 
 long FilesInSourceFolder(MainWindow& main) {
-  std::string errorText;
-  double noSizes = 0;
-  bool permissionDenied = false;
-  const Services& services = main.services();
-  return folders::CountFilesInFolder(services.fs, services.events, services.prompts,
-                                     PathOf(main.txbDirectory[0]), "*.*", false, false, errorText,
-                                     noSizes, permissionDenied);
+  return folders::CountAllFiles(main.services().fs, PathOf(main.txbDirectory[0])).count;
 }
 
 }  // namespace

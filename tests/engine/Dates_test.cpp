@@ -75,17 +75,18 @@ TEST(ShiftToLocalTime, CarriesIntoDaysMonthsAndYears) {
   }
 }
 
-TEST(TimeZoneOffsetMinutes, NegatesSecondsWestAndRounds) {
+TEST(TimeZoneOffset, NegatesSecondsWestAndRounds) {
   const std::pair<long, int> cases[] = {{-3600, 60},   {18000, -300}, {0, 0},
                                         {-19800, 330}, {-1769, 29},   {-1771, 30}};
   for (auto [west, minutes] : cases) {
     FixedClock clock;
     clock.secondsWest = west;
-    EXPECT_EQ(engine::dates::TimeZoneOffsetMinutes(clock), minutes) << west;
+    EXPECT_EQ(engine::dates::OffsetMinutesFromSecondsWest(clock.TimeZoneSecondsWest()), minutes)
+        << west;
   }
 }
 
-TEST(TimeZoneOffsetMinutes, FollowsTheSystemZone) {
+TEST(TimeZoneOffset, FollowsTheSystemZone) {
   std::optional<std::string> old;
   if (const char* tz = std::getenv("TZ")) old = tz;
   const std::pair<const char*, int> cases[] = {{"UTC-1", 60}, {"UTC+5", -300}};
@@ -93,7 +94,8 @@ TEST(TimeZoneOffsetMinutes, FollowsTheSystemZone) {
     setenv("TZ", zone, 1);
     tzset();
     platform::SystemClock clock;
-    EXPECT_EQ(engine::dates::TimeZoneOffsetMinutes(clock), minutes) << zone;
+    EXPECT_EQ(engine::dates::OffsetMinutesFromSecondsWest(clock.TimeZoneSecondsWest()), minutes)
+        << zone;
   }
   old ? setenv("TZ", old->c_str(), 1) : unsetenv("TZ");
   tzset();
