@@ -1,9 +1,11 @@
-// The program's entry: the locale, the application, the services, the catalogue,
-// then the main window's load event.
+// The program's entry: --help and --version, the locale, the application, the
+// services, the catalogue, then the main window's load event.
 #include <QApplication>
 #include <clocale>
+#include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/InformationOptions.h"
 #include "app/ProgramText.h"
 #include "gui/main/MainWindow.h"
 #include "platform/Clock.h"
@@ -23,6 +25,10 @@ std::string RecordFilePath() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before the application is made: these need no display.
+  if (const std::optional<std::string> reply = app::InformationOptionText(argc, argv))
+    return std::fputs(reply->c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
+
   std::setlocale(LC_ALL, "");
   QApplication application(argc, argv);
   const std::string commandLine = app::CommandLineText(argc, argv);  // Qt's own options removed

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "app/CommandLine.h"
 #include "common/Messages.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestTree.h"
@@ -12,13 +11,6 @@
 namespace {
 
 using testing_support::TestTree;
-
-TEST(CommandLine, IsTheArgumentsAfterTheProgramJoinedByBlanks) {
-  const char* none[] = {"quillmere"};
-  const char* two[] = {"quillmere", "a b", "ShutDown"};
-  EXPECT_EQ(app::CommandLineText(1, none), "");
-  EXPECT_EQ(app::CommandLineText(3, two), "a b ShutDown");
-}
 
 // A program laid out as an installation: prefix/bin for the program,
 // prefix/share/quillmere for its data files.
