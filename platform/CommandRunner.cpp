@@ -3,10 +3,9 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>  // environ
 
 #include <cerrno>
-
-extern char** environ;
 
 namespace platform {
 
