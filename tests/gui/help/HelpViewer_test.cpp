@@ -95,6 +95,17 @@ TEST_F(HelpViewerTest, AFileOf65529CharactersIsShownWhole) {
   EXPECT_EQ(Shown(), text);
 }
 
+// The program's own help stays well within the limit, so that it is never cut.
+TEST_F(HelpViewerTest, TheProgramsHelpFileIsShownWhole) {
+  file = std::string(QM_SOURCE_DIR) + "/common/" + HelpViewer::kHelpFileName;
+  Help();
+  std::string text;
+  platform::FsError error;
+  ASSERT_TRUE(posix.ReadTextFile(file, text, error)) << error.description;
+  EXPECT_EQ(Shown(), text);
+  EXPECT_LT(text.size(), 40000u);
+}
+
 TEST_F(HelpViewerTest, AnEmptyFileIsReportedAndTheViewerHides) {
   tree.File("qmb_help.txt", "");
   prompts.Ok();
