@@ -102,7 +102,7 @@ bool SubfolderSelectionWindow::ReadDisk() {
 void SubfolderSelectionWindow::ShowEntries() {
   picSubfolders->clear();
   const int count = choices_->Count();
-  intNumVisibleBoxes = std::min(count, request_.maxCheckboxes);
+  intNumVisibleBoxes = std::min(count, std::max(1, request_.maxCheckboxes));
   twips::SetHeight(picSubfolders, intNumVisibleBoxes * kBoxHeight);
   twips::SetHeight(this, twips::Height(picSubfolders) + kHeightBesideBoxes);
   if (count > intNumVisibleBoxes) {

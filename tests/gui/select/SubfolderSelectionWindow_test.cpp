@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -105,6 +106,11 @@ TEST_F(SelectionWindow, ThirtySubfoldersScrollThroughElevenBoxesKeepingEachTick)
   std::vector<bool> expected(11, false);
   expected[0] = expected[5] = true;
   EXPECT_EQ(Ticks(), expected);
+  // The wheel over the list turns the scroll bar.
+  QWheelEvent wheel(QPointF(5, 5), Box(0)->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(Box(0), &wheel);
+  EXPECT_GT(bar->value(), 0);
   bar->setValue(1);
   EXPECT_EQ(Caption(4), "F06 {1 file and no subfolders, 10 bytes}");
   EXPECT_TRUE(Box(4)->isChecked());
