@@ -167,7 +167,7 @@ TEST_F(SetupFileTest, AFailedSaveLeavesThePreviousFileAsItWas) {
     int systemError;
   } faults[] = {
       {"disk full while writing", platform::FsOperation::WriteTextFile, ENOSPC},
-      {"input/output error while replacing", platform::FsOperation::CopyFile, EIO},
+      {"input/output error while replacing", platform::FsOperation::RenameFile, EIO},
   };
   for (const auto& f : faults) {
     SCOPED_TRACE(f.name);
@@ -177,7 +177,9 @@ TEST_F(SetupFileTest, AFailedSaveLeavesThePreviousFileAsItWas) {
     platform::FsError error;
     EXPECT_FALSE(setup::WriteSetupFile(faulty, path, setup, error));
     EXPECT_EQ(tree.Read("setup.qmb"), previous);
-    EXPECT_FALSE(fs.FileExists(tree.Path(".setup.qmb.saving")));  // nothing left beside it
+    platform::FolderListing listing;
+    ASSERT_TRUE(fs.ListFolder(tree.Path(), platform::ListDetail::Entries, listing, error));
+    EXPECT_EQ(listing.files.size(), 1u);  // nothing left beside it
   }
 }
 
