@@ -225,8 +225,10 @@ int ReadSetupText(platform::FileSystem& fs, const std::string& text, Setup& setu
 int ReadSetupFile(platform::FileSystem& fs, const std::string& path, Setup& setup) {
   std::string text;
   platform::FsError error;
-  if (!fs.ReadTextFile(path, text, error))
+  if (!fs.ReadTextFile(path, text, error, kMaxSetupFileBytes)) {
+    if (error.systemError == EFBIG) return kErrorFileTooLarge;
     return error.number > 0 ? error.number : platform::kErrorOther;
+  }
   return ReadSetupText(fs, text, setup);
 }
 

@@ -54,6 +54,12 @@ FaultyFileSystem& FaultyFileSystem::DuringCopy(std::string sourcePath, std::int6
   return *this;
 }
 
+FaultyFileSystem& FaultyFileSystem::BeforeWriteTextFile(
+    std::function<void(const std::string& path)> action) {
+  beforeWriteText_ = std::move(action);
+  return *this;
+}
+
 FaultyFileSystem& FaultyFileSystem::RefuseTargetPermissions(int systemError) {
   permissionsError_ = systemError;
   return *this;
@@ -89,6 +95,7 @@ FaultyFileSystem& FaultyFileSystem::SetFreeSpace(std::uint64_t freeBytes,
 void FaultyFileSystem::ClearFaults() {
   faults_.clear();
   copyActions_.clear();
+  beforeWriteText_ = nullptr;
   permissionsError_ = 0;
   timesError_ = 0;
   unnamedFilesRefused_ = false;
@@ -187,6 +194,7 @@ bool FaultyFileSystem::WriteTextFile(const std::string& path, const std::vector<
                                      const TextFileOptions& options) {
   if (const Fault* fault = Check(FsOperation::WriteTextFile, path))
     return Refused(ErrorFromErrno(fault->systemError), error);
+  if (beforeWriteText_) beforeWriteText_(path);
   return real_.WriteTextFile(path, lines, lineBreak, error, options);
 }
 

@@ -59,6 +59,9 @@ class FaultyFileSystem final : public FileSystem {
   // Runs action in every attempt at copying that source once bytesWritten bytes are written.
   FaultyFileSystem& DuringCopy(std::string sourcePath, std::int64_t bytesWritten,
                                std::function<void()> action);
+  // Runs action with the path before every text file is written: another
+  // program that gets there first.
+  FaultyFileSystem& BeforeWriteTextFile(std::function<void(const std::string& path)> action);
   // What a target file system without permission bits or times answers (every copy).
   FaultyFileSystem& RefuseTargetPermissions(int systemError);
   FaultyFileSystem& RefuseTargetTimes(int systemError);
@@ -140,6 +143,7 @@ class FaultyFileSystem final : public FileSystem {
   NameLetters letters_;
   std::vector<Fault> faults_;
   std::vector<CopyAction> copyActions_;
+  std::function<void(const std::string&)> beforeWriteText_;
   int permissionsError_ = 0;
   int timesError_ = 0;
   bool unnamedFilesRefused_ = false;
