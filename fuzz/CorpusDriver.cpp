@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
                       : target == "catalogue" ? fuzz::FuzzCatalogue
                                               : nullptr;
   if (entry == nullptr || argc < 3) {
-    std::fprintf(stderr, "usage: qm_fuzz_corpus <setup | catalogue> <folder>...\n");
+    (void)std::fprintf(stderr, "usage: qm_fuzz_corpus <setup | catalogue> <folder>...\n");
     return 2;
   }
   int fed = 0;
@@ -56,11 +56,11 @@ int main(int argc, char** argv) {
     for (const std::string& file : FilesOf(argv[i])) {
       std::vector<std::uint8_t> bytes;
       if (!ReadFile(file, bytes)) {
-        std::fprintf(stderr, "cannot read %s\n", file.c_str());
+        (void)std::fprintf(stderr, "cannot read %s\n", file.c_str());
         return 1;
       }
       std::printf("%s\n", file.c_str());
-      std::fflush(stdout);  // the last name shown is the input that crashed
+      (void)std::fflush(stdout);  // the last name shown is the input that crashed
       entry(bytes.data(), bytes.size());
       ++fed;
     }

@@ -18,7 +18,7 @@ namespace {
 
 void Require(bool holds, const char* what) {
   if (holds) return;
-  std::fprintf(stderr, "fuzz: property broken: %s\n", what);
+  (void)std::fprintf(stderr, "fuzz: property broken: %s\n", what);
   std::abort();
 }
 
@@ -81,7 +81,7 @@ int FuzzCatalogue(const std::uint8_t* data, std::size_t size) {
   int found = 0;
   for (int number = 0; number <= 32767; ++number) {
     const std::string entry = texts.GetText(number);
-    Require(entry.size() <= 4 * 1024, "a text holds at most 1024 characters");
+    Require(entry.size() <= std::size_t{4} * 1024, "a text holds at most 1024 characters");
     Require(entry.find('\n') == std::string::npos, "a text is one line");
     if (!entry.empty()) ++found;
   }

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 
 namespace platform {
 
@@ -181,9 +180,8 @@ int CreateOutput(const OpenFolder& target, const std::string& targetName, CopyMo
 int PlaceOutput(const OpenFolder& target, const std::string& targetName, Output& out) {
   const int folder = target.Descriptor();
   if (out.unnamed) {
-    char self[32];
-    std::snprintf(self, sizeof self, "/proc/self/fd/%d", out.fd);
-    if (linkat(AT_FDCWD, self, folder, targetName.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+    const std::string self = "/proc/self/fd/" + std::to_string(out.fd);
+    if (linkat(AT_FDCWD, self.c_str(), folder, targetName.c_str(), AT_SYMLINK_FOLLOW) != 0) {
       const int failure = errno;
       if (failure != ENOENT || access("/proc/self/fd", F_OK) == 0) return failure;
       target.unnamedFilesRefused = true;

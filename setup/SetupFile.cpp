@@ -51,7 +51,7 @@ std::string WriteTemporaryFile(platform::FileSystem& fs, const std::string& path
   platform::NameLetters letters;
   for (int i = 0; i < kNameTries; ++i) {
     // Beside the file, hidden, so that the user's folder shows nothing while it lives.
-    const std::string temporary =
+    std::string temporary =
         path.substr(0, nameStart) + platform::SavingName(path.substr(nameStart), letters);
     if (fs.WriteTextFile(temporary, lines, platform::LineBreak::CrLf, error,
                          {.newFile = true, .permissions = permissions})) {
