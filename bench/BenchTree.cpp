@@ -1,5 +1,7 @@
 // The benchmark's data: a deterministic tree of small files, one large file,
-// and a pass that reads trees back so the page cache holds them before a timed run.
+// a pass that reads trees back so the page cache holds them before a timed run,
+// a pass that makes some files of a copy out of date, and the check that a
+// copy holds every file of its source with the same bytes, mode and time.
 #include <fcntl.h>
 #include <ftw.h>
 #include <sys/stat.h>
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -124,11 +127,108 @@ int Warm(int count, char** roots) {
   return 0;
 }
 
+// The regular files below a root in walk order, relative to it.
+std::vector<std::string>* collected = nullptr;
+std::size_t rootLength = 0;
+
+int Collect(const char* path, const struct stat* st, int type, FTW*) {
+  if (type == FTW_F && S_ISREG(st->st_mode)) collected->emplace_back(path + rootLength);
+  return 0;
+}
+
+std::vector<std::string> FilesBelow(const std::string& root) {
+  std::vector<std::string> files;
+  collected = &files;
+  rootLength = root.size();
+  if (nftw(root.c_str(), Collect, 64, FTW_PHYS) != 0) Fail("cannot walk", root);
+  collected = nullptr;
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// Makes `count` files of a copy, spread evenly over it, out of date the way an
+// edit would: one byte longer and modified now. A back-up copies them again.
+int MakeStale(const std::string& root, int count) {
+  const std::vector<std::string> files = FilesBelow(root);
+  if (count <= 0 || files.empty()) return 0;
+  const std::size_t step = std::max<std::size_t>(1, files.size() / static_cast<std::size_t>(count));
+  int made = 0;
+  for (std::size_t i = 0; i < files.size() && made < count; i += step, ++made) {
+    const std::string path = root + files[i];
+    const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0 || write(fd, "+", 1) != 1 || close(fd) != 0) Fail("cannot change", path);
+  }
+  std::printf("%d files of %s made out of date\n", made, root.c_str());
+  return 0;
+}
+
+bool SameBytes(const std::string& a, const std::string& b) {
+  const int fa = open(a.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fb = open(b.c_str(), O_RDONLY | O_CLOEXEC);
+  bool same = fa >= 0 && fb >= 0;
+  static char bufferA[1 << 20];
+  static char bufferB[1 << 20];
+  while (same) {
+    const ssize_t na = read(fa, bufferA, sizeof bufferA);
+    ssize_t nb = 0;
+    while (nb < na) {
+      const ssize_t n = read(fb, bufferB + nb, static_cast<std::size_t>(na - nb));
+      if (n <= 0) break;
+      nb += n;
+    }
+    same = na >= 0 && nb == na && std::memcmp(bufferA, bufferB, static_cast<std::size_t>(na)) == 0;
+    if (na <= 0) break;
+  }
+  if (fa >= 0) close(fa);
+  if (fb >= 0) close(fb);
+  return same;
+}
+
+// Every regular file of the source is in the copy with the same bytes,
+// permission bits and modification time (to the nanosecond), and the copy
+// holds no file the source has not.
+int CheckSame(const std::string& source, const std::string& copy) {
+  const std::vector<std::string> files = FilesBelow(source);
+  const std::vector<std::string> copied = FilesBelow(copy);
+  int differences = 0;
+  const auto differ = [&](const std::string& file, const char* what) {
+    if (++differences <= 5) std::printf("differs: %s (%s)\n", file.c_str(), what);
+  };
+  for (const std::string& file : files) {
+    struct stat a {};
+    struct stat b {};
+    if (lstat((source + file).c_str(), &a) != 0) Fail("cannot stat", source + file);
+    if (lstat((copy + file).c_str(), &b) != 0 || !S_ISREG(b.st_mode)) {
+      differ(file, "missing");
+    } else if ((a.st_mode & 07777) != (b.st_mode & 07777)) {
+      differ(file, "mode");
+    } else if (a.st_mtim.tv_sec != b.st_mtim.tv_sec || a.st_mtim.tv_nsec != b.st_mtim.tv_nsec) {
+      differ(file, "modification time");
+    } else if (a.st_size != b.st_size || !SameBytes(source + file, copy + file)) {
+      differ(file, "bytes");
+    }
+  }
+  std::vector<std::string> extra;
+  std::set_difference(copied.begin(), copied.end(), files.begin(), files.end(),
+                      std::back_inserter(extra));
+  for (const std::string& file : extra) differ(file, "not in the source");
+  if (differences > 0) {
+    std::printf("%d of %zu files differ between %s and %s\n", differences, files.size(),
+                source.c_str(), copy.c_str());
+    return 1;
+  }
+  std::printf("%zu files alike in bytes, mode and time: %s and %s\n", files.size(), source.c_str(),
+              copy.c_str());
+  return 0;
+}
+
 int Usage() {
   std::fprintf(stderr,
                "usage: qm_bench_tree tree <folder> <files> <folders> <seed>\n"
                "       qm_bench_tree file <path> <bytes> <seed>\n"
-               "       qm_bench_tree warm <folder>...\n");
+               "       qm_bench_tree warm <folder>...\n"
+               "       qm_bench_tree stale <folder> <count>\n"
+               "       qm_bench_tree same <source> <copy>\n");
   return 2;
 }
 
@@ -144,5 +244,7 @@ int main(int argc, char** argv) {
     return MakeLargeFile(argv[2], std::atoll(argv[3]), std::strtoull(argv[4], nullptr, 10));
   }
   if (command == "warm" && argc > 2) return Warm(argc - 2, argv + 2);
+  if (command == "stale" && argc == 4) return MakeStale(argv[2], std::atoi(argv[3]));
+  if (command == "same" && argc == 4) return CheckSame(argv[2], argv[3]);
   return Usage();
 }

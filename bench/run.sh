@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
-# Times Quillmere's back-up engine against cp and rsync on the same synthetic
-# trees and prints each side's median time, the ratio, the peak memory and
-# whether each goal is met.
+# Times Quillmere's back-up engine against cp, rsync and the floor of a walk on
+# the same synthetic trees. Each row runs both sides in turn, each after the
+# same set-up, and prints both medians, the ratio, the goal, whether it is met,
+# the load during the row and the peak memory. Every copy the engine made is
+# checked against its source (bytes, mode, modification time).
 #
 #   bench/run.sh [--scratch DIR] [--build DIR] [--repeat N] [--keep]
 #
 # --scratch  where the trees go (default $TMPDIR or /var/tmp, /quillmere-bench);
-#            it must be a real disk, not tmpfs. About 4 GiB are needed.
+#            it must be a real disk, not tmpfs. About 8 GiB are needed.
 # --build    the build folder (default build-bench/ in the repository)
-# --repeat   measurements per side and run, the median is reported (default 3)
+# --repeat   runs per side and row, alternating; the median is reported
+#            (default 5; fewer give no measurement worth quoting)
 # --keep     keep the trees afterwards, so the next run need not make them again
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/prepare.sh"
 
 SCRATCH=${TMPDIR:-/var/tmp}/quillmere-bench
 BUILD=$QM_ROOT/build-bench
-REPEAT=3
+REPEAT=5
 KEEP=0
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -22,19 +25,23 @@ while [ $# -gt 0 ]; do
     --build) BUILD=$2; shift 2 ;;
     --repeat) REPEAT=$2; shift 2 ;;
     --keep) KEEP=1; shift ;;
-    *) sed -n '2,13p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,18p' "$0" >&2; exit 2 ;;
   esac
 done
 [[ $REPEAT =~ ^[1-9][0-9]*$ ]] || { echo "--repeat takes a positive count" >&2; exit 2; }
 
 readonly SEED=20240601
 readonly LARGE_FILE_BYTES=$((1024 * 1024 * 1024))
+readonly CHANGED_FILES=1000
+STARTUP_S=0  # the engine's start-up and shutdown, from the one-file run
 
 build_tools() {
   cmake -S "$QM_ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$BUILD" --target qm_bench_tree qm_bench_timed quillmere_bench >/dev/null
+  cmake --build "$BUILD" --target qm_bench_tree qm_bench_timed qm_bench_floor quillmere_bench \
+    >/dev/null
   TREE_TOOL=$BUILD/bench/qm_bench_tree
   TIMED=$BUILD/bench/qm_bench_timed
+  FLOOR=$BUILD/bench/qm_bench_floor
   ENGINE=$BUILD/bench/quillmere_bench
 }
 
@@ -75,6 +82,13 @@ make_large_file() {
   fi
 }
 
+# A folder with one file, for the engine's start-up and shutdown.
+make_one_file_tree() {
+  rm -rf "$SCRATCH/one"
+  mkdir -p "$SCRATCH/one/d0000"
+  cp -p "$SCRATCH/small/d0000/f000000.dat" "$SCRATCH/one/d0000/"
+}
+
 # A copy that rsync and the engine both see as up to date: cp -a keeps the
 # times of files and folders, so rsync finds nothing to do.
 make_mirror() {
@@ -99,6 +113,7 @@ settle() {
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 largest() { sort -g | tail -1; }
+load() { cut -d' ' -f1 /proc/loadavg; }
 
 # timed RESULTS COMMAND...: one measurement appended to RESULTS; a failed
 # command ends the benchmark with its output.
@@ -113,10 +128,27 @@ timed() {
   cat "$SCRATCH/last-run.time" >>"$results"
 }
 
-# compare TITLE GOAL TOOL-LABEL SETUP-FUNCTION SETUP-ARGS -- TOOL-COMMAND -- ENGINE-ARGS
+# check_same SOURCE COPY: the engine's copy holds every file with its bytes,
+# mode and time; a difference ends the benchmark.
+check_same() {
+  local said
+  if said=$("$TREE_TOOL" same "$1" "$2"); then
+    echo "  check: $said"
+  else
+    echo "  FAULT: the engine's copy differs from its source:" >&2
+    echo "$said" >&2
+    exit 1
+  fi
+}
+
+# compare [--inner] TITLE GOAL TOOL-LABEL SETUP-FUNCTION SETUP-ARGS -- TOOL-COMMAND -- ENGINE-ARGS
 # Runs both sides REPEAT times, alternating, each after the same setup, and
-# prints one row of the table.
+# prints one row of the table. The "inner" ratio takes the engine's start-up
+# and shutdown (the one-file run) off its time; --inner judges the goal by it,
+# for a tool that has no start-up to speak of.
 compare() {
+  local judge=whole
+  [ "$1" = --inner ] && { judge=inner; shift; }
   local title=$1 goal=$2 label=$3 setup=$4 setup_args=() tool=() engine=()
   shift 4
   while [ "$1" != -- ]; do setup_args+=("$1"); shift; done
@@ -125,28 +157,35 @@ compare() {
   shift
   engine=("$@")
   local tool_results="$SCRATCH/tool.results" engine_results="$SCRATCH/engine.results" i
+  local load_before load_after engine_says=""
   : >"$tool_results"
   : >"$engine_results"
+  load_before=$(load)
   for ((i = 1; i <= REPEAT; i++)); do
     "$setup" "${setup_args[@]}"
     timed "$tool_results" "${tool[@]}"
     "$setup" "${setup_args[@]}"
     timed "$engine_results" "$ENGINE" "${engine[@]}"
-    [ "$i" -eq 1 ] && ENGINE_SAYS=$(grep '^engine:' "$SCRATCH/last-run.log" || true)
+    [ "$i" -eq 1 ] && engine_says=$(grep '^engine:' "$SCRATCH/last-run.log" || true)
   done
+  load_after=$(load)
   local tool_s engine_s tool_kib engine_kib
   tool_s=$(cut -d' ' -f1 "$tool_results" | median)
   engine_s=$(cut -d' ' -f1 "$engine_results" | median)
   tool_kib=$(cut -d' ' -f2 "$tool_results" | largest)
   engine_kib=$(cut -d' ' -f2 "$engine_results" | largest)
   awk -v title="$title" -v label="$label" -v goal="$goal" -v ts="$tool_s" -v es="$engine_s" \
-      -v tk="$tool_kib" -v ek="$engine_kib" 'BEGIN {
+      -v up="$STARTUP_S" -v judge="$judge" -v tk="$tool_kib" -v ek="$engine_kib" \
+      -v load="$load_before-$load_after" 'BEGIN {
     ratio = ts > 0 ? es / ts : 0
-    printf "%-50s %-20s %8.3f %8.3f %6.2f  <= %-4.2f %-4s %9.1f %9.1f\n", title, label, ts, es,
-           ratio, goal, (ratio <= goal ? "yes" : "NO"), tk / 1024, ek / 1024
+    inner = ts > 0 ? (es - up) / ts : 0
+    judged = judge == "inner" ? inner : ratio
+    met = goal == "-" ? "" : (judged <= goal + 0 ? "met" : "missed")
+    printf "%-46s %-17s %7.3f %7.3f %5.2f %5.2f%s %-6s %-6s %-9s %6.1f %6.1f\n", title, label, ts,
+           es, ratio, inner, (judge == "inner" ? "*" : " "), (goal == "-" ? "" : "<= " goal), met,
+           load, tk / 1024, ek / 1024
   }'
-  echo "${title%% (*}|$engine_kib" >>"$SCRATCH/peaks"
-  [ -n "$ENGINE_SAYS" ] && printf '  %s\n' "$ENGINE_SAYS"
+  [ -n "$engine_says" ] && printf '  %s\n' "$engine_says"
   return 0
 }
 
@@ -160,8 +199,130 @@ up_to_date_target() {
   settle "$1" "$2"
 }
 
+# Some files of an up-to-date target made out of date before each run.
+changed_target() {
+  "$TREE_TOOL" stale "$2" "$CHANGED_FILES" >/dev/null
+  settle "$1" "$2"
+}
+
+print_header() {
+  echo "Quillmere back-up engine against cp, rsync and the floor of a walk"
+  echo "(median of $REPEAT alternating runs per side; ratio = engine / tool; inner = the engine"
+  echo " without its start-up and shutdown, the one-file run; * = goal judged on inner; load ="
+  echo " 1-minute load average before-after the row; MiB = peak resident memory)"
+  echo "scratch: $SCRATCH ($FSTYPE), $(nproc) CPUs, $(uname -sr), $(cp --version | head -1), $(rsync --version | awk 'NR == 1 { print $1, $3 }')"
+  [ "$REPEAT" -lt 5 ] && echo "(fewer than 5 runs per side: a quick look, not a measurement)"
+  echo
+  printf "%-46s %-17s %7s %7s %5s %5s  %-6s %-6s %-9s %6s %6s\n" run "compared with" "tool s" \
+         "eng. s" ratio inner goal met load "tool" "engine"
+}
+
+# The engine's fixed cost: start-up, one file looked at, the flush, shutdown.
+row_start_up() {
+  local results="$SCRATCH/startup.results" i load_before
+  make_one_file_tree
+  make_mirror "$SCRATCH/one" "$SCRATCH/one-mirror"
+  : >"$results"
+  load_before=$(load)
+  for ((i = 1; i <= REPEAT; i++)); do
+    up_to_date_target "$SCRATCH/one" "$SCRATCH/one-mirror"
+    timed "$results" "$ENGINE" backup-modified "$SCRATCH/one" "$SCRATCH/one-mirror"
+  done
+  STARTUP_S=$(cut -d' ' -f1 "$results" | median)
+  printf "%-46s %-17s %7s %7.3f %5s %5s  %-6s %-6s %-9s %6s %6.1f\n" \
+    "start-up and shutdown: one file, nothing to do" "" "" "$STARTUP_S" "" "" "" "" \
+    "$load_before-$(load)" "" "$(cut -d' ' -f2 "$results" | largest | awk '{ print $1 / 1024 }')"
+}
+
+rows_back_up_all() {
+  local small=$SCRATCH/small src=$SCRATCH/tree target=$SCRATCH/target
+  # The engine ends every copying run with a flush of the target disk (syncfs),
+  # which its times include: against cp, the same work is cp and a sync.
+  compare "back up all, empty target (10,000)" 0.95 "cp -a && sync" fresh_target "$small" \
+    "$target" -- sh -c 'cp -a "$1/." "$2" && sync' sh "$small" "$target" \
+    -- backup-all "$small" "$target"
+  check_same "$small" "$target"
+  compare "back up all, empty target (100,000)" 0.95 "cp -a && sync" fresh_target "$src" \
+    "$target" -- sh -c 'cp -a "$1/." "$2" && sync' sh "$src" "$target" \
+    -- backup-all "$src" "$target"
+  check_same "$src" "$target"
+  compare "back up all, empty target (100,000)" - "cp -a (no flush)" fresh_target "$src" \
+    "$target" -- cp -a "$src/." "$target" -- backup-all "$src" "$target"
+}
+
+rows_nothing_to_do() {
+  local src=$SCRATCH/tree mirror=$SCRATCH/tree-mirror
+  compare "back up new and modified, nothing changed" 0.65 "rsync -a" up_to_date_target \
+    "$src" "$mirror" -- rsync -a "$src/" "$mirror/" -- backup-modified "$src" "$mirror"
+  compare --inner "back up new and modified, nothing changed" 1.0 "floor" up_to_date_target \
+    "$src" "$mirror" -- "$FLOOR" "$src" "$mirror" -- backup-modified "$src" "$mirror"
+  compare "check backup state, nothing changed" 1.0 "rsync -a --dry-run" up_to_date_target \
+    "$src" "$mirror" -- rsync -a --dry-run "$src/" "$mirror/" -- check-state "$src" "$mirror"
+  check_same "$src" "$mirror"
+}
+
+rows_changed() {
+  local src=$SCRATCH/tree mirror=$SCRATCH/tree-mirror
+  compare "back up new and modified, 1,000 changed" 0.7 "rsync -a" changed_target "$src" \
+    "$mirror" -- rsync -a "$src/" "$mirror/" -- backup-modified "$src" "$mirror"
+  check_same "$src" "$mirror"
+}
+
+rows_large_file() {
+  local large=$SCRATCH/large target=$SCRATCH/target
+  compare "back up one 1 GiB file" 1.05 "cp (no flush)" fresh_target "$large" "$target" \
+    -- cp "$large/large.bin" "$target/" -- backup-all "$large" "$target"
+  check_same "$large" "$target"
+  compare "back up one 1 GiB file" 1.05 "cp && sync" fresh_target "$large" "$target" \
+    -- sh -c 'cp "$1" "$2/" && sync' sh "$large/large.bin" "$target" \
+    -- backup-all "$large" "$target"
+  check_same "$large" "$target"
+}
+
+# The run with nothing to do at three sizes: the time per file (start-up taken
+# off) should not grow with the tree, nor the peak memory.
+rows_scaling() {
+  local names=(small tree big) files=(10000 100000 300000) i k load_before
+  load_before=$(load)
+  for k in 0 1 2; do : >"$SCRATCH/scale-$k.results"; done
+  for ((i = 1; i <= REPEAT; i++)); do
+    for k in 0 1 2; do
+      up_to_date_target "$SCRATCH/${names[k]}" "$SCRATCH/${names[k]}-mirror"
+      timed "$SCRATCH/scale-$k.results" "$ENGINE" backup-modified "$SCRATCH/${names[k]}" \
+        "$SCRATCH/${names[k]}-mirror"
+    done
+  done
+  local summary="" seconds kib
+  for k in 0 1 2; do
+    seconds=$(cut -d' ' -f1 "$SCRATCH/scale-$k.results" | median)
+    kib=$(cut -d' ' -f2 "$SCRATCH/scale-$k.results" | largest)
+    summary+="${files[k]} $seconds $kib "
+  done
+  awk -v s="$summary" -v up="$STARTUP_S" -v load="$load_before-$(load)" 'BEGIN {
+    n = split(s, v, " ")
+    for (k = 0; k < 3; k++) {
+      files[k] = v[3 * k + 1]; secs[k] = v[3 * k + 2]; mib[k] = v[3 * k + 3] / 1024
+      us[k] = (secs[k] - up) / files[k] * 1e6
+      printf "%-46s %-17s %7s %7.3f %5s %5s  %-6s %-6s %-9s %6s %6.1f\n",
+             sprintf("nothing to do, %d files: %.2f us per file", files[k], us[k]), "", "", secs[k],
+             "", "", "", "", load, "", mib[k]
+    }
+    # Linear: the time per file at 300,000 within a fifth of that at 100,000
+    # (at 10,000 the start-up weighs too much to tell). Flat: the peak memory
+    # grows by less than 2 MiB from 10,000 to 300,000 files.
+    linear = us[2] <= us[1] * 1.2
+    flat = mib[2] - mib[0] < 2
+    printf "%-46s %-17s %7s %7s %5s %5s  %-6s %-6s\n", "nothing to do, 10k to 300k: linear", "",
+           "", "", "", "", "", linear ? "met" : "missed"
+    printf "%-46s %-17s %7s %7s %5s %5s  %-6s %-6s   (%+.1f MiB)\n",
+           "nothing to do, 10k to 300k: memory flat", "", "", "", "", "", "", flat ? "met" : "missed",
+           mib[2] - mib[0]
+  }'
+}
+
 # syscalls_per_file LABEL FILES SETUP-FUNCTION SETUP-ARGS -- COMMAND...: the
-# system calls one run makes (strace -c, children included) per file copied.
+# system calls of one run (strace -c, threads and children included) per file,
+# each call that comes at least once per 100 files, then the total.
 syscalls_per_file() {
   local label=$1 files=$2 setup=$3 setup_args=()
   shift 3
@@ -169,25 +330,31 @@ syscalls_per_file() {
   shift
   "$setup" "${setup_args[@]}"
   strace -f -c -o "$SCRATCH/strace.txt" "$@" >/dev/null 2>&1 || true
-  awk -v label="$label" -v files="$files" '$NF == "total" { calls = $(NF - 2) } END {
-    printf "  %-24s %8.1f system calls per file\n", label, calls / files }' "$SCRATCH/strace.txt"
+  awk -v label="$label" -v files="$files" '
+    $1 ~ /^[0-9.]+$/ && $NF != "total" { calls[$NF] = $4; order[++count] = $NF }
+    $NF == "total" { total = $4 }
+    END {
+      line = sprintf("  %-22s %6.2f per file:", label, total / files)
+      for (i = 1; i <= count; i++)
+        if (calls[order[i]] / files >= 0.01)
+          line = line sprintf(" %s %.2f", order[i], calls[order[i]] / files)
+      print line
+    }' "$SCRATCH/strace.txt"
 }
 
-check_copy() {
-  if diff -rq "$1" "$2" >/dev/null; then
-    echo "  check: the engine's copy of $(basename "$1") equals its source"
-  else
-    echo "  FAULT: the engine's copy of $(basename "$1") differs from its source:" >&2
-    diff -rq "$1" "$2" | head -5 >&2
-  fi
-}
-
-print_header() {
-  echo "Quillmere back-up engine against cp and rsync (median of $REPEAT runs each; peak = max RSS)"
-  echo "scratch: $SCRATCH ($FSTYPE), $(nproc) CPUs, $(uname -sr), $(cp --version | head -1), $(rsync --version | awk 'NR == 1 { print $1, $3 }')"
+rows_system_calls() {
+  command -v strace >/dev/null || { echo "(strace is not installed: no system-call counts)"; return 0; }
+  local small=$SCRATCH/small target=$SCRATCH/target mirror=$SCRATCH/small-mirror
   echo
-  printf "%-50s %-20s %8s %8s %6s  %-7s %-4s %9s %9s\n" run "compared with" "tool s" "engine s" \
-         ratio goal met "tool MiB" "eng. MiB"
+  echo "system calls per file (strace -c, 10,000 files; futex and poll are the window's threads):"
+  syscalls_per_file "engine, back up all" 10000 fresh_target "$small" "$target" \
+    -- "$ENGINE" backup-all "$small" "$target"
+  syscalls_per_file "cp -a" 10000 fresh_target "$small" "$target" -- cp -a "$small/." "$target"
+  syscalls_per_file "engine, nothing to do" 10000 up_to_date_target "$small" "$mirror" \
+    -- "$ENGINE" backup-modified "$small" "$mirror"
+  syscalls_per_file "rsync -a, nothing" 10000 up_to_date_target "$small" "$mirror" \
+    -- rsync -a "$small/" "$mirror/"
+  syscalls_per_file "floor" 10000 up_to_date_target "$small" "$mirror" -- "$FLOOR" "$small" "$mirror"
 }
 
 main() {
@@ -195,51 +362,22 @@ main() {
   prepare_scratch
   make_tree small 10000 500
   make_tree tree 100000 5000
+  make_tree big 300000 15000
   make_large_file
-  make_mirror "$SCRATCH/tree" "$SCRATCH/mirror"
-  local src=$SCRATCH/tree target=$SCRATCH/target
-  : >"$SCRATCH/peaks"
+  make_mirror "$SCRATCH/small" "$SCRATCH/small-mirror"
+  make_mirror "$SCRATCH/tree" "$SCRATCH/tree-mirror"
+  make_mirror "$SCRATCH/big" "$SCRATCH/big-mirror"
   print_header
-  compare "back up all files into an empty target (10,000)" 1.1 "cp -a" fresh_target \
-    "$SCRATCH/small" "$target" -- cp -a "$SCRATCH/small/." "$target" -- \
-    backup-all "$SCRATCH/small" "$target"
-  compare "back up all files into an empty target (100,000)" 1.1 "cp -a" fresh_target "$src" "$target" \
-    -- cp -a "$src/." "$target" -- backup-all "$src" "$target"
-  check_copy "$src" "$target"
-  # The engine ends every copying run with a flush of the target disk (syncfs),
-  # which its times above include: against cp, the same work is cp and a sync.
-  compare "back up all files, flushed (10,000)" 1.1 "cp -a && sync" fresh_target \
-    "$SCRATCH/small" "$target" -- sh -c 'cp -a "$1/." "$2" && sync' sh "$SCRATCH/small" "$target" \
-    -- backup-all "$SCRATCH/small" "$target"
-  compare "back up all files, flushed (100,000)" 1.1 "cp -a && sync" fresh_target "$src" \
-    "$target" -- sh -c 'cp -a "$1/." "$2" && sync' sh "$src" "$target" -- backup-all "$src" "$target"
-  compare "back up new and modified, nothing changed" 1.0 "rsync -a" up_to_date_target \
-    "$src" "$SCRATCH/mirror" -- rsync -a "$src/" "$SCRATCH/mirror/" -- \
-    backup-modified "$src" "$SCRATCH/mirror"
-  compare "check backup state, nothing changed" 1.0 "rsync -a --dry-run" up_to_date_target \
-    "$src" "$SCRATCH/mirror" -- rsync -a --dry-run "$src/" "$SCRATCH/mirror/" -- \
-    check-state "$src" "$SCRATCH/mirror"
-  compare "back up one 1 GiB file" 1.1 "cp" fresh_target "$SCRATCH/large" "$target" \
-    -- cp "$SCRATCH/large/large.bin" "$target/" -- backup-all "$SCRATCH/large" "$target"
-  check_copy "$SCRATCH/large" "$target"
-  compare "back up one 1 GiB file, flushed" 1.1 "cp && sync" fresh_target "$SCRATCH/large" \
-    "$target" -- sh -c 'cp "$1" "$2/" && sync' sh "$SCRATCH/large/large.bin" "$target" \
-    -- backup-all "$SCRATCH/large" "$target"
-  if command -v strace >/dev/null; then
-    echo
-    echo "back up all files into an empty target (10,000), system calls:"
-    syscalls_per_file "engine" 10000 fresh_target "$SCRATCH/small" "$target" \
-      -- "$ENGINE" backup-all "$SCRATCH/small" "$target"
-    syscalls_per_file "cp -a" 10000 fresh_target "$SCRATCH/small" "$target" \
-      -- cp -a "$SCRATCH/small/." "$target"
-  fi
-  echo
-  awk -F'|' 'NR == 1 { small = $2 } NR == 2 { large = $2 } END {
-    printf "engine peak memory: %.1f MiB at 10,000 files, %.1f MiB at 100,000 files (%+.1f MiB)\n",
-           small / 1024, large / 1024, (large - small) / 1024 }' "$SCRATCH/peaks"
-  rm -rf "$target" "$SCRATCH"/*.results "$SCRATCH"/last-run.* "$SCRATCH/peaks" "$SCRATCH/strace.txt"
+  row_start_up
+  rows_back_up_all
+  rows_nothing_to_do
+  rows_changed
+  rows_large_file
+  rows_scaling
+  rows_system_calls
+  rm -rf "$SCRATCH/target" "$SCRATCH"/*.results "$SCRATCH"/last-run.* "$SCRATCH/strace.txt"
   if [ "$KEEP" -eq 0 ]; then
-    rm -rf "$SCRATCH/small" "$SCRATCH/tree" "$SCRATCH/mirror" "$SCRATCH/large" "$SCRATCH"/*.made
+    rm -rf "$SCRATCH"/{small,tree,big,large,one}{,-mirror} "$SCRATCH"/*.made
     rmdir "$SCRATCH" 2>/dev/null || true
   fi
 }

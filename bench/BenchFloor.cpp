@@ -1,0 +1,81 @@
+// The least a back-up that finds nothing to do can cost: walk the source and
+// the target with readdir and make one fstatat per entry, relative to its
+// folder's handle. Any engine must at least list both trees and learn each
+// file's size and time, so its time on an up-to-date target is measured against this.
+//
+//   qm_bench_floor <folder>...
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Counts {
+  long folders = 0;
+  long files = 0;
+  long long bytes = 0;
+};
+
+// Walks the folder open at fd (and closes it); false when something cannot be read.
+bool Walk(int fd, Counts& counts) {
+  DIR* dir = fdopendir(fd);
+  if (dir == nullptr) {
+    close(fd);
+    return false;
+  }
+  ++counts.folders;
+  std::vector<std::string> subfolders;
+  bool ok = true;
+  errno = 0;
+  while (const dirent* entry = readdir(dir)) {
+    const char* name = entry->d_name;
+    if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
+    struct stat st {};
+    if (fstatat(dirfd(dir), name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      ok = false;
+      continue;
+    }
+    if (S_ISDIR(st.st_mode)) {
+      subfolders.emplace_back(name);
+    } else if (S_ISREG(st.st_mode)) {
+      ++counts.files;
+      counts.bytes += st.st_size;
+    }
+  }
+  if (errno != 0) ok = false;
+  for (const std::string& name : subfolders) {
+    const int sub = openat(dirfd(dir), name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ok = (sub >= 0 && Walk(sub, counts)) && ok;
+  }
+  closedir(dir);
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: qm_bench_floor <folder>...\n");
+    return 2;
+  }
+  int status = 0;
+  for (int i = 1; i < argc; ++i) {
+    Counts counts;
+    const int fd = open(argv[i], O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || !Walk(fd, counts)) {
+      std::fprintf(stderr, "qm_bench_floor: cannot read all of %s: %s\n", argv[i],
+                   std::strerror(errno));
+      status = 1;
+    }
+    std::printf("%ld files in %ld folders, %lld bytes: %s\n", counts.files, counts.folders,
+                counts.bytes, argv[i]);
+  }
+  return status;
+}
