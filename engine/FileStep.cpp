@@ -3,6 +3,7 @@
 // most (none where the target folder's listing shows the name is free); the
 // source's size and time come from the folder listing.
 #include <cerrno>
+#include <optional>
 
 #include "common/LineBreak.h"
 #include "common/Messages.h"
@@ -12,7 +13,6 @@
 #include "engine/FileIsModified.h"
 #include "engine/FolderWalk.h"
 #include "engine/WalkFilters.h"
-#include "folders/DiskSpace.h"
 
 namespace engine {
 
@@ -53,12 +53,10 @@ FolderWalk::FileStepEnd FolderWalk::ProcessFile(FolderState& folder, const std::
   if (target.kind == TargetKind::Link) return TargetNotWritten(S, T, kLinkReason);
 
   if (!targetExists) {
-    double freeBytes = 0;
-    double totalBytes = 0;
-    if (folders::GetFreeDiskSpace(ctx_.fs, ctx_.setup.targetFolder, freeBytes, totalBytes) == 0) {
-      folder.dblFreeSpace = freeBytes;
-      if (freeBytes == 0) return TargetDriveFull();
-      if (static_cast<double>(source.size) >= freeBytes) return InsufficientSpace(S, source.size);
+    if (const std::optional<double> freeBytes = freeSpace_.ForNewFile(source.size)) {
+      folder.dblFreeSpace = *freeBytes;
+      if (*freeBytes == 0) return TargetDriveFull();
+      if (static_cast<double>(source.size) >= *freeBytes) return InsufficientSpace(S, source.size);
     }
   }
   std::string culprit;
@@ -130,22 +128,22 @@ bool FolderWalk::OversizedSystemOrSwapFile(const std::string& S, std::int64_t si
 FolderWalk::FileStepEnd FolderWalk::CopyTheFile(FolderState& folder, const std::string& S,
                                                 const std::string& T, const std::string& name,
                                                 bool replace) {
-  ReportSink& report = ctx_.report;
-  if (report.LabelText(ReportLabel::Label1).empty()) {
-    report.SetLabelText(ReportLabel::Label1, "File now being copied: ");
-  }
-  report.SetLabelText(ReportLabel::lblFileName, Visible(text::GetFileNamePart(S, true)));
+  progress_.CopyStarting(S);
   platform::CopyOutcome outcome;
   platform::FsError error;
   const auto mode = replace ? platform::CopyMode::Replace : platform::CopyMode::NewFile;
-  if (ctx_.fs.CopyEntry(folder.source, name, folder.targetOpen, name, mode, outcome, error)) {
-    report.SetLabelText(ReportLabel::lblFileName, "");
+  const bool copied =
+      ctx_.fs.CopyEntry(folder.source, name, folder.targetOpen, name, mode, outcome, error);
+  if (copied) {
     ++folder.lngNumFilesCopied;
     ++ctx_.run.stats.lngTotalNumFilesCopied;
+    ctx_.run.stats.dblTotalFilesize += static_cast<double>(outcome.bytesCopied);
+    freeSpace_.Written(outcome.bytesCopied);
+    progress_.CopyDone();
     if (!outcome.timesKept) NoteTimesNotKept();
-    ReportCopied(outcome.bytesCopied);
     return FileStepEnd::NextFile;
   }
+  progress_.CopyFailed();
   switch (outcome.failure) {
     case platform::CopyFailure::SourceChanged:
       return CopyFailed(S, Visible(S) + "  changed while it was being copied; not backed up",
@@ -156,21 +154,15 @@ FolderWalk::FileStepEnd FolderWalk::CopyTheFile(FolderState& folder, const std::
         const std::string twin = EarlierCaseTwin(folder, name);
         if (!twin.empty()) return TargetNotWritten(S, T, CaseTwinReason(twin));
       }
+      // The disk filled up after the check (another program wrote to it): as
+      // if the check had found it full.
+      if (!replace && error.systemError == ENOSPC) {
+        folder.dblFreeSpace = 0;
+        return TargetDriveFull();
+      }
       return TargetNotWritten(S, T, error.description);
     default: return SourceNotCopied(S, error);
   }
-}
-
-// Adds the bytes the copy actually copied and shows the running total.
-void FolderWalk::ReportCopied(std::int64_t copiedSize) {
-  RunStatistics& stats = ctx_.run.stats;
-  stats.dblTotalFilesize += static_cast<double>(copiedSize);
-  const std::int32_t n = stats.lngTotalNumFilesCopied;
-  ctx_.report.SetLabelText(ReportLabel::lblBytesCopied,
-                           "Copied: " + text::FormatBytesAndMb(stats.dblTotalFilesize, false) +
-                               " in " + text::FormatGrouped(n, 0) + " file" + (n == 1 ? "" : "s"));
-  ctx_.report.SetLabelVisible(ReportLabel::lblBytesCopied, true);
-  wording_.DisplayFreeSpace(targetDrive_);
 }
 
 // FAT and some FUSE disks keep no file times: a copy there compares as

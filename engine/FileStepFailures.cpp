@@ -29,6 +29,7 @@ void FolderWalk::LineBreakFix() {
 }
 
 FolderWalk::FileStepEnd FolderWalk::TargetDriveFull() {
+  progress_.ShowNow();
   LineBreakFix();
   ctx_.report.Output("      The target drive is full.", true);
   ctx_.report.Repaint();
@@ -41,6 +42,7 @@ FolderWalk::FileStepEnd FolderWalk::TargetDriveFull() {
 }
 
 FolderWalk::FileStepEnd FolderWalk::InsufficientSpace(const std::string& S, std::int64_t size) {
+  progress_.ShowNow();
   LineBreakFix();
   ctx_.report.Output("      Insufficient space on the target drive for this file.", true);
   ctx_.report.Repaint();
@@ -55,6 +57,7 @@ FolderWalk::FileStepEnd FolderWalk::InsufficientSpace(const std::string& S, std:
 }
 
 FolderWalk::FileStepEnd FolderWalk::TargetFolderNotCreated(const std::string& F) {
+  progress_.ShowNow();
   if (!ctx_.run.blnSuppressDetailedReports) {
     ctx_.report.Output(kCrLf + std::string("    ") +
                            ctx_.texts.GetText(msg::kCannotCreateTargetFolderTitle) + ": " +
@@ -78,6 +81,7 @@ FolderWalk::FileStepEnd FolderWalk::TargetFolderNotCreated(const std::string& F)
 }
 
 FolderWalk::FileStepEnd FolderWalk::ReadOnlyTarget(const std::string& T) {
+  progress_.ShowNow();
   ++ctx_.run.stats.lngTotalNumCopyErrors;
   if (!ctx_.run.blnSuppressDetailedReports) {
     ctx_.report.Output(kCrLf + std::string("    ") +

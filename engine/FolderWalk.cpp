@@ -46,6 +46,8 @@ class WalkPathEntry {
 FolderWalk::FolderWalk(OperationContext& ctx)
     : ctx_(ctx),
       wording_(ctx),
+      freeSpace_(ctx.fs, ctx.clock, ctx.setup.targetFolder),
+      progress_(ctx, wording_, freeSpace_),
       skip_(FoldSkipFragments(ctx.run.strExcludedFilepaths, ctx.setup.sourceFolder)),
       todayJdn_(engine::dates::TodayJDN(ctx.clock)),
       secondsWest_(ctx.clock.TimeZoneSecondsWest()),
@@ -84,6 +86,7 @@ void FolderWalk::ProcessFolder(const std::string& strFolder) {
   root.targetFolder = ctx_.setup.targetFolder +
                       root.strFolder.substr(std::min(sourceRoot.size(), root.strFolder.size()));
   WalkFolder(root);
+  progress_.ShowNow();
 }
 
 bool FolderWalk::OpenSource(FolderState& folder, platform::FsError& error) {
@@ -162,6 +165,7 @@ void FolderWalk::ShowFolderPair(const FolderState& folder) {
                       "Target folder:  " + Shortened(folder.targetFolder));
   report.SetLabelText(ReportLabel::Label1, "");
   report.SetLabelText(ReportLabel::lblFileName, "");
+  progress_.FolderShown();
 }
 
 // False when the search pass of check-for-file has found its file.
@@ -212,7 +216,7 @@ void FolderWalk::WriteFolderLine(FolderState& folder) {
 
 // False when the per-file step ended the whole folder call.
 bool FolderWalk::MainPass(FolderState& folder, const platform::FolderListing& listing) {
-  wording_.DisplayFreeSpace(targetDrive_);
+  progress_.MainPassStarting(targetDrive_);
   folder.files = &listing.files;
   for (const platform::FileEntry& file : listing.files) {
     sourcePath_.assign(folder.strFolder).append(file.name);
@@ -248,6 +252,7 @@ void FolderWalk::PauseAfterFirstCopy(const FolderState& folder) {
     return;
   }
   if (!run.blnScheduledTask) {
+    progress_.ShowNow();
     ctx_.prompts.Inform("Source disk or folder: " + setup.sourceFolder + kCrLf +
                             "Target disk or folder: " + setup.targetFolder + kCrLf + kCrLf +
                             ctx_.texts.GetText(msg::kFirstFilesCopied) + kCrLf +
@@ -294,6 +299,7 @@ void FolderWalk::ReportRefusedFolder(const FolderState& folder, const platform::
 void FolderWalk::HandleFolderFailure(const FolderState& folder, const platform::FsError& error) {
   RunStatistics& stats = ctx_.run.stats;
   ++stats.lngTotalNumCopyErrors;
+  progress_.ShowNow();
   if (ctx_.run.intOperation != Operation::CheckForFile) {
     LineBreakFix();
     ctx_.report.Output("      " + ctx_.texts.GetText(msg::kCannotAccess) + " " +

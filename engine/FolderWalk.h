@@ -17,8 +17,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/CopyProgress.h"
 #include "engine/OperationContext.h"
 #include "engine/ReportWording.h"
+#include "engine/TargetFreeSpace.h"
 #include "engine/WalkFilters.h"
 
 namespace engine {
@@ -61,7 +63,7 @@ class FolderWalk {
     std::int32_t lngNumNewFiles = 0;
     std::int32_t lngNumModifiedFiles = 0;
     std::int32_t lngNumFilesCopied = 0;
-    double dblFreeSpace = -1;  // the target drive's free bytes once measured
+    double dblFreeSpace = -1;  // the target drive's free bytes once checked against
     bool blnFolderLineWritten = false;
     platform::OpenFolder source;
     bool throughLink = false;                                 // reached through a symbolic link
@@ -115,7 +117,6 @@ class FolderWalk {
   bool OversizedSystemOrSwapFile(const std::string& S, std::int64_t size);
   FileStepEnd CopyTheFile(FolderState& folder, const std::string& S, const std::string& T,
                           const std::string& name, bool replace);
-  void ReportCopied(std::int64_t copiedSize);
   void NoteTimesNotKept();
   void LineBreakFix();
   FileStepEnd TargetDriveFull();
@@ -130,6 +131,8 @@ class FolderWalk {
 
   OperationContext& ctx_;
   ReportWording wording_;
+  TargetFreeSpace freeSpace_;
+  CopyProgress progress_;
   SkipFragments skip_;
   long todayJdn_ = 0;
   long secondsWest_ = 0;

@@ -5,7 +5,6 @@
 #include "common/LineBreak.h"
 #include "common/Messages.h"
 #include "common/text/Text.h"
-#include "folders/DiskSpace.h"
 
 namespace engine {
 
@@ -75,10 +74,11 @@ void ReportWording::IndentStep() {
   if (ctx_.report.ReportEndsWithLineBreak()) ctx_.report.AppendToReport("    ");
 }
 
-void ReportWording::DisplayFreeSpace(const std::string& strTargetDrive) {
+void ReportWording::DisplayFreeSpace(const std::string& strTargetDrive,
+                                     std::optional<double> freeBytes) {
   ctx_.report.SetLabelText(ReportLabel::lblFreeSpace,
                            ctx_.texts.GetText(msg::kFreeSpaceOnTarget) + " " + strTargetDrive +
-                               " " + folders::FreeSpaceText(ctx_.fs, strTargetDrive));
+                               " " + (freeBytes ? text::FormatDiskSize(*freeBytes, false) : ""));
   ctx_.report.SetLabelVisible(ReportLabel::lblFreeSpace, true);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,9 @@ class ReportWording {
  public:
   explicit ReportWording(OperationContext& ctx) : ctx_(ctx) {}
 
-  // lblFreeSpace := message 168, the drive (a mount point here) and its free space.
-  void DisplayFreeSpace(const std::string& strTargetDrive);
+  // lblFreeSpace := message 168, the drive (a mount point here) and its free
+  // space as a disk-size text (nothing when it is not known).
+  void DisplayFreeSpace(const std::string& strTargetDrive, std::optional<double> freeBytes);
 
   // The folder line: the count padded to five characters (never cut), then the
   // folder with the source text abbreviated to "{source folder}" where allowed.

@@ -16,6 +16,12 @@ long SystemClock::TimeZoneSecondsWest() const {
   return -local.tm_gmtoff;
 }
 
+std::int64_t SystemClock::SteadyMilliseconds() const {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
 void SystemClock::Sleep(int milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }

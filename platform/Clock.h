@@ -1,7 +1,8 @@
-// The current time, the local time zone and the sleep, behind one interface so
-// that tests can set the time and never wait.
+// The current time, the local time zone, a steady count for intervals and the
+// sleep, behind one interface so that tests can set the time and never wait.
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 
 namespace platform {
@@ -13,6 +14,9 @@ class Clock {
   // Seconds west of UTC for the current local time, daylight saving included
   // (minus tm_gmtoff), the sign convention of the C library's timezone value.
   virtual long TimeZoneSecondsWest() const = 0;
+  // Milliseconds from an arbitrary start that never goes back (not the time of
+  // day): for how long ago something happened.
+  virtual std::int64_t SteadyMilliseconds() const = 0;
   virtual void Sleep(int milliseconds) = 0;
 };
 
@@ -20,6 +24,7 @@ class SystemClock final : public Clock {
  public:
   std::time_t Now() const override;
   long TimeZoneSecondsWest() const override;
+  std::int64_t SteadyMilliseconds() const override;
   void Sleep(int milliseconds) override;
 };
 

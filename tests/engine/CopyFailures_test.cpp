@@ -2,8 +2,11 @@
 // counts and questions; faults that cannot be made for real come from the seam.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "common/Messages.h"
 #include "tests/engine/EngineFixture.h"
@@ -19,6 +22,17 @@ class CopyFailureTest : public EngineTest {
  protected:
   std::string T(int n) const { return texts.GetText(n); }
   std::string FolderLine() const { return "    1 file  in " + source; }
+  // Every name in a target folder, hidden temporary files included, sorted.
+  std::vector<std::string> NamesIn(const std::string& relative) {
+    platform::FolderListing listing;
+    platform::FsError error;
+    EXPECT_TRUE(posix.ListFolder(Tgt(relative), platform::ListDetail::Entries, listing, error));
+    std::vector<std::string> names = listing.others;
+    for (const auto& file : listing.files) names.push_back(file.name);
+    for (const auto& folder : listing.folders) names.push_back(folder.name + "/");
+    std::sort(names.begin(), names.end());
+    return names;
+  }
   std::size_t Count(const std::string& what) const {
     std::size_t n = 0;
     for (auto at = report.Text().find(what); at != std::string::npos;
@@ -44,6 +58,31 @@ TEST_F(CopyFailureTest, A_TargetDriveFullStopsTheOperation) {
                                "Number of files copied: 0\r\n"
                                "Number of errors when attempting to copy a file: 1\r\n");
   EXPECT_FALSE(fs.FileExists(Tgt("a.txt")));
+}
+
+// The disk fills up after the check (another program writes to it): the copy
+// of a new file takes the drive-full path as if the check had found the disk
+// full, and leaves nothing under the file's name, with or without unnamed files.
+TEST_F(CopyFailureTest, A_ADiskThatFillsUpDuringTheCopyIsTheDriveFullPath) {
+  tree.File("src/a.txt", "abc");
+  for (bool unnamed : {true, false}) {
+    SCOPED_TRACE(unnamed ? "unnamed file" : "exclusive create");
+    fs.ClearFaults();
+    if (!unnamed) fs.RefuseUnnamedFiles();
+    fs.FailCopyAfter(Src("a.txt"), 1, ENOSPC);
+    prompts.Ok();
+    ASSERT_TRUE(Run(Operation::BackupAllFiles));
+    EXPECT_EQ(prompts.Last().text,
+              "The target drive is full, so this backup operation\r\nmust be terminated.");
+    EXPECT_EQ(report.Text(),
+              Header() + FolderLine() +
+                  "\r\n      The target drive is full.\r\n  None copied.\r\n\r\n\r\n" +
+                  T(msg::kOperationCancelled) +
+                  "\r\n\r\nNumber of non-empty folders accessed: 1\r\n"
+                  "Number of files copied: 0\r\n"
+                  "Number of errors when attempting to copy a file: 1\r\n");
+    EXPECT_TRUE(NamesIn("").empty());
+  }
 }
 
 TEST_F(CopyFailureTest, FreeSpaceIsNotTestedForAnExistingTarget) {
