@@ -131,9 +131,23 @@ FolderWalk::FileStepEnd FolderWalk::CopyTheFile(FolderState& folder, const std::
   progress_.CopyStarting(S);
   platform::CopyOutcome outcome;
   platform::FsError error;
-  const auto mode = replace ? platform::CopyMode::Replace : platform::CopyMode::NewFile;
-  const bool copied =
-      ctx_.fs.CopyEntry(folder.source, name, folder.targetOpen, name, mode, outcome, error);
+  const auto copy = [&] {
+    const auto mode = replace ? platform::CopyMode::Replace : platform::CopyMode::NewFile;
+    return ctx_.fs.CopyEntry(folder.source, name, folder.targetOpen, name, mode, outcome, error);
+  };
+  bool copied = copy();
+  if (!copied && !replace && outcome.failure == platform::CopyFailure::Target &&
+      error.systemError == EEXIST) {
+    // A name that an earlier file of this folder holds already, in another case.
+    const std::string twin = EarlierCaseTwin(folder, name);
+    if (!twin.empty()) {
+      progress_.CopyFailed();
+      return TargetNotWritten(S, T, CaseTwinReason(twin));
+    }
+    // Something made the name since the walk looked: the copy replaces it.
+    replace = true;
+    copied = copy();
+  }
   if (copied) {
     ++folder.lngNumFilesCopied;
     ++ctx_.run.stats.lngTotalNumFilesCopied;
@@ -149,11 +163,6 @@ FolderWalk::FileStepEnd FolderWalk::CopyTheFile(FolderState& folder, const std::
       return CopyFailed(S, Visible(S) + "  changed while it was being copied; not backed up",
                         "It changed while it was being copied; not backed up.");
     case platform::CopyFailure::Target:
-      // A name that an earlier file of this folder holds already, in another case.
-      if (!replace && error.systemError == EEXIST) {
-        const std::string twin = EarlierCaseTwin(folder, name);
-        if (!twin.empty()) return TargetNotWritten(S, T, CaseTwinReason(twin));
-      }
       // The disk filled up after the check (another program wrote to it): as
       // if the check had found it full.
       if (!replace && error.systemError == ENOSPC) {

@@ -85,6 +85,34 @@ TEST_F(CopyFailureTest, A_ADiskThatFillsUpDuringTheCopyIsTheDriveFullPath) {
   }
 }
 
+// Another program makes the name after the walk looked at the folder: the copy
+// then replaces it through a temporary file, as the copy of a modified file does.
+TEST_F(CopyFailureTest, ANameMadeSinceTheWalkLookedIsReplaced) {
+  for (bool unnamed : {true, false}) {
+    SCOPED_TRACE(unnamed ? "unnamed file" : "exclusive create");
+    const std::string folder = unnamed ? "One" : "Two";
+    tree.File("src/" + folder + "/a.txt", "alpha");
+    tree.File("src/" + folder + "/b.txt", "bravo");
+    fs.ClearFaults();
+    if (!unnamed) fs.RefuseUnnamedFiles();
+    // Whichever is copied first, the other's name is taken meanwhile.
+    for (const char* name : {"a.txt", "b.txt"}) {
+      const std::string other = std::string(name) == "a.txt" ? "b.txt" : "a.txt";
+      fs.DuringCopy(Src(folder + "/" + name), 0, [&, other] {
+        if (!fs.FileExists(Tgt(folder + "/" + other)))
+          tree.File("tgt/" + folder + "/" + other, "?");
+      });
+    }
+    setup.includedFolders = {folder};
+    ASSERT_TRUE(Run(Operation::BackupAllFiles));
+    EXPECT_EQ(run.stats.lngTotalNumFilesCopied, 2);
+    EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 0) << report.Text();
+    EXPECT_EQ(tree.Read("tgt/" + folder + "/a.txt"), "alpha");
+    EXPECT_EQ(tree.Read("tgt/" + folder + "/b.txt"), "bravo");
+    EXPECT_EQ(NamesIn(folder), (std::vector<std::string>{"a.txt", "b.txt"}));
+  }
+}
+
 TEST_F(CopyFailureTest, FreeSpaceIsNotTestedForAnExistingTarget) {
   tree.File("src/a.txt", "abc");
   tree.File("tgt/a.txt", "ab");
