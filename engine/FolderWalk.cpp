@@ -150,8 +150,7 @@ void FolderWalk::WalkFolder(FolderState& folder) {
   // The files are done with: only the subfolders are kept while descending.
   listing.files.clear();
   listing.files.shrink_to_fit();
-  folder.targetNames = {};
-  folder.foldedTargetNames = {};
+  folder.targetNames.Clear();
   if (folder.strFolder != sourceRoot && ctx_.setup.includeSubfolders != 1) return;
   if (Yield()) return;
   VisitSubfolders(folder, listing);

@@ -12,8 +12,6 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -21,6 +19,7 @@
 #include "engine/OperationContext.h"
 #include "engine/ReportWording.h"
 #include "engine/TargetFreeSpace.h"
+#include "engine/TargetNames.h"
 #include "engine/WalkFilters.h"
 
 namespace engine {
@@ -71,8 +70,7 @@ class FolderWalk {
     TargetFolder target = TargetFolder::Unknown;
     platform::OpenFolder targetOpen;
     bool targetNamesKnown = false;
-    std::unordered_set<std::string> targetNames;  // what the target folder held when reached
-    std::unordered_map<std::string, std::string> foldedTargetNames;  // built when first needed
+    TargetNames targetNames;  // what the target folder held when reached
   };
 
   // Folder steps (engine/FolderWalk.cpp).
@@ -103,7 +101,7 @@ class FolderWalk {
   // culprit: the target folder that could not be made, or the link in its way.
   Creation CreateTarget(FolderState& folder, std::string& culprit);
   void ReadTargetNames(FolderState& folder);
-  void RemoveLeftovers(FolderState& folder, const platform::FolderListing& listing);
+  void RemoveLeftovers(FolderState& folder, platform::FolderListing& listing);
   TargetEntry LookUpTarget(FolderState& folder, const std::string& name);
   std::string EarlierCaseTwin(const FolderState& folder, const std::string& name) const;
 

@@ -72,37 +72,34 @@ void FolderWalk::ReadTargetNames(FolderState& folder) {
   // A folder that cannot be listed is asked name by name.
   if (!ctx_.fs.ListOpenFolder(folder.targetOpen, platform::ListDetail::Entries, listing, error))
     return;
-  folder.targetNamesKnown = true;
-  for (const platform::FileEntry& file : listing.files) folder.targetNames.insert(file.name);
-  for (const platform::FolderEntry& sub : listing.folders) folder.targetNames.insert(sub.name);
-  for (const std::string& other : listing.others) folder.targetNames.insert(other);
   if (IsBackup(ctx_.run.intOperation)) RemoveLeftovers(folder, listing);
+  folder.targetNames.Assign(std::move(listing));
+  folder.targetNamesKnown = true;
 }
 
 // A run killed while it copied leaves its temporary file; one that another run
-// writes now changed after this run began and is left alone.
-void FolderWalk::RemoveLeftovers(FolderState& folder, const platform::FolderListing& listing) {
-  std::vector<std::string> candidates;
-  for (const platform::FileEntry& file : listing.files)
-    if (platform::IsPartialCopyName(file.name)) candidates.push_back(file.name);
-  for (const std::string& other : listing.others)
-    if (platform::IsPartialCopyName(other)) candidates.push_back(other);
-  for (const std::string& name : candidates) {
+// writes now changed after this run began and is left alone. Removed ones leave
+// the listing.
+void FolderWalk::RemoveLeftovers(FolderState& folder, platform::FolderListing& listing) {
+  const auto gone = [&](const std::string& name) {
+    if (!platform::IsPartialCopyName(name)) return false;
     platform::FsError error;
     const platform::LeftoverRemoval removal =
         ctx_.fs.RemoveLeftover(folder.targetOpen, name, runStart_, error);
-    if (removal == platform::LeftoverRemoval::Kept) continue;
+    if (removal == platform::LeftoverRemoval::Kept) return false;
     const std::string path = Visible(folder.targetFolder + name);
     LineBreakFix();
     if (removal == platform::LeftoverRemoval::Removed) {
-      folder.targetNames.erase(name);
       ctx_.report.Output("      Removed an unfinished copy left by an earlier run: " + path, true);
-    } else {
-      ctx_.report.Output("      Cannot remove the unfinished copy left by an earlier run: " + path +
-                             "  " + error.description,
-                         true);
+      return true;
     }
-  }
+    ctx_.report.Output("      Cannot remove the unfinished copy left by an earlier run: " + path +
+                           "  " + error.description,
+                       true);
+    return false;
+  };
+  std::erase_if(listing.files, [&](const platform::FileEntry& file) { return gone(file.name); });
+  std::erase_if(listing.others, gone);
 }
 
 FolderWalk::TargetEntry FolderWalk::LookUpTarget(FolderState& folder, const std::string& name) {
@@ -110,23 +107,19 @@ FolderWalk::TargetEntry FolderWalk::LookUpTarget(FolderState& folder, const std:
   if (!OpenTarget(folder)) return entry;
   platform::FsError error;
   const platform::OpenFolder& target = folder.targetOpen;
-  if (folder.targetNamesKnown && folder.targetNames.count(name) == 0) {
-    if (folder.targetNames.empty()) return entry;
-    if (folder.foldedTargetNames.empty()) {
-      for (const std::string& held : folder.targetNames)
-        folder.foldedTargetNames.emplace(text::LowerCaseAccented(held), held);
-    }
-    const auto other = folder.foldedTargetNames.find(text::LowerCaseAccented(name));
-    if (other == folder.foldedTargetNames.end()) return entry;
+  if (folder.targetNamesKnown && !folder.targetNames.Contains(name)) {
+    if (folder.targetNames.Empty()) return entry;
+    const std::string_view other = folder.targetNames.OtherCase(name);
+    if (other.empty()) return entry;
     // The name in another case: a file system that folds case finds it here too.
     if (!ctx_.fs.StatEntry(target, name, platform::Side::Target, entry.status, error)) return entry;
     const bool isSourceFile =
         folder.files != nullptr &&
         std::any_of(folder.files->begin(), folder.files->end(),
-                    [&](const platform::FileEntry& file) { return file.name == other->second; });
+                    [&](const platform::FileEntry& file) { return file.name == other; });
     if (isSourceFile) {
       entry.kind = TargetKind::CaseTwin;
-      entry.twin = other->second;
+      entry.twin = other;
       return entry;
     }
   } else if (!ctx_.fs.StatEntry(target, name, platform::Side::Target, entry.status, error)) {

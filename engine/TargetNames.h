@@ -1,0 +1,34 @@
+// The names a target folder held when the walk reached it, asked once for
+// every source file: sorted views into the folder's listing, so a look-up
+// allocates nothing, and the names folded for case built only when a name is
+// missing in its own case.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/FileSystem.h"
+
+namespace engine {
+
+class TargetNames {
+ public:
+  // Takes the folder's listing (ListDetail::Entries): its files, folders and others.
+  void Assign(platform::FolderListing listing);
+  void Clear();
+
+  bool Empty() const { return sorted_.empty(); }
+  bool Contains(std::string_view name) const;
+  // A held name that differs from `name` only in case (as LowerCaseAccented
+  // folds it), or "" when there is none.
+  std::string_view OtherCase(std::string_view name);
+
+ private:
+  platform::FolderListing listing_;
+  std::vector<std::string_view> sorted_;
+  std::vector<std::pair<std::string, std::string_view>> folded_;  // sorted by the folded name
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+// The names a target folder held: found in their own case, found in another
+// case through the same folding as the rest of the program, and nothing else.
+#include "engine/TargetNames.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+platform::FolderListing Listing() {
+  platform::FolderListing listing;
+  listing.files = {{"b.txt"}, {"Case.txt"}, {"\xc3\x89t\xc3\xa9.doc"}};  // "Été.doc"
+  listing.folders = {{"Docs"}};
+  listing.others = {"link", ".a.txt.qm-partial-abc123"};
+  return listing;
+}
+
+TEST(TargetNames, FindsEveryKindOfEntryInItsOwnCaseOnly) {
+  engine::TargetNames names;
+  EXPECT_TRUE(names.Empty());
+  names.Assign(Listing());
+  EXPECT_FALSE(names.Empty());
+  for (const char* held : {"b.txt", "Case.txt", "Docs", "link", ".a.txt.qm-partial-abc123"})
+    EXPECT_TRUE(names.Contains(held)) << held;
+  for (const char* missing : {"case.txt", "a.txt", "", "Docs/", "b.tx"})
+    EXPECT_FALSE(names.Contains(missing)) << missing;
+  names.Clear();
+  EXPECT_TRUE(names.Empty());
+  EXPECT_FALSE(names.Contains("b.txt"));
+}
+
+TEST(TargetNames, AnotherCaseIsFoundThroughTheFolding) {
+  engine::TargetNames names;
+  names.Assign(Listing());
+  const std::pair<const char*, const char*> cases[] = {
+      {"case.txt", "Case.txt"},
+      {"CASE.TXT", "Case.txt"},
+      {"\xc3\xa9t\xc3\xa9.doc", "\xc3\x89t\xc3\xa9.doc"},  // "été.doc"
+      {"docs", "Docs"},
+      {"B.TXT", "b.txt"},
+      {"c.txt", ""},
+  };
+  for (auto [asked, found] : cases) EXPECT_EQ(names.OtherCase(asked), found) << asked;
+}
+
+}  // namespace
