@@ -15,6 +15,7 @@ OpenFolder::~OpenFolder() {
 
 OpenFolder::OpenFolder(OpenFolder&& other) noexcept
     : unnamedFilesRefused(other.unnamedFilesRefused),
+      linkByDescriptorRefused(other.linkByDescriptorRefused),
       listedBefore(other.listedBefore),
       descriptor_(std::exchange(other.descriptor_, -1)),
       path_(std::move(other.path_)),
@@ -25,6 +26,7 @@ OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept {
   if (this != &other) {
     Close();
     unnamedFilesRefused = other.unnamedFilesRefused;
+    linkByDescriptorRefused = other.linkByDescriptorRefused;
     listedBefore = other.listedBefore;
     descriptor_ = std::exchange(other.descriptor_, -1);
     path_ = std::move(other.path_);

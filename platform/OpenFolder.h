@@ -31,10 +31,12 @@ class OpenFolder {
   dev_t Device() const { return device_; }
   ino_t Inode() const { return inode_; }
 
-  // Learnt from the folder's file system on the way, so that it is asked once:
-  // it cannot make unnamed files (O_TMPFILE), or the folder was listed already
-  // and must be read again from its start.
+  // Learnt on the way, so that it is asked once: the folder's file system
+  // cannot make unnamed files (O_TMPFILE), the kernel links them in only through
+  // /proc (a subfolder opened from this one inherits both), or the folder was
+  // listed already and must be read again from its start.
   mutable bool unnamedFilesRefused = false;
+  mutable bool linkByDescriptorRefused = false;
   mutable bool listedBefore = false;
 
  private:

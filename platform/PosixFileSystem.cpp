@@ -240,8 +240,12 @@ bool PosixFileSystem::OpenSubfolder(const OpenFolder& parent, const std::string&
                                     OpenFolder& folder, FsError& error) {
   const int noFollow = side == Side::Target ? O_NOFOLLOW : 0;
   if (OpenAsFolder(parent.Descriptor(), name.c_str(), noFollow, parent.Path() + name, folder,
-                   error))
+                   error)) {
+    folder.linkByDescriptorRefused = parent.linkByDescriptorRefused;
+    // A folder on another file system (a mount point) may make unnamed files.
+    if (folder.Device() == parent.Device()) folder.unnamedFilesRefused = parent.unnamedFilesRefused;
     return true;
+  }
   // O_NOFOLLOW | O_DIRECTORY says ENOTDIR for a link as for a file: tell them apart.
   struct stat st {};
   if (side == Side::Target && error.systemError == ENOTDIR &&

@@ -176,17 +176,29 @@ int CreateOutput(const OpenFolder& target, const std::string& targetName, CopyMo
   return 0;
 }
 
+// Links an unnamed file into the folder: by its descriptor, which the kernel
+// lets the file's own opener do since Linux 6.10, else through /proc/self/fd
+// (a path the kernel resolves for every file). Returns 0, an errno or kRedoAsNamedFile.
+int LinkUnnamed(const OpenFolder& target, const std::string& targetName, int fd) {
+  const int folder = target.Descriptor();
+  if (!target.linkByDescriptorRefused) {
+    if (linkat(fd, "", folder, targetName.c_str(), AT_EMPTY_PATH) == 0) return 0;
+    if (errno != ENOENT) return errno;
+    target.linkByDescriptorRefused = true;
+  }
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  if (linkat(AT_FDCWD, self.c_str(), folder, targetName.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+  const int failure = errno;
+  if (failure != ENOENT || access("/proc/self/fd", F_OK) == 0) return failure;
+  target.unnamedFilesRefused = true;
+  return kRedoAsNamedFile;
+}
+
 // Gives the finished file its name. Returns 0, an errno or kRedoAsNamedFile.
 int PlaceOutput(const OpenFolder& target, const std::string& targetName, Output& out) {
   const int folder = target.Descriptor();
   if (out.unnamed) {
-    const std::string self = "/proc/self/fd/" + std::to_string(out.fd);
-    if (linkat(AT_FDCWD, self.c_str(), folder, targetName.c_str(), AT_SYMLINK_FOLLOW) != 0) {
-      const int failure = errno;
-      if (failure != ENOENT || access("/proc/self/fd", F_OK) == 0) return failure;
-      target.unnamedFilesRefused = true;
-      return kRedoAsNamedFile;
-    }
+    if (const int failure = LinkUnnamed(target, targetName, out.fd); failure != 0) return failure;
     out.unnamed = false;
     out.finalName = true;  // linked: a failed close must take it away again
     const int closed = close(out.fd);

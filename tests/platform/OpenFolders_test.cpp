@@ -56,6 +56,21 @@ TEST_F(OpenFoldersTest, LinksAreFollowedOnTheSourceSideOnly) {
   EXPECT_EQ(error.systemError, EEXIST);
 }
 
+// What a copy learnt of a folder's file system and of the kernel is asked
+// again in no subfolder of it.
+TEST_F(OpenFoldersTest, ASubfolderInheritsWhatWasLearntOfItsParent) {
+  tree.Folder("top/sub");
+  for (bool learnt : {false, true}) {
+    const OpenFolder top = Open("top");
+    top.unnamedFilesRefused = learnt;
+    top.linkByDescriptorRefused = learnt;
+    OpenFolder sub;
+    ASSERT_TRUE(fs.OpenSubfolder(top, "sub", Side::Target, sub, error));
+    EXPECT_EQ(sub.unnamedFilesRefused, learnt);
+    EXPECT_EQ(sub.linkByDescriptorRefused, learnt);
+  }
+}
+
 TEST_F(OpenFoldersTest, AnEntriesListingFollowsNothingAndCanBeReadTwice) {
   tree.File("top/a.txt", "x");
   tree.Folder("top/sub");

@@ -136,6 +136,32 @@ TEST_F(TargetCopyTest, ANewFileNeverReplacesNorFollowsWhatHoldsItsName) {
   EXPECT_FALSE(posix.FileExists(tree.Path("gone.txt")));
 }
 
+// An unnamed file is linked in by its descriptor where the kernel lets its
+// opener do that, else through /proc/self/fd; either way it appears complete
+// under its name and nowhere else.
+TEST_F(TargetCopyTest, AnUnnamedFileIsLinkedInByItsDescriptorOrThroughProc) {
+  const timespec when = UtcTime(2021, 6, 7, 8, 9, 10, 123456789);
+  tree.File("src/a.txt", "linked in whole", when);
+  for (bool throughProc : {false, true}) {
+    SCOPED_TRACE(throughProc ? "through /proc" : "by descriptor");
+    OpenFolder source;
+    OpenFolder target;
+    ASSERT_TRUE(posix.OpenFolderPath(tree.Path("src"), source, error));
+    ASSERT_TRUE(posix.OpenFolderPath(tree.Path("dst"), target, error));
+    target.linkByDescriptorRefused = throughProc;
+    ASSERT_TRUE(
+        posix.CopyEntry(source, "a.txt", target, "a.txt", CopyMode::NewFile, outcome, error))
+        << error.description;
+    EXPECT_EQ(tree.Read("dst/a.txt"), "linked in whole");
+    struct stat st {};
+    ASSERT_EQ(stat(tree.Path("dst/a.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mtim.tv_nsec, when.tv_nsec);
+    EXPECT_EQ(st.st_nlink, 1u);
+    EXPECT_EQ(EntriesOf(tree.Path("dst")), std::set<std::string>{"a.txt"});
+    ASSERT_EQ(unlink(tree.Path("dst/a.txt").c_str()), 0);
+  }
+}
+
 TEST_F(TargetCopyTest, AReplacedLinkIsReplacedNotWrittenThrough) {
   tree.File("src/a.txt", "new");
   tree.File("outside.txt", "not to be touched");
