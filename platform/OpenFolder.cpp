@@ -17,6 +17,8 @@ OpenFolder::OpenFolder(OpenFolder&& other) noexcept
     : unnamedFilesRefused(other.unnamedFilesRefused),
       linkByDescriptorRefused(other.linkByDescriptorRefused),
       listedBefore(other.listedBefore),
+      umask(other.umask),
+      defaultAcl(other.defaultAcl),
       descriptor_(std::exchange(other.descriptor_, -1)),
       path_(std::move(other.path_)),
       device_(other.device_),
@@ -28,6 +30,8 @@ OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept {
     unnamedFilesRefused = other.unnamedFilesRefused;
     linkByDescriptorRefused = other.linkByDescriptorRefused;
     listedBefore = other.listedBefore;
+    umask = other.umask;
+    defaultAcl = other.defaultAcl;
     descriptor_ = std::exchange(other.descriptor_, -1);
     path_ = std::move(other.path_);
     device_ = other.device_;

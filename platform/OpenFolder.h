@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -38,6 +39,11 @@ class OpenFolder {
   mutable bool unnamedFilesRefused = false;
   mutable bool linkByDescriptorRefused = false;
   mutable bool listedBefore = false;
+  // What decides the permission bits of a file created here, learnt at the
+  // first copy into the folder: the process's umask (passed on to subfolders)
+  // and whether the folder has a default ACL (which then decides instead).
+  mutable std::optional<mode_t> umask;
+  mutable std::optional<bool> defaultAcl;
 
  private:
   void Close();

@@ -242,6 +242,7 @@ bool PosixFileSystem::OpenSubfolder(const OpenFolder& parent, const std::string&
   if (OpenAsFolder(parent.Descriptor(), name.c_str(), noFollow, parent.Path() + name, folder,
                    error)) {
     folder.linkByDescriptorRefused = parent.linkByDescriptorRefused;
+    folder.umask = parent.umask;
     // A folder on another file system (a mount point) may make unnamed files.
     if (folder.Device() == parent.Device()) folder.unnamedFilesRefused = parent.unnamedFilesRefused;
     return true;

@@ -2,10 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 namespace platform {
 
@@ -218,12 +221,43 @@ int PlaceOutput(const OpenFolder& target, const std::string& targetName, Output&
   return 0;
 }
 
+// The process's umask as /proc tells it; all bits (nothing taken as given)
+// where it cannot be read.
+mode_t ReadUmask() {
+  const int fd = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0777;
+  char text[4096];
+  const ssize_t n = read(fd, text, sizeof text - 1);
+  close(fd);
+  if (n <= 0) return 0777;
+  text[n] = '\0';
+  const char* line = std::strstr(text, "\nUmask:");
+  if (line == nullptr) return 0777;
+  char* end = nullptr;
+  const unsigned long mask = std::strtoul(line + 8, &end, 8);
+  return end == line + 8 ? 0777 : static_cast<mode_t>(mask & 0777);
+}
+
+// Whether a file created in the folder with these permission bits has them
+// already: the umask takes none of them and no default ACL decides instead.
+// Setting them again would cost a change of the file for nothing.
+bool CreatedWithBits(const OpenFolder& target, mode_t permissions) {
+  if (!target.umask) target.umask = ReadUmask();
+  if (!target.defaultAcl) {
+    const bool none = fgetxattr(target.Descriptor(), "system.posix_acl_default", nullptr, 0) < 0 &&
+                      (errno == ENODATA || errno == EOPNOTSUPP);
+    target.defaultAcl = !none;
+  }
+  return !*target.defaultAcl && (permissions & *target.umask) == 0;
+}
+
 // The permission bits and times on the descriptor; a file system that refuses
 // them keeps the copy without them.
-int KeepAttributes(int out, const struct stat& source, const CopyFaults* faults,
-                   CopyOutcome& outcome) {
+int KeepAttributes(const OpenFolder& target, int out, const struct stat& source,
+                   const CopyFaults* faults, CopyOutcome& outcome) {
   const mode_t permissions = (source.st_mode & 0777) | S_IWUSR;
   int failure = faults != nullptr && faults->permissionsError != 0 ? faults->permissionsError
+                : CreatedWithBits(target, permissions)             ? 0
                 : fchmod(out, permissions) != 0                    ? errno
                                                                    : 0;
   if (failure != 0 && !RefusedByFileSystem(failure)) return failure;
@@ -291,7 +325,7 @@ struct Attempt {
     if (!SameState(before, after)) return kSourceChanged;
     outcome.permissionsKept = true;
     outcome.timesKept = true;
-    if (int failure = KeepAttributes(out.fd, before, faults, outcome); failure != 0) {
+    if (int failure = KeepAttributes(target, out.fd, before, faults, outcome); failure != 0) {
       return Failed(CopyFailure::Target, failure);
     }
     if (int failure = PlaceOutput(target, targetName, out); failure != 0) {

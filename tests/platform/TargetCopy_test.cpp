@@ -7,9 +7,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <set>
 
 #include "platform/PosixFileSystem.h"
@@ -160,6 +163,32 @@ TEST_F(TargetCopyTest, AnUnnamedFileIsLinkedInByItsDescriptorOrThroughProc) {
     EXPECT_EQ(EntriesOf(tree.Path("dst")), std::set<std::string>{"a.txt"});
     ASSERT_EQ(unlink(tree.Path("dst/a.txt").c_str()), 0);
   }
+}
+
+// The bits are set again only where the file's creation may have lost some:
+// a umask that takes some of them, or a default ACL on the target folder.
+TEST_F(TargetCopyTest, PermissionBitsSurviveAUmaskAndADefaultAcl) {
+  tree.File("src/a.txt", "bits");
+  tree.SetMode("src/a.txt", 0674);
+  const auto copied = [&](CopyMode mode) {
+    if (mode == CopyMode::Replace) tree.File("dst/a.txt", "older");
+    EXPECT_TRUE(Copy("a.txt", mode)) << error.description;
+    struct stat st {};
+    EXPECT_EQ(stat(tree.Path("dst/a.txt").c_str(), &st), 0);
+    unlink(tree.Path("dst/a.txt").c_str());
+    return st.st_mode & 07777;
+  };
+  for (CopyMode mode : {CopyMode::NewFile, CopyMode::Replace}) {
+    const mode_t before = umask(0077);
+    EXPECT_EQ(copied(mode), 0674u);
+    umask(before);
+  }
+  // A default ACL that gives new files nothing beyond the owner's bits.
+  const std::uint16_t acl[] = {2,      0,    0x01, 07,     0xffff, 0xffff, 0x04, 0,      0xffff,
+                               0xffff, 0x10, 0,    0xffff, 0xffff, 0x20,   0,    0xffff, 0xffff};
+  if (setxattr(tree.Path("dst").c_str(), "system.posix_acl_default", acl, sizeof acl, 0) != 0)
+    GTEST_SKIP() << "no default ACL here: " << std::strerror(errno);
+  for (CopyMode mode : {CopyMode::NewFile, CopyMode::Replace}) EXPECT_EQ(copied(mode), 0674u);
 }
 
 TEST_F(TargetCopyTest, AReplacedLinkIsReplacedNotWrittenThrough) {
