@@ -131,8 +131,8 @@ bool FolderWalk::OversizedSystemOrSwapFile(const std::string& S, std::int64_t si
 void FolderWalk::CopyTheFile(FolderState& folder, const std::string& S, const std::string& T,
                              bool& copied) {
   ReportSink& report = ctx_.report;
-  if (report.LabelText(ReportLabel::Label1).empty()) {
-    report.SetLabelText(ReportLabel::Label1, "File now being copied: ");
+  if (report.LabelText(ReportLabel::lblFileHeading).empty()) {
+    report.SetLabelText(ReportLabel::lblFileHeading, "File now being copied: ");
   }
   report.SetLabelText(ReportLabel::lblFileName, text::GetFileNamePart(S, true));
   std::string errText;

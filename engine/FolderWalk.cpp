@@ -82,7 +82,7 @@ void FolderWalk::ProcessFolder(const std::string& strFolder) {
   platform::FolderListing listing;
   platform::FsError error;
   const auto detail = run.intOperation == Operation::CheckForFile ? platform::ListDetail::NamesOnly
-                                                                   : platform::ListDetail::Full;
+                                                                  : platform::ListDetail::Full;
   if (ctx_.fs.ListFolder(folder.strFolder, detail, listing, error)) {
     // A folder reached again through a link is already being walked: a loop.
     if (IsOnWalkPath(listing)) return;
@@ -126,7 +126,7 @@ void FolderWalk::ShowFolderPair(const FolderState& folder) {
                       "Source folder: " + Shortened(folder.strFolder));
   report.SetLabelText(ReportLabel::lblTargetDirpath,
                       "Target folder:  " + Shortened(folder.targetFolder));
-  report.SetLabelText(ReportLabel::Label1, "");
+  report.SetLabelText(ReportLabel::lblFileHeading, "");
   report.SetLabelText(ReportLabel::lblFileName, "");
 }
 

@@ -173,7 +173,7 @@ void WalkSourceTree(OperationContext& ctx) {
   ctx.run.blnPausedAfterFirstCopy = false;
   FolderWalk(ctx).ProcessFolder(ctx.setup.sourceFolder);
   for (ReportLabel label : {ReportLabel::lblSourceDirpath, ReportLabel::lblTargetDirpath,
-                            ReportLabel::Label1, ReportLabel::lblFileName}) {
+                            ReportLabel::lblFileHeading, ReportLabel::lblFileName}) {
     ctx.report.SetLabelText(label, "");
   }
 }

@@ -58,7 +58,7 @@ ReportWindow::ReportWindow(MainWindow& main) : QWidget(&main, Qt::Window), main_
 void ReportWindow::CreateControls() {
   lblSourceDirpath = new QLabel(this);
   lblTargetDirpath = new QLabel(this);
-  Label1 = new QLabel(this);
+  lblFileHeading = new QLabel(this);
   lblFileName = new QLabel(this);
   txbText = new QPlainTextEdit(this);
   // Read-only keeps the box and the report in step; selecting still works.
@@ -105,7 +105,7 @@ void ReportWindow::LoadDesign() {
   const Place places[] = {
       {lblSourceDirpath, 240, 120, 8100, 360},
       {lblTargetDirpath, 240, 450, 8100, 360},
-      {Label1, 240, 780, 2500, 360},
+      {lblFileHeading, 240, 780, 2500, 360},
       {lblFileName, 2400, 780, 5900, 360},
       {txbText, 210, 1200, 8100, 4305},
       {lblBytesCopied, 210, 5670, 5055, 225},
@@ -123,7 +123,7 @@ void ReportWindow::LoadDesign() {
   for (ShownLabel& label : labels_) label = ShownLabel{"", true};
   SetLabelText(engine::ReportLabel::lblSourceDirpath, "");
   SetLabelText(engine::ReportLabel::lblTargetDirpath, "");
-  SetLabelText(engine::ReportLabel::Label1, "File now being copied: ");
+  SetLabelText(engine::ReportLabel::lblFileHeading, "File now being copied: ");
   SetLabelText(engine::ReportLabel::lblFileName, "");
   SetReportText("");
   cmdCopyToClipboard->setText(QStringLiteral("Copy selected text to clipboard"));

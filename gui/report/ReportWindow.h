@@ -74,7 +74,7 @@ class ReportWindow final : public QWidget, public engine::ReportSink {
   // --- Controls -----------------------------------------------------------------
   QLabel* lblSourceDirpath = nullptr;
   QLabel* lblTargetDirpath = nullptr;
-  QLabel* Label1 = nullptr;
+  QLabel* lblFileHeading = nullptr;
   QLabel* lblFileName = nullptr;
   QPlainTextEdit* txbText = nullptr;
   QLabel* lblBytesCopied = nullptr;

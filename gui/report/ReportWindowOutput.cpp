@@ -127,7 +127,7 @@ QLabel* ReportWindow::LabelWidget(engine::ReportLabel label) const {
   switch (label) {
     case engine::ReportLabel::lblSourceDirpath: return lblSourceDirpath;
     case engine::ReportLabel::lblTargetDirpath: return lblTargetDirpath;
-    case engine::ReportLabel::Label1: return Label1;
+    case engine::ReportLabel::lblFileHeading: return lblFileHeading;
     case engine::ReportLabel::lblFileName: return lblFileName;
     case engine::ReportLabel::lblBytesCopied: return lblBytesCopied;
     case engine::ReportLabel::lblFreeSpace: return lblFreeSpace;
