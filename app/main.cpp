@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   platform::SystemClock clock;
   platform::SettingsRecordStore records(RecordFilePath());
   platform::PosixFileSystem fs;
-  MainWindow window({texts, prompts, events, clock, records, fs});
+  gui::MainWindow window({texts, prompts, events, clock, records, fs});
   prompts.SetOwner(&window);
   window.Form_Load(commandLine);
   return QApplication::exec();

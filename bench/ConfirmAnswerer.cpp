@@ -13,7 +13,7 @@ ConfirmAnswerer::ConfirmAnswerer() {
 
 bool ConfirmAnswerer::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::Show) return false;
-  auto* dialog = qobject_cast<ConfirmOperationDialog*>(watched);
+  auto* dialog = qobject_cast<gui::ConfirmOperationDialog*>(watched);
   if (dialog == nullptr) return false;
   ++answered_;
   // Answered once its modal loop runs, as a click would be; the walk that

@@ -22,7 +22,7 @@
 
 namespace {
 
-using Handler = void (MainWindow::*)();
+using Handler = void (gui::MainWindow::*)();
 
 struct Arguments {
   Handler press = nullptr;
@@ -31,9 +31,9 @@ struct Arguments {
 };
 
 Handler ButtonOf(const std::string& operation) {
-  if (operation == "backup-all") return &MainWindow::cmdBackupAllFiles_MouseUp;
-  if (operation == "backup-modified") return &MainWindow::cmdBackupModifiedFiles_MouseUp;
-  if (operation == "check-state") return &MainWindow::cmdCheckBackupState_MouseUp;
+  if (operation == "backup-all") return &gui::MainWindow::cmdBackupAllFiles_MouseUp;
+  if (operation == "backup-modified") return &gui::MainWindow::cmdBackupModifiedFiles_MouseUp;
+  if (operation == "check-state") return &gui::MainWindow::cmdCheckBackupState_MouseUp;
   return nullptr;
 }
 
@@ -68,10 +68,10 @@ Setup BenchSetup(const Arguments& arguments, platform::FileSystem& fs) {
   return setup;
 }
 
-void PrintOutcome(MainWindow& window, const bench::AutoPrompts& prompts,
+void PrintOutcome(gui::MainWindow& window, const bench::AutoPrompts& prompts,
                   const bench::ConfirmAnswerer& answerer) {
   const engine::RunStatistics& s = window.run.stats;
-  const ReportWindow& report = window.ReportScreen();
+  const gui::ReportWindow& report = window.ReportScreen();
   std::printf(
       "engine: %d files in %d folders, %d new, %d modified, %d copied, %d errors, %.0f bytes; "
       "report %ld characters\n",
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
   platform::SystemClock clock;
   testing_support::MemoryRecordStore records;
   platform::PosixFileSystem fs;
-  MainWindow window({texts, prompts, events, clock, records, fs});
+  gui::MainWindow window({texts, prompts, events, clock, records, fs});
   // The start-up's arrangement without its per-user files: no last-run setup is
   // read and no start is recorded.
   window.InitialiseMainWindow();

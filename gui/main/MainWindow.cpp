@@ -15,10 +15,13 @@
 
 #include "common/Messages.h"
 #include "gui/widgets/ButtonRelease.h"
+#include "gui/widgets/FocusFollowsMouse.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/DriveRoot.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
+
+namespace gui {
 
 namespace {
 
@@ -63,31 +66,32 @@ void MainWindow::ConnectEvents() {
   // Buttons act on the release of a mouse button; each concern attaches its own.
   ConnectOperations();  // the operation buttons, and Quit, which must also work during a run
 
-  focusFollowers_ = {cmdSpecifyDirectory[0],
-                     cmdSpecifyDirectory[1],
-                     cmdCreateSubFolder,
-                     cmdSelectSubfolders,
-                     cmdListSubFolders,
-                     cmdCheckBackupState,
-                     cmdBackupAllFiles,
-                     cmdBackupModifiedFiles,
-                     cmdSetup,
-                     cmdHelp,
-                     cmdQuit,
-                     cmdLoadSetup,
-                     cmdSaveSetup,
-                     cmdClearSetup,
-                     cmdRestoreSetup,
-                     cmdKeepSetup,
-                     cmdSaveSetupForNextRun,
-                     cmdSaveSetupAsOperationFile,
-                     cmdSaveSetupInBothWays,
-                     cmdDontSaveSetup,
-                     cmdRemoveSubfolder,
-                     cmdClearFolder[0],
-                     cmdClearFolder[1],
-                     cmdClearFolder[2]};
-  for (QAbstractButton* button : focusFollowers_) button->installEventFilter(this);
+  auto* focusFollowers = new FocusFollowsMouse(this);
+  for (QAbstractButton* button : {cmdSpecifyDirectory[0],
+                                  cmdSpecifyDirectory[1],
+                                  cmdCreateSubFolder,
+                                  cmdSelectSubfolders,
+                                  cmdListSubFolders,
+                                  cmdCheckBackupState,
+                                  cmdBackupAllFiles,
+                                  cmdBackupModifiedFiles,
+                                  cmdSetup,
+                                  cmdHelp,
+                                  cmdQuit,
+                                  cmdLoadSetup,
+                                  cmdSaveSetup,
+                                  cmdClearSetup,
+                                  cmdRestoreSetup,
+                                  cmdKeepSetup,
+                                  cmdSaveSetupForNextRun,
+                                  cmdSaveSetupAsOperationFile,
+                                  cmdSaveSetupInBothWays,
+                                  cmdDontSaveSetup,
+                                  cmdRemoveSubfolder,
+                                  cmdClearFolder[0],
+                                  cmdClearFolder[1],
+                                  cmdClearFolder[2]})
+    focusFollowers->Add(button);
   for (QLineEdit* box : txbDirectory) box->installEventFilter(this);
   txbFileExtension->installEventFilter(this);
   txbExcludedFilepaths->installEventFilter(this);
@@ -101,15 +105,11 @@ void MainWindow::ConnectEvents() {
   connect(cboIncludedFolders, &QComboBox::activated, this, &MainWindow::cboIncludedFolders_Click);
 
   connect(Clock, &QTimer::timeout, this, &MainWindow::Clock_Timer);
-  connect(Clock2, &QTimer::timeout, this, &MainWindow::Clock2_Timer);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (type == QEvent::Enter) {
-    const auto follower = std::find(focusFollowers_.begin(), focusFollowers_.end(), watched);
-    if (follower != focusFollowers_.end()) FocusIfPossible(*follower);
-  } else if (type == QEvent::MouseButtonRelease) {
+  if (type == QEvent::MouseButtonRelease) {
     for (int i = 0; i < 2; ++i)
       if (watched == txbDirectory[i]) txbDirectory_MouseUp(i);
   } else if (type == QEvent::FocusOut && LeavesTheBox(event)) {
@@ -187,3 +187,5 @@ void MainWindow::ShowLowerArea() {
   fraCopyright->setVisible(menuEnabled);
   lblWarningReFilesInUse[0]->setVisible(menuEnabled);
 }
+
+}  // namespace gui

@@ -18,8 +18,6 @@
 #include "gui/main/Services.h"
 #include "setup/Setup.h"
 
-class ButtonRelease;
-class PopUpNotice;
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
@@ -28,7 +26,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+
+namespace gui {
+
+class ButtonRelease;
 class ConfirmOperationDialog;
+class FocusFollowsMouse;
+class PopUpNotice;
 class ReportWindow;
 
 class MainWindow : public QWidget {
@@ -45,7 +49,6 @@ class MainWindow : public QWidget {
   // catalogue is loaded before the window is made (app/ProgramText.h).
   void Form_Load(const std::string& commandLine);
   void Clock_Timer();
-  void Clock2_Timer();
   // Ignores button releases for the next second (after a file dialog closes).
   void StartIgnoringMouseUp();
   // Whether Quit is to write the last-run setup first.
@@ -132,7 +135,6 @@ class MainWindow : public QWidget {
   std::string strLastRunSetupFile;
   std::string strProgramName;  // message 1
   std::string strVersion;      // "1.06" for version 1.0
-  bool blnIgnoreMouseUp = false;
   bool blnSetupJustStored = false;
   std::int16_t intTicksSinceSetupStored = 0;
   // Index 0 empty, then the names a recycle bin has as the first folder below a
@@ -211,8 +213,7 @@ class MainWindow : public QWidget {
   QLabel* lblPublisher = nullptr;
 
   // --- Timers -------------------------------------------------------------------
-  QTimer* Clock = nullptr;   // every 1000 ms once started
-  QTimer* Clock2 = nullptr;  // one-shot 1000 ms
+  QTimer* Clock = nullptr;  // every 1000 ms once started
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -235,7 +236,6 @@ class MainWindow : public QWidget {
 
   Services services_;
   ButtonRelease* releases_ = nullptr;
-  std::vector<QAbstractButton*> focusFollowers_;  // take the focus when the mouse enters
   // True only while the follow-up question runs the other folder button's
   // handler, so that the nested run does not ask again.
   bool blnAskingForOtherFolder = false;
@@ -250,3 +250,5 @@ class MainWindow : public QWidget {
   void ShowSourceWithoutSubfolders(long subfolders, int errorNumber);
   void ShowIncludeSubfoldersBox(const std::string& source, int included);
 };
+
+}  // namespace gui

@@ -11,6 +11,8 @@
 #include "gui/main/MainWindow.h"
 #include "platform/qt/Twips.h"
 
+namespace gui {
+
 namespace {
 
 using platform::TwipsRect;
@@ -157,6 +159,6 @@ void MainWindow::CreateControls() {
   fraSaveSetup->hide();
 
   Clock = new QTimer(this);
-  Clock2 = new QTimer(this);
-  Clock2->setSingleShot(true);
 }
+
+}  // namespace gui

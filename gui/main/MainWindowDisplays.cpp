@@ -18,6 +18,8 @@
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/WidgetText.h"
 
+namespace gui {
+
 namespace {
 
 constexpr int kSource = 0;
@@ -240,3 +242,5 @@ bool MainWindow::RefreshTargetEmptyLabel() {
 void MainWindow::chkIncludeSubfolders_Click() {
   RefreshSourceFolderDisplay();
 }
+
+}  // namespace gui

@@ -4,8 +4,11 @@
 #include <QPushButton>
 
 #include "gui/main/MainWindow.h"
+#include "gui/widgets/ButtonRelease.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/WidgetText.h"
+
+namespace gui {
 
 void MainWindow::FocusNextStep() {
   if (!isVisible() || !fraMenu->isEnabledTo(this)) return;
@@ -19,10 +22,12 @@ void MainWindow::FocusNextStep() {
 }
 
 void MainWindow::txbDirectory_MouseUp(int index) {
-  if (blnIgnoreMouseUp) return;
+  if (releases_->Ignoring()) return;
   const std::string kind = index == 0 ? "Source" : "Target";
   const std::string lowerKind = index == 0 ? "source" : "target";
   services_.prompts.ShowMessage(
       {"Specify a " + lowerKind + " folder by clicking on the '" + kind + " folder' button.",
        "How to specify a folder", platform::Icon::None, platform::Buttons::Ok, 1});
 }
+
+}  // namespace gui

@@ -18,6 +18,8 @@
 #include "platform/qt/WidgetText.h"
 #include "setup/SetupModel.h"
 
+namespace gui {
+
 namespace {
 
 constexpr const char* kRecycleBinRefused = "A recycle bin cannot be a backup source or target.";
@@ -43,7 +45,7 @@ void MainWindow::ConnectFolderEvents() {
 }
 
 void MainWindow::cmdSpecifyDirectory_MouseUp(int index) {
-  if (blnIgnoreMouseUp) return;
+  if (releases_->Ignoring()) return;
   platform::Prompts& prompts = services_.prompts;
   try {
     std::string path = folders::BrowseForFolder(
@@ -149,3 +151,5 @@ void MainWindow::OfferTheOtherFolder(int index) {
   }
   blnAskingForOtherFolder = false;
 }
+
+}  // namespace gui

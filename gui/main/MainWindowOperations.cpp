@@ -16,9 +16,12 @@
 #include "gui/main/MainWindow.h"
 #include "gui/report/ConfirmOperationDialog.h"
 #include "gui/report/ReportWindow.h"
+#include "gui/widgets/ButtonRelease.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
+
+namespace gui {
 
 namespace {
 
@@ -153,10 +156,10 @@ void RunCheckedOperation(MainWindow& main, engine::OperationContext& ctx, Report
 
   main.lblTargetFolderIsEmpty->hide();
   main.lblFreeSpace->hide();
-  SetControlsEnabled(&main, false, false, false, true, false);
+  SetControlsEnabled(&main, false, {.alsoLabels = true});
   main.cmdQuit->setEnabled(true);
   engine::WalkSourceTree(ctx);
-  SetControlsEnabled(&main, true, false, false, true, false);
+  SetControlsEnabled(&main, true, {.alsoLabels = true});
   main.chkPauseAfterFirstCopy->setEnabled(CheckValue(main.chkSuppressDetailedReports) == 0);
 
   engine::WriteSummary(ctx);
@@ -187,7 +190,7 @@ void MainWindow::ShowFolderNotSpecified(const std::string& title) {
 }
 
 void MainWindow::cmdListSubFolders_MouseUp() {
-  if (blnIgnoreMouseUp || operationRunning_) return;
+  if (releases_->Ignoring() || operationRunning_) return;
   const std::string caption = Caption(cmdListSubFolders);
   if (Source(*this).empty()) {
     services_.prompts.Inform(kSourceNotSpecified, caption, Icon::Information);
@@ -202,7 +205,7 @@ void MainWindow::cmdListSubFolders_MouseUp() {
 }
 
 void MainWindow::cmdCheckBackupState_MouseUp() {
-  if (blnIgnoreMouseUp || operationRunning_) return;
+  if (releases_->Ignoring() || operationRunning_) return;
   const std::string caption = Caption(cmdCheckBackupState);
   if (Source(*this).empty() || Target(*this).empty()) {
     ShowFolderNotSpecified(caption);
@@ -215,7 +218,7 @@ void MainWindow::cmdCheckBackupState_MouseUp() {
 }
 
 void MainWindow::cmdBackupAllFiles_MouseUp() {
-  if (blnIgnoreMouseUp || operationRunning_) return;
+  if (releases_->Ignoring() || operationRunning_) return;
   if (Source(*this).empty() || Target(*this).empty()) {
     ShowFolderNotSpecified(Caption(cmdBackupAllFiles));
     return;
@@ -233,7 +236,7 @@ void MainWindow::cmdBackupAllFiles_MouseUp() {
 }
 
 void MainWindow::cmdBackupModifiedFiles_MouseUp() {
-  if (blnIgnoreMouseUp || operationRunning_) return;
+  if (releases_->Ignoring() || operationRunning_) return;
   if (Source(*this).empty() || Target(*this).empty()) {
     ShowFolderNotSpecified(Caption(cmdBackupModifiedFiles));
     return;
@@ -268,7 +271,7 @@ void MainWindow::cmdQuit_Released() {
     cmdQuit_MouseUp();
     return;
   }
-  if (blnIgnoreMouseUp) return;
+  if (releases_->Ignoring()) return;
   // The walk is on the call stack below this handler: stop it, and quit once
   // RunOperation has returned.
   quitWhenRunEnds_ = true;
@@ -299,7 +302,7 @@ void MainWindow::RefreshReportScreenButton() {
 }
 
 void MainWindow::cmdReportScreen_MouseUp() {
-  if (blnIgnoreMouseUp || operationRunning_) return;
+  if (releases_->Ignoring() || operationRunning_) return;
   ReportWindow& report = ReportScreen();
   report.cmdCancelClose->setText(WidgetText(GetText(msg::kClose)));
   report.cmdCancelClose->show();
@@ -317,3 +320,5 @@ void MainWindow::cmdReportScreen_MouseUp() {
   report.Repaint();
   report.BringForwardIfVisible();
 }
+
+}  // namespace gui

@@ -10,6 +10,8 @@
 #include "platform/qt/WidgetText.h"
 #include "setup/SetupModel.h"
 
+namespace gui {
+
 Setup MainWindow::ReadSetup() const {
   Setup setup;
   setup.sourceFolder = PathOf(txbDirectory[0]);
@@ -111,3 +113,5 @@ void MainWindow::cboModifiedSince_Click() {
 void MainWindow::cboIncludedFolders_Click() {
   if (blnStartupCompleted) FocusNextStep();
 }
+
+}  // namespace gui

@@ -13,6 +13,8 @@
 #include "platform/qt/WidgetText.h"
 #include "setup/SetupFile.h"
 
+namespace gui {
+
 namespace {
 
 using platform::PixelsToTwips;
@@ -80,3 +82,5 @@ void MainWindow::LoadSetupFromLastRun() {
   blnSetupJustStored = true;
   intTicksSinceSetupStored = 0;
 }
+
+}  // namespace gui

@@ -10,9 +10,12 @@
 #include "common/PreviousRunRecord.h"
 #include "common/VersionText.h"
 #include "gui/main/MainWindow.h"
+#include "gui/widgets/ButtonRelease.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/WidgetText.h"
 #include "setup/SetupModel.h"
+
+namespace gui {
 
 void MainWindow::Form_Load(const std::string& commandLine) {
   strCommandLine = commandLine;
@@ -22,7 +25,7 @@ void MainWindow::Form_Load(const std::string& commandLine) {
   strProgramName = GetText(msg::kProgramName);
   strVersion = common::ProgramVersionText();
 
-  SetFontName(this, "Arial", false, true);
+  SetFontName(this, "Arial");
   InitialiseMainWindow();
   strLastRunSetupFile = LastRunSetupFilePath();
   ArrangeMainWindow();
@@ -73,13 +76,7 @@ void MainWindow::Clock_Timer() {
 }
 
 void MainWindow::StartIgnoringMouseUp() {
-  blnIgnoreMouseUp = true;
-  Clock2->start(1000);
-}
-
-void MainWindow::Clock2_Timer() {
-  blnIgnoreMouseUp = false;
-  Clock2->stop();
+  releases_->IgnoreReleasesFor(1000);
 }
 
 bool MainWindow::SetupToBeSavedOnQuit() const {
@@ -87,7 +84,7 @@ bool MainWindow::SetupToBeSavedOnQuit() const {
 }
 
 void MainWindow::cmdQuit_MouseUp() {
-  if (blnIgnoreMouseUp) return;
+  if (releases_->Ignoring()) return;
   if (SetupToBeSavedOnQuit()) {
     txbSetupFile->hide();
     if (!SaveSetupFile(strLastRunSetupFile, true))
@@ -101,3 +98,5 @@ void MainWindow::EndProgram() {
   QApplication::closeAllWindows();
   QCoreApplication::quit();
 }
+
+}  // namespace gui

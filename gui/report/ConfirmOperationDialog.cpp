@@ -12,6 +12,8 @@
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
 
+namespace gui {
+
 namespace {
 
 using platform::TwipsRect;
@@ -53,7 +55,7 @@ ConfirmOperationDialog::ConfirmOperationDialog(MainWindow& main) : QDialog(&main
 }
 
 void ConfirmOperationDialog::Form_Load() {
-  SetFontName(this, "Arial", false, true);
+  SetFontName(this, "Arial");
   SetBackColors(this, kConfirmBackColour);
   for (QLabel* label : {lblDescr, lblPerformOperation}) {
     QPalette palette = label->palette();
@@ -97,3 +99,5 @@ void ConfirmOperationDialog::cmdNo_Click() {
 void ConfirmOperationDialog::reject() {
   cmdNo_Click();
 }
+
+}  // namespace gui

@@ -6,6 +6,9 @@
 
 class QLabel;
 class QPushButton;
+
+namespace gui {
+
 class MainWindow;
 
 class ConfirmOperationDialog final : public QDialog {
@@ -36,3 +39,5 @@ class ConfirmOperationDialog final : public QDialog {
  private:
   MainWindow& main_;
 };
+
+}  // namespace gui

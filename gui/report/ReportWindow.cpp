@@ -20,6 +20,8 @@
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
 
+namespace gui {
+
 namespace {
 
 using platform::TwipsRect;
@@ -136,7 +138,7 @@ void ReportWindow::Form_Load() {
   SetLabelText(engine::ReportLabel::lblFreeSpace, "");
   SetLabelText(engine::ReportLabel::lblBytesCopied, "");
   FlushLabels();
-  SetFontName(this, "Arial", false, true);
+  SetFontName(this, "Arial");
   SetBackColors(this, kReportBackColour);
   intPauseInSeconds = 15;
   SetCheckValue(chkSuppressDisplayOfReport, 0);
@@ -265,3 +267,5 @@ bool ReportWindow::IsBackupOperation() const {
   return operation == engine::Operation::BackupAllFiles ||
          operation == engine::Operation::BackupModifiedFiles;
 }
+
+}  // namespace gui

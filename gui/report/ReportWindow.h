@@ -19,6 +19,9 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+
+namespace gui {
+
 class MainWindow;
 
 class ReportWindow final : public QWidget, public engine::ReportSink {
@@ -116,3 +119,5 @@ class ReportWindow final : public QWidget, public engine::ReportSink {
   QTimer* labelFlush_ = nullptr;
   bool otherWindowWasActive_ = true;
 };
+
+}  // namespace gui

@@ -17,6 +17,8 @@
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
 
+namespace gui {
+
 namespace {
 
 // The walk's note while it scans a large folder.
@@ -113,3 +115,5 @@ void ReportWindow::txbText_MouseUp() {
     twips::SetWidth(cmdCopyToClipboard, 2115);
   }
 }
+
+}  // namespace gui

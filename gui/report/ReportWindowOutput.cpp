@@ -17,6 +17,8 @@
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
 
+namespace gui {
+
 namespace {
 
 using common::kCrLf;
@@ -183,3 +185,5 @@ void ReportWindow::BringForwardIfVisible() {
   raise();
   activateWindow();
 }
+
+}  // namespace gui

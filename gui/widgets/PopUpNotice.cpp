@@ -18,11 +18,15 @@ constexpr int kDesignInterval = 2000;
 
 }  // namespace
 
+namespace gui {
+
 PopUpNotice::PopUpNotice(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       lblMessage(new QLabel(this)),
       Timer1(new QTimer(this)) {
-  setStyleSheet(QStringLiteral("PopUpNotice { background: white; }"));
+  lblMessage->setObjectName(QStringLiteral("lblMessage"));
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  setStyleSheet(QStringLiteral("gui--PopUpNotice { background: white; }"));
   setModal(true);
   lblMessage->setGeometry(0, 0, TwipsToPixels(kDesignLabelWidth),
                           TwipsToPixels(kDesignLabelHeight));
@@ -93,3 +97,5 @@ bool PopUpNotice::eventFilter(QObject* watched, QEvent* event) {
   if (watched == lblMessage && event->type() == QEvent::MouseButtonRelease) CloseNotice();
   return QDialog::eventFilter(watched, event);
 }
+
+}  // namespace gui

@@ -9,6 +9,8 @@
 class QLabel;
 class QTimer;
 
+namespace gui {
+
 class PopUpNotice final : public QDialog {
   Q_OBJECT
 
@@ -29,9 +31,6 @@ class PopUpNotice final : public QDialog {
   // The display time is over: the same as a click on the text.
   void Timer1_Timer();
 
-  QLabel* lblMessage = nullptr;
-  QTimer* Timer1 = nullptr;
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Escape closes the notice as a click does, its timer with it.
@@ -40,4 +39,9 @@ class PopUpNotice final : public QDialog {
  private:
   void ShowUntilClosed(std::uint16_t intInterval);
   void CloseNotice();
+
+  QLabel* lblMessage;
+  QTimer* Timer1;  // the display time
 };
+
+}  // namespace gui

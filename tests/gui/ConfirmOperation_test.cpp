@@ -36,13 +36,13 @@ TEST(ConfirmOperation, AsksAboutTheFileWhenTheSourceHoldsJustOne) {
 
 TEST(ConfirmOperation, ShowsItsTextsAndFollowsTheMainWindow) {
   OperationsWindow w;
-  MainWindow& main = w.main();
+  gui::MainWindow& main = w.main();
   main.run.blnBackupOperation = true;
   for (const QPoint place : {QPoint(40, 30), QPoint(200, 120)}) {
     main.move(place);
     std::string title, description;
     QPoint shownAt;
-    w.OnConfirmDialog([&](ConfirmOperationDialog& dialog) {
+    w.OnConfirmDialog([&](gui::ConfirmOperationDialog& dialog) {
       title = ProgramText(dialog.windowTitle());
       description = ProgramText(dialog.lblDescr->text());
       shownAt = dialog.pos();
@@ -61,7 +61,7 @@ TEST(ConfirmOperation, ShowsItsTextsAndFollowsTheMainWindow) {
 TEST(ConfirmOperation, NoAndTheCloseBoxDeclineAndEmptyTheSetupFileBox) {
   for (const bool closeBox : {false, true}) {
     OperationsWindow w;
-    MainWindow& main = w.main();
+    gui::MainWindow& main = w.main();
     main.run.blnBackupOperation = true;
     SetPath(main.txbSetupFile, "/home/user/daily.qmb");
     main.txbSetupFile->show();
@@ -69,7 +69,7 @@ TEST(ConfirmOperation, NoAndTheCloseBoxDeclineAndEmptyTheSetupFileBox) {
     w.AnswerConfirmation(true);
     ASSERT_TRUE(main.ConfirmOperation());
     main.txbSetupFile->show();
-    w.OnConfirmDialog([closeBox](ConfirmOperationDialog& dialog) {
+    w.OnConfirmDialog([closeBox](gui::ConfirmOperationDialog& dialog) {
       if (closeBox) {
         dialog.close();
       } else {

@@ -45,7 +45,7 @@ class Displays : public testing::Test {
 
   testing_support::MainWindowHarness harness;
   platform::FaultyFileSystem& faulty = harness.faulty;
-  MainWindow& window = harness.window();
+  gui::MainWindow& window = harness.window();
   testing_support::TestTree tree;
 };
 
@@ -119,11 +119,11 @@ TEST_F(Displays, DescribeTheSourcesSubfoldersAndWhatIsIncludedOfThem) {
 
 TEST_F(Displays, ASourceWithoutFilesOfItsOwnCannotExcludeThem) {
   tree.Folder("Only/Sub");
-  SetCheckValue(window.chkExcludeFilesInSourceFolder, 1);
+  gui::SetCheckValue(window.chkExcludeFilesInSourceFolder, 1);
   ShowSource(tree.Path("Only/"));
   EXPECT_TRUE(window.chkExcludeFilesInSourceFolder->isVisible());
   EXPECT_FALSE(window.chkExcludeFilesInSourceFolder->isEnabled());
-  EXPECT_EQ(CheckValue(window.chkExcludeFilesInSourceFolder), 0);
+  EXPECT_EQ(gui::CheckValue(window.chkExcludeFilesInSourceFolder), 0);
 
   tree.File("Only/a.txt", "a");
   window.RefreshSourceFolderDisplay();

@@ -48,7 +48,7 @@ class FolderChoice : public testing::Test {
 
   testing_support::MainWindowHarness harness;
   platform::FaultyFileSystem& faulty = harness.faulty;
-  MainWindow& window = harness.window();
+  gui::MainWindow& window = harness.window();
   testing_support::TestTree tree;
 };
 
@@ -132,14 +132,14 @@ TEST_F(FolderChoice, AcceptsATargetInsideTheSourceAndASourceThatHoldsTheTarget) 
   SetPath(window.txbDirectory[0], Shown("Other"));
   AddPathItem(window.cboIncludedFolders, "Old");
   window.intNumIncludedFolders = 1;
-  SetCheckValue(window.chkExcludeFilesInSourceFolder, 1);
+  gui::SetCheckValue(window.chkExcludeFilesInSourceFolder, 1);
   harness.prompts.Folder(tree.Path("D/Data")).No();
   window.cmdSpecifyDirectory_MouseUp(0);
   EXPECT_EQ(Folder(0), Shown("D/Data"));
   EXPECT_EQ(Folder(1), Shown("D/Data/Backup"));
   EXPECT_EQ(window.cboIncludedFolders->count(), 0);
   EXPECT_EQ(window.intNumIncludedFolders, 0);
-  EXPECT_EQ(CheckValue(window.chkExcludeFilesInSourceFolder), 0);
+  EXPECT_EQ(gui::CheckValue(window.chkExcludeFilesInSourceFolder), 0);
   EXPECT_EQ(harness.prompts.Last().text, kAskNewTarget);
 }
 

@@ -14,7 +14,7 @@ using testing_support::MainWindowHarness;
 
 TEST(FocusNextStep, LeadsFromTheSourceToTheTargetToTheBackUp) {
   MainWindowHarness harness;
-  MainWindow& window = harness.Load();
+  gui::MainWindow& window = harness.Load();
   EXPECT_EQ(window.focusWidget(), window.cmdSpecifyDirectory[0]);
 
   SetPath(window.txbDirectory[0], "/data/");
@@ -28,7 +28,7 @@ TEST(FocusNextStep, LeadsFromTheSourceToTheTargetToTheBackUp) {
 
 TEST(FocusNextStep, LeavesTheFocusAloneWhileTheMenuIsDisabledOrTheButtonIs) {
   MainWindowHarness harness;
-  MainWindow& window = harness.Load();
+  gui::MainWindow& window = harness.Load();
   SetPath(window.txbDirectory[0], "/data/");
   SetPath(window.txbDirectory[1], "/media/usb/");
 
@@ -47,7 +47,7 @@ TEST(FocusNextStep, LeavesTheFocusAloneWhileTheMenuIsDisabledOrTheButtonIs) {
 
 TEST(FocusFollowsTheMouse, OverAnEnabledMenuButtonButNotADisabledOne) {
   MainWindowHarness harness;
-  MainWindow& window = harness.Load();
+  gui::MainWindow& window = harness.Load();
   testing_support::MouseEnters(window.cmdHelp);
   EXPECT_EQ(window.focusWidget(), window.cmdHelp);
   testing_support::MouseEnters(window.cmdReportScreen);  // disabled: no report yet
@@ -66,7 +66,7 @@ TEST(FolderBoxHint, TellsHowToSpecifyEachFolder) {
   };
   for (const auto& c : cases) {
     MainWindowHarness harness;
-    MainWindow& window = harness.Load();
+    gui::MainWindow& window = harness.Load();
     harness.prompts.Ok();
     testing_support::ReleaseMouseOver(window.txbDirectory[c.index]);
     ASSERT_EQ(harness.prompts.Asked().size(), 1u);
@@ -79,7 +79,7 @@ TEST(FolderBoxHint, TellsHowToSpecifyEachFolder) {
 
 TEST(FolderBoxHint, StaysQuietWhileButtonReleasesAreIgnored) {
   MainWindowHarness harness;
-  MainWindow& window = harness.Load();
+  gui::MainWindow& window = harness.Load();
   window.StartIgnoringMouseUp();
   testing_support::ReleaseMouseOver(window.txbDirectory[1]);
   EXPECT_TRUE(harness.prompts.Asked().empty());

@@ -37,7 +37,7 @@ using testing_support::MainWindowHarness;
 
 TEST(SetupFields, WriteThenReadGivesTheSameSetup) {
   MainWindowHarness harness;
-  MainWindow& window = harness.Load();
+  gui::MainWindow& window = harness.Load();
   const ::Setup setup = FullSetup();
   window.WriteSetup(setup);
   EXPECT_EQ(window.ReadSetup(), setup);
@@ -47,7 +47,7 @@ TEST(SetupFields, WriteThenReadGivesTheSameSetup) {
 
 TEST(SetupFields, ClearSetupGivesTheDefaultsAndHidesWhatNoLongerApplies) {
   MainWindowHarness harness;
-  MainWindow& window = harness.Load();
+  gui::MainWindow& window = harness.Load();
   window.WriteSetup(FullSetup());
   window.chkIncludeSubfolders->show();
   window.chkExcludeFilesInSourceFolder->show();
@@ -69,7 +69,7 @@ TEST(SetupFields, ClearSetupGivesTheDefaultsAndHidesWhatNoLongerApplies) {
 
 TEST(SetupFields, StartUpTakesTheSnapshotOfTheSetupInTheWindow) {
   MainWindowHarness harness;
-  MainWindow& window = harness.Load();
+  gui::MainWindow& window = harness.Load();
   EXPECT_EQ(window.setupSnapshot, ::Setup{});
 
   window.WriteSetup(FullSetup());
@@ -80,7 +80,7 @@ TEST(SetupFields, StartUpTakesTheSnapshotOfTheSetupInTheWindow) {
 
 TEST(SetupFields, ModifiedSinceListHasFiveChoicesWithTheirAges) {
   MainWindowHarness harness;
-  MainWindow& window = harness.Load();
+  gui::MainWindow& window = harness.Load();
   const QComboBox* list = window.cboModifiedSince;
   ASSERT_EQ(list->count(), 5);
   const int texts[] = {353, 356, 357, 358};
@@ -110,7 +110,7 @@ TEST(FileExtensionBox, KeepsLettersAndWildcardsInLowerCaseAndTellsWhenTheLengthI
   };
   for (const ExtensionCase& c : cases) {
     MainWindowHarness harness;
-    MainWindow& window = harness.Load();
+    gui::MainWindow& window = harness.Load();
     if (c.message) harness.prompts.Ok();
     testing_support::TypeAndLeave(window.txbFileExtension, c.typed);
     EXPECT_EQ(TextOf(window.txbFileExtension), c.left) << c.typed;
@@ -126,7 +126,7 @@ TEST(FileExtensionBox, KeepsLettersAndWildcardsInLowerCaseAndTellsWhenTheLengthI
 
 TEST(FileExtensionBox, IsLeftAloneWhenEmptyOrWhenAnotherWindowTakesTheFocus) {
   MainWindowHarness harness;
-  MainWindow& window = harness.Load();
+  gui::MainWindow& window = harness.Load();
   testing_support::TypeAndLeave(window.txbFileExtension, "");
   window.txbFileExtension->setText("a");
   QFocusEvent toAnotherWindow(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
@@ -137,7 +137,7 @@ TEST(FileExtensionBox, IsLeftAloneWhenEmptyOrWhenAnotherWindowTakesTheFocus) {
 
 TEST(SkipListBox, GetsItsTextAsToolTipWhenLongerThan70Characters) {
   MainWindowHarness harness;
-  MainWindow& window = harness.Load();
+  gui::MainWindow& window = harness.Load();
   std::string seventy;
   for (int i = 0; i < 70; ++i) seventy += "\xc3\xa9";  // 70 characters, 140 bytes
   testing_support::TypeAndLeave(window.txbExcludedFilepaths, seventy);
@@ -148,28 +148,28 @@ TEST(SkipListBox, GetsItsTextAsToolTipWhenLongerThan70Characters) {
 
 TEST(SuppressDetailedReport, TakesAwayThePauseAndGivesItBack) {
   MainWindowHarness harness;
-  MainWindow& window = harness.Load();
+  gui::MainWindow& window = harness.Load();
   QCheckBox* pause = window.chkPauseAfterFirstCopy;
   QCheckBox* suppress = window.chkSuppressDetailedReports;
 
   pause->click();
   suppress->click();
-  EXPECT_EQ(CheckValue(pause), 0);
+  EXPECT_EQ(gui::CheckValue(pause), 0);
   EXPECT_FALSE(pause->isEnabled());
   suppress->click();
-  EXPECT_EQ(CheckValue(pause), 1);
+  EXPECT_EQ(gui::CheckValue(pause), 1);
   EXPECT_TRUE(pause->isEnabled());
 
   pause->click();  // now clear before suppressing: it stays clear
   suppress->click();
   suppress->click();
-  EXPECT_EQ(CheckValue(pause), 0);
+  EXPECT_EQ(gui::CheckValue(pause), 0);
   EXPECT_TRUE(pause->isEnabled());
 }
 
 TEST(SuppressDetailedReport, WrittenSetupKeepsItsOwnPauseValue) {
   MainWindowHarness harness;
-  MainWindow& window = harness.Load();
+  gui::MainWindow& window = harness.Load();
   window.chkPauseAfterFirstCopy->click();
   window.chkSuppressDetailedReports->click();  // saves the pause as 1
 
@@ -180,14 +180,14 @@ TEST(SuppressDetailedReport, WrittenSetupKeepsItsOwnPauseValue) {
 
 TEST(GreyCheckBox, BecomesAnOrdinaryOneOnceClicked) {
   MainWindowHarness harness;
-  MainWindow& window = harness.Load();
-  SetCheckValue(window.chkSaveSetupOnQuit, 2);
+  gui::MainWindow& window = harness.Load();
+  gui::SetCheckValue(window.chkSaveSetupOnQuit, 2);
   window.chkSaveSetupOnQuit->click();
-  EXPECT_EQ(CheckValue(window.chkSaveSetupOnQuit), 1);
+  EXPECT_EQ(gui::CheckValue(window.chkSaveSetupOnQuit), 1);
   window.chkSaveSetupOnQuit->click();
-  EXPECT_EQ(CheckValue(window.chkSaveSetupOnQuit), 0);
+  EXPECT_EQ(gui::CheckValue(window.chkSaveSetupOnQuit), 0);
   window.chkSaveSetupOnQuit->click();
-  EXPECT_EQ(CheckValue(window.chkSaveSetupOnQuit), 1);
+  EXPECT_EQ(gui::CheckValue(window.chkSaveSetupOnQuit), 1);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "common/Messages.h"
 #include "common/PreviousRunRecord.h"
 #include "common/VersionText.h"
+#include "gui/widgets/ButtonRelease.h"
 #include "platform/qt/WidgetText.h"
 #include "tests/support/qt/MainWindowHarness.h"
 
@@ -27,7 +28,7 @@ std::string Shown(const QLabel* label) {
 
 TEST(MainWindowStartup, ShowsTheWindowAsAFreshStartHasIt) {
   MainWindowHarness harness;
-  MainWindow& window = harness.Load();
+  gui::MainWindow& window = harness.Load();
 
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(window.windowTitle().toStdString(),
@@ -75,7 +76,7 @@ TEST(MainWindowStartup, ShowsTheWindowAsAFreshStartHasIt) {
 
 TEST(MainWindowStartup, GivesFontsAndColoursByKindOfControl) {
   MainWindowHarness harness;
-  MainWindow& window = harness.Load();
+  gui::MainWindow& window = harness.Load();
 
   for (QWidget* control : std::initializer_list<QWidget*>{
            window.fraMenu, window.cmdQuit, window.chkPauseAfterFirstCopy, window.lblSkipFilepaths,
@@ -93,7 +94,7 @@ TEST(MainWindowStartup, GivesFontsAndColoursByKindOfControl) {
 
 TEST(MainWindowStartup, PlacesTheWindowBelowTheTopWithRoomUnderTheMenu) {
   MainWindowHarness harness;
-  MainWindow& window = harness.Load();
+  gui::MainWindow& window = harness.Load();
 
   EXPECT_EQ(window.y(), 20);  // 300 twips
   const QRect menu = window.fraMenu->geometry();
@@ -140,7 +141,7 @@ TEST(MainWindowStartup, UnreadableRecordLeavesThePreviousRunLineEmptyAndSaysNoth
 
 TEST(MainWindowClock, ShowsTheSkipListsClearButtonOnlyWithASkipList) {
   MainWindowHarness harness;
-  MainWindow& window = harness.Load();
+  gui::MainWindow& window = harness.Load();
   harness.Tick();
   EXPECT_FALSE(window.cmdClearFolder[2]->isVisible());
   window.txbExcludedFilepaths->setText("tmp");
@@ -150,7 +151,7 @@ TEST(MainWindowClock, ShowsTheSkipListsClearButtonOnlyWithASkipList) {
 
 TEST(MainWindowClock, GivesTheSetupFileBoxAToolTipFrom61Characters) {
   MainWindowHarness harness;
-  MainWindow& window = harness.Load();
+  gui::MainWindow& window = harness.Load();
   SetPath(window.txbSetupFile, "/" + std::string(59, 'a'));  // 60 characters
   harness.Tick();
   EXPECT_TRUE(window.txbSetupFile->toolTip().isEmpty());
@@ -159,24 +160,11 @@ TEST(MainWindowClock, GivesTheSetupFileBoxAToolTipFrom61Characters) {
   EXPECT_EQ(window.txbSetupFile->toolTip(), window.txbSetupFile->text());
 }
 
-TEST(MainWindowClock, SecondClockEndsTheIgnoringOfButtonReleases) {
-  MainWindowHarness harness;
-  MainWindow& window = harness.Load();
-  window.StartIgnoringMouseUp();
-  EXPECT_TRUE(window.blnIgnoreMouseUp);
-  EXPECT_TRUE(window.Clock2->isActive());
-  EXPECT_TRUE(window.Clock2->isSingleShot());
-  EXPECT_EQ(window.Clock2->interval(), 1000);
-  window.Clock2_Timer();
-  EXPECT_FALSE(window.blnIgnoreMouseUp);
-  EXPECT_FALSE(window.Clock2->isActive());
-}
-
 // --- Quitting -------------------------------------------------------------------
 
 TEST(MainWindowQuit, SavesTheSetupOnlyWhenAskedAndNotWithin11TicksOfStoringIt) {
   MainWindowHarness harness;
-  MainWindow& window = harness.Load();
+  gui::MainWindow& window = harness.Load();
   window.chkSaveSetupOnQuit->setChecked(true);
   harness.Tick(10);
   EXPECT_TRUE(window.blnSetupJustStored);
@@ -191,13 +179,13 @@ TEST(MainWindowQuit, SavesTheSetupOnlyWhenAskedAndNotWithin11TicksOfStoringIt) {
 
 TEST(MainWindowQuit, ReleaseOverQuitEndsTheProgramUnlessReleasesAreIgnored) {
   MainWindowHarness harness;
-  MainWindow& window = harness.Load();
+  gui::MainWindow& window = harness.Load();
 
   window.StartIgnoringMouseUp();
   testing_support::ReleaseMouseOver(window.cmdQuit);
   EXPECT_TRUE(window.isVisible());
 
-  window.Clock2_Timer();
+  window.findChild<gui::ButtonRelease*>()->StopIgnoring();
   testing_support::PressKey(window.cmdQuit, Qt::Key_Space);
   EXPECT_TRUE(window.isVisible());
 

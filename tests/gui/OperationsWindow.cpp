@@ -20,7 +20,8 @@ OperationsWindow::OperationsWindow() {
     savedConfigHome_ = old;
   }
   setenv("XDG_CONFIG_HOME", configHome_.Path().c_str(), 1);
-  window_ = std::make_unique<MainWindow>(Services{texts, prompts, events, clock, records, fs});
+  window_ =
+      std::make_unique<gui::MainWindow>(gui::Services{texts, prompts, events, clock, records, fs});
   window_->Form_Load("");
 }
 
@@ -41,10 +42,10 @@ void OperationsWindow::SetFolders(const std::string& source, const std::string& 
   SetPath(window_->txbDirectory[1], withSeparator(target));
 }
 
-void OperationsWindow::OnConfirmDialog(std::function<void(ConfirmOperationDialog&)> action) {
+void OperationsWindow::OnConfirmDialog(std::function<void(gui::ConfirmOperationDialog&)> action) {
   QTimer::singleShot(0, window_.get(), [action = std::move(action)] {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-      auto* dialog = qobject_cast<ConfirmOperationDialog*>(widget);
+      auto* dialog = qobject_cast<gui::ConfirmOperationDialog*>(widget);
       if (dialog == nullptr || !dialog->isVisible()) continue;
       action(*dialog);
       return;
@@ -54,7 +55,7 @@ void OperationsWindow::OnConfirmDialog(std::function<void(ConfirmOperationDialog
 }
 
 void OperationsWindow::AnswerConfirmation(bool yes) {
-  OnConfirmDialog([this, yes](ConfirmOperationDialog& dialog) {
+  OnConfirmDialog([this, yes](gui::ConfirmOperationDialog& dialog) {
     confirmQuestion = ProgramText(dialog.lblPerformOperation->text());
     (yes ? dialog.cmdYes : dialog.cmdNo)->click();
   });
@@ -62,7 +63,7 @@ void OperationsWindow::AnswerConfirmation(bool yes) {
 
 bool OperationsWindow::ReportShown() const {
   for (QWidget* widget : QApplication::topLevelWidgets())
-    if (qobject_cast<ReportWindow*>(widget) != nullptr && widget->isVisible()) return true;
+    if (qobject_cast<gui::ReportWindow*>(widget) != nullptr && widget->isVisible()) return true;
   return false;
 }
 

@@ -57,13 +57,13 @@ class OperationsWindow {
   OperationsWindow(const OperationsWindow&) = delete;
   OperationsWindow& operator=(const OperationsWindow&) = delete;
 
-  MainWindow& main() { return *window_; }
-  ReportWindow& report() { return window_->ReportScreen(); }
+  gui::MainWindow& main() { return *window_; }
+  gui::ReportWindow& report() { return window_->ReportScreen(); }
   std::string Text(int number) const { return texts.GetText(number); }
   // Source and target as the folder buttons leave them: with a trailing separator.
   void SetFolders(const std::string& source, const std::string& target);
   // Acts on the confirm dialog once it is shown (it runs its own event loop).
-  void OnConfirmDialog(std::function<void(ConfirmOperationDialog&)> action);
+  void OnConfirmDialog(std::function<void(gui::ConfirmOperationDialog&)> action);
   // Answers the confirm dialog once it is shown; its question is kept.
   void AnswerConfirmation(bool yes);
   // Whether the report window has been shown and not closed.
@@ -82,7 +82,7 @@ class OperationsWindow {
   TestTree configHome_;
   std::string savedConfigHome_;
   bool hadConfigHome_ = false;
-  std::unique_ptr<MainWindow> window_;  // last: goes before the services it uses
+  std::unique_ptr<gui::MainWindow> window_;  // last: goes before the services it uses
 };
 
 // A mouse button pressed and released over the button, as the user does it.

@@ -46,7 +46,7 @@ void MakeSource(OperationsWindow& w) {
 // The setup as the folder buttons and the subfolder list leave it.
 void ChooseFolders(OperationsWindow& w,
                    const std::vector<std::string>& included = {"sub", "sub2"}) {
-  MainWindow& main = w.main();
+  gui::MainWindow& main = w.main();
   w.SetFolders(w.tree.Path("src"), w.tree.Path("tgt"));
   for (const std::string& name : included) AddPathItem(main.cboIncludedFolders, name);
   main.intNumIncludedFolders = static_cast<std::int16_t>(included.size());
@@ -76,38 +76,38 @@ TEST(Operations, EachCheckEndsTheRunWithItsMessageBeforeAnyReport) {
   struct Case {
     const char* name;
     std::function<void(OperationsWindow&)> arrange;  // after MakeSource
-    QPushButton* MainWindow::*button;
+    QPushButton* gui::MainWindow::*button;
     std::function<Asked(OperationsWindow&)> expected;
   };
   const Case cases[] = {
       {"no source", [](OperationsWindow& w) { w.SetFolders("", w.tree.Path("tgt")); },
-       &MainWindow::cmdListSubFolders,
+       &gui::MainWindow::cmdListSubFolders,
        [](OperationsWindow&) {
          return Asked{"The source disk or folder must first be specified.",
                       "List included subfolders", Icon::Information};
        }},
       {"no target", [](OperationsWindow& w) { w.SetFolders(w.tree.Path("src"), ""); },
-       &MainWindow::cmdCheckBackupState,
+       &gui::MainWindow::cmdCheckBackupState,
        [](OperationsWindow&) {
          return Asked{"The target disk or folder must first be specified.", "Check backup state",
                       Icon::Information};
        }},
       {"target shown as empty", [](OperationsWindow& w) { ChooseFolders(w); },
-       &MainWindow::cmdCheckBackupState,
+       &gui::MainWindow::cmdCheckBackupState,
        [](OperationsWindow& w) {
          return Asked{w.Text(msg::kTargetEmptyUseBackupAll), "Check backup state",
                       Icon::Information};
        }},
       {"source gone",
        [](OperationsWindow& w) { w.SetFolders(w.tree.Path("gone"), w.tree.Path("tgt")); },
-       &MainWindow::cmdBackupModifiedFiles,
+       &gui::MainWindow::cmdBackupModifiedFiles,
        [](OperationsWindow& w) {
          return Asked{w.Text(msg::kSourceNotFound) + "\r\n\r\n" + w.Text(msg::kAskClearSource),
                       "Back up new and modified (" + w.Text(msg::kAtAnyTime) + ")", Icon::None};
        }},
       {"target gone",
        [](OperationsWindow& w) { w.SetFolders(w.tree.Path("src"), w.tree.Path("new/tgt")); },
-       &MainWindow::cmdBackupModifiedFiles,
+       &gui::MainWindow::cmdBackupModifiedFiles,
        [](OperationsWindow& w) {
          return Asked{
              w.Text(msg::kTargetDoesNotExist) + "\r\n\r\n" + w.Text(msg::kAskCreateTargetNow),
@@ -116,9 +116,9 @@ TEST(Operations, EachCheckEndsTheRunWithItsMessageBeforeAnyReport) {
       {"nothing to do",
        [](OperationsWindow& w) {
          ChooseFolders(w, {});
-         SetCheckValue(w.main().chkExcludeFilesInSourceFolder, 1);
+         gui::SetCheckValue(w.main().chkExcludeFilesInSourceFolder, 1);
        },
-       &MainWindow::cmdBackupAllFiles,
+       &gui::MainWindow::cmdBackupAllFiles,
        [](OperationsWindow&) {
          return Asked{
              "Files in the source folder are excluded,\r\nand no subfolders are "
@@ -130,7 +130,7 @@ TEST(Operations, EachCheckEndsTheRunWithItsMessageBeforeAnyReport) {
          w.tree.Folder("empty");
          w.SetFolders(w.tree.Path("empty"), w.tree.Path("tgt"));
        },
-       &MainWindow::cmdBackupModifiedFiles,
+       &gui::MainWindow::cmdBackupModifiedFiles,
        [](OperationsWindow& w) {
          return Asked{w.Text(msg::kSourceIsEmpty), w.Text(msg::kNothingToDo), Icon::Exclamation};
        }},
@@ -139,7 +139,7 @@ TEST(Operations, EachCheckEndsTheRunWithItsMessageBeforeAnyReport) {
          ChooseFolders(w);
          SetText(w.main().txbFileExtension, "doc");
        },
-       &MainWindow::cmdListSubFolders,
+       &gui::MainWindow::cmdListSubFolders,
        [](OperationsWindow& w) {
          return Asked{w.Text(msg::kNoFilePassesFilters), w.Text(msg::kNothingToDo),
                       Icon::Exclamation};
@@ -149,7 +149,7 @@ TEST(Operations, EachCheckEndsTheRunWithItsMessageBeforeAnyReport) {
          w.tree.Folder("tgt/old");
          ChooseFolders(w);
        },
-       &MainWindow::cmdBackupAllFiles,
+       &gui::MainWindow::cmdBackupAllFiles,
        [](OperationsWindow& w) {
          return Asked{w.tree.Path("tgt/") +
                           " has files or folders.\r\nAre you sure you wish to backup ALL files "
@@ -191,8 +191,8 @@ TEST(Operations, BackUpCopiesReportsAndLeavesTheWindowsReadyForTheNext) {
   OperationsWindow w;
   MakeSource(w);
   ChooseFolders(w);
-  MainWindow& main = w.main();
-  ReportWindow& report = w.report();
+  gui::MainWindow& main = w.main();
+  gui::ReportWindow& report = w.report();
   SetText(main.txbExcludedFilepaths, "  .bak , ~lock  ");
 
   bool disabledDuringRun = false, quitEnabledDuringRun = false;
@@ -291,9 +291,9 @@ TEST(Operations, CancelDuringThePauseAfterTheFirstCopyEndsWithTheNoteAndTheSumma
   OperationsWindow w;
   MakeSource(w);
   ChooseFolders(w);
-  SetCheckValue(w.main().chkPauseAfterFirstCopy, 1);
+  gui::SetCheckValue(w.main().chkPauseAfterFirstCopy, 1);
   w.prompts.Ok();  // the notice that the first folder is copied
-  ReportWindow& report = w.report();
+  gui::ReportWindow& report = w.report();
   std::string cancelCaption;
   w.events.When([&] { return report.blnPaused; },
                 [&] {
@@ -315,9 +315,9 @@ TEST(Operations, SuppressDisplayOfReportAtContinueDropsTheLaterFolderLines) {
   OperationsWindow w;
   MakeSource(w);
   ChooseFolders(w);
-  SetCheckValue(w.main().chkPauseAfterFirstCopy, 1);
+  gui::SetCheckValue(w.main().chkPauseAfterFirstCopy, 1);
   w.prompts.Ok();  // the notice that the first folder is copied
-  ReportWindow& report = w.report();
+  gui::ReportWindow& report = w.report();
   w.events.When([&] { return report.blnPaused; },
                 [&] {
                   report.chkSuppressDisplayOfReport->click();
@@ -335,7 +335,7 @@ TEST(Operations, TheReportsCloseBoxStopsTheRun) {
   OperationsWindow w;
   MakeSource(w);
   ChooseFolders(w);
-  ReportWindow& report = w.report();
+  gui::ReportWindow& report = w.report();
   w.events.When([&] { return w.main().run.stats.lngTotalNumFilesCopied > 0; },
                 [&] { report.close(); });
   w.AnswerConfirmation(true);
@@ -360,7 +360,7 @@ TEST(Operations, NothingStartsASecondRunDuringARun) {
   OperationsWindow w;
   MakeSource(w);
   ChooseFolders(w);
-  MainWindow& main = w.main();
+  gui::MainWindow& main = w.main();
   w.events.When([&] { return main.run.stats.lngTotalNumFilesCopied > 0; },
                 [&] {
                   main.cmdBackupAllFiles_MouseUp();
@@ -382,7 +382,7 @@ TEST(Operations, QuitDuringARunStopsTheWalkFirstAndThenEndsTheProgram) {
   OperationsWindow w;
   MakeSource(w);
   ChooseFolders(w);
-  MainWindow& main = w.main();
+  gui::MainWindow& main = w.main();
   bool stillShownAfterQuit = false;
   w.events.When([&] { return main.run.stats.lngTotalNumFilesCopied > 0; },
                 [&] {
@@ -402,8 +402,8 @@ TEST(Operations, TheMainWindowsCloseBoxDuringARunStopsTheWalkAndSavesNothing) {
   OperationsWindow w;
   MakeSource(w);
   ChooseFolders(w);
-  MainWindow& main = w.main();
-  SetCheckValue(main.chkSaveSetupOnQuit, 1);
+  gui::MainWindow& main = w.main();
+  gui::SetCheckValue(main.chkSaveSetupOnQuit, 1);
   main.blnSetupJustStored = false;
   w.events.When([&] { return main.run.stats.lngTotalNumFilesCopied > 0; }, [&] { main.close(); });
   w.AnswerConfirmation(true);
@@ -433,9 +433,9 @@ TEST(Operations, DisplayReportScreenEnlargesTheWindowForALongDetailedReport) {
   };
   for (const Case c : {Case{1001, 0, true}, Case{1000, 0, false}, Case{1001, 1, false}}) {
     OperationsWindow w;
-    MainWindow& main = w.main();
-    ReportWindow& report = w.report();
-    SetCheckValue(main.chkSuppressDetailedReports, c.suppressDetails);
+    gui::MainWindow& main = w.main();
+    gui::ReportWindow& report = w.report();
+    gui::SetCheckValue(main.chkSuppressDetailedReports, c.suppressDetails);
     report.SetReportText(std::string(c.length, 'r'));
     const int before = report.height();
     EXPECT_FALSE(main.cmdReportScreen->isEnabled());
@@ -455,10 +455,10 @@ TEST(Operations, CloseWhileACancelledRunEndsLeavesDisplayReportScreenDisabled) {
   OperationsWindow w;
   MakeSource(w);
   ChooseFolders(w);
-  MainWindow& main = w.main();
-  SetCheckValue(main.chkPauseAfterFirstCopy, 1);
+  gui::MainWindow& main = w.main();
+  gui::SetCheckValue(main.chkPauseAfterFirstCopy, 1);
   w.prompts.Ok();  // the notice that the first folder is copied
-  ReportWindow& report = w.report();
+  gui::ReportWindow& report = w.report();
   bool walkStillEnding = false, reportScreenEnabled = true;
   w.events.When([&] { return report.blnPaused; }, [&] { report.cmdCancelClose->click(); });
   w.events.When([] { return true; },

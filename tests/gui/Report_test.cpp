@@ -50,7 +50,7 @@ std::ostream& operator<<(std::ostream& out, const ButtonRow& row) {
              << "', check box " << row.checkBox << "}";
 }
 
-ButtonRow Buttons(const ReportWindow& report) {
+ButtonRow Buttons(const gui::ReportWindow& report) {
   auto caption = [](const QPushButton* button) {
     return button->isHidden() ? std::string() : Shown(button);
   };
@@ -59,9 +59,9 @@ ButtonRow Buttons(const ReportWindow& report) {
 }
 
 // A report window as a running back-up leaves it.
-ReportWindow& RunningReport(OperationsWindow& w, engine::Operation operation) {
+gui::ReportWindow& RunningReport(OperationsWindow& w, engine::Operation operation) {
   w.main().run.intOperation = operation;
-  ReportWindow& report = w.report();
+  gui::ReportWindow& report = w.report();
   report.SetReportText("    2 files in /data/\r\n");
   report.SetReportButtons(false, true, w.Text(msg::kPause), false, "");
   report.ShowAndActivate();
@@ -70,7 +70,7 @@ ReportWindow& RunningReport(OperationsWindow& w, engine::Operation operation) {
 
 TEST(ReportWindow, ButtonsFollowThePhasesOfARun) {
   OperationsWindow w;
-  ReportWindow& report = RunningReport(w, engine::Operation::BackupModifiedFiles);
+  gui::ReportWindow& report = RunningReport(w, engine::Operation::BackupModifiedFiles);
   EXPECT_EQ(Buttons(report), (ButtonRow{false, "Pause", "", false}));
 
   ButtonRow paused{}, continued{};
@@ -122,8 +122,8 @@ TEST(ReportWindow, PauseOffersTheCheckBoxOnlyInBackUpsAndTheCopyOnlyWithDetails)
   };
   for (const Case& c : cases) {
     OperationsWindow w;
-    SetCheckValue(w.main().chkSuppressDetailedReports, c.suppressDetails);
-    ReportWindow& report = RunningReport(w, c.operation);
+    gui::SetCheckValue(w.main().chkSuppressDetailedReports, c.suppressDetails);
+    gui::ReportWindow& report = RunningReport(w, c.operation);
     ButtonRow paused{};
     w.events.When([&] { return report.blnPaused; },
                   [&] {
@@ -139,7 +139,7 @@ TEST(ReportWindow, PauseOffersTheCheckBoxOnlyInBackUpsAndTheCopyOnlyWithDetails)
 TEST(ReportWindow, ContinueReadsSuppressDisplayOfReport) {
   for (const bool tick : {true, false}) {
     OperationsWindow w;
-    ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
+    gui::ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
     w.main().run.blnSuppressDetailedReports = !tick;
     w.events.When([&] { return report.blnPaused; },
                   [&] {
@@ -153,7 +153,7 @@ TEST(ReportWindow, ContinueReadsSuppressDisplayOfReport) {
 
 TEST(ReportWindow, PauseTakesAwayTheCountingNoteAndSelectsTheRest) {
   OperationsWindow w;
-  ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
+  gui::ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
   report.AppendToReport("Counting files ... ");
   std::string selected;
   w.events.When([&] { return report.blnPaused; },
@@ -170,8 +170,8 @@ TEST(ReportWindow, PauseTakesAwayTheCountingNoteAndSelectsTheRest) {
 TEST(ReportWindow, GrowsOnceTheReportHasPassedFiveHundredCharacters) {
   for (const int suppressDetails : {0, 1}) {
     OperationsWindow w;
-    SetCheckValue(w.main().chkSuppressDetailedReports, suppressDetails);
-    ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
+    gui::SetCheckValue(w.main().chkSuppressDetailedReports, suppressDetails);
+    gui::ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
     report.SetReportText(std::string(499, 'x'));
     report.ShowAndActivate();
     const int smallHeight = twips::Height(&report);
@@ -190,9 +190,9 @@ TEST(ReportWindow, GrowsOnceTheReportHasPassedFiveHundredCharacters) {
 // Places follow the main window; a pixel holds 15 twips, so allow one.
 TEST(ReportWindow, SmallFormLiesBelowTheTargetBoxWithItsButtonsInARow) {
   OperationsWindow w;
-  MainWindow& main = w.main();
+  gui::MainWindow& main = w.main();
   main.move(20, 100);  // left - 2000 would be off the screen's left edge
-  ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
+  gui::ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
   report.SetReportButtons(true, true, report.kContinueCaption, true, report.kCancelCaption);
   const int targetTop = platform::PixelsToTwips(main.txbDirectory[1]->mapTo(&main, QPoint()).y());
   const int width = twips::Width(&report);
@@ -242,7 +242,7 @@ std::string ReportOfLength(long length, char fill = 'x') {
 
 TEST(ReportWindow, FullTextBoxWaitsFifteenThenTenThenFiveSecondsAndStartsAfresh) {
   OperationsWindow w;
-  ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
+  gui::ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
   std::vector<std::string> notices;
   std::vector<bool> pauseShown;
   w.clock.duringSleep = [&] {
@@ -274,7 +274,7 @@ TEST(ReportWindow, FullTextBoxWaitsFifteenThenTenThenFiveSecondsAndStartsAfresh)
 
 TEST(ReportWindow, FullTextBoxDuringTheSummarySnipsTheLast3048Characters) {
   OperationsWindow w;
-  ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
+  gui::ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
   w.main().run.blnDisplayingSummary = true;
   const std::string head = ReportOfLength(61441 - 3048, 'h');
   std::string atWait;
@@ -288,7 +288,7 @@ TEST(ReportWindow, FullTextBoxDuringTheSummarySnipsTheLast3048Characters) {
 
 TEST(ReportWindow, CutsAndAppendsKeepTheTextBoxInStepWithTheReport) {
   OperationsWindow w;
-  ReportWindow& report = w.report();
+  gui::ReportWindow& report = w.report();
   report.SetReportText("café\r\n");
   report.Output("    3 files in /α/", true);
   report.AppendToReport("    ");
@@ -301,7 +301,7 @@ TEST(ReportWindow, CutsAndAppendsKeepTheTextBoxInStepWithTheReport) {
 
 TEST(ReportWindow, CloseBoxStopsTheRunAndLosesTheText) {
   OperationsWindow w;
-  ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
+  gui::ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
   report.SetLabelText(ReportLabel::lblFileName, "a.txt");
   report.intPauseInSeconds = 5;
   bool pausedAfterClose = true;
@@ -323,7 +323,7 @@ TEST(ReportWindow, CloseBoxStopsTheRunAndLosesTheText) {
 
 TEST(ReportWindow, CopiesTheSelectionOrElseTheWholeReportWithLfLineBreaks) {
   OperationsWindow w;
-  ReportWindow& report = w.report();
+  gui::ReportWindow& report = w.report();
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->setText("before");
   report.cmdCopyToClipboard_Click();  // an empty report copies nothing
@@ -346,7 +346,7 @@ TEST(ReportWindow, CopiesTheSelectionOrElseTheWholeReportWithLfLineBreaks) {
 
 TEST(ReportWindow, CopyButtonCaptionFollowsTheSelectionOnMouseRelease) {
   OperationsWindow w;
-  ReportWindow& report = w.report();
+  gui::ReportWindow& report = w.report();
   report.SetReportText("some report text\r\n");
   report.SetReportButtons(true, false, "", true, w.Text(msg::kClose));
   report.ShowAndActivate();
@@ -371,7 +371,7 @@ TEST(ReportWindow, CopyButtonCaptionFollowsTheSelectionOnMouseRelease) {
 
 TEST(ReportWindow, LabelsShowTheLatestTextOnceRepainted) {
   OperationsWindow w;
-  ReportWindow& report = w.report();
+  gui::ReportWindow& report = w.report();
   for (int i = 0; i < 1000; ++i)
     report.SetLabelText(ReportLabel::lblFileName, "file " + std::to_string(i));
   EXPECT_EQ(report.LabelText(ReportLabel::lblFileName), "file 999");

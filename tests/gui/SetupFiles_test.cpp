@@ -58,10 +58,10 @@ class SetupFiles : public testing::Test {
   // Closes the pop-up by its timer once it is up, recording what it showed.
   void CloseNoticeWhenShown() {
     QTimer::singleShot(0, &window, [this] {
-      PopUpNotice& popUp = window.PopUpWindow();
+      gui::PopUpNotice& popUp = window.PopUpWindow();
       noticeShown = popUp.isVisible();
-      notice = ProgramText(popUp.lblMessage->text());
-      noticeInterval = popUp.Timer1->interval();
+      notice = ProgramText(popUp.findChild<QLabel*>("lblMessage")->text());
+      noticeInterval = popUp.findChild<QTimer*>("Timer1")->interval();
       noticeGeometry = popUp.geometry();
       popUp.Timer1_Timer();
     });
@@ -69,7 +69,7 @@ class SetupFiles : public testing::Test {
 
   testing_support::MainWindowHarness harness;
   platform::FaultyFileSystem& faulty = harness.faulty;
-  MainWindow& window = harness.window();
+  gui::MainWindow& window = harness.window();
   testing_support::TestTree tree;
   platform::FsError ignored;
   bool noticeShown = false;
@@ -210,8 +210,8 @@ TEST_F(SetupFiles, AFileEndingEarlyKeepsWhatWasReadAndSays62) {
   EXPECT_EQ(window.LoadOperationFile(file), setup::kErrorInputPastEnd);
   EXPECT_EQ(PathOf(window.txbDirectory[0]), tree.Path("Src/"));
   EXPECT_EQ(PathOf(window.txbDirectory[1]), tree.Path("Dst/"));
-  EXPECT_EQ(CheckValue(window.chkSuppressDetailedReports), 1);
-  EXPECT_EQ(CheckValue(window.chkIncludeSubfolders), 1);
+  EXPECT_EQ(gui::CheckValue(window.chkSuppressDetailedReports), 1);
+  EXPECT_EQ(gui::CheckValue(window.chkIncludeSubfolders), 1);
   EXPECT_EQ(window.cboModifiedSince->currentIndex(), 2);
   EXPECT_EQ(TextOf(window.txbFileExtension), "");  // cleared, not read
   EXPECT_TRUE(harness.prompts.Asked().empty());

@@ -28,7 +28,8 @@ MainWindowHarness::MainWindowHarness() {
   }
   setenv("XDG_CONFIG_HOME", configHome_.c_str(), 1);
 
-  window_ = std::make_unique<MainWindow>(Services{texts, prompts, events, clock, records, faulty});
+  window_ = std::make_unique<gui::MainWindow>(
+      gui::Services{texts, prompts, events, clock, records, faulty});
 }
 
 MainWindowHarness::~MainWindowHarness() {
@@ -42,7 +43,7 @@ MainWindowHarness::~MainWindowHarness() {
   std::filesystem::remove_all(configHome_, ignored);
 }
 
-MainWindow& MainWindowHarness::Load(const std::string& commandLine) {
+gui::MainWindow& MainWindowHarness::Load(const std::string& commandLine) {
   window_->Form_Load(commandLine);
   return *window_;
 }

@@ -36,8 +36,8 @@ class MainWindowHarness {
   MainWindowHarness& operator=(const MainWindowHarness&) = delete;
 
   // Runs the load event and returns the window.
-  MainWindow& Load(const std::string& commandLine = "");
-  MainWindow& window() { return *window_; }
+  gui::MainWindow& Load(const std::string& commandLine = "");
+  gui::MainWindow& window() { return *window_; }
 
   // The Clock's tick, n times, as the running timer would give it.
   void Tick(int n = 1);
@@ -57,7 +57,7 @@ class MainWindowHarness {
   std::string configHome_;
   std::string savedConfigHome_;
   bool hadConfigHome_ = false;
-  std::unique_ptr<MainWindow> window_;  // last: goes before the services it uses
+  std::unique_ptr<gui::MainWindow> window_;  // last: goes before the services it uses
 };
 
 // Input as the user gives it.

@@ -1,5 +1,5 @@
-// The form-wide routines and the release-only buttons, on a small window with
-// one control of each kind.
+// The form-wide routines, the release-only buttons and the focus that follows
+// the mouse, on a small window with one control of each kind.
 #include "gui/widgets/FormRoutines.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +11,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "gui/widgets/ButtonRelease.h"
+#include "gui/widgets/FocusFollowsMouse.h"
 #include "tests/support/qt/MainWindowHarness.h"
 
 namespace {
@@ -40,7 +42,9 @@ TEST(SetControlsEnabled, AlwaysSwitchesButtonsBoxesAndListsAndTheRestWhenAsked) 
   } cases[] = {{false, false, false}, {true, false, false}, {false, true, true}};
   for (const auto& c : cases) {
     SmallWindow w;
-    SetControlsEnabled(&w.window, false, c.frames, c.textBoxes, c.labels, false);
+    gui::SetControlsEnabled(
+        &w.window, false,
+        {.alsoFrames = c.frames, .alsoTextBoxes = c.textBoxes, .alsoLabels = c.labels});
     EXPECT_FALSE(w.button->isEnabledTo(w.frame));
     EXPECT_FALSE(w.check->isEnabled());
     EXPECT_FALSE(w.option->isEnabled());
@@ -49,7 +53,8 @@ TEST(SetControlsEnabled, AlwaysSwitchesButtonsBoxesAndListsAndTheRestWhenAsked) 
     EXPECT_EQ(w.text->isEnabled(), !c.textBoxes);
     EXPECT_EQ(w.label->isEnabled(), !c.labels);
 
-    SetControlsEnabled(&w.window, true, true, true, true, true);
+    gui::SetControlsEnabled(&w.window, true,
+                            {.alsoFrames = true, .alsoTextBoxes = true, .alsoLabels = true});
     for (QWidget* control : w.window.findChildren<QWidget*>())
       EXPECT_TRUE(control->isEnabledTo(&w.window));
   }
@@ -58,12 +63,12 @@ TEST(SetControlsEnabled, AlwaysSwitchesButtonsBoxesAndListsAndTheRestWhenAsked) 
 TEST(SetFontName, NamesTextBoxesOnlyWhenAsked) {
   SmallWindow w;
   const QString before = w.text->font().family();
-  SetFontName(&w.window, "Courier New", false, true);
+  gui::SetFontName(&w.window, "Courier New");
   for (QWidget* control :
        std::initializer_list<QWidget*>{w.frame, w.button, w.check, w.label, w.option, w.combo})
     EXPECT_EQ(control->font().family(), "Courier New");
   EXPECT_EQ(w.text->font().family(), before);
-  SetFontName(&w.window, "Courier New", true, false);
+  gui::SetFontName(&w.window, "Courier New", {.alsoTextBoxes = true});
   EXPECT_EQ(w.text->font().family(), "Courier New");
 }
 
@@ -71,19 +76,19 @@ TEST(FocusIfPossible, FocusesOnlyAVisibleEnabledButton) {
   SmallWindow w;
   auto* other = new QPushButton("Other", &w.window);
   other->show();
-  EXPECT_TRUE(FocusIfPossible(other));
+  EXPECT_TRUE(gui::FocusIfPossible(other));
   w.button->setEnabled(false);
-  EXPECT_FALSE(FocusIfPossible(w.button));
+  EXPECT_FALSE(gui::FocusIfPossible(w.button));
   w.button->setEnabled(true);
   w.button->hide();
-  EXPECT_FALSE(FocusIfPossible(w.button));
+  EXPECT_FALSE(gui::FocusIfPossible(w.button));
   EXPECT_EQ(w.window.focusWidget(), other);
 }
 
 TEST(ButtonRelease, ActsOnAReleaseOfAnyMouseButtonOverTheButtonOnly) {
   SmallWindow w;
   int presses = 0;
-  auto* releases = new ButtonRelease(&w.window);
+  auto* releases = new gui::ButtonRelease(&w.window);
   releases->Attach(w.button, [&presses] { ++presses; });
 
   testing_support::ReleaseMouseOver(w.button);
@@ -95,6 +100,46 @@ TEST(ButtonRelease, ActsOnAReleaseOfAnyMouseButtonOverTheButtonOnly) {
   w.button->click();
   EXPECT_EQ(presses, 2);
   EXPECT_FALSE(w.button->isDown());
+}
+
+TEST(ButtonRelease, IgnoresEveryReleaseUntilItsOneShotTimerEndsTheWait) {
+  SmallWindow w;
+  int presses = 0;
+  auto* releases = new gui::ButtonRelease(&w.window);
+  releases->Attach(w.button, [&presses] { ++presses; });
+  const auto* timer = releases->findChild<QTimer*>("ignoreReleasesTimer");
+  ASSERT_NE(timer, nullptr);
+
+  releases->IgnoreReleasesFor(1000);
+  EXPECT_TRUE(releases->Ignoring());
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_TRUE(timer->isSingleShot());
+  EXPECT_EQ(timer->interval(), 1000);
+  testing_support::ReleaseMouseOver(w.button);
+  EXPECT_EQ(presses, 0);
+
+  releases->StopIgnoring();  // what the timer does when it fires
+  EXPECT_FALSE(releases->Ignoring());
+  EXPECT_FALSE(timer->isActive());
+  testing_support::ReleaseMouseOver(w.button);
+  EXPECT_EQ(presses, 1);
+}
+
+TEST(FocusFollowsMouse, FocusesAnEnabledButtonTheMouseEntersButNotADisabledOne) {
+  SmallWindow w;
+  auto* other = new QPushButton("Other", &w.window);
+  other->show();
+  auto* follow = new gui::FocusFollowsMouse(&w.window);
+  follow->Add(w.button);
+  follow->Add(other);
+  testing_support::MouseEnters(other);
+  EXPECT_EQ(w.window.focusWidget(), other);
+  w.button->setEnabled(false);
+  testing_support::MouseEnters(w.button);
+  EXPECT_EQ(w.window.focusWidget(), other);
+  w.button->setEnabled(true);
+  testing_support::MouseEnters(w.button);
+  EXPECT_EQ(w.window.focusWidget(), w.button);
 }
 
 }  // namespace
