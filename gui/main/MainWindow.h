@@ -11,11 +11,13 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/RunState.h"
 #include "gui/main/Services.h"
+#include "gui/report/ReportHost.h"
 #include "setup/Setup.h"
 
 class QAbstractButton;
@@ -228,6 +230,7 @@ class MainWindow : public QWidget {
   void cmdQuit_Released();   // Quit during a run stops the run and quits after it
   void StopRunForEnding();   // the program is ending: stop the walk, ask nothing more
 
+  std::unique_ptr<ReportHost> reportHost_;
   ReportWindow* report_ = nullptr;  // owned as a child window
   ConfirmOperationDialog* confirm_ = nullptr;
   bool operationRunning_ = false;

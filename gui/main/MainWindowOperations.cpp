@@ -3,6 +3,7 @@
 // run.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,6 +16,7 @@
 #include "folders/FolderServices.h"
 #include "gui/main/MainWindow.h"
 #include "gui/report/ConfirmOperationDialog.h"
+#include "gui/report/ReportHost.h"
 #include "gui/report/ReportWindow.h"
 #include "gui/widgets/ButtonRelease.h"
 #include "gui/widgets/FormRoutines.h"
@@ -143,15 +145,40 @@ engine::OperationChoices Choices(const MainWindow& main) {
           days.isValid() ? days.toInt() : -1};
 }
 
+// Where the report window of the main window places itself, and what it reads.
+class MainWindowReportHost final : public ReportHost {
+ public:
+  explicit MainWindowReportHost(MainWindow& main) : main_(main) {}
+
+  engine::RunState& RunState() override { return main_.run; }
+  bool DetailedReportsSuppressed() const override {
+    return CheckValue(main_.chkSuppressDetailedReports) == 1;
+  }
+  bool ListingRuns() const override {
+    return main_.run.blnListFolders ||
+           ProgramText(main_.cmdListSubFolders->text()) == main_.GetText(msg::kListFilesInSource);
+  }
+  Anchors SmallFormAnchors() const override {
+    return {TopInWindow(main_.cmdListSubFolders, &main_),
+            TopInWindow(main_.txbDirectory[1], &main_)};
+  }
+  void ReportClosed() override {
+    if (!main_.OperationRunning()) main_.cmdReportScreen->setEnabled(true);
+  }
+
+ private:
+  static int TopInWindow(const QWidget* control, const QWidget* window) {
+    return platform::PixelsToTwips(control->mapTo(window, QPoint(0, 0)).y());
+  }
+  MainWindow& main_;
+};
+
 // Steps after the checks: the reset, the report window, the walk with the main
 // window disabled but for Quit, and the summary.
 void RunCheckedOperation(MainWindow& main, engine::OperationContext& ctx, ReportWindow& report) {
   SetText(main.txbExcludedFilepaths, engine::ResetRun(ctx));
-  report.setWindowTitle(WidgetText(engine::ReportWindowCaption(ctx)));
-  report.SetReportButtons(false, true, main.GetText(msg::kPause), false, "");
+  report.BeginRun(engine::ReportWindowCaption(ctx));
   engine::WriteHeaderLine(ctx);
-  report.intPauseInSeconds = 15;
-  SetCheckValue(report.chkSuppressDisplayOfReport, 0);
   report.ShowAndActivate();
 
   main.lblTargetFolderIsEmpty->hide();
@@ -163,8 +190,7 @@ void RunCheckedOperation(MainWindow& main, engine::OperationContext& ctx, Report
   main.chkPauseAfterFirstCopy->setEnabled(CheckValue(main.chkSuppressDetailedReports) == 0);
 
   engine::WriteSummary(ctx);
-  report.SetReportButtons(true, false, "", true, main.GetText(msg::kClose));
-  report.setWindowTitle(WidgetText(main.run.strWindowCaption));
+  report.EndRun(main.run.strWindowCaption);
   main.RefreshSourceFolderDisplay();
   main.RefreshTargetFolderDisplay();
   report.BringForwardIfVisible();
@@ -285,14 +311,28 @@ void MainWindow::StopRunForEnding() {
 }
 
 bool MainWindow::ConfirmOperation() {
-  if (confirm_ == nullptr) confirm_ = new ConfirmOperationDialog(*this);
-  confirm_->exec();
+  if (confirm_ == nullptr) confirm_ = new ConfirmOperationDialog(*this, services_.texts);
+  ConfirmRequest request;
+  request.backupOperation = run.blnBackupOperation;
+  request.singleFile = run.blnBackupOperation && !run.blnSubfoldersExist &&
+                       folders::CountAllFiles(services_.fs, PathOf(txbDirectory[0])).count == 1;
+  request.topLeft = QPoint(
+      twips::Left(this) + platform::PixelsToTwips(txbSetupFile->mapTo(this, QPoint()).x()) + 120,
+      twips::Top(this) + twips::Top(fraMenu) + twips::Top(cmdHelp) + 180);
+  const bool yes = confirm_->Confirm(request);
+  if (!yes) {
+    SetPath(txbSetupFile, "");
+    txbSetupFile->hide();
+  }
   update();
-  return confirm_->blnPerformOperation;
+  return yes;
 }
 
 ReportWindow& MainWindow::ReportScreen() {
-  if (report_ == nullptr) report_ = new ReportWindow(*this);
+  if (reportHost_ == nullptr) reportHost_ = std::make_unique<MainWindowReportHost>(*this);
+  if (report_ == nullptr)
+    report_ =
+        new ReportWindow(*this, *reportHost_, services_.texts, services_.events, services_.clock);
   return *report_;
 }
 
@@ -303,22 +343,7 @@ void MainWindow::RefreshReportScreenButton() {
 
 void MainWindow::cmdReportScreen_MouseUp() {
   if (releases_->Ignoring() || operationRunning_) return;
-  ReportWindow& report = ReportScreen();
-  report.cmdCancelClose->setText(WidgetText(GetText(msg::kClose)));
-  report.cmdCancelClose->show();
-  report.cmdPauseContinue->hide();
-  report.cmdCopyToClipboard->setText(WidgetText(GetText(msg::kCopyToClipboard)));
-  report.cmdCopyToClipboard->show();
-  if (CheckValue(chkSuppressDetailedReports) == 0 && report.ReportLength() >= 1001) {
-    report.ResizeForm(850, twips::Height(this) - 1000);
-    report.SetReportButtons2();
-  }
-  report.ShowAndActivate();
-  QTextCursor start = report.txbText->textCursor();
-  start.setPosition(0);
-  report.txbText->setTextCursor(start);
-  report.Repaint();
-  report.BringForwardIfVisible();
+  ReportScreen().ShowLastReport();
 }
 
 }  // namespace gui

@@ -11,7 +11,7 @@
 #include "common/LineBreak.h"
 #include "common/Utf8.h"
 #include "common/text/Text.h"
-#include "gui/main/MainWindow.h"
+#include "gui/report/ReportHost.h"
 #include "gui/report/ReportWindow.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/Twips.h"
@@ -22,6 +22,8 @@ namespace gui {
 namespace {
 
 using common::kCrLf;
+// Past this many characters the text box is full.
+constexpr long kMaxSizeTextboxContents = 61440;
 // The summary makes room for the notice by cutting this much off the report.
 constexpr long kSnipLength = 3048;
 // Label texts change per file; the widgets show the latest at most this often.
@@ -35,14 +37,13 @@ void RestoreIfMinimised(QWidget* window) {
 
 void ReportWindow::Output(const std::string& strText, bool blnCRLF) {
   RestoreIfMinimised(this);
-  RestoreIfMinimised(&main_);
-  if (length_ > MainWindow::intMaxSizeForSmallReportWindow &&
-      CheckValue(main_.chkSuppressDetailedReports) == 0) {
-    ResizeForm(850, twips::Height(&main_) - 1000);
-    SetReportButtons2();
+  RestoreIfMinimised(&owner_);
+  if (length_ > kMaxSizeForSmallReportWindow && !host_.DetailedReportsSuppressed()) {
+    ResizeForm(850, twips::Height(&owner_) - 1000);
+    PlaceButtonRow();
   }
   // Tested before appending: the text may pass the cap by one piece.
-  if (length_ > MainWindow::lngMaxSizeTextboxContents) blnReportBufferFull = true;
+  if (length_ > kMaxSizeTextboxContents) blnReportBufferFull = true;
   if (blnReportBufferFull) {
     EmptyFullTextBox();
     return;
@@ -54,11 +55,11 @@ void ReportWindow::Output(const std::string& strText, bool blnCRLF) {
     MoveCaretToEnd();
     txbText->viewport()->update();
   }
-  main_.services().events.ProcessEvents();
+  events_.ProcessEvents();
 }
 
 void ReportWindow::EmptyFullTextBox() {
-  if (main_.run.blnDisplayingSummary) {
+  if (host_.RunState().blnDisplayingSummary) {
     CutReportTo(length_ > kSnipLength ? length_ - kSnipLength : 0);
     AppendShown("  [snip]");
     MoveCaretToEnd();
@@ -74,14 +75,14 @@ void ReportWindow::EmptyFullTextBox() {
   FlushLabels();
   // The notice must be on the screen before the thread blocks in the wait.
   repaint();
-  main_.services().events.ProcessEvents();
-  main_.services().clock.Sleep(intPauseInSeconds * 1000);
+  events_.ProcessEvents();
+  clock_.Sleep(intPauseInSeconds * 1000);
   intPauseInSeconds = intPauseInSeconds == 15 ? 10 : 5;
   cmdPauseContinue->setVisible(pauseWasShown);
   SetReportText("");
   blnReportBufferFull = false;
   Repaint();
-  main_.services().events.ProcessEvents();
+  events_.ProcessEvents();
   show();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QObject>
 #include <string>
 
 class QAbstractButton;
@@ -10,6 +11,13 @@ class QCheckBox;
 class QWidget;
 
 namespace gui {
+
+// Gives a control the name it has in the program's design; tests find it by it.
+template <typename Control>
+Control* Named(Control* control, const char* name) {
+  control->setObjectName(QString::fromLatin1(name));
+  return control;
+}
 
 struct FontOptions {
   bool alsoTextBoxes = false;  // text boxes keep their own font unless asked

@@ -10,9 +10,11 @@
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
 #include "tests/gui/OperationsWindow.h"
+#include "tests/support/qt/FindControl.h"
 
 namespace {
 
+using testing_support::Find;
 using testing_support::OperationsWindow;
 
 TEST(ConfirmOperation, AsksAboutTheFileWhenTheSourceHoldsJustOne) {
@@ -44,9 +46,9 @@ TEST(ConfirmOperation, ShowsItsTextsAndFollowsTheMainWindow) {
     QPoint shownAt;
     w.OnConfirmDialog([&](gui::ConfirmOperationDialog& dialog) {
       title = ProgramText(dialog.windowTitle());
-      description = ProgramText(dialog.lblDescr->text());
+      description = ProgramText(Find<QLabel>(dialog, "lblDescr")->text());
       shownAt = dialog.pos();
-      dialog.cmdYes->click();
+      Find<QPushButton>(dialog, "cmdYes")->click();
     });
     EXPECT_TRUE(main.ConfirmOperation());
     EXPECT_EQ(title, "Confirm operation");
@@ -73,7 +75,7 @@ TEST(ConfirmOperation, NoAndTheCloseBoxDeclineAndEmptyTheSetupFileBox) {
       if (closeBox) {
         dialog.close();
       } else {
-        dialog.cmdNo->click();
+        Find<QPushButton>(dialog, "cmdNo")->click();
       }
     });
     EXPECT_FALSE(main.ConfirmOperation()) << "close box " << closeBox;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/qt/WidgetText.h"
+#include "tests/support/qt/FindControl.h"
 
 namespace testing_support {
 
@@ -56,8 +57,8 @@ void OperationsWindow::OnConfirmDialog(std::function<void(gui::ConfirmOperationD
 
 void OperationsWindow::AnswerConfirmation(bool yes) {
   OnConfirmDialog([this, yes](gui::ConfirmOperationDialog& dialog) {
-    confirmQuestion = ProgramText(dialog.lblPerformOperation->text());
-    (yes ? dialog.cmdYes : dialog.cmdNo)->click();
+    confirmQuestion = ProgramText(Find<QLabel>(dialog, "lblPerformOperation")->text());
+    Find<QPushButton>(dialog, yes ? "cmdYes" : "cmdNo")->click();
   });
 }
 

@@ -19,10 +19,12 @@
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
 #include "tests/gui/OperationsWindow.h"
+#include "tests/support/qt/FindControl.h"
 
 namespace {
 
 using platform::Icon;
+using testing_support::Find;
 using testing_support::OperationsWindow;
 using testing_support::Press;
 
@@ -214,14 +216,15 @@ TEST(Operations, BackUpCopiesReportsAndLeavesTheWindowsReadyForTheNext) {
   const std::string& text = report.ReportText();
   EXPECT_TRUE(Contains(text, "Number of files copied: 4\r\n")) << text;
   EXPECT_TRUE(Contains(text, "Number of files not previously backed up: 4\r\n")) << text;
-  EXPECT_EQ(ProgramText(report.txbText->toPlainText()) + "", WidgetText(text).toStdString());
+  EXPECT_EQ(ProgramText(Find<QPlainTextEdit>(report, "txbText")->toPlainText()) + "",
+            WidgetText(text).toStdString());
 
   // After the run: the closing buttons, the operation's caption, the main window back.
   EXPECT_TRUE(report.isVisible());
-  EXPECT_FALSE(report.cmdCopyToClipboard->isHidden());
-  EXPECT_TRUE(report.cmdCopyToClipboard->isEnabled());
-  EXPECT_TRUE(report.cmdPauseContinue->isHidden());
-  EXPECT_EQ(ProgramText(report.cmdCancelClose->text()), w.Text(msg::kClose));
+  EXPECT_FALSE(Find<QPushButton>(report, "cmdCopyToClipboard")->isHidden());
+  EXPECT_TRUE(Find<QPushButton>(report, "cmdCopyToClipboard")->isEnabled());
+  EXPECT_TRUE(Find<QPushButton>(report, "cmdPauseContinue")->isHidden());
+  EXPECT_EQ(ProgramText(Find<QPushButton>(report, "cmdCancelClose")->text()), w.Text(msg::kClose));
   EXPECT_EQ(ProgramText(report.windowTitle()), main.run.strWindowCaption);
   EXPECT_TRUE(main.cmdBackupAllFiles->isEnabled());
   EXPECT_TRUE(main.chkPauseAfterFirstCopy->isEnabled());
@@ -297,8 +300,8 @@ TEST(Operations, CancelDuringThePauseAfterTheFirstCopyEndsWithTheNoteAndTheSumma
   std::string cancelCaption;
   w.events.When([&] { return report.blnPaused; },
                 [&] {
-                  report.cmdCancelClose->click();
-                  cancelCaption = ProgramText(report.cmdCancelClose->text());
+                  Find<QPushButton>(report, "cmdCancelClose")->click();
+                  cancelCaption = ProgramText(Find<QPushButton>(report, "cmdCancelClose")->text());
                 });
   w.AnswerConfirmation(true);
   Press(w.main().cmdBackupAllFiles);
@@ -320,8 +323,8 @@ TEST(Operations, SuppressDisplayOfReportAtContinueDropsTheLaterFolderLines) {
   gui::ReportWindow& report = w.report();
   w.events.When([&] { return report.blnPaused; },
                 [&] {
-                  report.chkSuppressDisplayOfReport->click();
-                  report.cmdPauseContinue->click();
+                  Find<QCheckBox>(report, "chkSuppressDisplayOfReport")->click();
+                  Find<QPushButton>(report, "cmdPauseContinue")->click();
                 });
   w.AnswerConfirmation(true);
   Press(w.main().cmdBackupModifiedFiles);
@@ -351,9 +354,10 @@ TEST(Operations, TheReportsCloseBoxStopsTheRun) {
 
   Press(w.main().cmdReportScreen);
   EXPECT_TRUE(report.isVisible());
-  EXPECT_TRUE(report.cmdPauseContinue->isHidden());
-  EXPECT_EQ(ProgramText(report.cmdCancelClose->text()), w.Text(msg::kClose));
-  EXPECT_EQ(ProgramText(report.cmdCopyToClipboard->text()), w.Text(msg::kCopyToClipboard));
+  EXPECT_TRUE(Find<QPushButton>(report, "cmdPauseContinue")->isHidden());
+  EXPECT_EQ(ProgramText(Find<QPushButton>(report, "cmdCancelClose")->text()), w.Text(msg::kClose));
+  EXPECT_EQ(ProgramText(Find<QPushButton>(report, "cmdCopyToClipboard")->text()),
+            w.Text(msg::kCopyToClipboard));
 }
 
 TEST(Operations, NothingStartsASecondRunDuringARun) {
@@ -460,11 +464,12 @@ TEST(Operations, CloseWhileACancelledRunEndsLeavesDisplayReportScreenDisabled) {
   w.prompts.Ok();  // the notice that the first folder is copied
   gui::ReportWindow& report = w.report();
   bool walkStillEnding = false, reportScreenEnabled = true;
-  w.events.When([&] { return report.blnPaused; }, [&] { report.cmdCancelClose->click(); });
+  w.events.When([&] { return report.blnPaused; },
+                [&] { Find<QPushButton>(report, "cmdCancelClose")->click(); });
   w.events.When([] { return true; },
                 [&] {
                   walkStillEnding = !main.cmdBackupAllFiles->isEnabled();
-                  report.cmdCancelClose->click();  // "Close"
+                  Find<QPushButton>(report, "cmdCancelClose")->click();  // "Close"
                   reportScreenEnabled = main.cmdReportScreen->isEnabled();
                 });
   w.AnswerConfirmation(true);
