@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <clocale>
 
-#include "app/CommandLine.h"
 #include "app/ProgramText.h"
 #include "gui/main/MainWindow.h"
 #include "platform/Clock.h"
@@ -25,7 +24,6 @@ std::string RecordFilePath() {
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   QApplication application(argc, argv);
-  const std::string commandLine = app::CommandLineText(argc, argv);  // Qt's own options removed
 
   platform::QtPrompts prompts;
   common::MessageCatalogue texts;
@@ -37,6 +35,6 @@ int main(int argc, char** argv) {
   platform::PosixFileSystem fs;
   gui::MainWindow window({texts, prompts, events, clock, records, fs});
   prompts.SetOwner(&window);
-  window.Form_Load(commandLine);
+  window.Form_Load();
   return QApplication::exec();
 }

@@ -16,4 +16,14 @@ Control* Find(const QObject& parent, const char* name) {
   return control;
 }
 
+// The name of element `index` of a control array: "txbDirectory(1)".
+inline std::string Element(const char* name, int index) {
+  return std::string(name) + "(" + std::to_string(index) + ")";
+}
+
+template <typename Control = QWidget>
+Control* Find(const QObject& parent, const std::string& name) {
+  return Find<Control>(parent, name.c_str());
+}
+
 }  // namespace testing_support

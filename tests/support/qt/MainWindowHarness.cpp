@@ -43,13 +43,13 @@ MainWindowHarness::~MainWindowHarness() {
   std::filesystem::remove_all(configHome_, ignored);
 }
 
-gui::MainWindow& MainWindowHarness::Load(const std::string& commandLine) {
-  window_->Form_Load(commandLine);
+gui::MainWindow& MainWindowHarness::Load() {
+  window_->Form_Load();
   return *window_;
 }
 
 void MainWindowHarness::Tick(int n) {
-  for (int i = 0; i < n; ++i) window_->Clock_Timer();
+  for (int i = 0; i < n; ++i) window_->RefreshEverySecond();
 }
 
 namespace {

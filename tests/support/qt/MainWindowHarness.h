@@ -4,10 +4,12 @@
 #pragma once
 
 #include <QPoint>
+#include <QWidget>
 #include <Qt>
 #include <ctime>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -21,6 +23,7 @@
 #include "tests/support/FixedClock.h"
 #include "tests/support/MemoryRecordStore.h"
 #include "tests/support/ScriptedPrompts.h"
+#include "tests/support/qt/FindControl.h"
 
 class QLineEdit;
 class QWidget;
@@ -36,10 +39,10 @@ class MainWindowHarness {
   MainWindowHarness& operator=(const MainWindowHarness&) = delete;
 
   // Runs the load event and returns the window.
-  gui::MainWindow& Load(const std::string& commandLine = "");
+  gui::MainWindow& Load();
   gui::MainWindow& window() { return *window_; }
 
-  // The Clock's tick, n times, as the running timer would give it.
+  // The refresh timer's tick, n times, as the running timer would give it.
   void Tick(int n = 1);
   std::string Text(int number) const { return texts.GetText(number); }
   const std::string& configHome() const { return configHome_; }
@@ -59,6 +62,14 @@ class MainWindowHarness {
   bool hadConfigHome_ = false;
   std::unique_ptr<gui::MainWindow> window_;  // last: goes before the services it uses
 };
+
+// A part of the main window (gui::FolderPanel, gui::OperationRunner, ...).
+template <typename Part>
+Part& PartOf(const QWidget& window) {
+  auto* part = window.findChild<Part*>();
+  if (part == nullptr) throw std::runtime_error("the window has no such part");
+  return *part;
+}
 
 // Input as the user gives it.
 // Presses and releases a mouse button over the widget's centre, or releases it

@@ -13,6 +13,7 @@
 
 #include "common/Messages.h"
 #include "common/text/Text.h"
+#include "gui/main/FolderPanel.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/WidgetText.h"
 #include "tests/support/FaultyFileSystem.h"
@@ -20,6 +21,8 @@
 #include "tests/support/qt/MainWindowHarness.h"
 
 namespace {
+
+using testing_support::Find;
 
 std::string Caption(const QWidget* control) {
   if (const auto* label = qobject_cast<const QLabel*>(control)) return ProgramText(label->text());
@@ -29,23 +32,24 @@ std::string Caption(const QWidget* control) {
 // A loaded main window whose file system can be made to fail.
 class Displays : public testing::Test {
  protected:
-  Displays() { window.Form_Load(""); }
+  Displays() { window.Form_Load(); }
 
   void ShowSource(const std::string& source, const std::vector<std::string>& included = {}) {
     ::Setup setup;
     setup.sourceFolder = source;
     setup.includedFolders = included;
     window.WriteSetup(setup);
-    window.RefreshSourceFolderDisplay();
+    folders.RefreshSourceFolderDisplay();
   }
   void ShowTarget(const std::string& target, bool askIfMissing = false) {
-    SetPath(window.txbDirectory[1], target);
-    window.RefreshTargetFolderDisplay(askIfMissing);
+    SetPath(Find<QLineEdit>(window, "txbDirectory(1)"), target);
+    folders.RefreshTargetFolderDisplay(askIfMissing);
   }
 
   testing_support::MainWindowHarness harness;
   platform::FaultyFileSystem& faulty = harness.faulty;
   gui::MainWindow& window = harness.window();
+  gui::FolderPanel& folders = testing_support::PartOf<gui::FolderPanel>(window);
   testing_support::TestTree tree;
 };
 
@@ -101,33 +105,34 @@ TEST_F(Displays, DescribeTheSourcesSubfoldersAndWhatIsIncludedOfThem) {
       tree.Folder(std::string(c.name) + "/" + name + "/x");
     ShowSource(source, c.included);
 
-    EXPECT_EQ(Caption(window.lblNumSubfolders), c.line);
-    EXPECT_EQ(Caption(window.cmdListSubFolders), harness.Text(c.listsFiles ? 21 : 19));
-    EXPECT_EQ(window.chkIncludeSubfolders->isVisible(), !c.box.empty());
+    EXPECT_EQ(Caption(Find<QLabel>(window, "lblNumSubfolders")), c.line);
+    EXPECT_EQ(Caption(Find<QPushButton>(window, "cmdListSubFolders")),
+              harness.Text(c.listsFiles ? 21 : 19));
+    EXPECT_EQ(Find<QCheckBox>(window, "chkIncludeSubfolders")->isVisible(), !c.box.empty());
     if (!c.box.empty()) {
-      EXPECT_EQ(Caption(window.chkIncludeSubfolders), c.box);
+      EXPECT_EQ(Caption(Find<QCheckBox>(window, "chkIncludeSubfolders")), c.box);
     }
     const bool listShown = !c.included.empty();
-    EXPECT_EQ(window.cboIncludedFolders->isVisible(), listShown);
-    EXPECT_EQ(window.cmdRemoveSubfolder->isVisible(), listShown);
-    EXPECT_EQ(window.cboIncludedFolders->currentIndex(), listShown ? 0 : -1);
-    EXPECT_EQ(window.cmdSelectSubfolders->isEnabled(), c.subfolders > 0);
-    EXPECT_TRUE(window.cmdClearFolder[0]->isVisible());
-    EXPECT_FALSE(window.lblIntro->isVisible());
+    EXPECT_EQ(Find<QComboBox>(window, "cboIncludedFolders")->isVisible(), listShown);
+    EXPECT_EQ(Find<QPushButton>(window, "cmdRemoveSubfolder")->isVisible(), listShown);
+    EXPECT_EQ(Find<QComboBox>(window, "cboIncludedFolders")->currentIndex(), listShown ? 0 : -1);
+    EXPECT_EQ(Find<QPushButton>(window, "cmdSelectSubfolders")->isEnabled(), c.subfolders > 0);
+    EXPECT_TRUE(Find<QPushButton>(window, "cmdClearFolder(0)")->isVisible());
+    EXPECT_FALSE(Find<QLabel>(window, "lblIntro")->isVisible());
   }
 }
 
 TEST_F(Displays, ASourceWithoutFilesOfItsOwnCannotExcludeThem) {
   tree.Folder("Only/Sub");
-  gui::SetCheckValue(window.chkExcludeFilesInSourceFolder, 1);
+  gui::SetCheckValue(Find<QCheckBox>(window, "chkExcludeFilesInSourceFolder"), 1);
   ShowSource(tree.Path("Only/"));
-  EXPECT_TRUE(window.chkExcludeFilesInSourceFolder->isVisible());
-  EXPECT_FALSE(window.chkExcludeFilesInSourceFolder->isEnabled());
-  EXPECT_EQ(gui::CheckValue(window.chkExcludeFilesInSourceFolder), 0);
+  EXPECT_TRUE(Find<QCheckBox>(window, "chkExcludeFilesInSourceFolder")->isVisible());
+  EXPECT_FALSE(Find<QCheckBox>(window, "chkExcludeFilesInSourceFolder")->isEnabled());
+  EXPECT_EQ(gui::CheckValue(Find<QCheckBox>(window, "chkExcludeFilesInSourceFolder")), 0);
 
   tree.File("Only/a.txt", "a");
-  window.RefreshSourceFolderDisplay();
-  EXPECT_TRUE(window.chkExcludeFilesInSourceFolder->isEnabled());
+  folders.RefreshSourceFolderDisplay();
+  EXPECT_TRUE(Find<QCheckBox>(window, "chkExcludeFilesInSourceFolder")->isEnabled());
 }
 
 TEST_F(Displays, ASourceThatCannotBeReadSaysWhy) {
@@ -148,21 +153,22 @@ TEST_F(Displays, ASourceThatCannotBeReadSaysWhy) {
         c.systemError == 0 ? tree.Path("absent/") : tree.Folder(c.name) + "/";
     if (c.systemError != 0) faulty.Fail(platform::FsOperation::ListFolder, c.systemError, source);
     ShowSource(source);
-    EXPECT_EQ(Caption(window.lblNumSubfolders), c.line);
-    EXPECT_FALSE(window.cmdSelectSubfolders->isEnabled());
-    EXPECT_EQ(window.cmdListSubFolders->isEnabled(), c.listEnabled);
-    EXPECT_EQ(Caption(window.cmdListSubFolders), harness.Text(msg::kListFilesInSource));
-    EXPECT_FALSE(window.chkIncludeSubfolders->isVisible());
+    EXPECT_EQ(Caption(Find<QLabel>(window, "lblNumSubfolders")), c.line);
+    EXPECT_FALSE(Find<QPushButton>(window, "cmdSelectSubfolders")->isEnabled());
+    EXPECT_EQ(Find<QPushButton>(window, "cmdListSubFolders")->isEnabled(), c.listEnabled);
+    EXPECT_EQ(Caption(Find<QPushButton>(window, "cmdListSubFolders")),
+              harness.Text(msg::kListFilesInSource));
+    EXPECT_FALSE(Find<QCheckBox>(window, "chkIncludeSubfolders")->isVisible());
   }
 }
 
 TEST_F(Displays, WithoutASourceTheIntroductionReturns) {
   ShowSource(tree.Folder("S") + "/");
   ShowSource("");
-  EXPECT_TRUE(window.lblIntro->isVisible());
-  EXPECT_FALSE(window.cmdClearFolder[0]->isVisible());
-  EXPECT_FALSE(window.chkExcludeFilesInSourceFolder->isVisible());
-  EXPECT_TRUE(window.cmdSelectSubfolders->isEnabled());
+  EXPECT_TRUE(Find<QLabel>(window, "lblIntro")->isVisible());
+  EXPECT_FALSE(Find<QPushButton>(window, "cmdClearFolder(0)")->isVisible());
+  EXPECT_FALSE(Find<QCheckBox>(window, "chkExcludeFilesInSourceFolder")->isVisible());
+  EXPECT_TRUE(Find<QPushButton>(window, "cmdSelectSubfolders")->isEnabled());
 }
 
 TEST_F(Displays, TheTargetLinesSayWhetherItIsEmptyAndWhatRoomItsMountPointHas) {
@@ -170,24 +176,27 @@ TEST_F(Displays, TheTargetLinesSayWhetherItIsEmptyAndWhatRoomItsMountPointHas) {
   const std::string target = tree.Folder("T") + "/";
   const std::string mount = harness.fs.MountPointOf(target);
   ShowTarget(target);
-  EXPECT_TRUE(window.lblTargetFolderIsEmpty->isVisible());
-  EXPECT_EQ(Caption(window.lblTargetFolderIsEmpty), harness.Text(msg::kTargetFolderIsEmpty));
-  EXPECT_TRUE(window.lblFreeSpace->isVisible());
-  EXPECT_EQ(Caption(window.lblFreeSpace), harness.Text(msg::kFreeSpaceOn) + " " + mount + " " +
-                                              text::FormatDiskSize(12'345'678'901, false));
-  EXPECT_TRUE(window.cmdClearFolder[1]->isVisible());
+  EXPECT_TRUE(Find<QLabel>(window, "lblTargetFolderIsEmpty")->isVisible());
+  EXPECT_EQ(Caption(Find<QLabel>(window, "lblTargetFolderIsEmpty")),
+            harness.Text(msg::kTargetFolderIsEmpty));
+  EXPECT_TRUE(Find<QLabel>(window, "lblFreeSpace")->isVisible());
+  EXPECT_EQ(Caption(Find<QLabel>(window, "lblFreeSpace")),
+            harness.Text(msg::kFreeSpaceOn) + " " + mount + " " +
+                text::FormatDiskSize(12'345'678'901, false));
+  EXPECT_TRUE(Find<QPushButton>(window, "cmdClearFolder(1)")->isVisible());
 
   tree.File("T/a.txt", "a");
   faulty.Fail(platform::FsOperation::FreeSpace, EIO);
-  window.RefreshTargetFolderDisplay();
-  EXPECT_FALSE(window.lblTargetFolderIsEmpty->isVisible());
-  EXPECT_EQ(Caption(window.lblFreeSpace),
+  folders.RefreshTargetFolderDisplay();
+  EXPECT_FALSE(Find<QLabel>(window, "lblTargetFolderIsEmpty")->isVisible());
+  EXPECT_EQ(Caption(Find<QLabel>(window, "lblFreeSpace")),
             harness.Text(msg::kCannotReadFreeSpaceOn) + " " + mount + ".");
 
   ShowTarget("");
-  EXPECT_FALSE(window.lblFreeSpace->isVisible());
-  EXPECT_FALSE(window.cmdClearFolder[1]->isVisible());
-  EXPECT_EQ(window.txbDirectory[1]->width(), window.txbDirectory[0]->width());
+  EXPECT_FALSE(Find<QLabel>(window, "lblFreeSpace")->isVisible());
+  EXPECT_FALSE(Find<QPushButton>(window, "cmdClearFolder(1)")->isVisible());
+  EXPECT_EQ(Find<QLineEdit>(window, "txbDirectory(1)")->width(),
+            Find<QLineEdit>(window, "txbDirectory(0)")->width());
 }
 
 TEST_F(Displays, TheEmptyTargetLineNamesADiskForAMountPoint) {
@@ -205,26 +214,26 @@ TEST_F(Displays, TheEmptyTargetLineNamesADiskForAMountPoint) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.target);
-    SetPath(window.txbDirectory[1], c.target);
-    EXPECT_EQ(window.RefreshTargetEmptyLabel(), c.empty);
-    EXPECT_EQ(Caption(window.lblTargetFolderIsEmpty), c.line);
+    SetPath(Find<QLineEdit>(window, "txbDirectory(1)"), c.target);
+    EXPECT_EQ(folders.RefreshTargetEmptyLabel(), c.empty);
+    EXPECT_EQ(Caption(Find<QLabel>(window, "lblTargetFolderIsEmpty")), c.line);
   }
 }
 
 TEST_F(Displays, ATargetThatVanishedIsQuestionedAndYesForgetsIt) {
   const std::string target = tree.Folder("Gone") + "/";
   ShowTarget(target);
-  SetPath(window.txbSetupFile, "/somewhere/setup.qmb");
+  SetPath(Find<QLineEdit>(window, "txbSetupFile"), "/somewhere/setup.qmb");
   std::filesystem::remove(tree.Path("Gone"));
 
-  window.RefreshTargetFolderDisplay(false);  // no question without the flag
+  folders.RefreshTargetFolderDisplay(false);  // no question without the flag
   EXPECT_TRUE(harness.prompts.Asked().empty());
-  EXPECT_EQ(PathOf(window.txbDirectory[1]), target);
+  EXPECT_EQ(PathOf(Find<QLineEdit>(window, "txbDirectory(1)")), target);
 
   harness.prompts.No().Yes();
-  window.RefreshTargetFolderDisplay(true);
-  EXPECT_EQ(PathOf(window.txbDirectory[1]), target);
-  window.RefreshTargetFolderDisplay(true);
+  folders.RefreshTargetFolderDisplay(true);
+  EXPECT_EQ(PathOf(Find<QLineEdit>(window, "txbDirectory(1)")), target);
+  folders.RefreshTargetFolderDisplay(true);
   ASSERT_EQ(harness.prompts.Asked().size(), 2u);
   const testing_support::AskedPrompt& question = harness.prompts.Last();
   EXPECT_EQ(question.text, harness.Text(msg::kCannotAccess) + " " + target + "\r\n" +
@@ -233,10 +242,10 @@ TEST_F(Displays, ATargetThatVanishedIsQuestionedAndYesForgetsIt) {
   EXPECT_EQ(question.title, harness.Text(msg::kTargetNotAvailable));
   EXPECT_EQ(question.icon, platform::Icon::None);
   EXPECT_EQ(question.buttons, platform::Buttons::YesNo);
-  EXPECT_EQ(PathOf(window.txbDirectory[1]), "");
-  EXPECT_EQ(PathOf(window.txbSetupFile), "");
-  EXPECT_FALSE(window.lblFreeSpace->isVisible());
-  EXPECT_EQ(Caption(window.lblFreeSpace), "");
+  EXPECT_EQ(PathOf(Find<QLineEdit>(window, "txbDirectory(1)")), "");
+  EXPECT_EQ(PathOf(Find<QLineEdit>(window, "txbSetupFile")), "");
+  EXPECT_FALSE(Find<QLabel>(window, "lblFreeSpace")->isVisible());
+  EXPECT_EQ(Caption(Find<QLabel>(window, "lblFreeSpace")), "");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "tests/gui/OperationsWindow.h"
+#include "tests/gui/main/OperationsWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ OperationsWindow::OperationsWindow() {
   setenv("XDG_CONFIG_HOME", configHome_.Path().c_str(), 1);
   window_ =
       std::make_unique<gui::MainWindow>(gui::Services{texts, prompts, events, clock, records, fs});
-  window_->Form_Load("");
+  window_->Form_Load();
 }
 
 OperationsWindow::~OperationsWindow() {
@@ -39,8 +39,8 @@ void OperationsWindow::SetFolders(const std::string& source, const std::string& 
   auto withSeparator = [](const std::string& path) {
     return path.empty() || path.back() == '/' ? path : path + "/";
   };
-  SetPath(window_->txbDirectory[0], withSeparator(source));
-  SetPath(window_->txbDirectory[1], withSeparator(target));
+  SetPath(Get<QLineEdit>("txbDirectory(0)"), withSeparator(source));
+  SetPath(Get<QLineEdit>("txbDirectory(1)"), withSeparator(target));
 }
 
 void OperationsWindow::OnConfirmDialog(std::function<void(gui::ConfirmOperationDialog&)> action) {

@@ -14,6 +14,7 @@
 
 #include "common/MessageCatalogue.h"
 #include "gui/main/MainWindow.h"
+#include "gui/main/OperationRunner.h"
 #include "gui/report/ConfirmOperationDialog.h"
 #include "gui/report/ReportWindow.h"
 #include "platform/Clock.h"
@@ -35,7 +36,13 @@ class OperationsWindow {
   OperationsWindow& operator=(const OperationsWindow&) = delete;
 
   gui::MainWindow& main() { return *window_; }
-  gui::ReportWindow& report() { return window_->ReportScreen(); }
+  gui::OperationRunner& runner() { return PartOf<gui::OperationRunner>(*window_); }
+  gui::ReportWindow& report() { return runner().ReportScreen(); }
+  // A control of the main window by its name.
+  template <typename Control = QPushButton>
+  Control* Get(const char* name) {
+    return Find<Control>(*window_, name);
+  }
   std::string Text(int number) const { return texts.GetText(number); }
   // Source and target as the folder buttons leave them: with a trailing separator.
   void SetFolders(const std::string& source, const std::string& target);

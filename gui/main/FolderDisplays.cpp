@@ -1,6 +1,6 @@
-// The main window's descriptions of the chosen folders: the source's subfolders
-// and what is included of them, the target's state, its free space, and the
-// offer to forget a target that can no longer be read.
+// The descriptions of the chosen folders: the source's subfolders and what is
+// included of them, the target's state, its free space, and the offer to forget
+// a target that can no longer be read.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
@@ -13,8 +13,7 @@
 #include "folders/DiskSpace.h"
 #include "folders/FolderServices.h"
 #include "folders/FolderText.h"
-#include "gui/main/MainWindow.h"
-#include "gui/report/ReportWindow.h"
+#include "gui/main/FolderPanel.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/WidgetText.h"
 
@@ -48,16 +47,14 @@ std::string UnreadableSourceCaption(long subfolders, int errorNumber) {
 
 }  // namespace
 
-void MainWindow::RefreshSourceFolderDisplay() {
-  SetCaption(cmdListSubFolders, GetText(msg::kListIncludedSubfolders));
-  if (PathOf(txbDirectory[kSource]).empty()) {
+void FolderPanel::RefreshSourceFolderDisplay() {
+  if (Source().empty()) {
     ShowNoSource();
     return;
   }
-  lblSkipFilepaths->show();
-  cmdClearFolder[2]->setVisible(!txbExcludedFilepaths->text().isEmpty());
+  host_.ShowSkipList();
   lblIntro->hide();
-  const std::string source = folders::EnsureTrailingSeparator(PathOf(txbDirectory[kSource]));
+  const std::string source = folders::EnsureTrailingSeparator(Source());
   SetPath(txbDirectory[kSource], source);
 
   std::string errorText;
@@ -69,7 +66,6 @@ void MainWindow::RefreshSourceFolderDisplay() {
   if (files == 0) SetCheckValue(chkExcludeFilesInSourceFolder, 0);
   chkExcludeFilesInSourceFolder->setEnabled(files != 0);
   cmdClearFolder[kSource]->show();
-  cmdListSubFolders->setEnabled(true);
 
   if (subfolders <= 0) {
     ShowSourceWithoutSubfolders(subfolders, errorNumber);
@@ -77,54 +73,52 @@ void MainWindow::RefreshSourceFolderDisplay() {
   }
   const int included = cboIncludedFolders->count();
   SetCaption(lblNumSubfolders, SubfolderCaption(subfolders, included));
-  if (subfolders > 1 && included == 0)
-    SetCaption(cmdListSubFolders, GetText(msg::kListFilesInSource));
+  // With nothing included the list button is about the source's own files.
+  host_.ShowListOffer({.sourceFiles = included == 0});
   cmdSelectSubfolders->setEnabled(true);
-  intNumIncludedFolders = static_cast<std::int16_t>(included);
   cboIncludedFolders->setVisible(included > 0);
   cmdRemoveSubfolder->setVisible(included > 0);
   ShowIncludeSubfoldersBox(source, included);
   cboIncludedFolders->setCurrentIndex(included > 0 ? 0 : -1);
-  if (report_ == nullptr || !report_->isVisible()) FocusNextStep();
+  if (!host_.ReportShown()) host_.FocusNextStep();
 }
 
-void MainWindow::ShowNoSource() {
+void FolderPanel::ShowNoSource() {
+  host_.ShowListOffer({});
   cmdClearFolder[kSource]->hide();
   cmdSelectSubfolders->show();
   cmdSelectSubfolders->setEnabled(true);
-  RefreshReportScreenButton();
+  host_.RefreshReportScreenButton();
   cboIncludedFolders->hide();
   cmdRemoveSubfolder->hide();
   chkIncludeSubfolders->hide();
   chkExcludeFilesInSourceFolder->hide();
-  cmdListSubFolders->setEnabled(true);
   lblIntro->show();
   lblIntro->raise();
-  if (isVisible() && cmdSpecifyDirectory[kSource]->isEnabled())
+  if (window_.isVisible() && cmdSpecifyDirectory[kSource]->isEnabled())
     cmdSpecifyDirectory[kSource]->setFocus();
 }
 
-void MainWindow::ShowSourceWithoutSubfolders(long subfolders, int errorNumber) {
+void FolderPanel::ShowSourceWithoutSubfolders(long subfolders, int errorNumber) {
   chkIncludeSubfolders->hide();
   SetCaption(lblNumSubfolders, UnreadableSourceCaption(subfolders, errorNumber));
-  if (subfolders < 0 && (errorNumber == platform::kErrorPermissionDenied ||
-                         errorNumber == platform::kErrorPathNotFound))
-    cmdListSubFolders->setEnabled(false);
+  // A source that cannot be read at all has no files to list either.
+  const bool unreadable = subfolders < 0 && (errorNumber == platform::kErrorPermissionDenied ||
+                                             errorNumber == platform::kErrorPathNotFound);
   cmdSelectSubfolders->setEnabled(false);
   cboIncludedFolders->hide();
   cmdRemoveSubfolder->hide();
-  SetCaption(cmdListSubFolders, GetText(msg::kListFilesInSource));
-  FocusNextStep();
+  host_.ShowListOffer({.sourceFiles = true, .enabled = !unreadable});
+  host_.FocusNextStep();
 }
 
 // The box means something only when an included subfolder has subfolders of
 // its own; only the first level of each is read, in list order, until one has.
-void MainWindow::ShowIncludeSubfoldersBox(const std::string& source, int included) {
+void FolderPanel::ShowIncludeSubfoldersBox(const std::string& source, int included) {
   std::string errorText;
   int errorNumber = 0;
   if (included == 0) {
     chkIncludeSubfolders->hide();
-    SetCaption(cmdListSubFolders, GetText(msg::kListFilesInSource));
     return;
   }
   if (included == 1) {
@@ -144,34 +138,40 @@ void MainWindow::ShowIncludeSubfoldersBox(const std::string& source, int include
   chkIncludeSubfolders->setVisible(anyHasSubfolders);
 }
 
-void MainWindow::RefreshTargetFolderDisplay(bool blnMessageIfTargetFolderPathNotFound) {
-  const bool hasTarget = !PathOf(txbDirectory[kTarget]).empty();
+void FolderPanel::RefreshTargetFolderDisplay(bool blnMessageIfTargetFolderPathNotFound) {
+  const bool hasTarget = !Target().empty();
   cmdClearFolder[kTarget]->setVisible(hasTarget);
   cmdCreateSubFolder->setEnabled(true);
   if (!hasTarget) {
-    lblTargetFolderIsEmpty->hide();
-    lblFreeSpace->hide();
+    HideTargetLines();
     txbDirectory[kTarget]->resize(txbDirectory[kSource]->width(), txbDirectory[kTarget]->height());
     lblFreeSpace->clear();
     return;
   }
-  SetPath(txbDirectory[kTarget], folders::EnsureTrailingSeparator(PathOf(txbDirectory[kTarget])));
+  SetPath(txbDirectory[kTarget], folders::EnsureTrailingSeparator(Target()));
   CheckTargetFolderState(blnMessageIfTargetFolderPathNotFound);
 }
 
-void MainWindow::CheckTargetFolderState(bool blnMessageIfTargetFolderPathNotFound) {
+void FolderPanel::HideTargetLines() {
   lblTargetFolderIsEmpty->hide();
-  const std::string target = PathOf(txbDirectory[kTarget]);
+  targetShownEmpty_ = false;
+  lblFreeSpace->hide();
+}
+
+void FolderPanel::CheckTargetFolderState(bool blnMessageIfTargetFolderPathNotFound) {
+  lblTargetFolderIsEmpty->hide();
+  targetShownEmpty_ = false;
+  const std::string target = Target();
   std::string errorText;
   int errorNumber = 0;
   const long subfolders = folders::CountSubfolders(services_.fs, target, errorText, errorNumber);
   if (subfolders == -1) {
-    if (!blnStartupCompleted) {
-      ClearSetup();
+    if (!host_.StartupCompleted()) {
+      host_.ClearSetup();
       // Describe the cleared setup rather than the one just dropped.
       RefreshSourceFolderDisplay();
       RefreshTargetFolderDisplay(false);
-    } else if (!isMinimized() && blnMessageIfTargetFolderPathNotFound) {
+    } else if (!window_.isMinimized() && blnMessageIfTargetFolderPathNotFound) {
       AskToClearMissingTarget(errorText);
     }
     lblFreeSpace->clear();
@@ -185,18 +185,23 @@ void MainWindow::CheckTargetFolderState(bool blnMessageIfTargetFolderPathNotFoun
       return;
     }
     if (files.count == 0) {
-      SetCaption(lblTargetFolderIsEmpty, GetText(msg::kTargetFolderIsEmpty));
       QFont font = lblTargetFolderIsEmpty->font();
       font.setBold(false);
       lblTargetFolderIsEmpty->setFont(font);
-      lblTargetFolderIsEmpty->show();
+      ShowTargetEmptyLine(GetText(msg::kTargetFolderIsEmpty), true);
     }
   }
   DisplayTargetFreeSpace();
 }
 
-void MainWindow::DisplayTargetFreeSpace() {
-  const std::string target = PathOf(txbDirectory[kTarget]);
+void FolderPanel::ShowTargetEmptyLine(const std::string& caption, bool empty) {
+  SetCaption(lblTargetFolderIsEmpty, caption);
+  lblTargetFolderIsEmpty->show();
+  targetShownEmpty_ = empty;
+}
+
+void FolderPanel::DisplayTargetFreeSpace() {
+  const std::string target = Target();
   if (target.empty()) {
     lblFreeSpace->clear();
     return;
@@ -214,33 +219,28 @@ void MainWindow::DisplayTargetFreeSpace() {
   lblFreeSpace->show();
 }
 
-void MainWindow::AskToClearMissingTarget(const std::string& errorText) {
-  const std::string question = GetText(msg::kCannotAccess) + " " + PathOf(txbDirectory[kTarget]) +
-                               "\r\n" + errorText + "\r\n\r\n" + GetText(msg::kAskClearTarget);
+void FolderPanel::AskToClearMissingTarget(const std::string& errorText) {
+  const std::string question = GetText(msg::kCannotAccess) + " " + Target() + "\r\n" + errorText +
+                               "\r\n\r\n" + GetText(msg::kAskClearTarget);
   if (!services_.prompts.AskYesNo(question, GetText(msg::kTargetNotAvailable))) return;
-  SetPath(txbSetupFile, "");
+  host_.ClearSetupFileName();
   SetPath(txbDirectory[kTarget], "");
   RefreshTargetFolderDisplay(true);
 }
 
-bool MainWindow::RefreshTargetEmptyLabel() {
-  const std::string target = PathOf(txbDirectory[kTarget]);
+bool FolderPanel::RefreshTargetEmptyLabel() {
+  const std::string target = Target();
   if (target.empty()) {
     lblTargetFolderIsEmpty->clear();
+    targetShownEmpty_ = false;
     return true;
   }
   DisplayTargetFreeSpace();
   const std::string kind = folders::IsWholeDisk(services_.fs, target) ? "disk" : "folder";
   bool permissionDenied = false;
   const bool empty = folders::FolderIsEmpty(services_.fs, target, permissionDenied);
-  SetCaption(lblTargetFolderIsEmpty,
-             "The target " + kind + (empty ? " is empty." : " is not empty."));
-  lblTargetFolderIsEmpty->show();
+  ShowTargetEmptyLine("The target " + kind + (empty ? " is empty." : " is not empty."), empty);
   return empty;
-}
-
-void MainWindow::chkIncludeSubfolders_Click() {
-  RefreshSourceFolderDisplay();
 }
 
 }  // namespace gui

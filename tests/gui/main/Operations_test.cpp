@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "common/Messages.h"
+#include "gui/main/FolderPanel.h"
+#include "gui/main/SetupFiles.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
-#include "tests/gui/OperationsWindow.h"
+#include "tests/gui/main/OperationsWindow.h"
 #include "tests/support/qt/FindControl.h"
 
 namespace {
@@ -50,10 +52,10 @@ void ChooseFolders(OperationsWindow& w,
                    const std::vector<std::string>& included = {"sub", "sub2"}) {
   gui::MainWindow& main = w.main();
   w.SetFolders(w.tree.Path("src"), w.tree.Path("tgt"));
-  for (const std::string& name : included) AddPathItem(main.cboIncludedFolders, name);
-  main.intNumIncludedFolders = static_cast<std::int16_t>(included.size());
-  main.RefreshSourceFolderDisplay();
-  main.RefreshTargetFolderDisplay();
+  for (const std::string& name : included)
+    AddPathItem(Find<QComboBox>(main, "cboIncludedFolders"), name);
+  testing_support::PartOf<gui::FolderPanel>(main).RefreshSourceFolderDisplay();
+  testing_support::PartOf<gui::FolderPanel>(main).RefreshTargetFolderDisplay();
 }
 
 struct Asked {
@@ -78,38 +80,38 @@ TEST(Operations, EachCheckEndsTheRunWithItsMessageBeforeAnyReport) {
   struct Case {
     const char* name;
     std::function<void(OperationsWindow&)> arrange;  // after MakeSource
-    QPushButton* gui::MainWindow::*button;
+    const char* button;
     std::function<Asked(OperationsWindow&)> expected;
   };
   const Case cases[] = {
       {"no source", [](OperationsWindow& w) { w.SetFolders("", w.tree.Path("tgt")); },
-       &gui::MainWindow::cmdListSubFolders,
+       "cmdListSubFolders",
        [](OperationsWindow&) {
          return Asked{"The source disk or folder must first be specified.",
                       "List included subfolders", Icon::Information};
        }},
       {"no target", [](OperationsWindow& w) { w.SetFolders(w.tree.Path("src"), ""); },
-       &gui::MainWindow::cmdCheckBackupState,
+       "cmdCheckBackupState",
        [](OperationsWindow&) {
          return Asked{"The target disk or folder must first be specified.", "Check backup state",
                       Icon::Information};
        }},
       {"target shown as empty", [](OperationsWindow& w) { ChooseFolders(w); },
-       &gui::MainWindow::cmdCheckBackupState,
+       "cmdCheckBackupState",
        [](OperationsWindow& w) {
          return Asked{w.Text(msg::kTargetEmptyUseBackupAll), "Check backup state",
                       Icon::Information};
        }},
       {"source gone",
        [](OperationsWindow& w) { w.SetFolders(w.tree.Path("gone"), w.tree.Path("tgt")); },
-       &gui::MainWindow::cmdBackupModifiedFiles,
+       "cmdBackupModifiedFiles",
        [](OperationsWindow& w) {
          return Asked{w.Text(msg::kSourceNotFound) + "\r\n\r\n" + w.Text(msg::kAskClearSource),
                       "Back up new and modified (" + w.Text(msg::kAtAnyTime) + ")", Icon::None};
        }},
       {"target gone",
        [](OperationsWindow& w) { w.SetFolders(w.tree.Path("src"), w.tree.Path("new/tgt")); },
-       &gui::MainWindow::cmdBackupModifiedFiles,
+       "cmdBackupModifiedFiles",
        [](OperationsWindow& w) {
          return Asked{
              w.Text(msg::kTargetDoesNotExist) + "\r\n\r\n" + w.Text(msg::kAskCreateTargetNow),
@@ -118,9 +120,9 @@ TEST(Operations, EachCheckEndsTheRunWithItsMessageBeforeAnyReport) {
       {"nothing to do",
        [](OperationsWindow& w) {
          ChooseFolders(w, {});
-         gui::SetCheckValue(w.main().chkExcludeFilesInSourceFolder, 1);
+         gui::SetCheckValue(Find<QCheckBox>(w.main(), "chkExcludeFilesInSourceFolder"), 1);
        },
-       &gui::MainWindow::cmdBackupAllFiles,
+       "cmdBackupAllFiles",
        [](OperationsWindow&) {
          return Asked{
              "Files in the source folder are excluded,\r\nand no subfolders are "
@@ -132,16 +134,16 @@ TEST(Operations, EachCheckEndsTheRunWithItsMessageBeforeAnyReport) {
          w.tree.Folder("empty");
          w.SetFolders(w.tree.Path("empty"), w.tree.Path("tgt"));
        },
-       &gui::MainWindow::cmdBackupModifiedFiles,
+       "cmdBackupModifiedFiles",
        [](OperationsWindow& w) {
          return Asked{w.Text(msg::kSourceIsEmpty), w.Text(msg::kNothingToDo), Icon::Exclamation};
        }},
       {"no file with the extension",
        [](OperationsWindow& w) {
          ChooseFolders(w);
-         SetText(w.main().txbFileExtension, "doc");
+         SetText(Find<QLineEdit>(w.main(), "txbFileExtension"), "doc");
        },
-       &gui::MainWindow::cmdListSubFolders,
+       "cmdListSubFolders",
        [](OperationsWindow& w) {
          return Asked{w.Text(msg::kNoFilePassesFilters), w.Text(msg::kNothingToDo),
                       Icon::Exclamation};
@@ -151,7 +153,7 @@ TEST(Operations, EachCheckEndsTheRunWithItsMessageBeforeAnyReport) {
          w.tree.Folder("tgt/old");
          ChooseFolders(w);
        },
-       &gui::MainWindow::cmdBackupAllFiles,
+       "cmdBackupAllFiles",
        [](OperationsWindow& w) {
          return Asked{w.tree.Path("tgt/") +
                           " has files or folders.\r\nAre you sure you wish to backup ALL files "
@@ -164,7 +166,7 @@ TEST(Operations, EachCheckEndsTheRunWithItsMessageBeforeAnyReport) {
     MakeSource(w);
     c.arrange(w);
     w.prompts.No();  // every one of these ends the run, whatever the answer
-    Press(w.main().*c.button);
+    Press(w.Get(c.button));
     EXPECT_EQ(AskedOf(w.prompts), std::vector<Asked>{c.expected(w)}) << c.name;
     EXPECT_FALSE(w.ReportShown()) << c.name;
     EXPECT_FALSE(Exists(w.tree.Path("tgt/a.txt"))) << c.name;
@@ -176,13 +178,13 @@ TEST(Operations, SearchForAMatchingFileShowsItsNoteAndPutsTheWarningBack) {
   OperationsWindow w;
   MakeSource(w);
   ChooseFolders(w);
-  SetText(w.main().txbFileExtension, "doc");
-  QLabel* warning = w.main().lblWarningReFilesInUse[0];
+  SetText(Find<QLineEdit>(w.main(), "txbFileExtension"), "doc");
+  QLabel* warning = Find<QLabel>(w.main(), "lblWarningReFilesInUse(0)");
   const QString before = warning->text();
   std::string noteDuringSearch;
   w.events.When([&] { return true; }, [&] { noteDuringSearch = ProgramText(warning->text()); });
   w.prompts.Ok();
-  Press(w.main().cmdBackupModifiedFiles);
+  Press(Find<QPushButton>(w.main(), "cmdBackupModifiedFiles"));
   EXPECT_EQ(noteDuringSearch, "Now checking for file existence ...");
   EXPECT_EQ(warning->text(), before);
   EXPECT_EQ(warning->font().pointSize(), 8);
@@ -195,24 +197,25 @@ TEST(Operations, BackUpCopiesReportsAndLeavesTheWindowsReadyForTheNext) {
   ChooseFolders(w);
   gui::MainWindow& main = w.main();
   gui::ReportWindow& report = w.report();
-  SetText(main.txbExcludedFilepaths, "  .bak , ~lock  ");
+  SetText(Find<QLineEdit>(main, "txbExcludedFilepaths"), "  .bak , ~lock  ");
 
   bool disabledDuringRun = false, quitEnabledDuringRun = false;
-  w.events.When([&] { return main.run.stats.lngTotalNumFilesCopied > 0; },
+  w.events.When([&] { return w.runner().Run().stats.lngTotalNumFilesCopied > 0; },
                 [&] {
-                  disabledDuringRun = !main.cmdBackupAllFiles->isEnabled() &&
-                                      !main.cmdSpecifyDirectory[0]->isEnabled();
-                  quitEnabledDuringRun = main.cmdQuit->isEnabled();
+                  disabledDuringRun =
+                      !Find<QPushButton>(main, "cmdBackupAllFiles")->isEnabled() &&
+                      !Find<QPushButton>(main, "cmdSpecifyDirectory(0)")->isEnabled();
+                  quitEnabledDuringRun = Find<QPushButton>(main, "cmdQuit")->isEnabled();
                 });
   w.AnswerConfirmation(true);
-  Press(main.cmdBackupModifiedFiles);
+  Press(Find<QPushButton>(main, "cmdBackupModifiedFiles"));
 
   EXPECT_EQ(w.confirmQuestion, w.Text(msg::kAskBackUpFiles));
   EXPECT_TRUE(disabledDuringRun);
   EXPECT_TRUE(quitEnabledDuringRun);
   EXPECT_EQ(w.tree.Read("tgt/a.txt"), "alpha");
   EXPECT_EQ(w.tree.Read("tgt/sub/c.txt"), "charlie");
-  EXPECT_EQ(TextOf(main.txbExcludedFilepaths), ".bak , ~lock");
+  EXPECT_EQ(TextOf(Find<QLineEdit>(main, "txbExcludedFilepaths")), ".bak , ~lock");
   const std::string& text = report.ReportText();
   EXPECT_TRUE(Contains(text, "Number of files copied: 4\r\n")) << text;
   EXPECT_TRUE(Contains(text, "Number of files not previously backed up: 4\r\n")) << text;
@@ -225,15 +228,15 @@ TEST(Operations, BackUpCopiesReportsAndLeavesTheWindowsReadyForTheNext) {
   EXPECT_TRUE(Find<QPushButton>(report, "cmdCopyToClipboard")->isEnabled());
   EXPECT_TRUE(Find<QPushButton>(report, "cmdPauseContinue")->isHidden());
   EXPECT_EQ(ProgramText(Find<QPushButton>(report, "cmdCancelClose")->text()), w.Text(msg::kClose));
-  EXPECT_EQ(ProgramText(report.windowTitle()), main.run.strWindowCaption);
-  EXPECT_TRUE(main.cmdBackupAllFiles->isEnabled());
-  EXPECT_TRUE(main.chkPauseAfterFirstCopy->isEnabled());
-  main.Clock_Timer();
-  EXPECT_TRUE(main.cmdReportScreen->isEnabled());
+  EXPECT_EQ(ProgramText(report.windowTitle()), w.runner().Run().strWindowCaption);
+  EXPECT_TRUE(Find<QPushButton>(main, "cmdBackupAllFiles")->isEnabled());
+  EXPECT_TRUE(Find<QCheckBox>(main, "chkPauseAfterFirstCopy")->isEnabled());
+  main.RefreshEverySecond();
+  EXPECT_TRUE(Find<QPushButton>(main, "cmdReportScreen")->isEnabled());
 
   // Right after it, nothing is new or modified and the report says so.
   w.AnswerConfirmation(true);
-  Press(main.cmdBackupModifiedFiles);
+  Press(Find<QPushButton>(main, "cmdBackupModifiedFiles"));
   EXPECT_TRUE(Contains(report.ReportText(), "Number of files copied: 0\r\n"))
       << report.ReportText();
   EXPECT_TRUE(w.prompts.Asked().empty());
@@ -244,7 +247,7 @@ TEST(Operations, DecliningTheConfirmationCopiesNothing) {
   MakeSource(w);
   ChooseFolders(w);
   w.AnswerConfirmation(false);
-  Press(w.main().cmdBackupAllFiles);  // an empty target: no question first
+  Press(Find<QPushButton>(w.main(), "cmdBackupAllFiles"));  // an empty target: no question first
   EXPECT_FALSE(Exists(w.tree.Path("tgt/a.txt")));
   EXPECT_FALSE(w.ReportShown());
 }
@@ -253,8 +256,8 @@ TEST(Operations, TheUnattendedRunAsksNoConfirmation) {
   OperationsWindow w;
   MakeSource(w);
   ChooseFolders(w);
-  w.main().blnScheduledTask = true;
-  w.main().cmdBackupModifiedFiles_MouseUp();
+  w.runner().SetScheduledTask(true);
+  w.runner().cmdBackupModifiedFiles_MouseUp();
   EXPECT_EQ(w.tree.Read("tgt/b.txt"), "bravo");
   EXPECT_TRUE(Contains(w.report().ReportText(), "Number of files copied: 4\r\n"));
 }
@@ -264,11 +267,11 @@ TEST(Operations, ListAndCheckWriteTheirSummaries) {
   MakeSource(w);
   w.tree.File("tgt/a.txt", "alpha");
   ChooseFolders(w);
-  Press(w.main().cmdListSubFolders);
+  Press(Find<QPushButton>(w.main(), "cmdListSubFolders"));
   EXPECT_TRUE(Contains(w.report().ReportText(), "Number of files: ")) << w.report().ReportText();
   EXPECT_EQ(ProgramText(w.report().windowTitle()), "List included subfolders");
 
-  Press(w.main().cmdCheckBackupState);
+  Press(Find<QPushButton>(w.main(), "cmdCheckBackupState"));
   const std::string& text = w.report().ReportText();
   EXPECT_FALSE(Contains(text, "Number of files: "));
   EXPECT_TRUE(Contains(text, "Number of files not backed up: 3\r\n")) << text;
@@ -281,9 +284,10 @@ TEST(Operations, ListButtonAboutTheSourceFilesOnlyTellsOfAnEmptySource) {
   w.tree.Folder("src/two");
   w.tree.Folder("tgt");
   ChooseFolders(w, {});
-  ASSERT_EQ(ProgramText(w.main().cmdListSubFolders->text()), w.Text(msg::kListFilesInSource));
+  ASSERT_EQ(ProgramText(Find<QPushButton>(w.main(), "cmdListSubFolders")->text()),
+            w.Text(msg::kListFilesInSource));
   w.prompts.Ok();
-  Press(w.main().cmdListSubFolders);
+  Press(Find<QPushButton>(w.main(), "cmdListSubFolders"));
   EXPECT_EQ(AskedOf(w.prompts),
             (std::vector<Asked>{{w.Text(msg::kSourceHoldsNoFiles), w.Text(msg::kListFilesInSource),
                                  Icon::Information}}));
@@ -294,7 +298,7 @@ TEST(Operations, CancelDuringThePauseAfterTheFirstCopyEndsWithTheNoteAndTheSumma
   OperationsWindow w;
   MakeSource(w);
   ChooseFolders(w);
-  gui::SetCheckValue(w.main().chkPauseAfterFirstCopy, 1);
+  gui::SetCheckValue(Find<QCheckBox>(w.main(), "chkPauseAfterFirstCopy"), 1);
   w.prompts.Ok();  // the notice that the first folder is copied
   gui::ReportWindow& report = w.report();
   std::string cancelCaption;
@@ -304,7 +308,7 @@ TEST(Operations, CancelDuringThePauseAfterTheFirstCopyEndsWithTheNoteAndTheSumma
                   cancelCaption = ProgramText(Find<QPushButton>(report, "cmdCancelClose")->text());
                 });
   w.AnswerConfirmation(true);
-  Press(w.main().cmdBackupAllFiles);
+  Press(Find<QPushButton>(w.main(), "cmdBackupAllFiles"));
   EXPECT_EQ(cancelCaption, "Close");
   EXPECT_EQ(w.tree.Read("tgt/a.txt"), "alpha");
   EXPECT_FALSE(Exists(w.tree.Path("tgt/sub")));
@@ -318,7 +322,7 @@ TEST(Operations, SuppressDisplayOfReportAtContinueDropsTheLaterFolderLines) {
   OperationsWindow w;
   MakeSource(w);
   ChooseFolders(w);
-  gui::SetCheckValue(w.main().chkPauseAfterFirstCopy, 1);
+  gui::SetCheckValue(Find<QCheckBox>(w.main(), "chkPauseAfterFirstCopy"), 1);
   w.prompts.Ok();  // the notice that the first folder is copied
   gui::ReportWindow& report = w.report();
   w.events.When([&] { return report.blnPaused; },
@@ -327,7 +331,7 @@ TEST(Operations, SuppressDisplayOfReportAtContinueDropsTheLaterFolderLines) {
                   Find<QPushButton>(report, "cmdPauseContinue")->click();
                 });
   w.AnswerConfirmation(true);
-  Press(w.main().cmdBackupModifiedFiles);
+  Press(Find<QPushButton>(w.main(), "cmdBackupModifiedFiles"));
   EXPECT_EQ(w.tree.Read("tgt/sub/c.txt"), "charlie");
   const std::string& text = report.ReportText();
   EXPECT_FALSE(Contains(text, "sub/")) << text;
@@ -339,10 +343,10 @@ TEST(Operations, TheReportsCloseBoxStopsTheRun) {
   MakeSource(w);
   ChooseFolders(w);
   gui::ReportWindow& report = w.report();
-  w.events.When([&] { return w.main().run.stats.lngTotalNumFilesCopied > 0; },
+  w.events.When([&] { return w.runner().Run().stats.lngTotalNumFilesCopied > 0; },
                 [&] { report.close(); });
   w.AnswerConfirmation(true);
-  Press(w.main().cmdBackupAllFiles);
+  Press(Find<QPushButton>(w.main(), "cmdBackupAllFiles"));
   EXPECT_FALSE(Exists(w.tree.Path("tgt/sub/c.txt")));
   EXPECT_FALSE(report.isVisible());
   // The window came back empty: it holds only what the run wrote after the close.
@@ -352,7 +356,7 @@ TEST(Operations, TheReportsCloseBoxStopsTheRun) {
   ASSERT_NE(note, std::string::npos) << text;
   EXPECT_NE(text.find("Number of files copied: 1\r\n", note), std::string::npos) << text;
 
-  Press(w.main().cmdReportScreen);
+  Press(Find<QPushButton>(w.main(), "cmdReportScreen"));
   EXPECT_TRUE(report.isVisible());
   EXPECT_TRUE(Find<QPushButton>(report, "cmdPauseContinue")->isHidden());
   EXPECT_EQ(ProgramText(Find<QPushButton>(report, "cmdCancelClose")->text()), w.Text(msg::kClose));
@@ -365,17 +369,21 @@ TEST(Operations, NothingStartsASecondRunDuringARun) {
   MakeSource(w);
   ChooseFolders(w);
   gui::MainWindow& main = w.main();
-  w.events.When([&] { return main.run.stats.lngTotalNumFilesCopied > 0; },
-                [&] {
-                  main.cmdBackupAllFiles_MouseUp();
-                  main.cmdBackupModifiedFiles_MouseUp();
-                  main.cmdCheckBackupState_MouseUp();
-                  main.cmdListSubFolders_MouseUp();
-                  main.cmdReportScreen_MouseUp();
-                  main.RunOperation();
-                });
+  w.events.When(
+      [&] { return w.runner().Run().stats.lngTotalNumFilesCopied > 0; },
+      [&] {
+        // The buttons are disabled during a run; pressed all the same, and
+        // asked to run directly, nothing starts.
+        for (const char* name : {"cmdBackupAllFiles", "cmdBackupModifiedFiles",
+                                 "cmdCheckBackupState", "cmdListSubFolders", "cmdReportScreen"}) {
+          w.Get(name)->setEnabled(true);
+          Press(w.Get(name));
+        }
+        w.runner().cmdBackupModifiedFiles_MouseUp();
+        w.runner().RunOperation(engine::Operation::BackupAllFiles);
+      });
   w.AnswerConfirmation(true);
-  Press(main.cmdBackupModifiedFiles);
+  Press(Find<QPushButton>(main, "cmdBackupModifiedFiles"));
   EXPECT_TRUE(w.events.AllStepsDone());
   const std::string& text = w.report().ReportText();
   EXPECT_EQ(text.find("Number of files copied:"), text.rfind("Number of files copied:"));
@@ -388,15 +396,15 @@ TEST(Operations, QuitDuringARunStopsTheWalkFirstAndThenEndsTheProgram) {
   ChooseFolders(w);
   gui::MainWindow& main = w.main();
   bool stillShownAfterQuit = false;
-  w.events.When([&] { return main.run.stats.lngTotalNumFilesCopied > 0; },
+  w.events.When([&] { return w.runner().Run().stats.lngTotalNumFilesCopied > 0; },
                 [&] {
-                  Press(main.cmdQuit);
+                  Press(Find<QPushButton>(main, "cmdQuit"));
                   stillShownAfterQuit = main.isVisible();
                 });
   w.AnswerConfirmation(true);
-  Press(main.cmdBackupModifiedFiles);
+  Press(Find<QPushButton>(main, "cmdBackupModifiedFiles"));
   EXPECT_TRUE(stillShownAfterQuit);
-  EXPECT_TRUE(main.run.blnStop);
+  EXPECT_TRUE(w.runner().Run().blnStop);
   EXPECT_FALSE(Exists(w.tree.Path("tgt/sub/c.txt")));
   EXPECT_FALSE(main.isVisible());
   EXPECT_FALSE(w.ReportShown());
@@ -407,23 +415,24 @@ TEST(Operations, TheMainWindowsCloseBoxDuringARunStopsTheWalkAndSavesNothing) {
   MakeSource(w);
   ChooseFolders(w);
   gui::MainWindow& main = w.main();
-  gui::SetCheckValue(main.chkSaveSetupOnQuit, 1);
-  main.blnSetupJustStored = false;
-  w.events.When([&] { return main.run.stats.lngTotalNumFilesCopied > 0; }, [&] { main.close(); });
+  gui::SetCheckValue(Find<QCheckBox>(main, "chkSaveSetupOnQuit"), 1);
+  for (int tick = 0; tick < 11; ++tick) main.RefreshEverySecond();  // no longer just stored
+  w.events.When([&] { return w.runner().Run().stats.lngTotalNumFilesCopied > 0; },
+                [&] { main.close(); });
   w.AnswerConfirmation(true);
-  Press(main.cmdBackupModifiedFiles);
-  EXPECT_TRUE(main.run.blnStop);
+  Press(Find<QPushButton>(main, "cmdBackupModifiedFiles"));
+  EXPECT_TRUE(w.runner().Run().blnStop);
   EXPECT_FALSE(Exists(w.tree.Path("tgt/sub/c.txt")));
-  EXPECT_FALSE(Exists(main.strLastRunSetupFile));
+  EXPECT_FALSE(Exists(testing_support::PartOf<gui::SetupFiles>(main).LastRunSetupFile()));
 }
 
 TEST(Operations, QuitDuringTheSearchForAMatchingFileEndsWithoutAnyMessage) {
   OperationsWindow w;
   MakeSource(w);
   ChooseFolders(w);
-  SetText(w.main().txbFileExtension, "doc");
-  w.events.When([] { return true; }, [&] { Press(w.main().cmdQuit); });
-  Press(w.main().cmdBackupModifiedFiles);
+  SetText(Find<QLineEdit>(w.main(), "txbFileExtension"), "doc");
+  w.events.When([] { return true; }, [&] { Press(Find<QPushButton>(w.main(), "cmdQuit")); });
+  Press(Find<QPushButton>(w.main(), "cmdBackupModifiedFiles"));
   // The search was cut short, so "no matching file" would be untrue.
   EXPECT_TRUE(w.prompts.Asked().empty());
   EXPECT_FALSE(w.main().isVisible());
@@ -439,12 +448,12 @@ TEST(Operations, DisplayReportScreenEnlargesTheWindowForALongDetailedReport) {
     OperationsWindow w;
     gui::MainWindow& main = w.main();
     gui::ReportWindow& report = w.report();
-    gui::SetCheckValue(main.chkSuppressDetailedReports, c.suppressDetails);
+    gui::SetCheckValue(Find<QCheckBox>(main, "chkSuppressDetailedReports"), c.suppressDetails);
     report.SetReportText(std::string(c.length, 'r'));
     const int before = report.height();
-    EXPECT_FALSE(main.cmdReportScreen->isEnabled());
-    main.Clock_Timer();  // the Clock enables the button once the report holds text
-    Press(main.cmdReportScreen);
+    EXPECT_FALSE(Find<QPushButton>(main, "cmdReportScreen")->isEnabled());
+    main.RefreshEverySecond();  // the timer enables the button once the report holds text
+    Press(Find<QPushButton>(main, "cmdReportScreen"));
     EXPECT_TRUE(report.isVisible());
     const int large = platform::TwipsToPixels(twips::Height(&main) - 1000);
     EXPECT_EQ(report.height(), c.large ? large : before) << c.length << " " << c.suppressDetails;
@@ -460,7 +469,7 @@ TEST(Operations, CloseWhileACancelledRunEndsLeavesDisplayReportScreenDisabled) {
   MakeSource(w);
   ChooseFolders(w);
   gui::MainWindow& main = w.main();
-  gui::SetCheckValue(main.chkPauseAfterFirstCopy, 1);
+  gui::SetCheckValue(Find<QCheckBox>(main, "chkPauseAfterFirstCopy"), 1);
   w.prompts.Ok();  // the notice that the first folder is copied
   gui::ReportWindow& report = w.report();
   bool walkStillEnding = false, reportScreenEnabled = true;
@@ -468,16 +477,39 @@ TEST(Operations, CloseWhileACancelledRunEndsLeavesDisplayReportScreenDisabled) {
                 [&] { Find<QPushButton>(report, "cmdCancelClose")->click(); });
   w.events.When([] { return true; },
                 [&] {
-                  walkStillEnding = !main.cmdBackupAllFiles->isEnabled();
+                  walkStillEnding = !Find<QPushButton>(main, "cmdBackupAllFiles")->isEnabled();
                   Find<QPushButton>(report, "cmdCancelClose")->click();  // "Close"
-                  reportScreenEnabled = main.cmdReportScreen->isEnabled();
+                  reportScreenEnabled = Find<QPushButton>(main, "cmdReportScreen")->isEnabled();
                 });
   w.AnswerConfirmation(true);
-  Press(main.cmdBackupAllFiles);
+  Press(Find<QPushButton>(main, "cmdBackupAllFiles"));
   ASSERT_TRUE(w.events.AllStepsDone());
   ASSERT_TRUE(walkStillEnding);
   EXPECT_FALSE(report.isVisible());
   EXPECT_FALSE(reportScreenEnabled);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Operations, TheSmallReportLiesBelowTheTargetBoxOrDuringAListingBelowTheListButton) {
+  for (const bool listing : {false, true}) {
+    OperationsWindow w;
+    MakeSource(w);
+    w.tree.File("tgt/a.txt", "alpha");
+    ChooseFolders(w);
+    int shownAt = 0;
+    w.events.When([&] { return w.ReportShown(); }, [&] { shownAt = twips::Top(&w.report()); });
+    Press(w.Get(listing ? "cmdListSubFolders" : "cmdCheckBackupState"));
+    ASSERT_TRUE(w.events.AllStepsDone());
+    const QWidget* anchor = listing ? static_cast<QWidget*>(w.Get("cmdListSubFolders"))
+                                    : w.Get<QLineEdit>("txbDirectory(1)");
+    const int anchorTop = platform::PixelsToTwips(anchor->mapTo(&w.main(), QPoint()).y());
+    EXPECT_NEAR(shownAt, twips::Top(&w.main()) + anchorTop + (listing ? 440 : 720),
+                platform::kTwipsPerPixel)
+        << "listing " << listing;
+  }
 }
 
 }  // namespace

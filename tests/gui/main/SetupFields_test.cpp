@@ -11,6 +11,7 @@
 
 #include "common/Messages.h"
 #include "common/text/Text.h"
+#include "gui/main/SetupFiles.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/WidgetText.h"
 #include "setup/SetupModel.h"
@@ -18,7 +19,9 @@
 
 namespace {
 
+using testing_support::Find;
 using testing_support::MainWindowHarness;
+using testing_support::PartOf;
 
 ::Setup FullSetup() {
   ::Setup setup;
@@ -41,47 +44,54 @@ TEST(SetupFields, WriteThenReadGivesTheSameSetup) {
   const ::Setup setup = FullSetup();
   window.WriteSetup(setup);
   EXPECT_EQ(window.ReadSetup(), setup);
-  EXPECT_EQ(window.intNumIncludedFolders, 2);
-  EXPECT_EQ(window.cboIncludedFolders->currentIndex(), -1);
+  EXPECT_EQ(Find<QComboBox>(window, "cboIncludedFolders")->count(), 2);
+  EXPECT_EQ(Find<QComboBox>(window, "cboIncludedFolders")->currentIndex(), -1);
 }
 
 TEST(SetupFields, ClearSetupGivesTheDefaultsAndHidesWhatNoLongerApplies) {
   MainWindowHarness harness;
   gui::MainWindow& window = harness.Load();
   window.WriteSetup(FullSetup());
-  window.chkIncludeSubfolders->show();
-  window.chkExcludeFilesInSourceFolder->show();
-  window.fraSaveSetup->show();
-  window.fraMenu->setEnabled(false);
-  window.chkPauseAfterFirstCopy->setEnabled(false);
+  Find<QCheckBox>(window, "chkIncludeSubfolders")->show();
+  Find<QCheckBox>(window, "chkExcludeFilesInSourceFolder")->show();
+  Find<QGroupBox>(window, "fraSaveSetup")->show();
+  Find<QGroupBox>(window, "fraMenu")->setEnabled(false);
+  Find<QCheckBox>(window, "chkPauseAfterFirstCopy")->setEnabled(false);
 
   window.ClearSetup();
   EXPECT_EQ(window.ReadSetup(), ::Setup{});
-  EXPECT_EQ(window.intNumIncludedFolders, 0);
-  EXPECT_EQ(window.cboIncludedFolders->count(), 0);
-  EXPECT_FALSE(window.chkIncludeSubfolders->isVisible());
-  EXPECT_FALSE(window.chkExcludeFilesInSourceFolder->isVisible());
-  EXPECT_FALSE(window.fraSaveSetup->isVisible());
-  EXPECT_TRUE(window.fraMenu->isEnabled());
-  EXPECT_TRUE(window.chkPauseAfterFirstCopy->isEnabled());
-  EXPECT_TRUE(window.fraCopyright->isVisible());  // the lower area is back
+  EXPECT_EQ(Find<QComboBox>(window, "cboIncludedFolders")->count(), 0);
+  EXPECT_FALSE(Find<QCheckBox>(window, "chkIncludeSubfolders")->isVisible());
+  EXPECT_FALSE(Find<QCheckBox>(window, "chkExcludeFilesInSourceFolder")->isVisible());
+  EXPECT_FALSE(Find<QGroupBox>(window, "fraSaveSetup")->isVisible());
+  EXPECT_TRUE(Find<QGroupBox>(window, "fraMenu")->isEnabled());
+  EXPECT_TRUE(Find<QCheckBox>(window, "chkPauseAfterFirstCopy")->isEnabled());
+  EXPECT_TRUE(Find<QGroupBox>(window, "fraCopyright")->isVisible());  // the lower area is back
 }
 
 TEST(SetupFields, StartUpTakesTheSnapshotOfTheSetupInTheWindow) {
   MainWindowHarness harness;
   gui::MainWindow& window = harness.Load();
-  EXPECT_EQ(window.setupSnapshot, ::Setup{});
+  const gui::SetupFiles& setupFiles = PartOf<gui::SetupFiles>(window);
+  EXPECT_EQ(setupFiles.Snapshot(), ::Setup{});
 
   window.WriteSetup(FullSetup());
   window.RememberSetup();
-  EXPECT_EQ(window.setupSnapshot, FullSetup());
-  EXPECT_EQ(window.intSavedPauseAfterFirstCopy, 1);
+  EXPECT_EQ(setupFiles.Snapshot(), FullSetup());
+
+  // The snapshot's pause choice is also the one unticking the suppress box gives back.
+  QCheckBox* suppress = Find<QCheckBox>(window, "chkSuppressDetailedReports");
+  suppress->click();  // takes the pause away, keeping it to give back
+  window.RememberSetup();
+  EXPECT_EQ(setupFiles.Snapshot().pauseAfterFirstCopy, 0);
+  suppress->click();
+  EXPECT_EQ(gui::CheckValue(Find<QCheckBox>(window, "chkPauseAfterFirstCopy")), 0);
 }
 
 TEST(SetupFields, ModifiedSinceListHasFiveChoicesWithTheirAges) {
   MainWindowHarness harness;
   gui::MainWindow& window = harness.Load();
-  const QComboBox* list = window.cboModifiedSince;
+  const QComboBox* list = Find<QComboBox>(window, "cboModifiedSince");
   ASSERT_EQ(list->count(), 5);
   const int texts[] = {353, 356, 357, 358};
   const int ages[] = {-1, 2, 6, 13, 27};
@@ -112,8 +122,8 @@ TEST(FileExtensionBox, KeepsLettersAndWildcardsInLowerCaseAndTellsWhenTheLengthI
     MainWindowHarness harness;
     gui::MainWindow& window = harness.Load();
     if (c.message) harness.prompts.Ok();
-    testing_support::TypeAndLeave(window.txbFileExtension, c.typed);
-    EXPECT_EQ(TextOf(window.txbFileExtension), c.left) << c.typed;
+    testing_support::TypeAndLeave(Find<QLineEdit>(window, "txbFileExtension"), c.typed);
+    EXPECT_EQ(TextOf(Find<QLineEdit>(window, "txbFileExtension")), c.left) << c.typed;
     if (c.message) {
       EXPECT_EQ(harness.prompts.Last().text,
                 "A file extension must consist of from 2 to 5 letters\r\n"
@@ -127,12 +137,12 @@ TEST(FileExtensionBox, KeepsLettersAndWildcardsInLowerCaseAndTellsWhenTheLengthI
 TEST(FileExtensionBox, IsLeftAloneWhenEmptyOrWhenAnotherWindowTakesTheFocus) {
   MainWindowHarness harness;
   gui::MainWindow& window = harness.Load();
-  testing_support::TypeAndLeave(window.txbFileExtension, "");
-  window.txbFileExtension->setText("a");
+  testing_support::TypeAndLeave(Find<QLineEdit>(window, "txbFileExtension"), "");
+  Find<QLineEdit>(window, "txbFileExtension")->setText("a");
   QFocusEvent toAnotherWindow(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-  QApplication::sendEvent(window.txbFileExtension, &toAnotherWindow);
+  QApplication::sendEvent(Find<QLineEdit>(window, "txbFileExtension"), &toAnotherWindow);
   EXPECT_TRUE(harness.prompts.Asked().empty());
-  EXPECT_EQ(TextOf(window.txbFileExtension), "a");
+  EXPECT_EQ(TextOf(Find<QLineEdit>(window, "txbFileExtension")), "a");
 }
 
 TEST(SkipListBox, GetsItsTextAsToolTipWhenLongerThan70Characters) {
@@ -140,17 +150,18 @@ TEST(SkipListBox, GetsItsTextAsToolTipWhenLongerThan70Characters) {
   gui::MainWindow& window = harness.Load();
   std::string seventy;
   for (int i = 0; i < 70; ++i) seventy += "\xc3\xa9";  // 70 characters, 140 bytes
-  testing_support::TypeAndLeave(window.txbExcludedFilepaths, seventy);
-  EXPECT_TRUE(window.txbExcludedFilepaths->toolTip().isEmpty());
-  testing_support::TypeAndLeave(window.txbExcludedFilepaths, seventy + ",");
-  EXPECT_EQ(window.txbExcludedFilepaths->toolTip(), window.txbExcludedFilepaths->text());
+  testing_support::TypeAndLeave(Find<QLineEdit>(window, "txbExcludedFilepaths"), seventy);
+  EXPECT_TRUE(Find<QLineEdit>(window, "txbExcludedFilepaths")->toolTip().isEmpty());
+  testing_support::TypeAndLeave(Find<QLineEdit>(window, "txbExcludedFilepaths"), seventy + ",");
+  EXPECT_EQ(Find<QLineEdit>(window, "txbExcludedFilepaths")->toolTip(),
+            Find<QLineEdit>(window, "txbExcludedFilepaths")->text());
 }
 
 TEST(SuppressDetailedReport, TakesAwayThePauseAndGivesItBack) {
   MainWindowHarness harness;
   gui::MainWindow& window = harness.Load();
-  QCheckBox* pause = window.chkPauseAfterFirstCopy;
-  QCheckBox* suppress = window.chkSuppressDetailedReports;
+  QCheckBox* pause = Find<QCheckBox>(window, "chkPauseAfterFirstCopy");
+  QCheckBox* suppress = Find<QCheckBox>(window, "chkSuppressDetailedReports");
 
   pause->click();
   suppress->click();
@@ -170,24 +181,24 @@ TEST(SuppressDetailedReport, TakesAwayThePauseAndGivesItBack) {
 TEST(SuppressDetailedReport, WrittenSetupKeepsItsOwnPauseValue) {
   MainWindowHarness harness;
   gui::MainWindow& window = harness.Load();
-  window.chkPauseAfterFirstCopy->click();
-  window.chkSuppressDetailedReports->click();  // saves the pause as 1
+  Find<QCheckBox>(window, "chkPauseAfterFirstCopy")->click();
+  Find<QCheckBox>(window, "chkSuppressDetailedReports")->click();  // saves the pause as 1
 
   window.WriteSetup(::Setup{});  // clears the suppress box: the saved pause must not return
   EXPECT_EQ(window.ReadSetup(), ::Setup{});
-  EXPECT_TRUE(window.chkPauseAfterFirstCopy->isEnabled());
+  EXPECT_TRUE(Find<QCheckBox>(window, "chkPauseAfterFirstCopy")->isEnabled());
 }
 
 TEST(GreyCheckBox, BecomesAnOrdinaryOneOnceClicked) {
   MainWindowHarness harness;
   gui::MainWindow& window = harness.Load();
-  gui::SetCheckValue(window.chkSaveSetupOnQuit, 2);
-  window.chkSaveSetupOnQuit->click();
-  EXPECT_EQ(gui::CheckValue(window.chkSaveSetupOnQuit), 1);
-  window.chkSaveSetupOnQuit->click();
-  EXPECT_EQ(gui::CheckValue(window.chkSaveSetupOnQuit), 0);
-  window.chkSaveSetupOnQuit->click();
-  EXPECT_EQ(gui::CheckValue(window.chkSaveSetupOnQuit), 1);
+  gui::SetCheckValue(Find<QCheckBox>(window, "chkSaveSetupOnQuit"), 2);
+  Find<QCheckBox>(window, "chkSaveSetupOnQuit")->click();
+  EXPECT_EQ(gui::CheckValue(Find<QCheckBox>(window, "chkSaveSetupOnQuit")), 1);
+  Find<QCheckBox>(window, "chkSaveSetupOnQuit")->click();
+  EXPECT_EQ(gui::CheckValue(Find<QCheckBox>(window, "chkSaveSetupOnQuit")), 0);
+  Find<QCheckBox>(window, "chkSaveSetupOnQuit")->click();
+  EXPECT_EQ(gui::CheckValue(Find<QCheckBox>(window, "chkSaveSetupOnQuit")), 1);
 }
 
 }  // namespace

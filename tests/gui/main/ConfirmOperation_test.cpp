@@ -1,21 +1,27 @@
-// The confirm dialog: its question for one file or several, its answers, and
-// its place over the main window.
+// The confirm dialog as a back-up started by hand shows it: its question for
+// one file or several, its answers, and its place over the main window.
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <filesystem>
 
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
-#include "tests/gui/OperationsWindow.h"
+#include "tests/gui/main/OperationsWindow.h"
 #include "tests/support/qt/FindControl.h"
 
 namespace {
 
 using testing_support::Find;
 using testing_support::OperationsWindow;
+using testing_support::Press;
+
+bool Exists(const std::string& path) {
+  return std::filesystem::exists(path);
+}
 
 TEST(ConfirmOperation, AsksAboutTheFileWhenTheSourceHoldsJustOne) {
   struct Case {
@@ -27,19 +33,21 @@ TEST(ConfirmOperation, AsksAboutTheFileWhenTheSourceHoldsJustOne) {
     OperationsWindow w;
     for (int i = 0; i < c.files; ++i) w.tree.File("src/f" + std::to_string(i), "x");
     if (c.subfolder) w.tree.Folder("src/sub");
+    w.tree.Folder("tgt");
     w.SetFolders(w.tree.Path("src"), w.tree.Path("tgt"));
-    w.main().run.blnBackupOperation = true;
-    w.main().run.blnSubfoldersExist = c.subfolder;
-    w.AnswerConfirmation(true);
-    EXPECT_TRUE(w.main().ConfirmOperation());
+    w.AnswerConfirmation(false);
+    Press(w.Get("cmdBackupAllFiles"));
     EXPECT_EQ(w.confirmQuestion, w.Text(c.message)) << c.files << " files, " << c.subfolder;
+    EXPECT_FALSE(Exists(w.tree.Path("tgt/f0")));
   }
 }
 
 TEST(ConfirmOperation, ShowsItsTextsAndFollowsTheMainWindow) {
   OperationsWindow w;
   gui::MainWindow& main = w.main();
-  main.run.blnBackupOperation = true;
+  w.tree.File("src/a.txt", "alpha");
+  w.tree.Folder("tgt");
+  w.SetFolders(w.tree.Path("src"), w.tree.Path("tgt"));
   for (const QPoint place : {QPoint(40, 30), QPoint(200, 120)}) {
     main.move(place);
     std::string title, description;
@@ -48,14 +56,16 @@ TEST(ConfirmOperation, ShowsItsTextsAndFollowsTheMainWindow) {
       title = ProgramText(dialog.windowTitle());
       description = ProgramText(Find<QLabel>(dialog, "lblDescr")->text());
       shownAt = dialog.pos();
-      Find<QPushButton>(dialog, "cmdYes")->click();
+      Find<QPushButton>(dialog, "cmdNo")->click();
     });
-    EXPECT_TRUE(main.ConfirmOperation());
+    Press(w.Get("cmdBackupModifiedFiles"));
     EXPECT_EQ(title, "Confirm operation");
     EXPECT_EQ(description, "Please check the settings above carefully before proceeding.");
-    const int top = twips::Top(&main) + twips::Top(main.fraMenu) + twips::Top(main.cmdHelp) + 180;
-    const int left = twips::Left(&main) +
-                     platform::PixelsToTwips(main.txbSetupFile->mapTo(&main, QPoint()).x()) + 120;
+    const int top = twips::Top(&main) + twips::Top(Find<QGroupBox>(main, "fraMenu")) +
+                    twips::Top(w.Get("cmdHelp")) + 180;
+    const int left =
+        twips::Left(&main) +
+        platform::PixelsToTwips(w.Get<QLineEdit>("txbSetupFile")->mapTo(&main, QPoint()).x()) + 120;
     EXPECT_EQ(shownAt, QPoint(platform::TwipsToPixels(left), platform::TwipsToPixels(top)));
   }
 }
@@ -63,14 +73,20 @@ TEST(ConfirmOperation, ShowsItsTextsAndFollowsTheMainWindow) {
 TEST(ConfirmOperation, NoAndTheCloseBoxDeclineAndEmptyTheSetupFileBox) {
   for (const bool closeBox : {false, true}) {
     OperationsWindow w;
-    gui::MainWindow& main = w.main();
-    main.run.blnBackupOperation = true;
-    SetPath(main.txbSetupFile, "/home/user/daily.qmb");
-    main.txbSetupFile->show();
+    w.tree.File("src/a.txt", "alpha");
+    w.tree.Folder("tgt");
+    w.SetFolders(w.tree.Path("src"), w.tree.Path("tgt"));
+    QLineEdit* setupFile = w.Get<QLineEdit>("txbSetupFile");
+    SetPath(setupFile, "/home/user/daily.qmb");
+    setupFile->show();
     // A Yes before must not carry over to a dialog closed without an answer.
     w.AnswerConfirmation(true);
-    ASSERT_TRUE(main.ConfirmOperation());
-    main.txbSetupFile->show();
+    Press(w.Get("cmdBackupModifiedFiles"));
+    ASSERT_EQ(w.tree.Read("tgt/a.txt"), "alpha");
+    ASSERT_EQ(PathOf(setupFile), "/home/user/daily.qmb");
+    setupFile->show();
+
+    w.tree.File("src/b.txt", "bravo");
     w.OnConfirmDialog([closeBox](gui::ConfirmOperationDialog& dialog) {
       if (closeBox) {
         dialog.close();
@@ -78,9 +94,10 @@ TEST(ConfirmOperation, NoAndTheCloseBoxDeclineAndEmptyTheSetupFileBox) {
         Find<QPushButton>(dialog, "cmdNo")->click();
       }
     });
-    EXPECT_FALSE(main.ConfirmOperation()) << "close box " << closeBox;
-    EXPECT_EQ(PathOf(main.txbSetupFile), "");
-    EXPECT_TRUE(main.txbSetupFile->isHidden());
+    Press(w.Get("cmdBackupModifiedFiles"));
+    EXPECT_FALSE(Exists(w.tree.Path("tgt/b.txt"))) << "close box " << closeBox;
+    EXPECT_EQ(PathOf(setupFile), "");
+    EXPECT_TRUE(setupFile->isHidden());
   }
 }
 

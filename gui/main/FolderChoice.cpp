@@ -1,5 +1,6 @@
 // Choosing the source and the target: the folder dialog, the refusals in their
-// order, the applied folder's tool tip and the offer to choose the other folder.
+// order, the applied folder's tool tip, the offer to choose the other folder,
+// and the hint on the folder boxes.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -12,7 +13,8 @@
 #include "folders/DiskSpace.h"
 #include "folders/FolderServices.h"
 #include "folders/FolderText.h"
-#include "gui/main/MainWindow.h"
+#include "gui/main/FolderPanel.h"
+#include "gui/main/MainWindowDesign.h"
 #include "gui/widgets/ButtonRelease.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/WidgetText.h"
@@ -28,33 +30,27 @@ constexpr const char* kWriteProtectedTitle = "Disk is write-protected";
 constexpr const char* kAskNewTarget = "Do you wish to specify a new target disk or folder";
 constexpr const char* kAskNewSource = "Do you wish to specify a new source disk or folder";
 
+// The names a recycle bin has as the first folder below a drive root; the
+// first entry stays empty.
+const std::vector<std::string> kRecycleBinNames = {"", "RECYCLED", "RECYCLER", "$RECYCLE.BIN"};
+
 constexpr int kSource = 0;
 constexpr int kTarget = 1;
 
-std::string Caption(const QPushButton* button) {
-  return ProgramText(button->text());
-}
-
 }  // namespace
 
-void MainWindow::ConnectFolderEvents() {
-  for (int index : {kSource, kTarget})
-    releases_->Attach(cmdSpecifyDirectory[index],
-                      [this, index] { cmdSpecifyDirectory_MouseUp(index); });
-  connect(chkIncludeSubfolders, &QCheckBox::clicked, this, &MainWindow::chkIncludeSubfolders_Click);
+std::string FolderPanel::Caption(int index) const {
+  return ProgramText(cmdSpecifyDirectory[index]->text());
 }
 
-void MainWindow::cmdSpecifyDirectory_MouseUp(int index) {
-  if (releases_->Ignoring()) return;
+void FolderPanel::cmdSpecifyDirectory_MouseUp(int index) {
+  if (releases_.Ignoring()) return;
   platform::Prompts& prompts = services_.prompts;
   try {
     std::string path = folders::BrowseForFolder(
         prompts, GetText(index == kSource ? msg::kChooseSourceFolder : msg::kChooseTargetFolder));
-    const std::vector<std::string> recycleBins(strRecycleBinNames.begin(),
-                                               strRecycleBinNames.end());
-    if (folders::IsRecycleBinPath(services_.fs, path, recycleBins)) {
-      prompts.Inform(kRecycleBinRefused, Caption(cmdSpecifyDirectory[index]),
-                     platform::Icon::Exclamation);
+    if (folders::IsRecycleBinPath(services_.fs, path, kRecycleBinNames)) {
+      prompts.Inform(kRecycleBinRefused, Caption(index), platform::Icon::Exclamation);
       return;
     }
     if (!path.empty()) {
@@ -63,15 +59,15 @@ void MainWindow::cmdSpecifyDirectory_MouseUp(int index) {
       ApplyChosenFolder(index, path);
     }
     txbDirectory[index]->setToolTip(WidgetText(
-        setup::ToolTipForLongText(PathOf(txbDirectory[index]), intMaxLenWithoutToolTip)));
+        setup::ToolTipForLongText(PathOf(txbDirectory[index]), design::kMaxLenWithoutToolTip)));
     OfferTheOtherFolder(index);
   } catch (const std::exception& failure) {
-    blnAskingForOtherFolder = false;
+    askingForOtherFolder_ = false;
     prompts.Inform(failure.what(), GetText(msg::kError), platform::Icon::Exclamation);
   }
 }
 
-bool MainWindow::MayBecomeFolder(int index, const std::string& path) {
+bool FolderPanel::MayBecomeFolder(int index, const std::string& path) {
   platform::Prompts& prompts = services_.prompts;
   if (index == kTarget) {
     std::string errorText;
@@ -81,42 +77,40 @@ bool MainWindow::MayBecomeFolder(int index, const std::string& path) {
     }
     return ValidateTarget(path);
   }
-  const std::string target = PathOf(txbDirectory[kTarget]);
+  const std::string target = Target();
   if (target.empty()) return true;
-  const std::string title = Caption(cmdSpecifyDirectory[kSource]);
   if (path == target) {
-    prompts.Inform(GetText(msg::kSourceIsTarget), title, platform::Icon::Exclamation);
+    prompts.Inform(GetText(msg::kSourceIsTarget), Caption(kSource), platform::Icon::Exclamation);
     return false;
   }
   if (text::StartsWith(path, target)) {
-    prompts.Inform(path + "\r\n\r\n" + GetText(msg::kSourceInsideTarget), title,
+    prompts.Inform(path + "\r\n\r\n" + GetText(msg::kSourceInsideTarget), Caption(kSource),
                    platform::Icon::Exclamation);
     return false;
   }
   return true;
 }
 
-bool MainWindow::ValidateTarget(const std::string& path) {
-  const std::string source = PathOf(txbDirectory[kSource]);
-  const std::string title = Caption(cmdSpecifyDirectory[kTarget]);
+bool FolderPanel::ValidateTarget(const std::string& path) {
+  const std::string source = Source();
   if (source == path) {
-    services_.prompts.Inform(GetText(msg::kTargetIsSource), title, platform::Icon::Exclamation);
+    services_.prompts.Inform(GetText(msg::kTargetIsSource), Caption(kTarget),
+                             platform::Icon::Exclamation);
     return false;
   }
   if (text::StartsWith(source, path)) {
-    services_.prompts.Inform(path + "\r\n\r\n" + GetText(msg::kTargetHoldsSource), title,
+    services_.prompts.Inform(path + "\r\n\r\n" + GetText(msg::kTargetHoldsSource), Caption(kTarget),
                              platform::Icon::Exclamation);
     return false;
   }
   return true;
 }
 
-void MainWindow::ApplyChosenFolder(int index, const std::string& path) {
+void FolderPanel::ApplyChosenFolder(int index, const std::string& path) {
   SetPath(txbDirectory[index], path);
   if (index == kSource) {
     // The included subfolders and the source's own files belonged to the old source.
     cboIncludedFolders->clear();
-    intNumIncludedFolders = 0;
     SetCheckValue(chkExcludeFilesInSourceFolder, 0);
     RefreshSourceFolderDisplay();
     return;
@@ -126,30 +120,34 @@ void MainWindow::ApplyChosenFolder(int index, const std::string& path) {
   // target folder itself: the folder of a mount point such as / or /home is
   // closed to an ordinary user on many a writable disk, so probing it would warn
   // about nearly every target.
-  const std::string target = PathOf(txbDirectory[kTarget]);
+  const std::string target = Target();
   std::string errorText;
   if (folders::FolderExists(services_.fs, target) &&
       folders::DiskIsWriteProtected(services_.fs, target, errorText))
-    services_.prompts.Inform(GetText(msg::kTargetDiskWriteProtected),
-                             Caption(cmdSpecifyDirectory[kTarget]), platform::Icon::Exclamation);
+    services_.prompts.Inform(GetText(msg::kTargetDiskWriteProtected), Caption(kTarget),
+                             platform::Icon::Exclamation);
 }
 
-void MainWindow::OfferTheOtherFolder(int index) {
+void FolderPanel::OfferTheOtherFolder(int index) {
   platform::Prompts& prompts = services_.prompts;
   const int noByDefault = 2;
-  if (index == kSource && !PathOf(txbDirectory[kTarget]).empty() && !blnAskingForOtherFolder &&
-      prompts.AskYesNo(kAskNewTarget, Caption(cmdSpecifyDirectory[kSource]), platform::Icon::None,
-                       noByDefault)) {
-    blnAskingForOtherFolder = true;
-    cmdSpecifyDirectory_MouseUp(kTarget);
+  const int other = index == kSource ? kTarget : kSource;
+  const char* question = index == kSource ? kAskNewTarget : kAskNewSource;
+  if (!PathOf(txbDirectory[other]).empty() && !askingForOtherFolder_ &&
+      prompts.AskYesNo(question, Caption(index), platform::Icon::None, noByDefault)) {
+    askingForOtherFolder_ = true;
+    cmdSpecifyDirectory_MouseUp(other);
   }
-  if (index == kTarget && !PathOf(txbDirectory[kSource]).empty() && !blnAskingForOtherFolder &&
-      prompts.AskYesNo(kAskNewSource, Caption(cmdSpecifyDirectory[kTarget]), platform::Icon::None,
-                       noByDefault)) {
-    blnAskingForOtherFolder = true;
-    cmdSpecifyDirectory_MouseUp(kSource);
-  }
-  blnAskingForOtherFolder = false;
+  askingForOtherFolder_ = false;
+}
+
+void FolderPanel::txbDirectory_MouseUp(int index) {
+  if (releases_.Ignoring()) return;
+  const std::string kind = index == kSource ? "Source" : "Target";
+  const std::string lowerKind = index == kSource ? "source" : "target";
+  services_.prompts.ShowMessage(
+      {"Specify a " + lowerKind + " folder by clicking on the '" + kind + " folder' button.",
+       "How to specify a folder", platform::Icon::None, platform::Buttons::Ok, 1});
 }
 
 }  // namespace gui

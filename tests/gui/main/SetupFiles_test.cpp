@@ -1,6 +1,8 @@
 // Setup files from the main window: the last-run setup read at start-up and
 // written by Quit with its "Setup saved" notice, and a setup file loaded with
 // its folder checks.
+#include "gui/main/SetupFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -24,6 +26,8 @@
 #include "tests/support/qt/MainWindowHarness.h"
 
 namespace {
+
+using testing_support::Find;
 
 using platform::PixelsToTwips;
 using platform::TwipsToPixels;
@@ -58,7 +62,7 @@ class SetupFiles : public testing::Test {
   // Closes the pop-up by its timer once it is up, recording what it showed.
   void CloseNoticeWhenShown() {
     QTimer::singleShot(0, &window, [this] {
-      gui::PopUpNotice& popUp = window.PopUpWindow();
+      gui::PopUpNotice& popUp = *window.findChild<gui::PopUpNotice*>();
       noticeShown = popUp.isVisible();
       notice = ProgramText(popUp.findChild<QLabel*>("lblMessage")->text());
       noticeInterval = popUp.findChild<QTimer*>("Timer1")->interval();
@@ -70,6 +74,7 @@ class SetupFiles : public testing::Test {
   testing_support::MainWindowHarness harness;
   platform::FaultyFileSystem& faulty = harness.faulty;
   gui::MainWindow& window = harness.window();
+  gui::SetupFiles& setupFiles = testing_support::PartOf<gui::SetupFiles>(window);
   testing_support::TestTree tree;
   platform::FsError ignored;
   bool noticeShown = false;
@@ -80,15 +85,17 @@ class SetupFiles : public testing::Test {
 
 TEST_F(SetupFiles, StartUpShowsTheLastRunSetupAndRemembersIt) {
   WriteLastRun(Chosen());
-  window.Form_Load("");
+  window.Form_Load();
 
-  EXPECT_EQ(window.strLastRunSetupFile, LastRunFile());
+  EXPECT_EQ(setupFiles.LastRunSetupFile(), LastRunFile());
   EXPECT_EQ(window.ReadSetup(), Chosen());
-  EXPECT_EQ(window.setupSnapshot, Chosen());
-  EXPECT_EQ(ProgramText(window.lblNumSubfolders->text()), "There are 2 subfolders, 1 selected");
-  EXPECT_TRUE(window.chkIncludeSubfolders->isVisible());
-  EXPECT_EQ(ProgramText(window.lblTargetFolderIsEmpty->text()), "The target folder is empty.");
-  EXPECT_TRUE(window.blnSetupJustStored);
+  EXPECT_EQ(setupFiles.Snapshot(), Chosen());
+  EXPECT_EQ(ProgramText(Find<QLabel>(window, "lblNumSubfolders")->text()),
+            "There are 2 subfolders, 1 selected");
+  EXPECT_TRUE(Find<QCheckBox>(window, "chkIncludeSubfolders")->isVisible());
+  EXPECT_EQ(ProgramText(Find<QLabel>(window, "lblTargetFolderIsEmpty")->text()),
+            "The target folder is empty.");
+  EXPECT_TRUE(setupFiles.SetupJustStored());
   EXPECT_TRUE(harness.prompts.Asked().empty());
 }
 
@@ -99,41 +106,40 @@ TEST_F(SetupFiles, StartUpDropsMissingFoldersWithoutAWord) {
   tree.Folder("OldSrc/Docs");
   WriteLastRun(gone);  // written while the folders were there
   std::filesystem::remove_all(tree.Path("OldSrc"));
-  window.Form_Load("");
+  window.Form_Load();
 
-  EXPECT_EQ(PathOf(window.txbDirectory[0]), "");
-  EXPECT_EQ(PathOf(window.txbDirectory[1]), "");
-  EXPECT_EQ(window.cboIncludedFolders->count(), 0);
-  EXPECT_EQ(window.intNumIncludedFolders, 0);
-  EXPECT_EQ(TextOf(window.txbFileExtension), "txt");
-  EXPECT_TRUE(window.lblIntro->isVisible());
+  EXPECT_EQ(PathOf(Find<QLineEdit>(window, "txbDirectory(0)")), "");
+  EXPECT_EQ(PathOf(Find<QLineEdit>(window, "txbDirectory(1)")), "");
+  EXPECT_EQ(Find<QComboBox>(window, "cboIncludedFolders")->count(), 0);
+  EXPECT_EQ(TextOf(Find<QLineEdit>(window, "txbFileExtension")), "txt");
+  EXPECT_TRUE(Find<QLabel>(window, "lblIntro")->isVisible());
   EXPECT_TRUE(harness.prompts.Asked().empty());
 }
 
 TEST_F(SetupFiles, ATargetThatCannotBeReadAtStartUpLeavesTheEmptySetupDescribed) {
   WriteLastRun(Chosen());
   faulty.Fail(platform::FsOperation::ListFolder, EACCES, tree.Path("Dst"));
-  window.Form_Load("");
+  window.Form_Load();
 
   EXPECT_EQ(window.ReadSetup(), ::Setup{});
-  EXPECT_TRUE(window.lblIntro->isVisible());
-  EXPECT_FALSE(window.cmdClearFolder[0]->isVisible());
-  EXPECT_FALSE(window.cmdClearFolder[1]->isVisible());
+  EXPECT_TRUE(Find<QLabel>(window, "lblIntro")->isVisible());
+  EXPECT_FALSE(Find<QPushButton>(window, "cmdClearFolder(0)")->isVisible());
+  EXPECT_FALSE(Find<QPushButton>(window, "cmdClearFolder(1)")->isVisible());
   EXPECT_TRUE(harness.prompts.Asked().empty());
 }
 
 TEST_F(SetupFiles, QuitSavesTheSetupForTheNextRunWithItsNotice) {
-  window.Form_Load("");
+  window.Form_Load();
   window.WriteSetup(Chosen());
-  for (int tick = 0; tick < 11; ++tick) window.Clock_Timer();  // no longer just stored
+  for (int tick = 0; tick < 11; ++tick) window.RefreshEverySecond();  // no longer just stored
   CloseNoticeWhenShown();
-  window.cmdQuit_MouseUp();
+  testing_support::ReleaseMouseOver(Find<QPushButton>(window, "cmdQuit"));
 
   EXPECT_TRUE(noticeShown);
   EXPECT_EQ(notice, "Setup saved");
   EXPECT_EQ(noticeInterval, 2000);
   const QPoint corner = window.frameGeometry().topLeft();
-  const QPushButton* setup = window.cmdSetup;
+  const QPushButton* setup = Find<QPushButton>(window, "cmdSetup");
   EXPECT_EQ(noticeGeometry.topLeft(),
             QPoint(TwipsToPixels(PixelsToTwips(setup->x()) + PixelsToTwips(corner.x()) + 160),
                    TwipsToPixels(PixelsToTwips(setup->y()) + PixelsToTwips(corner.y()) + 500)));
@@ -149,27 +155,27 @@ TEST_F(SetupFiles, QuitSavesTheSetupForTheNextRunWithItsNotice) {
 // A window on a second screen to the right lies beyond 32767 twips; the notice
 // still appears beside its button.
 TEST_F(SetupFiles, TheNoticeFollowsAWindowFarToTheRight) {
-  window.Form_Load("");
+  window.Form_Load();
   window.move(2400, 2300);
   const QPoint corner = window.frameGeometry().topLeft();
   ASSERT_GT(PixelsToTwips(corner.x()), 32767);
   CloseNoticeWhenShown();
-  ASSERT_TRUE(window.SaveSetupFile(tree.Path("far.qmb"), true));
+  ASSERT_TRUE(setupFiles.SaveSetupFile(tree.Path("far.qmb"), window.ReadSetup(), true));
 
   EXPECT_TRUE(noticeShown);
-  const QPushButton* setup = window.cmdSetup;
+  const QPushButton* setup = Find<QPushButton>(window, "cmdSetup");
   EXPECT_EQ(noticeGeometry.topLeft(),
             QPoint(TwipsToPixels(PixelsToTwips(setup->x()) + PixelsToTwips(corner.x()) + 160),
                    TwipsToPixels(PixelsToTwips(setup->y()) + PixelsToTwips(corner.y()) + 500)));
 }
 
 TEST_F(SetupFiles, AQuitWhoseSaveFailsSaysSoAndStillEnds) {
-  window.Form_Load("");
+  window.Form_Load();
   window.WriteSetup(Chosen());
-  for (int tick = 0; tick < 11; ++tick) window.Clock_Timer();
+  for (int tick = 0; tick < 11; ++tick) window.RefreshEverySecond();
   faulty.Fail(platform::FsOperation::WriteTextFile, ENOSPC);
   harness.prompts.Ok();
-  window.cmdQuit_MouseUp();  // no notice: nothing closes one here
+  testing_support::ReleaseMouseOver(Find<QPushButton>(window, "cmdQuit"));  // no notice
 
   EXPECT_EQ(harness.prompts.Last().text, harness.Text(msg::kSetupForNextRunNotSaved));
   EXPECT_EQ(harness.prompts.Last().title, harness.Text(msg::kError));
@@ -179,7 +185,7 @@ TEST_F(SetupFiles, AQuitWhoseSaveFailsSaysSoAndStillEnds) {
 }
 
 TEST_F(SetupFiles, LoadingAfterStartUpReportsMissingFolders) {
-  window.Form_Load("");
+  window.Form_Load();
   ::Setup gone = Chosen();
   gone.sourceFolder = tree.Path("NoSrc/");
   gone.targetFolder = tree.Path("NoDst/");
@@ -197,23 +203,23 @@ TEST_F(SetupFiles, LoadingAfterStartUpReportsMissingFolders) {
                                              gone.targetFolder + "\r\nTarget folder " +
                                              gone.targetFolder + " does not exist.\r\n\r\n" +
                                              harness.Text(msg::kAskClearTarget));
-  EXPECT_EQ(PathOf(window.txbDirectory[0]), "");
-  EXPECT_EQ(PathOf(window.txbDirectory[1]), "");
-  EXPECT_EQ(window.cboIncludedFolders->count(), 0);
+  EXPECT_EQ(PathOf(Find<QLineEdit>(window, "txbDirectory(0)")), "");
+  EXPECT_EQ(PathOf(Find<QLineEdit>(window, "txbDirectory(1)")), "");
+  EXPECT_EQ(Find<QComboBox>(window, "cboIncludedFolders")->count(), 0);
 }
 
 TEST_F(SetupFiles, AFileEndingEarlyKeepsWhatWasReadAndSays62) {
-  window.Form_Load("");
-  SetText(window.txbFileExtension, "old");
+  window.Form_Load();
+  SetText(Find<QLineEdit>(window, "txbFileExtension"), "old");
   const std::string file = tree.File("short.qmb", tree.Path("Src/") + "\r\n" + tree.Path("Dst/") +
                                                       "\r\n 1 \r\n 0 \r\n 0 \r\n 1 \r\n 2 \r\n");
   EXPECT_EQ(window.LoadOperationFile(file), setup::kErrorInputPastEnd);
-  EXPECT_EQ(PathOf(window.txbDirectory[0]), tree.Path("Src/"));
-  EXPECT_EQ(PathOf(window.txbDirectory[1]), tree.Path("Dst/"));
-  EXPECT_EQ(gui::CheckValue(window.chkSuppressDetailedReports), 1);
-  EXPECT_EQ(gui::CheckValue(window.chkIncludeSubfolders), 1);
-  EXPECT_EQ(window.cboModifiedSince->currentIndex(), 2);
-  EXPECT_EQ(TextOf(window.txbFileExtension), "");  // cleared, not read
+  EXPECT_EQ(PathOf(Find<QLineEdit>(window, "txbDirectory(0)")), tree.Path("Src/"));
+  EXPECT_EQ(PathOf(Find<QLineEdit>(window, "txbDirectory(1)")), tree.Path("Dst/"));
+  EXPECT_EQ(gui::CheckValue(Find<QCheckBox>(window, "chkSuppressDetailedReports")), 1);
+  EXPECT_EQ(gui::CheckValue(Find<QCheckBox>(window, "chkIncludeSubfolders")), 1);
+  EXPECT_EQ(Find<QComboBox>(window, "cboModifiedSince")->currentIndex(), 2);
+  EXPECT_EQ(TextOf(Find<QLineEdit>(window, "txbFileExtension")), "");  // cleared, not read
   EXPECT_TRUE(harness.prompts.Asked().empty());
 }
 

@@ -22,6 +22,7 @@
 namespace {
 
 using platform::Icon;
+using testing_support::Find;
 using testing_support::PromptKind;
 
 constexpr const char* kSourceCaption = "Source disk or folder";
@@ -33,17 +34,24 @@ constexpr const char* kAskNewSource = "Do you wish to specify a new source disk 
 class FolderChoice : public testing::Test {
  protected:
   FolderChoice() {
-    window.Form_Load("");
+    window.Form_Load();
     tree.Folder("D/Data/Backup");
     tree.Folder("Other");
   }
 
   // A folder of the tree as the window shows it, with its trailing separator.
   std::string Shown(const std::string& relative) const { return tree.Path(relative) + "/"; }
-  std::string Folder(int index) const { return PathOf(window.txbDirectory[index]); }
+  std::string Folder(int index) const {
+    return PathOf(Find<QLineEdit>(window, testing_support::Element("txbDirectory", index)));
+  }
+  // The folder button's release, as the user gives it.
+  void PressFolderButton(int index) {
+    testing_support::ReleaseMouseOver(
+        Find<QPushButton>(window, testing_support::Element("cmdSpecifyDirectory", index)));
+  }
   void SetFolders(const std::string& source, const std::string& target) {
-    SetPath(window.txbDirectory[0], source);
-    SetPath(window.txbDirectory[1], target);
+    SetPath(Find<QLineEdit>(window, "txbDirectory(0)"), source);
+    SetPath(Find<QLineEdit>(window, "txbDirectory(1)"), target);
   }
 
   testing_support::MainWindowHarness harness;
@@ -55,7 +63,7 @@ class FolderChoice : public testing::Test {
 TEST_F(FolderChoice, CancellingTheSourceDialogStillOffersANewTarget) {
   SetFolders("", Shown("Other"));
   harness.prompts.Folder("").No();
-  testing_support::ReleaseMouseOver(window.cmdSpecifyDirectory[0]);
+  testing_support::ReleaseMouseOver(Find<QPushButton>(window, "cmdSpecifyDirectory(0)"));
 
   ASSERT_EQ(harness.prompts.Asked().size(), 2u);
   EXPECT_EQ(harness.prompts.Asked()[0].kind, PromptKind::Folder);
@@ -108,7 +116,7 @@ TEST_F(FolderChoice, RefusesEachForbiddenChoiceInItsWords) {
     SetFolders(c.source, c.target);
     harness.prompts.Clear();
     harness.prompts.Folder(c.chosen).Ok();
-    window.cmdSpecifyDirectory_MouseUp(c.index);
+    PressFolderButton(c.index);
 
     ASSERT_EQ(harness.prompts.Asked().size(), 2u);
     EXPECT_EQ(harness.prompts.Last().text, c.text);
@@ -123,23 +131,21 @@ TEST_F(FolderChoice, RefusesEachForbiddenChoiceInItsWords) {
 TEST_F(FolderChoice, AcceptsATargetInsideTheSourceAndASourceThatHoldsTheTarget) {
   SetFolders(Shown("D/Data"), "");
   harness.prompts.Folder(tree.Path("D/Data/Backup")).No();
-  window.cmdSpecifyDirectory_MouseUp(1);
+  PressFolderButton(1);
   EXPECT_EQ(Folder(1), Shown("D/Data/Backup"));
   EXPECT_EQ(harness.prompts.Last().text, kAskNewSource);
   EXPECT_EQ(harness.prompts.Last().title, kTargetCaption);
 
   // A new source drops what belonged to the old one.
-  SetPath(window.txbDirectory[0], Shown("Other"));
-  AddPathItem(window.cboIncludedFolders, "Old");
-  window.intNumIncludedFolders = 1;
-  gui::SetCheckValue(window.chkExcludeFilesInSourceFolder, 1);
+  SetPath(Find<QLineEdit>(window, "txbDirectory(0)"), Shown("Other"));
+  AddPathItem(Find<QComboBox>(window, "cboIncludedFolders"), "Old");
+  gui::SetCheckValue(Find<QCheckBox>(window, "chkExcludeFilesInSourceFolder"), 1);
   harness.prompts.Folder(tree.Path("D/Data")).No();
-  window.cmdSpecifyDirectory_MouseUp(0);
+  PressFolderButton(0);
   EXPECT_EQ(Folder(0), Shown("D/Data"));
   EXPECT_EQ(Folder(1), Shown("D/Data/Backup"));
-  EXPECT_EQ(window.cboIncludedFolders->count(), 0);
-  EXPECT_EQ(window.intNumIncludedFolders, 0);
-  EXPECT_EQ(gui::CheckValue(window.chkExcludeFilesInSourceFolder), 0);
+  EXPECT_EQ(Find<QComboBox>(window, "cboIncludedFolders")->count(), 0);
+  EXPECT_EQ(gui::CheckValue(Find<QCheckBox>(window, "chkExcludeFilesInSourceFolder")), 0);
   EXPECT_EQ(harness.prompts.Last().text, kAskNewTarget);
 }
 
@@ -147,7 +153,7 @@ TEST_F(FolderChoice, AnAppliedTargetThatThenRefusesWritesIsKeptWithAWarning) {
   const std::string probe = tree.Path("Other/") + folders::kProbeFileName;
   faulty.Fail(platform::FsOperation::WriteTextFile, EROFS, probe, 2);
   harness.prompts.Folder(tree.Path("Other")).Ok();
-  window.cmdSpecifyDirectory_MouseUp(1);
+  PressFolderButton(1);
 
   EXPECT_EQ(harness.prompts.Last().text, harness.Text(msg::kTargetDiskWriteProtected));
   EXPECT_EQ(harness.prompts.Last().title, kTargetCaption);
@@ -166,9 +172,9 @@ TEST_F(FolderChoice, AFolderTextLongerThan70CharactersHasItAsItsToolTip) {
     const std::string chosen = tree.Folder(name);
     ASSERT_EQ(text::Len(chosen + "/"), length);
     harness.prompts.Folder(chosen);
-    window.cmdSpecifyDirectory_MouseUp(0);
+    PressFolderButton(0);
     EXPECT_EQ(Folder(0), chosen + "/");
-    EXPECT_EQ(window.txbDirectory[0]->toolTip(),
+    EXPECT_EQ(Find<QLineEdit>(window, "txbDirectory(0)")->toolTip(),
               length > 70 ? WidgetText(chosen + "/") : QString());
   }
 }
@@ -176,7 +182,7 @@ TEST_F(FolderChoice, AFolderTextLongerThan70CharactersHasItAsItsToolTip) {
 TEST_F(FolderChoice, YesToTheFollowUpOpensTheOtherDialogOnceWithoutAskingAgain) {
   SetFolders(Shown("Other"), Shown("D/Data/Backup"));
   harness.prompts.Folder(tree.Path("D/Data")).Yes().Folder(tree.Path("Other"));
-  window.cmdSpecifyDirectory_MouseUp(0);
+  PressFolderButton(0);
   EXPECT_EQ(harness.prompts.Texts(),
             (std::vector<std::string>{harness.Text(msg::kChooseSourceFolder), kAskNewTarget,
                                       harness.Text(msg::kChooseTargetFolder)}));
@@ -186,7 +192,7 @@ TEST_F(FolderChoice, YesToTheFollowUpOpensTheOtherDialogOnceWithoutAskingAgain) 
   // The next press asks again.
   harness.prompts.Clear();
   harness.prompts.Folder("").No();
-  window.cmdSpecifyDirectory_MouseUp(1);
+  PressFolderButton(1);
   EXPECT_EQ(harness.prompts.Texts(),
             (std::vector<std::string>{harness.Text(msg::kChooseTargetFolder), kAskNewSource}));
 }

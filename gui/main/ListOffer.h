@@ -1,0 +1,12 @@
+// What the list button offers, as the source display finds it: the included
+// subfolders ("List included subfolders") or the source's own files (message 21).
+#pragma once
+
+namespace gui {
+
+struct ListOffer {
+  bool sourceFiles = false;
+  bool enabled = true;
+};
+
+}  // namespace gui
