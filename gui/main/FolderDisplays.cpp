@@ -138,7 +138,7 @@ void FolderPanel::ShowIncludeSubfoldersBox(const std::string& source, int includ
   chkIncludeSubfolders->setVisible(anyHasSubfolders);
 }
 
-void FolderPanel::RefreshTargetFolderDisplay(bool blnMessageIfTargetFolderPathNotFound) {
+void FolderPanel::RefreshTargetFolderDisplay(bool askIfUnreadable) {
   const bool hasTarget = !Target().empty();
   cmdClearFolder[kTarget]->setVisible(hasTarget);
   cmdCreateSubFolder->setEnabled(true);
@@ -149,7 +149,7 @@ void FolderPanel::RefreshTargetFolderDisplay(bool blnMessageIfTargetFolderPathNo
     return;
   }
   SetPath(txbDirectory[kTarget], folders::EnsureTrailingSeparator(Target()));
-  CheckTargetFolderState(blnMessageIfTargetFolderPathNotFound);
+  CheckTargetFolderState(askIfUnreadable);
 }
 
 void FolderPanel::HideTargetLines() {
@@ -158,7 +158,7 @@ void FolderPanel::HideTargetLines() {
   lblFreeSpace->hide();
 }
 
-void FolderPanel::CheckTargetFolderState(bool blnMessageIfTargetFolderPathNotFound) {
+void FolderPanel::CheckTargetFolderState(bool askIfUnreadable) {
   lblTargetFolderIsEmpty->hide();
   targetShownEmpty_ = false;
   const std::string target = Target();
@@ -171,7 +171,7 @@ void FolderPanel::CheckTargetFolderState(bool blnMessageIfTargetFolderPathNotFou
       // Describe the cleared setup rather than the one just dropped.
       RefreshSourceFolderDisplay();
       RefreshTargetFolderDisplay(false);
-    } else if (!window_.isMinimized() && blnMessageIfTargetFolderPathNotFound) {
+    } else if (!window_.isMinimized() && askIfUnreadable) {
       AskToClearMissingTarget(errorText);
     }
     lblFreeSpace->clear();

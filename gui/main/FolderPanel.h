@@ -66,7 +66,7 @@ class FolderPanel final : public QObject {
 
   void RefreshSourceFolderDisplay();
   // With the flag, a target that cannot be read leads to the offer to forget it.
-  void RefreshTargetFolderDisplay(bool blnMessageIfTargetFolderPathNotFound = false);
+  void RefreshTargetFolderDisplay(bool askIfUnreadable = false);
   // The empty or not-empty line; true when the target is empty (or not set).
   bool RefreshTargetEmptyLabel();
   // The target's line says it is empty.
@@ -96,7 +96,7 @@ class FolderPanel final : public QObject {
   void ShowNoSource();
   void ShowSourceWithoutSubfolders(long subfolders, int errorNumber);
   void ShowIncludeSubfoldersBox(const std::string& source, int included);
-  void CheckTargetFolderState(bool blnMessageIfTargetFolderPathNotFound);
+  void CheckTargetFolderState(bool askIfUnreadable);
   void DisplayTargetFreeSpace();
   void ShowTargetEmptyLine(const std::string& caption, bool empty);
   void AskToClearMissingTarget(const std::string& errorText);

@@ -97,10 +97,10 @@ void MainWindow::RememberSetup() {
   options_->RememberPauseAfterFirstCopy(snapshot.pauseAfterFirstCopy);
 }
 
-std::int16_t MainWindow::LoadOperationFile(const std::string& strOperationFilePath) {
+std::int16_t MainWindow::LoadOperationFile(const std::string& path) {
   ClearSetup();
   Setup setup = ReadSetup();
-  const int result = setup::ReadSetupFile(services_.fs, strOperationFilePath, setup);
+  const int result = setup::ReadSetupFile(services_.fs, path, setup);
   WriteSetup(setup);
   folders_->DropMissingFolders();
   return static_cast<std::int16_t>(result);

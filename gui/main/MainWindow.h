@@ -52,7 +52,7 @@ class MainWindow final : public QWidget,
   void ClearSetup() override;
   void RememberSetup();  // the snapshot for "Restore setup"
   // 0 when the whole file was read, 62 when it ended early, else the error number.
-  std::int16_t LoadOperationFile(const std::string& strOperationFilePath);
+  std::int16_t LoadOperationFile(const std::string& path);
   void LoadSetupFromLastRun();
 
   void FocusNextStep() override;

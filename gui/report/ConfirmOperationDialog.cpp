@@ -47,7 +47,7 @@ ConfirmOperationDialog::ConfirmOperationDialog(QWidget& owner,
 bool ConfirmOperationDialog::Confirm(const ConfirmRequest& request) {
   request_ = request;
   exec();
-  return blnPerformOperation;
+  return performOperation_;
 }
 
 void ConfirmOperationDialog::Form_Load() {
@@ -78,12 +78,12 @@ void ConfirmOperationDialog::Form_Activate() {
 }
 
 void ConfirmOperationDialog::cmdYes_Click() {
-  blnPerformOperation = true;
+  performOperation_ = true;
   accept();
 }
 
 void ConfirmOperationDialog::cmdNo_Click() {
-  blnPerformOperation = false;
+  performOperation_ = false;
   QDialog::reject();
 }
 

@@ -42,7 +42,7 @@ class ConfirmOperationDialog final : public QDialog {
 
   const common::MessageCatalogue& texts_;
   ConfirmRequest request_;
-  bool blnPerformOperation = false;  // the user's last answer: true for Yes
+  bool performOperation_ = false;  // the user's last answer: true for Yes
 
   QLabel* lblDescr = nullptr;
   QLabel* lblPerformOperation = nullptr;

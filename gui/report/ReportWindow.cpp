@@ -145,7 +145,7 @@ void ReportWindow::Form_Load() {
   FlushLabels();
   SetFontName(this, "Arial");
   SetBackColors(this, kReportBackColour);
-  intPauseInSeconds = 15;
+  fullBoxWaitSeconds_ = 15;
   SetCheckValue(chkSuppressDisplayOfReport, 0);
 }
 
@@ -213,10 +213,10 @@ void ReportWindow::Form_Activate() {
   Repaint();
 }
 
-void ReportWindow::ResizeForm(int intTop, int intHeight) {
-  twips::SetTop(this, twips::Top(&owner_) + intTop);
-  twips::SetHeight(this, intHeight);
-  twips::SetHeight(txbText, intHeight - twips::Top(txbText) - 1400);
+void ReportWindow::ResizeForm(int topTwips, int heightTwips) {
+  twips::SetTop(this, twips::Top(&owner_) + topTwips);
+  twips::SetHeight(this, heightTwips);
+  twips::SetHeight(txbText, heightTwips - twips::Top(txbText) - 1400);
   const int belowText = twips::Top(txbText) + twips::Height(txbText) + 100;
   twips::SetTop(lblBytesCopied, belowText);
   twips::SetTop(lblFreeSpace, belowText);
@@ -275,7 +275,7 @@ void ReportWindow::SetReportButtons(const ReportButtons& buttons) {
 void ReportWindow::BeginRun(const std::string& caption) {
   setWindowTitle(WidgetText(caption));
   SetReportButtons({.pauseContinue = GetText(msg::kPause)});
-  intPauseInSeconds = 15;
+  fullBoxWaitSeconds_ = 15;
   SetCheckValue(chkSuppressDisplayOfReport, 0);
 }
 

@@ -62,7 +62,7 @@ class ReportWindow final : public QWidget, public engine::ReportSink {
   void EndPause();
 
   // --- The report text and the labels (gui/report/ReportWindowOutput.cpp) ----------------
-  void Output(const std::string& strText, bool blnCRLF) override;
+  void Output(const std::string& text, bool lineBreak) override;
   long ReportLength() const override { return length_; }
   bool ReportEndsWithLineBreak() const override;
   void AppendToReport(const std::string& text) override;
@@ -89,7 +89,7 @@ class ReportWindow final : public QWidget, public engine::ReportSink {
   void ConnectEvents();
   void Form_Load();
   void Form_Unload();
-  void ResizeForm(int intTop, int intHeight);
+  void ResizeForm(int topTwips, int heightTwips);
   void PlaceButtonRow();  // the buttons and the check box in their row below the text
   // The two buttons whose caption tells what a press does.
   void SetPauseCaption(const std::string& caption);
@@ -122,7 +122,7 @@ class ReportWindow final : public QWidget, public engine::ReportSink {
   std::string text_;  // the report, CR LF
   long length_ = 0;   // code points of text_
   // The wait when the text box is full: 15 s at load and at each run, then 10, then 5.
-  std::int16_t intPauseInSeconds = 15;
+  std::int16_t fullBoxWaitSeconds_ = 15;
   bool pauseButtonPauses_ = false;   // its caption is "Pause", not "Continue"
   bool cancelButtonCancels_ = true;  // its caption is "Cancel operation", not a close
   struct ShownLabel {

@@ -35,7 +35,7 @@ void RestoreIfMinimised(QWidget* window) {
 
 }  // namespace
 
-void ReportWindow::Output(const std::string& strText, bool blnCRLF) {
+void ReportWindow::Output(const std::string& text, bool lineBreak) {
   RestoreIfMinimised(this);
   RestoreIfMinimised(&owner_);
   if (length_ > kMaxSizeForSmallReportWindow && !host_.DetailedReportsSuppressed()) {
@@ -48,10 +48,10 @@ void ReportWindow::Output(const std::string& strText, bool blnCRLF) {
     EmptyFullTextBox();
     return;
   }
-  if (!blnCRLF) {
-    AppendShown(strText);
+  if (!lineBreak) {
+    AppendShown(text);
   } else {
-    AppendShown(strText + kCrLf);
+    AppendShown(text + kCrLf);
     MoveCaretToEnd();
     txbText->viewport()->update();
   }
@@ -66,7 +66,7 @@ void ReportWindow::EmptyFullTextBox() {
     txbText->viewport()->update();
   }
   AppendShown(std::string(kCrLf) + kCrLf + "The textbox is full." + kCrLf + "After " +
-              std::to_string(intPauseInSeconds) +
+              std::to_string(fullBoxWaitSeconds_) +
               " seconds the textbox will be emptied and the report will continue.");
   MoveCaretToEnd();
   // Whatever the phase, the pause button is back as it was after the wait.
@@ -76,8 +76,8 @@ void ReportWindow::EmptyFullTextBox() {
   // The notice must be on the screen before the thread blocks in the wait.
   repaint();
   events_.ProcessEvents();
-  clock_.Sleep(intPauseInSeconds * 1000);
-  intPauseInSeconds = intPauseInSeconds == 15 ? 10 : 5;
+  clock_.Sleep(fullBoxWaitSeconds_ * 1000);
+  fullBoxWaitSeconds_ = fullBoxWaitSeconds_ == 15 ? 10 : 5;
   cmdPauseContinue->setVisible(pauseWasShown);
   SetReportText("");
   blnReportBufferFull = false;
