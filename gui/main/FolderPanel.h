@@ -8,6 +8,7 @@
 #include <string>
 
 #include "gui/main/ListOffer.h"
+#include "gui/main/PartHost.h"
 #include "gui/main/Services.h"
 #include "setup/Setup.h"
 
@@ -29,13 +30,10 @@ class FolderPanel final : public QObject {
 
  public:
   // What the panel asks of the window it is part of.
-  class Host {
+  class Host : public PartHost {
    public:
-    virtual ~Host() = default;
-    virtual bool StartupCompleted() const = 0;
     // The whole setup back to its defaults (a target unreadable at start-up).
     virtual void ClearSetup() = 0;
-    virtual void FocusNextStep() = 0;
     virtual bool ReportShown() const = 0;
     virtual void RefreshReportScreenButton() = 0;
     virtual void ShowListOffer(const ListOffer& offer) = 0;

@@ -26,10 +26,7 @@ class FocusFollowsMouse;
 class InformationPanel;
 class SetupFiles;
 
-class MainWindow final : public QWidget,
-                         private FolderPanel::Host,
-                         private OptionsPanel::Host,
-                         private OperationRunner::Host {
+class MainWindow final : public QWidget, private FolderPanel::Host, private OperationRunner::Host {
   Q_OBJECT
 
  public:
@@ -69,7 +66,7 @@ class MainWindow final : public QWidget,
   void cmdQuit_MouseUp();
   void EndProgram();  // every window closed, no further events
 
-  // FolderPanel::Host and OptionsPanel::Host
+  // FolderPanel::Host, and the PartHost of every part
   bool StartupCompleted() const override { return startupCompleted_; }
   bool ReportShown() const override;
   void RefreshReportScreenButton() override;

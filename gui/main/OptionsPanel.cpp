@@ -31,7 +31,7 @@ bool LeavesTheBox(const QEvent* event) {
 
 }  // namespace
 
-OptionsPanel::OptionsPanel(QWidget& window, Host& host, const Services& services,
+OptionsPanel::OptionsPanel(QWidget& window, PartHost& host, const Services& services,
                            FocusFollowsMouse& focus)
     : QObject(&window),
       host_(host),

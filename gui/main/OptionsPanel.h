@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/OperationContext.h"
+#include "gui/main/PartHost.h"
 #include "gui/main/Services.h"
 #include "setup/Setup.h"
 
@@ -26,14 +27,7 @@ class OptionsPanel final : public QObject {
   Q_OBJECT
 
  public:
-  class Host {
-   public:
-    virtual ~Host() = default;
-    virtual bool StartupCompleted() const = 0;
-    virtual void FocusNextStep() = 0;
-  };
-
-  OptionsPanel(QWidget& window, Host& host, const Services& services, FocusFollowsMouse& focus);
+  OptionsPanel(QWidget& window, PartHost& host, const Services& services, FocusFollowsMouse& focus);
 
   void FillModifiedSinceList();
 
@@ -67,7 +61,7 @@ class OptionsPanel final : public QObject {
   void chkSuppressDetailedReports_Click();
   void cboModifiedSince_Click();
 
-  Host& host_;
+  PartHost& host_;
   Services services_;
   // The pause choice the suppress box took away, given back when it is unticked.
   std::int16_t savedPauseAfterFirstCopy_ = 0;
