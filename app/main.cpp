@@ -1,10 +1,10 @@
 // The program's entry: the locale, the application, the services, the catalogue,
 // then the main window's load event.
-#include <QApplication>
 #include <clocale>
 
 #include "app/ProgramText.h"
 #include "gui/main/MainWindow.h"
+#include "gui/widgets/Application.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/PosixFileSystem.h"
@@ -23,7 +23,7 @@ std::string RecordFilePath() {
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
-  QApplication application(argc, argv);
+  gui::Application application(argc, argv);
 
   platform::QtPrompts prompts;
   common::MessageCatalogue texts;
@@ -36,5 +36,5 @@ int main(int argc, char** argv) {
   gui::MainWindow window({texts, prompts, events, clock, records, fs});
   prompts.SetOwner(&window);
   window.Form_Load();
-  return QApplication::exec();
+  return application.Exec();
 }
