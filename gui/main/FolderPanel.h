@@ -57,8 +57,6 @@ class FolderPanel final : public QObject {
   void Write(const Setup& setup);
   void Clear();
 
-  std::string Source() const;
-  std::string Target() const;
   // Focus on the button of the first folder not yet chosen; false when both are.
   bool FocusMissingFolder();
 
@@ -81,6 +79,9 @@ class FolderPanel final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  std::string Source() const;
+  std::string Target() const;
+
   // Choosing a folder (gui/main/FolderChoice.cpp).
   void cmdSpecifyDirectory_MouseUp(int index);
   bool MayBecomeFolder(int index, const std::string& path);  // the refusals, in order

@@ -50,11 +50,8 @@ class MainWindow final : public QWidget, private FolderPanel::Host, private Oper
   void RememberSetup();  // the snapshot for "Restore setup"
   // 0 when the whole file was read, 62 when it ended early, else the error number.
   std::int16_t LoadOperationFile(const std::string& path);
-  void LoadSetupFromLastRun();
 
   void FocusNextStep() override;
-  // The lower area follows the menu frame: shown while the frame is enabled.
-  void ShowLowerArea();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -62,6 +59,9 @@ class MainWindow final : public QWidget, private FolderPanel::Host, private Oper
  private:
   void ConnectEvents();
   void PutMenuFirstInTabOrder();
+  void LoadSetupFromLastRun();
+  // The lower area follows the menu frame: shown while the frame is enabled.
+  void ShowLowerArea();
   void cmdQuit_Released();  // Quit during a run stops the run and quits after it
   void cmdQuit_MouseUp();
   void EndProgram();  // every window closed, no further events

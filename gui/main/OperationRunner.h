@@ -73,8 +73,6 @@ class OperationRunner final : public QObject, private engine::OperationHost, pri
   void cmdBackupModifiedFiles_MouseUp();
   // An unattended run asks for no confirmation and makes no pause.
   void SetScheduledTask(bool scheduled) { run_.blnScheduledTask = scheduled; }
-  // The driver: one run at a time, from the checks to the summary.
-  void RunOperation(engine::Operation operation);
   bool OperationRunning() const { return operationRunning_; }
   const engine::RunState& Run() const { return run_; }
   // The report window, loaded at its first use and kept.
@@ -91,6 +89,8 @@ class OperationRunner final : public QObject, private engine::OperationHost, pri
   void cmdBackupAllFiles_MouseUp();
   void cmdReportScreen_MouseUp();  // "Display report screen"
   bool MayStart() const;           // no release is ignored and no run is under way
+  // The driver: one run at a time, from the checks to the summary.
+  void RunOperation(engine::Operation operation);
   // Tells which folder is missing; false when both are given.
   bool FolderNotSpecified(const Setup& setup, const std::string& title);
   void RunCheckedOperation(engine::OperationContext& ctx);

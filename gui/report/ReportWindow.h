@@ -45,7 +45,6 @@ class ReportWindow final : public QWidget, public engine::ReportSink {
                platform::EventLoop& events, platform::Clock& clock);
 
   // --- Layout and phases (gui/report/ReportWindow.cpp) ----------------------------------
-  void Form_Activate();  // the layout step; also runs on activation from the owner
   void SetReportButtons(const ReportButtons& buttons);
   // Shows the window without making it modal and lays it out.
   void ShowAndActivate();
@@ -88,6 +87,7 @@ class ReportWindow final : public QWidget, public engine::ReportSink {
   void LoadDesign();  // design texts, places and visibility
   void ConnectEvents();
   void Form_Load();
+  void Form_Activate();  // the layout step; also runs on activation from the owner
   void Form_Unload();
   void ResizeForm(int topTwips, int heightTwips);
   void PlaceButtonRow();  // the buttons and the check box in their row below the text

@@ -372,15 +372,14 @@ TEST(Operations, NothingStartsASecondRunDuringARun) {
   w.events.When(
       [&] { return w.runner().Run().stats.lngTotalNumFilesCopied > 0; },
       [&] {
-        // The buttons are disabled during a run; pressed all the same, and
-        // asked to run directly, nothing starts.
+        // The buttons are disabled during a run; pressed all the same, or
+        // entered as the unattended run enters, nothing starts.
         for (const char* name : {"cmdBackupAllFiles", "cmdBackupModifiedFiles",
                                  "cmdCheckBackupState", "cmdListSubFolders", "cmdReportScreen"}) {
           w.Get(name)->setEnabled(true);
           Press(w.Get(name));
         }
         w.runner().cmdBackupModifiedFiles_MouseUp();
-        w.runner().RunOperation(engine::Operation::BackupAllFiles);
       });
   w.AnswerConfirmation(true);
   Press(Find<QPushButton>(main, "cmdBackupModifiedFiles"));
