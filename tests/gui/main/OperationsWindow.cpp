@@ -13,28 +13,6 @@
 
 namespace testing_support {
 
-OperationsWindow::OperationsWindow() {
-  const std::string catalogue = std::string(QM_SOURCE_DIR) + "/common/qmb.dat";
-  if (texts.Load(catalogue) <= 0) ADD_FAILURE() << "cannot load " << catalogue;
-  if (const char* old = std::getenv("XDG_CONFIG_HOME"); old != nullptr) {
-    hadConfigHome_ = true;
-    savedConfigHome_ = old;
-  }
-  setenv("XDG_CONFIG_HOME", configHome_.Path().c_str(), 1);
-  window_ =
-      std::make_unique<gui::MainWindow>(gui::Services{texts, prompts, events, clock, records, fs});
-  window_->Form_Load();
-}
-
-OperationsWindow::~OperationsWindow() {
-  window_.reset();
-  if (hadConfigHome_) {
-    setenv("XDG_CONFIG_HOME", savedConfigHome_.c_str(), 1);
-  } else {
-    unsetenv("XDG_CONFIG_HOME");
-  }
-}
-
 void OperationsWindow::SetFolders(const std::string& source, const std::string& target) {
   auto withSeparator = [](const std::string& path) {
     return path.empty() || path.back() == '/' ? path : path + "/";
@@ -44,7 +22,7 @@ void OperationsWindow::SetFolders(const std::string& source, const std::string& 
 }
 
 void OperationsWindow::OnConfirmDialog(std::function<void(gui::ConfirmOperationDialog&)> action) {
-  QTimer::singleShot(0, window_.get(), [action = std::move(action)] {
+  QTimer::singleShot(0, &window(), [action = std::move(action)] {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
       auto* dialog = qobject_cast<gui::ConfirmOperationDialog*>(widget);
       if (dialog == nullptr || !dialog->isVisible()) continue;

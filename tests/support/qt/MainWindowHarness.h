@@ -1,6 +1,8 @@
-// A loaded main window for window tests, with every service it needs standing
-// in: the real catalogue from the source tree, scripted prompts, a clock set by
-// the test, an in-memory record store and a temporary XDG_CONFIG_HOME.
+// A main window for window tests, with every service it needs standing in: the
+// real catalogue from the source tree, scripted prompts, an event loop that
+// plays the user at chosen yields, a clock set by the test, an in-memory record
+// store, a file system that fails where a test says, and a temporary
+// XDG_CONFIG_HOME.
 #pragma once
 
 #include <QPoint>
@@ -22,6 +24,7 @@
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/MemoryRecordStore.h"
+#include "tests/support/ScriptedEventLoop.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/qt/FindControl.h"
 
@@ -51,7 +54,7 @@ class MainWindowHarness {
   ScriptedPrompts prompts;
   FixedClock clock;
   MemoryRecordStore records;
-  platform::NoEventLoop events;
+  ScriptedEventLoop events;
   platform::PosixFileSystem fs;
   // What the window works on: the real file system, failing only where a test says.
   platform::FaultyFileSystem faulty{fs};
