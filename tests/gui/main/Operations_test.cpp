@@ -58,6 +58,12 @@ void ChooseFolders(OperationsWindow& w,
   testing_support::PartOf<gui::FolderPanel>(main).RefreshTargetFolderDisplay();
 }
 
+// The user acts at the first yield after a file has been copied.
+void AfterTheFirstCopy(OperationsWindow& w, std::function<void()> action) {
+  w.events.When([&w] { return w.runner().Run().stats.lngTotalNumFilesCopied > 0; },
+                std::move(action));
+}
+
 struct Asked {
   std::string text;
   std::string title;
@@ -200,13 +206,11 @@ TEST(Operations, BackUpCopiesReportsAndLeavesTheWindowsReadyForTheNext) {
   SetText(Find<QLineEdit>(main, "txbExcludedFilepaths"), "  .bak , ~lock  ");
 
   bool disabledDuringRun = false, quitEnabledDuringRun = false;
-  w.events.When([&] { return w.runner().Run().stats.lngTotalNumFilesCopied > 0; },
-                [&] {
-                  disabledDuringRun =
-                      !Find<QPushButton>(main, "cmdBackupAllFiles")->isEnabled() &&
-                      !Find<QPushButton>(main, "cmdSpecifyDirectory(0)")->isEnabled();
-                  quitEnabledDuringRun = Find<QPushButton>(main, "cmdQuit")->isEnabled();
-                });
+  AfterTheFirstCopy(w, [&] {
+    disabledDuringRun = !Find<QPushButton>(main, "cmdBackupAllFiles")->isEnabled() &&
+                        !Find<QPushButton>(main, "cmdSpecifyDirectory(0)")->isEnabled();
+    quitEnabledDuringRun = Find<QPushButton>(main, "cmdQuit")->isEnabled();
+  });
   w.AnswerConfirmation(true);
   Press(Find<QPushButton>(main, "cmdBackupModifiedFiles"));
 
@@ -343,8 +347,7 @@ TEST(Operations, TheReportsCloseBoxStopsTheRun) {
   MakeSource(w);
   ChooseFolders(w);
   gui::ReportWindow& report = w.report();
-  w.events.When([&] { return w.runner().Run().stats.lngTotalNumFilesCopied > 0; },
-                [&] { report.close(); });
+  AfterTheFirstCopy(w, [&] { report.close(); });
   w.AnswerConfirmation(true);
   Press(Find<QPushButton>(w.main(), "cmdBackupAllFiles"));
   EXPECT_FALSE(Exists(w.tree.Path("tgt/sub/c.txt")));
@@ -369,18 +372,16 @@ TEST(Operations, NothingStartsASecondRunDuringARun) {
   MakeSource(w);
   ChooseFolders(w);
   gui::MainWindow& main = w.main();
-  w.events.When(
-      [&] { return w.runner().Run().stats.lngTotalNumFilesCopied > 0; },
-      [&] {
-        // The buttons are disabled during a run; pressed all the same, or
-        // entered as the unattended run enters, nothing starts.
-        for (const char* name : {"cmdBackupAllFiles", "cmdBackupModifiedFiles",
-                                 "cmdCheckBackupState", "cmdListSubFolders", "cmdReportScreen"}) {
-          w.Get(name)->setEnabled(true);
-          Press(w.Get(name));
-        }
-        w.runner().cmdBackupModifiedFiles_MouseUp();
-      });
+  AfterTheFirstCopy(w, [&] {
+    // The buttons are disabled during a run; pressed all the same, or
+    // entered as the unattended run enters, nothing starts.
+    for (const char* name : {"cmdBackupAllFiles", "cmdBackupModifiedFiles", "cmdCheckBackupState",
+                             "cmdListSubFolders", "cmdReportScreen"}) {
+      w.Get(name)->setEnabled(true);
+      Press(w.Get(name));
+    }
+    w.runner().cmdBackupModifiedFiles_MouseUp();
+  });
   w.AnswerConfirmation(true);
   Press(Find<QPushButton>(main, "cmdBackupModifiedFiles"));
   EXPECT_TRUE(w.events.AllStepsDone());
@@ -395,11 +396,10 @@ TEST(Operations, QuitDuringARunStopsTheWalkFirstAndThenEndsTheProgram) {
   ChooseFolders(w);
   gui::MainWindow& main = w.main();
   bool stillShownAfterQuit = false;
-  w.events.When([&] { return w.runner().Run().stats.lngTotalNumFilesCopied > 0; },
-                [&] {
-                  Press(Find<QPushButton>(main, "cmdQuit"));
-                  stillShownAfterQuit = main.isVisible();
-                });
+  AfterTheFirstCopy(w, [&] {
+    Press(Find<QPushButton>(main, "cmdQuit"));
+    stillShownAfterQuit = main.isVisible();
+  });
   w.AnswerConfirmation(true);
   Press(Find<QPushButton>(main, "cmdBackupModifiedFiles"));
   EXPECT_TRUE(stillShownAfterQuit);
@@ -416,8 +416,7 @@ TEST(Operations, TheMainWindowsCloseBoxDuringARunStopsTheWalkAndSavesNothing) {
   gui::MainWindow& main = w.main();
   gui::SetCheckValue(Find<QCheckBox>(main, "chkSaveSetupOnQuit"), 1);
   for (int tick = 0; tick < 11; ++tick) main.RefreshEverySecond();  // no longer just stored
-  w.events.When([&] { return w.runner().Run().stats.lngTotalNumFilesCopied > 0; },
-                [&] { main.close(); });
+  AfterTheFirstCopy(w, [&] { main.close(); });
   w.AnswerConfirmation(true);
   Press(Find<QPushButton>(main, "cmdBackupModifiedFiles"));
   EXPECT_TRUE(w.runner().Run().blnStop);
