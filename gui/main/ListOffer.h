@@ -1,5 +1,6 @@
 // What the list button offers, as the source display finds it: the included
-// subfolders ("List included subfolders") or the source's own files (message 21).
+// subfolders ("List included subfolders") or the source's own files ("List files in
+// source folder").
 #pragma once
 
 namespace gui {

@@ -65,7 +65,7 @@ class OperationRunner final : public QObject, private engine::OperationHost, pri
   void ShowListOffer(const ListOffer& offer);
   // FocusNextStep's last rule.
   void FocusBackUpButton();
-  // The Clock's rule: enabled exactly when the report holds text (not during a run).
+  // The refresh timer's rule: enabled exactly when the report holds text (not during a run).
   void RefreshReportScreenButton();
   bool ReportShown() const;
 
@@ -117,7 +117,7 @@ class OperationRunner final : public QObject, private engine::OperationHost, pri
   ButtonRelease& releases_;
   // Operation code, run flags, skip list and statistics of the run under way.
   engine::RunState run_;
-  bool listsSourceFiles_ = false;  // the list button's caption is message 21
+  bool listsSourceFiles_ = false;  // the list button offers the source's own files
   bool operationRunning_ = false;
   bool quitWhenRunEnds_ = false;
   bool endingDuringRun_ = false;  // Quit or the close box came while a run was going

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <filesystem>
 
+#include "common/Messages.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
 #include "tests/gui/main/OperationsWindow.h"
@@ -29,7 +30,8 @@ TEST(ConfirmOperation, AsksAboutTheFileWhenTheSourceHoldsJustOne) {
     bool subfolder;
     int message;
   };
-  for (const Case c : {Case{1, false, 134}, Case{1, true, 135}, Case{2, false, 135}}) {
+  for (const Case c : {Case{1, false, msg::kAskBackUpFile}, Case{1, true, msg::kAskBackUpFiles},
+                       Case{2, false, msg::kAskBackUpFiles}}) {
     OperationsWindow w;
     for (int i = 0; i < c.files; ++i) w.tree.File("src/f" + std::to_string(i), "x");
     if (c.subfolder) w.tree.Folder("src/sub");

@@ -61,7 +61,7 @@ TEST_F(Displays, DescribeTheSourcesSubfoldersAndWhatIsIncludedOfThem) {
     std::vector<std::string> withSubfolders;
     std::vector<std::string> included;
     std::string line;
-    bool listsFiles;  // the list button offers the source's own files (message 21)
+    bool listsFiles;  // the list button offers the source's own files
     std::string box;  // the include-all-subfolders box's caption, "" when hidden
   } cases[] = {
       {"one subfolder", 1, {}, {"F1"}, "There is one subfolder", false, ""},
@@ -107,7 +107,7 @@ TEST_F(Displays, DescribeTheSourcesSubfoldersAndWhatIsIncludedOfThem) {
 
     EXPECT_EQ(Caption(Find<QLabel>(window, "lblNumSubfolders")), c.line);
     EXPECT_EQ(Caption(Find<QPushButton>(window, "cmdListSubFolders")),
-              harness.Text(c.listsFiles ? 21 : 19));
+              harness.Text(c.listsFiles ? msg::kListFilesInSource : msg::kListIncludedSubfolders));
     EXPECT_EQ(Find<QCheckBox>(window, "chkIncludeSubfolders")->isVisible(), !c.box.empty());
     if (!c.box.empty()) {
       EXPECT_EQ(Caption(Find<QCheckBox>(window, "chkIncludeSubfolders")), c.box);

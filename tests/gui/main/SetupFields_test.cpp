@@ -93,7 +93,7 @@ TEST(SetupFields, ModifiedSinceListHasFiveChoicesWithTheirAges) {
   gui::MainWindow& window = harness.Load();
   const QComboBox* list = Find<QComboBox>(window, "cboModifiedSince");
   ASSERT_EQ(list->count(), 5);
-  const int texts[] = {353, 356, 357, 358};
+  const int texts[] = {msg::kAtAnyTime, msg::kInLast2Days, msg::kInLastWeek, msg::kInLast2Weeks};
   const int ages[] = {-1, 2, 6, 13, 27};
   for (int i = 0; i < 5; ++i) {
     const std::string expected = i < 4
