@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextCursor>
-#include <QTimer>
 #include <QWindow>
 
 #include "common/Messages.h"
+#include "gui/report/ProgressLabels.h"
 #include "gui/report/ReportHost.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/Fonts.h"
@@ -85,8 +85,8 @@ void ReportWindow::CreateControls() {
   for (QPushButton* button : {cmdCopyToClipboard, cmdPauseContinue, cmdCancelClose})
     button->setAutoDefault(false);
   chkSuppressDisplayOfReport = Named(new QCheckBox(this), "chkSuppressDisplayOfReport");
-  labelFlush_ = new QTimer(this);
-  labelFlush_->setSingleShot(true);
+  labels_ = new ProgressLabels(this, {lblSourceDirpath, lblTargetDirpath, lblFileHeading,
+                                      lblFileName, lblBytesCopied, lblFreeSpace});
 }
 
 void ReportWindow::ConnectEvents() {
@@ -95,7 +95,6 @@ void ReportWindow::ConnectEvents() {
   connect(cmdCopyToClipboard, &QPushButton::clicked, this, &ReportWindow::cmdCopyToClipboard_Click);
   connect(chkSuppressDisplayOfReport, &QCheckBox::clicked, this,
           &ReportWindow::chkSuppressDisplayOfReport_Click);
-  connect(labelFlush_, &QTimer::timeout, this, &ReportWindow::FlushLabels);
   txbText->viewport()->installEventFilter(this);
   // The layout step runs when the window is activated coming from the owner,
   // not on a return from a message box or from another program.
@@ -127,7 +126,7 @@ void ReportWindow::LoadDesign() {
     place.control->show();
   }
   resize(platform::TwipsToPixels(8700), platform::TwipsToPixels(7200));
-  for (ShownLabel& label : labels_) label = ShownLabel{"", true};
+  labels_->Clear();
   SetLabelText(engine::ReportLabel::lblSourceDirpath, "");
   SetLabelText(engine::ReportLabel::lblTargetDirpath, "");
   SetLabelText(engine::ReportLabel::lblFileHeading, "File now being copied: ");
@@ -142,7 +141,7 @@ void ReportWindow::LoadDesign() {
 void ReportWindow::Form_Load() {
   SetLabelText(engine::ReportLabel::lblFreeSpace, "");
   SetLabelText(engine::ReportLabel::lblBytesCopied, "");
-  FlushLabels();
+  labels_->Flush();
   SetFontName(this, "Arial");
   SetBackColors(this, kReportBackColour);
   fullBoxWaitSeconds_ = 15;

@@ -7,9 +7,7 @@
 // kept in step piece by piece, never re-set on each Output.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QWidget>
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +25,7 @@ class QTimer;
 
 namespace gui {
 
+class ProgressLabels;
 class ReportHost;
 
 // The three buttons below the report: each shown with its caption, or hidden.
@@ -101,10 +100,7 @@ class ReportWindow final : public QWidget, public engine::ReportSink {
   // Output when the text has passed the cap: the notice, the wait, an empty box.
   void EmptyFullTextBox();
   void AppendShown(const std::string& text);  // to the model and the text box
-  // The latest label texts reach the widgets at most every kLabelFlushMs.
-  void FlushLabels();
   void PauseUntilContinued();
-  QLabel* LabelWidget(engine::ReportLabel label) const;
   std::string GetText(int number) const { return texts_.GetText(number); }
 
   static constexpr const char* kPauseCaption = "Pause";
@@ -125,13 +121,7 @@ class ReportWindow final : public QWidget, public engine::ReportSink {
   std::int16_t fullBoxWaitSeconds_ = 15;
   bool pauseButtonPauses_ = false;   // its caption is "Pause", not "Continue"
   bool cancelButtonCancels_ = true;  // its caption is "Cancel operation", not a close
-  struct ShownLabel {
-    std::string text;
-    bool pending = false;
-  };
-  std::array<ShownLabel, 6> labels_{};
-  QElapsedTimer sinceLabelFlush_;
-  QTimer* labelFlush_ = nullptr;
+  ProgressLabels* labels_ = nullptr;
   bool otherWindowWasActive_ = true;
 
   QLabel* lblSourceDirpath = nullptr;

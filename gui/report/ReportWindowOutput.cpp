@@ -5,12 +5,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
-#include <QTimer>
 #include <algorithm>
 
 #include "common/LineBreak.h"
 #include "common/Utf8.h"
 #include "common/text/Text.h"
+#include "gui/report/ProgressLabels.h"
 #include "gui/report/ReportHost.h"
 #include "gui/report/ReportWindow.h"
 #include "gui/widgets/FormRoutines.h"
@@ -26,8 +26,6 @@ using common::kCrLf;
 constexpr long kMaxSizeTextboxContents = 61440;
 // The summary makes room for the notice by cutting this much off the report.
 constexpr long kSnipLength = 3048;
-// Label texts change per file; the widgets show the latest at most this often.
-constexpr int kLabelFlushMs = 50;
 
 void RestoreIfMinimised(QWidget* window) {
   if (window->isMinimized()) window->showNormal();
@@ -72,7 +70,7 @@ void ReportWindow::EmptyFullTextBox() {
   // Whatever the phase, the pause button is back as it was after the wait.
   const bool pauseWasShown = !cmdPauseContinue->isHidden();
   cmdPauseContinue->hide();
-  FlushLabels();
+  labels_->Flush();
   // The notice must be on the screen before the thread blocks in the wait.
   repaint();
   events_.ProcessEvents();
@@ -126,59 +124,23 @@ void ReportWindow::MoveCaretToEnd() {
   txbText->moveCursor(QTextCursor::End);
 }
 
-QLabel* ReportWindow::LabelWidget(engine::ReportLabel label) const {
-  switch (label) {
-    case engine::ReportLabel::lblSourceDirpath: return lblSourceDirpath;
-    case engine::ReportLabel::lblTargetDirpath: return lblTargetDirpath;
-    case engine::ReportLabel::lblFileHeading: return lblFileHeading;
-    case engine::ReportLabel::lblFileName: return lblFileName;
-    case engine::ReportLabel::lblBytesCopied: return lblBytesCopied;
-    case engine::ReportLabel::lblFreeSpace: return lblFreeSpace;
-  }
-  return lblFileName;
-}
-
 void ReportWindow::SetLabelText(engine::ReportLabel label, const std::string& text) {
-  ShownLabel& shown = labels_[static_cast<std::size_t>(label)];
-  if (shown.text == text && !shown.pending) return;
-  shown.text = text;
-  shown.pending = true;
-  if (!sinceLabelFlush_.isValid() || sinceLabelFlush_.elapsed() >= kLabelFlushMs) {
-    FlushLabels();
-  } else if (!labelFlush_->isActive()) {
-    labelFlush_->start(kLabelFlushMs - static_cast<int>(sinceLabelFlush_.elapsed()));
-  }
+  labels_->SetText(label, text);
 }
 
 std::string ReportWindow::LabelText(engine::ReportLabel label) const {
-  return labels_[static_cast<std::size_t>(label)].text;
+  return labels_->Text(label);
 }
 
 void ReportWindow::SetLabelVisible(engine::ReportLabel label, bool visible) {
-  // Asked after every copied file: only a change of visibility needs the labels
-  // brought up to date at once.
-  QLabel* widget = LabelWidget(label);
-  if (widget->isHidden() != visible) return;
-  FlushLabels();
-  widget->setVisible(visible);
-}
-
-void ReportWindow::FlushLabels() {
-  labelFlush_->stop();
-  sinceLabelFlush_.start();
-  for (std::size_t i = 0; i < labels_.size(); ++i) {
-    if (!labels_[i].pending) continue;
-    labels_[i].pending = false;
-    // setText schedules a paint; Qt merges the paints of one pass of the loop.
-    LabelWidget(static_cast<engine::ReportLabel>(i))->setText(WidgetText(labels_[i].text));
-  }
+  labels_->SetVisible(label, visible);
 }
 
 void ReportWindow::Repaint() {
   // The labels and the text box schedule their own paints when they change;
   // repainting the whole window here, once per folder, would cost more than the
   // back-up itself on trees of small files.
-  FlushLabels();
+  labels_->Flush();
 }
 
 void ReportWindow::BringForwardIfVisible() {
