@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+
 namespace app {
 
 std::string CommandLineText(int argc, const char* const* argv) {
@@ -9,6 +11,20 @@ std::string CommandLineText(int argc, const char* const* argv) {
     text += argv[i];
   }
   return text;
+}
+
+bool AsksForUnattendedRun(const std::string& commandLine) {
+  return !commandLine.empty();
+}
+
+bool AsksForShutdown(const std::string& commandLine) {
+  // The word is ASCII: lower-casing the ASCII letters alone finds it, and leaves
+  // the bytes of other characters as they are.
+  std::string lower = commandLine;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
+  return lower.find("shutdown") != std::string::npos;
 }
 
 }  // namespace app

@@ -1,5 +1,5 @@
 // The command line as the one string the program reads: the arguments after the
-// program's name, joined by blanks, never parsed.
+// program's name, joined by blanks, never parsed. Two facts of it count.
 #pragma once
 
 #include <string>
@@ -7,5 +7,13 @@
 namespace app {
 
 std::string CommandLineText(int argc, const char* const* argv);
+
+// Any command line at all asks for an unattended back-up of new and modified
+// files with the last-run setup; no file name or option is taken from it.
+bool AsksForUnattendedRun(const std::string& commandLine);
+
+// "shutdown" in any case anywhere in it, "/SHUTDOWN" and "noshutdown" too, asks
+// for the computer to be shut down after that back-up.
+bool AsksForShutdown(const std::string& commandLine);
 
 }  // namespace app

@@ -8,9 +8,11 @@
 
 namespace app {
 
-// Loads the program text file from the program's folder. On failure shows the
-// loader's message (critical icon, OK, no title) and returns false: the program
-// is then to end.
+// Loads the program text file from the first place that holds it: the program's
+// folder, else the installation's share folder (platform::DataFileCandidates).
+// On failure shows the loader's message (critical icon, OK, no title), which
+// names every place looked at when none held the file, and returns false: the
+// program is then to end.
 bool LoadProgramText(common::MessageCatalogue& texts, const std::string& programFolder,
                      platform::Prompts& prompts);
 

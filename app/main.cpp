@@ -1,7 +1,11 @@
-// The program's entry: the locale, the application, the services, the catalogue,
-// then the main window's load event.
+// The program's entry: --help and --version, the locale, the application, the
+// services, the catalogue, then the main window's load event.
 #include <clocale>
+#include <cstdio>
+#include <optional>
+#include <string>
 
+#include "app/InformationOptions.h"
 #include "app/ProgramText.h"
 #include "gui/main/MainWindow.h"
 #include "gui/widgets/Application.h"
@@ -22,6 +26,10 @@ std::string RecordFilePath() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before the application is made: these need no display.
+  if (const std::optional<std::string> reply = app::InformationOptionText(argc, argv))
+    return std::fputs(reply->c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
+
   std::setlocale(LC_ALL, "");
   gui::Application application(argc, argv);
 

@@ -125,9 +125,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   common::MessageCatalogue texts;
-  const std::string catalogue = common::ProgramTextPath(platform::ProgramFolder(), "qmb.dat");
-  if (texts.Load(catalogue) <= 0) {
-    std::fprintf(stderr, "quillmere_bench: cannot load %s\n", catalogue.c_str());
+  const std::string catalogue = platform::FindDataFile("qmb.dat");
+  if (catalogue.empty() || texts.Load(catalogue) <= 0) {
+    std::fprintf(stderr, "quillmere_bench: cannot load qmb.dat (%s)\n", catalogue.c_str());
     return 1;
   }
   testing_support::YesToAllPrompts prompts;

@@ -18,7 +18,6 @@
 #include <new>
 #include <string_view>
 
-#include "common/PathSeparator.h"
 #include "common/text/Text.h"
 
 namespace common {
@@ -32,7 +31,6 @@ constexpr int kHighestNamedLine = 500;
 constexpr int kUnnamedLine = -5;
 
 constexpr int kNoText = 0;
-constexpr int kCannotOpen = -1;
 constexpr int kTooMuchText = -3;
 constexpr int kEmptyFile = -6;
 constexpr int kReadError = -7;
@@ -55,7 +53,7 @@ struct FileCloser {
 // Reads the whole file into text; 0 on success, else a load code.
 int ReadFile(const std::string& path, std::string& text) {
   const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return kCannotOpen;
+  if (!file) return kCannotOpenFile;
   char buffer[65536];
   std::size_t got = 0;
   while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
@@ -168,11 +166,6 @@ std::string ProgramTextFileName() {
   std::string name = "QMB";
   for (char& c : name) c = static_cast<char>(c - 'A' + 'a');
   return name + ".dat";
-}
-
-std::string ProgramTextPath(const std::string& programFolder, const std::string& fileName) {
-  if (programFolder.ends_with(common::kPathSeparator)) return programFolder + fileName;
-  return programFolder + common::kPathSeparator + fileName;
 }
 
 }  // namespace common

@@ -1,5 +1,5 @@
 // The message catalogue: the program's numbered texts, read once at start-up
-// from the program text file beside the program.
+// from the program text file beside the program or in its installation.
 #pragma once
 
 #include <string>
@@ -26,15 +26,14 @@ class MessageCatalogue {
   std::vector<bool> present_;
 };
 
+// The load code for a program text file that cannot be opened.
+inline constexpr int kCannotOpenFile = -1;
+
 // The user-facing report for a failed load: the message for code n (n <= 0), with
-// path the full path of the program text file.
+// path the full path of the program text file (or the paths looked at, one a line).
 std::string LoadErrorMessage(int n, const std::string& path);
 
 // The program text file's name: the product code in lower case followed by ".dat".
 std::string ProgramTextFileName();
-
-// The path of the program text file: the program's folder, a separator unless the
-// folder already ends with one, and the file name.
-std::string ProgramTextPath(const std::string& programFolder, const std::string& fileName);
 
 }  // namespace common

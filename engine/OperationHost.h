@@ -1,4 +1,5 @@
-// What the operation driver's checks do to the main window, implemented by it.
+// What the operation driver's checks and the source file listing do to the main
+// window, implemented by it.
 #pragma once
 
 #include <string>
@@ -22,6 +23,10 @@ class OperationHost {
 
   // The confirm dialog (ConfirmOperationDialog), shown modally; true on Yes.
   virtual bool ConfirmOperation() = 0;
+
+  // Enables "Display report screen" (cmdReportScreen) once the report holds a
+  // listing of the source folder's files.
+  virtual void EnableReportScreenButton() {}
 };
 
 }  // namespace engine

@@ -58,6 +58,20 @@ class ReportSink {
   virtual void Repaint() = 0;
   // Brings the report window forward when it is visible.
   virtual void BringForwardIfVisible() = 0;
+
+  // The window itself. An operation's run leaves these to the main window; the
+  // source file listing, which is not an operation, asks for them here.
+  // The window's caption.
+  virtual void SetCaption(const std::string& /*caption*/) {}
+  // The buffer-full wait starts again at 15 seconds; the window is laid out
+  // (Form_Activate) and shown, not modally.
+  virtual void ShowForNewReport() {}
+  // Shows, hides and labels the copy, pause/continue and cancel/close buttons.
+  virtual void SetReportButtons(bool /*blnCopyToClipboardVisible*/,
+                                bool /*blnPauseContinueVisible*/,
+                                const std::string& /*strPauseContinueCaption*/,
+                                bool /*blnCancelCloseVisible*/,
+                                const std::string& /*strCancelCloseCaption*/) {}
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/Paths.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -22,16 +23,25 @@ std::string HomeFolder() {
   return "";
 }
 
+// The folder that holds `folder` ("/" for the root itself, "." for a bare name).
+std::string ParentFolder(const std::string& folder) {
+  const std::string::size_type slash = folder.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : folder.substr(0, slash);
+}
+
+std::string PathInFolder(const std::string& folder, const std::string& name) {
+  return folder == "/" ? folder + name : folder + "/" + name;
+}
+
 }  // namespace
 
 std::string ProgramFolder() {
   std::vector<char> buffer(4096);
   ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
   if (length <= 0 || static_cast<std::size_t>(length) >= buffer.size()) return "";
-  std::string exe(buffer.data(), static_cast<std::size_t>(length));
-  std::string::size_type slash = exe.rfind('/');
-  if (slash == std::string::npos) return "";
-  return slash == 0 ? "/" : exe.substr(0, slash);
+  const std::string exe(buffer.data(), static_cast<std::size_t>(length));
+  return exe.front() == '/' ? ParentFolder(exe) : "";
 }
 
 std::string AppDataFolder() {
@@ -41,6 +51,26 @@ std::string AppDataFolder() {
   std::string home = HomeFolder();
   if (home.empty()) return "";
   return WithoutTrailingSeparators(home) + "/.config";
+}
+
+std::vector<std::string> DataFileCandidates(const std::string& programFolder,
+                                            const std::string& name) {
+  if (programFolder.empty()) return {};
+  const std::string folder = WithoutTrailingSeparators(programFolder);
+  const std::string installed = PathInFolder(ParentFolder(folder), "share/quillmere");
+  return {PathInFolder(folder, name), PathInFolder(installed, name)};
+}
+
+std::string FirstExistingFile(const std::vector<std::string>& candidates) {
+  for (const std::string& path : candidates) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) return path;
+  }
+  return "";
+}
+
+std::string FindDataFile(const std::string& name) {
+  return FirstExistingFile(DataFileCandidates(ProgramFolder(), name));
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -12,5 +13,19 @@ std::string ProgramFolder();
 // The per-user application-data folder: $XDG_CONFIG_HOME, else ~/.config,
 // without a trailing separator; "" when neither can be determined.
 std::string AppDataFolder();
+
+// The places where the data file `name` (the catalogue, the help text) may lie,
+// in the order they are tried: in programFolder itself (the build tree, a
+// portable copy), then in share/quillmere beside programFolder's parent (an
+// installation, wherever its prefix). None for an empty programFolder.
+std::vector<std::string> DataFileCandidates(const std::string& programFolder,
+                                            const std::string& name);
+
+// The first of `candidates` that is a regular file, links followed; "" when none is.
+std::string FirstExistingFile(const std::vector<std::string>& candidates);
+
+// The path of the running program's data file `name`: the first of its
+// candidates that exists; "" when none does.
+std::string FindDataFile(const std::string& name);
 
 }  // namespace platform

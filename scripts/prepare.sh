@@ -10,6 +10,8 @@ QM_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgtest-dev libgmock-dev
   fonts-liberation xvfb xauth rsync
+  dpkg-dev desktop-file-utils appstream groff-base librsvg2-bin
+  exfatprogs exfat-fuse
 )
 
 qm_install_missing_packages() {

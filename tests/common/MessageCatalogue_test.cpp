@@ -142,12 +142,6 @@ TEST(LoadErrorMessage, GivesTheTextOfEveryCode) {
   }
 }
 
-TEST(ProgramTextPath, JoinsFolderAndNameWithOneSeparator) {
-  EXPECT_EQ(common::ProgramTextPath("/opt/quillmere", "qmb.dat"), "/opt/quillmere/qmb.dat");
-  EXPECT_EQ(common::ProgramTextPath("/opt/quillmere/", "qmb.dat"), "/opt/quillmere/qmb.dat");
-  EXPECT_EQ(common::ProgramTextPath("/", "qmb.dat"), "/qmb.dat");
-}
-
 TEST(ProgramTextFile, HoldsEveryTextTheProgramShows) {
   common::MessageCatalogue catalogue;
   const std::string path = std::string(QM_SOURCE_DIR) + "/common/qmb.dat";

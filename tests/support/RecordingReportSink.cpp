@@ -7,6 +7,7 @@ namespace testing_support {
 void RecordingReportSink::Output(const std::string& strText, bool blnCRLF) {
   text_ += strText;
   if (blnCRLF) text_ += "\r\n";
+  if (onOutput) onOutput();
 }
 
 long RecordingReportSink::ReportLength() const {
@@ -43,6 +44,25 @@ const std::vector<std::string>& RecordingReportSink::LabelHistory(engine::Report
   static const std::vector<std::string> kNone;
   auto found = labels_.find(label);
   return found == labels_.end() ? kNone : found->second;
+}
+
+void RecordingReportSink::SetCaption(const std::string& caption) {
+  windowCalls.push_back("caption " + caption);
+}
+
+void RecordingReportSink::ShowForNewReport() {
+  windowCalls.emplace_back("show");
+}
+
+void RecordingReportSink::SetReportButtons(bool blnCopyToClipboardVisible,
+                                           bool blnPauseContinueVisible,
+                                           const std::string& strPauseContinueCaption,
+                                           bool blnCancelCloseVisible,
+                                           const std::string& strCancelCloseCaption) {
+  const auto flag = [](bool value) { return value ? std::string("1") : std::string("0"); };
+  windowCalls.push_back("buttons " + flag(blnCopyToClipboardVisible) + " " +
+                        flag(blnPauseContinueVisible) + " " + strPauseContinueCaption + " " +
+                        flag(blnCancelCloseVisible) + " " + strCancelCloseCaption);
 }
 
 }  // namespace testing_support

@@ -1,8 +1,11 @@
 // A report sink for engine tests: keeps the report as a string with the plain
 // append rule of Output (no growth, no cap, no waits, no yield), records the
-// labels, counts the pause calls and keeps the text shown at each repaint.
+// labels, counts the pause calls, keeps the text shown at each repaint and
+// records what is asked of the window itself. A hook runs after each Output,
+// where the real window yields: there a test acts as the user would.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +29,13 @@ class RecordingReportSink final : public engine::ReportSink {
   void cmdPauseContinue_Click() override { ++pauses; }
   void Repaint() override { repainted.push_back(text_); }
   void BringForwardIfVisible() override {}
+  // Recorded in windowCalls as "caption <text>", "show" and
+  // "buttons <copy> <pause> <pause caption> <cancel> <cancel caption>" (0 or 1).
+  void SetCaption(const std::string& caption) override;
+  void ShowForNewReport() override;
+  void SetReportButtons(bool blnCopyToClipboardVisible, bool blnPauseContinueVisible,
+                        const std::string& strPauseContinueCaption, bool blnCancelCloseVisible,
+                        const std::string& strCancelCloseCaption) override;
 
   const std::string& Text() const { return text_; }
   bool LabelVisible(engine::ReportLabel label) const;
@@ -34,6 +44,8 @@ class RecordingReportSink final : public engine::ReportSink {
 
   int pauses = 0;
   std::vector<std::string> repainted;  // the report text at each repaint of the window
+  std::vector<std::string> windowCalls;
+  std::function<void()> onOutput;
 
  private:
   std::string text_;

@@ -1,0 +1,33 @@
+# What `cmake --install` puts where. The program looks for its data files beside
+# itself and then in ../share/quillmere/, so the executables go to bin/ and the
+# data files to share/quillmere/ under the prefix (fixed here, not taken from
+# GNUInstallDirs, so that the two stay side by side). The desktop files go where
+# the desktop looks for them.
+
+# Names the desktop entry, the icon and the metainfo. A special-use domain that
+# no registry hands out, since the project has no web address of its own.
+set(QM_APP_ID local.quillmere.Quillmere)
+# The version as the program shows it (common/VersionText.cpp): major, a point,
+# minor and the digit 6.
+set(QM_VERSION_TEXT ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}6)
+
+set(qm_dist ${PROJECT_SOURCE_DIR}/dist)
+install(FILES ${PROJECT_SOURCE_DIR}/common/qmb.dat ${PROJECT_SOURCE_DIR}/common/qmb_help.txt
+        DESTINATION share/quillmere)
+install(FILES ${qm_dist}/${QM_APP_ID}.desktop DESTINATION share/applications)
+install(FILES ${qm_dist}/${QM_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${qm_dist}/icons/${QM_APP_ID}.svg DESTINATION share/icons/hicolor/scalable/apps)
+foreach(size 48x48 256x256)
+  install(FILES ${qm_dist}/icons/${size}/${QM_APP_ID}.png
+          DESTINATION share/icons/hicolor/${size}/apps)
+endforeach()
+
+# The man page gets the version and is compressed, as packages keep man pages.
+configure_file(${qm_dist}/quillmere.1.in ${PROJECT_BINARY_DIR}/man/quillmere.1 @ONLY)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/man/quillmere.1.gz
+  COMMAND gzip -9 -n -k -f quillmere.1
+  WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/man
+  DEPENDS ${PROJECT_BINARY_DIR}/man/quillmere.1
+  VERBATIM)
+add_custom_target(qm_man_pages ALL DEPENDS ${PROJECT_BINARY_DIR}/man/quillmere.1.gz)
+install(FILES ${PROJECT_BINARY_DIR}/man/quillmere.1.gz DESTINATION share/man/man1)

@@ -1,0 +1,148 @@
+#include "gui/help/HelpViewer.h"
+
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWindow>
+
+#include "common/LineBreak.h"
+#include "common/text/Text.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/Twips.h"
+#include "platform/qt/WidgetText.h"
+
+namespace gui {
+
+namespace {
+
+using common::kCrLf;
+
+const std::string kHeadNote =
+    std::string("NOTE: This file is too large to display entirely in this textbox.") + kCrLf +
+    "To view the entire contents of the file load it into NotePad," + kCrLf +
+    "WordPad or some other text editor." + kCrLf + kCrLf;
+const std::string kTailNote =
+    std::string("NOTE: Entire contents of file have not been displayed.") + kCrLf;
+
+constexpr int kMinimumWidth = 4000;   // twips
+constexpr int kMinimumHeight = 3000;  // twips
+constexpr int kTextMargin = 105;      // twips from the window's left and top edges
+
+int PixelsAtLeast(int twips) {
+  return (twips + platform::kTwipsPerPixel - 1) / platform::kTwipsPerPixel;
+}
+
+// The head note, as much of the text as leaves room for both notes, two line
+// breaks and the tail note; a text below the limit whole.
+std::string FitToLimit(const std::string& text) {
+  if (text::Len(text) < HelpViewer::kMaxShownCharacters) return text;
+  const long room = HelpViewer::kMaxShownCharacters - text::Len(kHeadNote) - text::Len(kTailNote);
+  return kHeadNote + text::LeftSafe(text, room) + kCrLf + kCrLf + kTailNote;
+}
+
+// A window of the program's own that the user works in, not a message box or
+// a pop-up that closes again.
+bool IsOtherProgramWindow(const QWindow* window, const QWindow* own) {
+  return window != nullptr && window != own &&
+         (window->flags() & Qt::WindowType_Mask) == Qt::Window;
+}
+
+}  // namespace
+
+HelpViewer::HelpViewer(platform::FileSystem& fs, platform::Prompts& prompts, QWidget* owner)
+    : QWidget(owner, Qt::Window), fs_(fs), prompts_(prompts) {
+  QFont font = platform::FontByName(this->font(), "Arial");
+  font.setPointSizeF(9.75);
+  setFont(font);
+  setMinimumSize(PixelsAtLeast(kMinimumWidth), PixelsAtLeast(kMinimumHeight));
+
+  txbText1 = new QPlainTextEdit(this);
+  txbText1->setReadOnly(true);
+  txbText1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txbText1->move(platform::TwipsToPixels(kTextMargin), platform::TwipsToPixels(kTextMargin));
+  cmdClose = new QPushButton(QStringLiteral("Close"), this);
+  cmdClose->setAutoDefault(false);
+  cmdClose->resize(platform::TwipsToPixels(1215), platform::TwipsToPixels(375));
+  connect(cmdClose, &QPushButton::clicked, this, &HelpViewer::cmdClose_Click);
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+    if (IsOtherProgramWindow(focused, windowHandle())) otherWindowWasActive_ = true;
+  });
+  Form_Resize();
+}
+
+void HelpViewer::ShowOver(const QWidget& owner, const std::string& file,
+                          const std::string& caption) {
+  if (isMinimized()) showNormal();
+  if (!isMaximized() && !isFullScreen()) {
+    twips::SetTop(this, twips::Top(&owner) + 380);
+    twips::SetLeft(this, twips::Left(&owner) + 100);
+    twips::SetWidth(this, twips::Width(&owner) - 200);
+    twips::SetHeight(this, twips::Height(&owner) - 480);
+  }
+  strFilename = file;
+  setWindowTitle(WidgetText(caption));
+  show();
+  raise();
+  activateWindow();
+  Form_Activate();
+}
+
+void HelpViewer::Form_Activate() {
+  otherWindowWasActive_ = false;
+  cmdClose->setText(QStringLiteral("Close"));
+  txbText1->clear();
+  txbText1->setReadOnly(true);
+  Form_Resize();
+  std::string shown;
+  if (!ReadFile(shown)) {
+    hide();
+    return;
+  }
+  txbText1->setPlainText(WidgetText(shown));
+  QTextCursor start = txbText1->textCursor();
+  start.setPosition(0);
+  txbText1->setTextCursor(start);
+  txbText1->repaint();
+}
+
+bool HelpViewer::ReadFile(std::string& shown) {
+  std::string text;
+  platform::FsError error;
+  if (!fs_.ReadTextFile(strFilename, text, error)) {
+    prompts_.Inform("Error " + std::to_string(error.number) + ".  " + error.description,
+                    "Error reading file", platform::Icon::Exclamation);
+    return false;
+  }
+  if (text.empty()) {
+    prompts_.Inform("File is empty!", "Error", platform::Icon::Exclamation);
+    return false;
+  }
+  shown = FitToLimit(text);
+  return true;
+}
+
+void HelpViewer::Form_Resize() {
+  if (isMinimized()) return;
+  const int width = twips::Width(this);
+  const int height = twips::Height(this);
+  twips::SetWidth(txbText1, width - 320);
+  twips::SetHeight(txbText1, height - 1200);
+  twips::SetTop(cmdClose, twips::Top(txbText1) + twips::Height(txbText1) + 100);
+  twips::SetLeft(cmdClose, (width - twips::Width(cmdClose)) / 2);
+}
+
+void HelpViewer::cmdClose_Click() {
+  hide();
+}
+
+bool HelpViewer::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && otherWindowWasActive_) Form_Activate();
+  return QWidget::event(event);
+}
+
+void HelpViewer::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Form_Resize();
+}
+
+}  // namespace gui

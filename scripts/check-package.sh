@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Makes the Debian package from a built tree and checks it without installing it:
+# its file list, its dependencies, the desktop entry, the metainfo, the icons and
+# the man page, and that the program unpacked from it starts (offscreen, with
+# throw-away per-user folders) and finds its catalogue in share/quillmere/.
+# Usage: scripts/check-package.sh [BUILD_FOLDER]   (default: build/, already built)
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+app_id=local.quillmere.Quillmere
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/quillmere-package.XXXXXX")
+program=
+trap 'if [ -n "$program" ]; then kill "$program" 2>/dev/null || true; wait "$program" 2>/dev/null || true; fi
+      rm -rf "$scratch"' EXIT
+
+fail() {
+  echo "Package check FAILED: $1" >&2
+  [ $# -lt 2 ] || sed 's/^/  /' "$2" | tail -n 30 >&2
+  exit 1
+}
+
+# The package, made afresh so that no older version lingers beside it.
+rm -f "$build"/quillmere_*.deb
+(cd "$build" && cpack -G DEB) >"$scratch/cpack.log" 2>&1 || fail "cpack -G DEB" "$scratch/cpack.log"
+packages=("$build"/quillmere_*.deb)
+[ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || fail "cpack made no quillmere_*.deb"
+package=${packages[0]}
+
+# Its file list.
+dpkg-deb -c "$package" | awk '{ print $6 }' >"$scratch/contents"
+for path in \
+  usr/bin/quillmere \
+  usr/share/quillmere/qmb.dat \
+  usr/share/quillmere/qmb_help.txt \
+  usr/share/applications/$app_id.desktop \
+  usr/share/icons/hicolor/scalable/apps/$app_id.svg \
+  usr/share/icons/hicolor/48x48/apps/$app_id.png \
+  usr/share/icons/hicolor/256x256/apps/$app_id.png \
+  usr/share/metainfo/$app_id.metainfo.xml \
+  usr/share/man/man1/quillmere.1.gz; do
+  grep -qxF "./$path" "$scratch/contents" || fail "the package lacks /$path" "$scratch/contents"
+done
+dpkg-deb -f "$package" Depends | grep -q 'libqt6widgets6' \
+  || fail "the package's dependencies lack Qt: $(dpkg-deb -f "$package" Depends)"
+
+tree=$scratch/tree
+dpkg-deb -x "$package" "$tree"
+
+# The desktop entry: valid, starting the program without arguments (any argument
+# would start an unattended back-up), and naming the icon the package holds.
+desktop=$tree/usr/share/applications/$app_id.desktop
+desktop-file-validate "$desktop" >"$scratch/desktop.log" 2>&1 \
+  || fail "desktop-file-validate" "$scratch/desktop.log"
+grep -qx 'Exec=quillmere' "$desktop" || fail "the desktop entry's Exec is not plain 'quillmere'"
+! grep -q '^MimeType=' "$desktop" || fail "the desktop entry claims file types"
+grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry's Icon is not $app_id"
+
+# The metainfo, checked as `appstreamcli validate --no-net` does, and the desktop
+# entry it launches found in the same tree.
+appstreamcli validate-tree --no-net "$tree" >"$scratch/appstream.log" 2>&1 \
+  || fail "appstreamcli validate-tree --no-net" "$scratch/appstream.log"
+
+# The PNG icons have the sizes their folders claim (width and height from IHDR).
+for size in 48 256; do
+  read -r -a bytes < <(od -An -tu1 -j16 -N8 "$tree/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+  width=$(((bytes[0] << 24) | (bytes[1] << 16) | (bytes[2] << 8) | bytes[3]))
+  height=$(((bytes[4] << 24) | (bytes[5] << 16) | (bytes[6] << 8) | bytes[7]))
+  [ "$width" -eq "$size" ] && [ "$height" -eq "$size" ] \
+    || fail "the ${size}x${size} icon is ${width}x${height}"
+done
+
+# The man page formats without a warning.
+zcat "$tree/usr/share/man/man1/quillmere.1.gz" | groff -man -ww -z 2>"$scratch/man.log" \
+  && [ ! -s "$scratch/man.log" ] || fail "groff on quillmere.1" "$scratch/man.log"
+
+# The unpacked program starts with no command line (any would start a back-up)
+# on the offscreen platform, with its own home and per-user folders. Its record
+# of this start is keyed by catalogue texts and written only once the catalogue
+# has loaded: its appearance shows that the program found share/quillmere/qmb.dat
+# (nothing lies beside the unpacked executable). Without the catalogue the
+# program would sit in its error message until stopped.
+home=$scratch/home
+mkdir -p "$home/config" && mkdir -m 700 "$home/runtime"
+env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME \
+  HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
+  QT_QPA_PLATFORM=offscreen QUILLMERE_SHUTDOWN_COMMAND=/bin/true \
+  "$tree/usr/bin/quillmere" </dev/null >"$scratch/program.log" 2>&1 &
+program=$!
+for ((tenths = 0; ; ++tenths)); do
+  [ -s "$home/config/quillmere.ini" ] && break
+  if ! kill -0 "$program" 2>/dev/null; then
+    status=0 && wait "$program" || status=$?
+    program=
+    fail "the unpacked program ended at once with status $status" "$scratch/program.log"
+  fi
+  [ "$tenths" -lt 200 ] \
+    || fail "the unpacked program did not start within 20 s (no catalogue in share/quillmere/?)" \
+      "$scratch/program.log"
+  sleep 0.1
+done
+kill "$program" && wait "$program" 2>/dev/null || true
+program=
+
+echo "Package $(basename "$package"): contents, desktop entry, metainfo, icons, man page and an" \
+  "offscreen start from the unpacked files checked."

@@ -1,0 +1,59 @@
+// The places of the program's data files: beside the executable, then in an
+// installation's share folder.
+#include "platform/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/TestTree.h"
+
+namespace {
+
+using testing_support::TestTree;
+
+TEST(DataFileCandidates, BesideTheProgramFirstThenTheInstalledShareFolder) {
+  struct Case {
+    std::string programFolder;
+    std::vector<std::string> candidates;
+  };
+  const Case cases[] = {
+      {"/usr/bin", {"/usr/bin/qmb.dat", "/usr/share/quillmere/qmb.dat"}},
+      {"/home/ann/build/app",
+       {"/home/ann/build/app/qmb.dat", "/home/ann/build/share/quillmere/qmb.dat"}},
+      {"/opt/qm/bin//", {"/opt/qm/bin/qmb.dat", "/opt/qm/share/quillmere/qmb.dat"}},
+      {"/bin", {"/bin/qmb.dat", "/share/quillmere/qmb.dat"}},
+      {"/", {"/qmb.dat", "/share/quillmere/qmb.dat"}},
+      {"", {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::DataFileCandidates(c.programFolder, "qmb.dat"), c.candidates)
+        << c.programFolder;
+}
+
+TEST(FirstExistingFile, TakesTheFirstRegularFileAndSkipsFoldersAndBrokenLinks) {
+  TestTree tree;
+  const std::string missing = tree.Path("missing");
+  const std::string folder = tree.Folder("folder");
+  const std::string broken = tree.Symlink("broken", "nowhere");
+  const std::string linked = tree.Symlink("linked", "second");
+  const std::string second = tree.File("second", "2");
+  const std::string third = tree.File("third", "3");
+
+  EXPECT_EQ(platform::FirstExistingFile({missing, folder, broken, second, third}), second);
+  EXPECT_EQ(platform::FirstExistingFile({third, second}), third);
+  EXPECT_EQ(platform::FirstExistingFile({linked, third}), linked);
+  EXPECT_EQ(platform::FirstExistingFile({missing, folder, broken}), "");
+  EXPECT_EQ(platform::FirstExistingFile({}), "");
+}
+
+TEST(FindDataFile, LooksBesideTheRunningProgram) {
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+  EXPECT_EQ(platform::ProgramFolder(), self.parent_path().string());
+  EXPECT_EQ(platform::FindDataFile(self.filename().string()), self.string());
+  EXPECT_EQ(platform::FindDataFile("no-such-data-file.dat"), "");
+}
+
+}  // namespace
