@@ -56,10 +56,21 @@ void OperationRunner::cmdListSubFolders_MouseUp() {
     services_.prompts.Inform(kSourceNotSpecified, caption, Icon::Information);
   } else if (!listsSourceFiles_) {
     RunOperation(engine::Operation::ListFolders);
-  } else if (folders::CountAllFiles(services_.fs, source).count == 0) {
-    // Offering the source's own files, the button lists them; the window that
-    // lists them is not part of this build, only its empty case.
+  } else {
+    ListSourceFilesOrSayWhyNot(source, caption);
+  }
+}
+
+void OperationRunner::ListSourceFilesOrSayWhyNot(const std::string& source,
+                                                 const std::string& caption) {
+  const folders::FileCount files = folders::CountAllFiles(services_.fs, source);
+  if (files.count > 0) {
+    RunSourceListing(static_cast<std::int32_t>(files.count));
+  } else if (files.count == 0) {
     services_.prompts.Inform(GetText(msg::kSourceHoldsNoFiles), caption, Icon::Information);
+  } else {
+    // The source went away since it was chosen: say so rather than do nothing.
+    services_.prompts.Inform(files.errorText, caption, Icon::Exclamation);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/Messages.h"
 #include "engine/OperationDriver.h"
+#include "engine/SourceFileListing.h"
 #include "folders/FolderServices.h"
 #include "gui/main/MainWindowDesign.h"
 #include "gui/report/ConfirmOperationDialog.h"
@@ -63,6 +64,7 @@ OperationRunner::OperationRunner(QWidget& window, QGroupBox& menu, Host& host,
       host_(host),
       services_(services),
       releases_(releases),
+      runPrompts_(std::make_unique<QuitAwarePrompts>(services_.prompts, endingDuringRun_)),
       cmdListSubFolders(
           MenuButton(&menu, "cmdListSubFolders", engine::kListFoldersCaption, kListTop)),
       cmdCheckBackupState(
@@ -120,27 +122,43 @@ ReportWindow& OperationRunner::ReportScreen() {
   return *report_;
 }
 
-void OperationRunner::RunOperation(engine::Operation operation) {
-  // The walk yields to the window: nothing may start a second run inside this one.
+void OperationRunner::RunAlone(const std::function<void()>& run) {
   if (operationRunning_) return;
   operationRunning_ = true;
-  run_.intOperation = operation;
-  host_.NormaliseExtension();
-  engine::OperationChoices choices;
-  choices.listButtonCaption = ProgramText(cmdListSubFolders->text());
-  host_.FillChoices(choices);
-  ReportWindow& report = ReportScreen();
-  QuitAwarePrompts prompts(services_.prompts, endingDuringRun_);
-  engine::OperationContext ctx{
-      host_.ReadSetup(), choices,         run_,           report, services_.fs, prompts,
-      services_.events,  services_.clock, services_.texts};
-  if (engine::ValidateOperation(ctx, *this)) RunCheckedOperation(ctx);
+  run();
   operationRunning_ = false;
   endingDuringRun_ = false;
   if (quitWhenRunEnds_) {
     quitWhenRunEnds_ = false;
     host_.QuitAfterRun();
   }
+}
+
+engine::OperationContext OperationRunner::RunContext(const engine::OperationChoices& choices) {
+  return {host_.ReadSetup(), choices,         run_,
+          ReportScreen(),    services_.fs,    *runPrompts_,
+          services_.events,  services_.clock, services_.texts};
+}
+
+void OperationRunner::RunOperation(engine::Operation operation) {
+  RunAlone([this, operation] {
+    run_.intOperation = operation;
+    host_.NormaliseExtension();
+    engine::OperationChoices choices;
+    choices.listButtonCaption = ProgramText(cmdListSubFolders->text());
+    host_.FillChoices(choices);
+    engine::OperationContext ctx = RunContext(choices);
+    if (engine::ValidateOperation(ctx, *this)) RunCheckedOperation(ctx);
+  });
+}
+
+void OperationRunner::RunSourceListing(std::int32_t n) {
+  RunAlone([this, n] {
+    engine::OperationChoices choices;
+    choices.listButtonCaption = ProgramText(cmdListSubFolders->text());
+    engine::OperationContext ctx = RunContext(choices);
+    engine::ListSourceFiles(ctx, *this, n);
+  });
 }
 
 // Steps after the checks: the reset, the report window, the walk with the main
@@ -181,6 +199,10 @@ bool OperationRunner::ConfirmOperation() {
 
 ReportHost::Anchors OperationRunner::SmallFormAnchors() const {
   return {BesideMenuRow(kListTop), kTargetBoxTop};
+}
+
+void OperationRunner::EnableReportScreenButton() {
+  cmdReportScreen->setEnabled(true);
 }
 
 void OperationRunner::ReportClosed() {

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <QObject>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/OperationContext.h"
@@ -85,12 +88,23 @@ class OperationRunner final : public QObject, private engine::OperationHost, pri
 
  private:
   void cmdListSubFolders_MouseUp();
+  // The source's own files: listed, or message 379 when it holds none.
+  void ListSourceFilesOrSayWhyNot(const std::string& source, const std::string& caption);
   void cmdCheckBackupState_MouseUp();
   void cmdBackupAllFiles_MouseUp();
   void cmdReportScreen_MouseUp();  // "Display report screen"
   bool MayStart() const;           // no release is ignored and no run is under way
-  // The driver: one run at a time, from the checks to the summary.
+  // One run at a time: an operation or the source listing yields to the window,
+  // where no second run may start inside it. Quit or the close box during the
+  // run take effect once it has returned.
+  void RunAlone(const std::function<void()>& run);
+  // What a run works with: the setup as the controls hold it now, the report
+  // window, and prompts that fall silent once the program is ending.
+  engine::OperationContext RunContext(const engine::OperationChoices& choices);
+  // The driver, from the checks to the summary.
   void RunOperation(engine::Operation operation);
+  // The list button's second job: the source folder's n files.
+  void RunSourceListing(std::int32_t n);
   // Tells which folder is missing; false when both are given.
   bool FolderNotSpecified(const Setup& setup, const std::string& title);
   void RunCheckedOperation(engine::OperationContext& ctx);
@@ -103,6 +117,7 @@ class OperationRunner final : public QObject, private engine::OperationHost, pri
   }
   void RestoreFileExistenceNote() override { host_.RestoreFileExistenceNote(); }
   bool ConfirmOperation() override;  // the modal confirm dialog; true on Yes
+  void EnableReportScreenButton() override;
 
   // ReportHost
   engine::RunState& RunState() override { return run_; }
@@ -121,6 +136,7 @@ class OperationRunner final : public QObject, private engine::OperationHost, pri
   bool operationRunning_ = false;
   bool quitWhenRunEnds_ = false;
   bool endingDuringRun_ = false;  // Quit or the close box came while a run was going
+  std::unique_ptr<platform::Prompts> runPrompts_;  // silent once endingDuringRun_
   ReportWindow* report_ = nullptr;
   ConfirmOperationDialog* confirm_ = nullptr;
 

@@ -271,8 +271,27 @@ void ReportWindow::SetReportButtons(const ReportButtons& buttons) {
   if (isVisible()) Repaint();
 }
 
-void ReportWindow::BeginRun(const std::string& caption) {
+void ReportWindow::SetReportButtons(bool blnCopyToClipboardVisible, bool blnPauseContinueVisible,
+                                    const std::string& strPauseContinueCaption,
+                                    bool blnCancelCloseVisible,
+                                    const std::string& strCancelCloseCaption) {
+  ReportButtons buttons{.copyToClipboard = blnCopyToClipboardVisible};
+  if (blnPauseContinueVisible) buttons.pauseContinue = strPauseContinueCaption;
+  if (blnCancelCloseVisible) buttons.cancelClose = strCancelCloseCaption;
+  SetReportButtons(buttons);
+}
+
+void ReportWindow::SetCaption(const std::string& caption) {
   setWindowTitle(WidgetText(caption));
+}
+
+void ReportWindow::ShowForNewReport() {
+  fullBoxWaitSeconds_ = 15;
+  ShowAndActivate();
+}
+
+void ReportWindow::BeginRun(const std::string& caption) {
+  SetCaption(caption);
   SetReportButtons({.pauseContinue = GetText(msg::kPause)});
   fullBoxWaitSeconds_ = 15;
   SetCheckValue(chkSuppressDisplayOfReport, 0);
@@ -280,7 +299,7 @@ void ReportWindow::BeginRun(const std::string& caption) {
 
 void ReportWindow::EndRun(const std::string& caption) {
   SetReportButtons({.copyToClipboard = true, .cancelClose = GetText(msg::kClose)});
-  setWindowTitle(WidgetText(caption));
+  SetCaption(caption);
 }
 
 void ReportWindow::ShowLastReport() {

@@ -45,6 +45,15 @@ class ReportWindow final : public QWidget, public engine::ReportSink {
 
   // --- Layout and phases (gui/report/ReportWindow.cpp) ----------------------------------
   void SetReportButtons(const ReportButtons& buttons);
+  // The same as the engine's source file listing gives it: each button shown
+  // with its caption, or hidden.
+  void SetReportButtons(bool blnCopyToClipboardVisible, bool blnPauseContinueVisible,
+                        const std::string& strPauseContinueCaption, bool blnCancelCloseVisible,
+                        const std::string& strCancelCloseCaption) override;
+  void SetCaption(const std::string& caption) override;
+  // A report that is not an operation's (the source file listing) starts: the
+  // first wait of 15 s, and the window shown and laid out.
+  void ShowForNewReport() override;
   // Shows the window without making it modal and lays it out.
   void ShowAndActivate();
   // A run starts: its caption, the pause button alone, the first wait of 15 s.
