@@ -10,8 +10,11 @@
 #include "gui/main/MainWindow.h"
 #include "gui/widgets/Application.h"
 #include "platform/Clock.h"
+#include "platform/CommandRunner.h"
 #include "platform/Paths.h"
 #include "platform/PosixFileSystem.h"
+#include "platform/SystemShutdown.h"
+#include "platform/qt/DesktopUrlOpener.h"
 #include "platform/qt/QtEventLoop.h"
 #include "platform/qt/QtPrompts.h"
 #include "platform/qt/SettingsRecordStore.h"
@@ -41,7 +44,10 @@ int main(int argc, char** argv) {
   platform::SystemClock clock;
   platform::SettingsRecordStore records(RecordFilePath());
   platform::PosixFileSystem fs;
-  gui::MainWindow window({texts, prompts, events, clock, records, fs});
+  platform::PosixCommandRunner commands;
+  platform::SystemShutdown shutdown = platform::SystemShutdown::FromEnvironment(commands);
+  platform::DesktopUrlOpener urls;
+  gui::MainWindow window({texts, prompts, events, clock, records, fs, shutdown, urls});
   prompts.SetOwner(&window);
   window.Form_Load();
   return application.Exec();

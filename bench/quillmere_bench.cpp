@@ -19,9 +19,12 @@
 #include "gui/report/ReportWindow.h"
 #include "platform/Paths.h"
 #include "platform/PosixFileSystem.h"
+#include "platform/SystemShutdown.h"
 #include "platform/qt/QtEventLoop.h"
 #include "tests/support/MemoryRecordStore.h"
+#include "tests/support/RecordingCommandRunner.h"
 #include "tests/support/RecordingPrompts.h"
+#include "tests/support/RecordingUrlOpener.h"
 
 namespace {
 
@@ -135,7 +138,10 @@ int main(int argc, char** argv) {
   platform::SystemClock clock;
   testing_support::MemoryRecordStore records;
   platform::PosixFileSystem fs;
-  gui::MainWindow window({texts, prompts, events, clock, records, fs});
+  testing_support::RecordingCommandRunner commands;  // a benchmark never shuts anything down
+  platform::SystemShutdown shutdown(commands, "");
+  testing_support::RecordingUrlOpener urls;
+  gui::MainWindow window({texts, prompts, events, clock, records, fs, shutdown, urls});
   // The start-up's arrangement without its per-user files: no last-run setup is
   // read and no start is recorded.
   window.InitialiseMainWindow();

@@ -1,12 +1,17 @@
 #include "gui/main/InformationPanel.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
 #include "common/Messages.h"
+#include "common/WebLink.h"
+#include "gui/help/HelpViewer.h"
 #include "gui/main/MainWindowDesign.h"
+#include "gui/widgets/ButtonRelease.h"
 #include "gui/widgets/FocusFollowsMouse.h"
+#include "platform/Paths.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
 
@@ -36,10 +41,12 @@ void SetNoteLook(QLabel* label, int pointSize, const QColor& colour) {
 
 }  // namespace
 
-InformationPanel::InformationPanel(QWidget& window, QGroupBox& menu,
-                                   const common::MessageCatalogue& texts, FocusFollowsMouse& focus)
+InformationPanel::InformationPanel(QWidget& window, QGroupBox& menu, const Services& services,
+                                   ButtonRelease& releases, FocusFollowsMouse& focus)
     : QObject(&window),
-      texts_(texts),
+      window_(window),
+      services_(services),
+      releases_(releases),
       cmdHelp(MenuButton(&menu, "cmdHelp", "Help", kHelpTop)),
       // Made before the folder part's check boxes, which lie over it when shown.
       lblPreviousRun(Label(&window, "lblPreviousRun", "", kRight, kIncludeSubfoldersTop,
@@ -51,14 +58,44 @@ InformationPanel::InformationPanel(QWidget& window, QGroupBox& menu,
       lblPub_URL(Label(fraCopyright, "lblPub_URL", "", 120, 330, 3600, 270)),
       lblPublisher(Label(fraCopyright, "lblPublisher", "", 120, 600, 3600, 270)) {
   focus.Add(cmdHelp);
+  releases.Attach(cmdHelp, [this] { cmdHelp_MouseUp(); });
 }
 
 void InformationPanel::Initialise() {
   lblWarningReFilesInUse->setText(QString::fromUtf8(kWarningReFilesInUse));
   lblWarningReFilesInUse->hide();
   lblCopyrightNotice->setText(QStringLiteral("Copyright © the Quillmere developers"));
-  lblPub_URL->setText(WidgetText(texts_.GetText(msg::kWebAddress)));
+  lblPub_URL->setText(WidgetText(WebAddress()));
   lblPublisher->setText(QStringLiteral("The Quillmere project"));
+  OfferWebLink();
+}
+
+std::string InformationPanel::WebAddress() const {
+  return services_.texts.GetText(msg::kWebAddress);
+}
+
+void InformationPanel::OfferWebLink() {
+  // Without an address the name is plain text: nothing to point at or click.
+  if (WebAddress().empty()) return;
+  lblPublisher->setCursor(Qt::PointingHandCursor);
+  lblPublisher->setToolTip(QStringLiteral("Click to visit the web site"));
+  lblPublisher->installEventFilter(this);
+}
+
+bool InformationPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lblPublisher && event->type() == QEvent::MouseButtonRelease) lblPublisher_Click();
+  return QObject::eventFilter(watched, event);
+}
+
+void InformationPanel::lblPublisher_Click() {
+  common::OpenWebPage(WebAddress(), services_.urls, services_.prompts);
+}
+
+void InformationPanel::cmdHelp_MouseUp() {
+  if (releases_.Ignoring()) return;
+  if (viewer_ == nullptr) viewer_ = new HelpViewer(services_.fs, services_.prompts, &window_);
+  viewer_->ShowOver(window_, platform::FindDataFile(HelpViewer::kHelpFileName),
+                    services_.texts.GetText(msg::kHelpTitle));
 }
 
 void InformationPanel::Arrange(int windowWidth) {
@@ -84,8 +121,9 @@ void InformationPanel::HidePublisher() {
 
 void InformationPanel::ShowPreviousRun(const std::string& previous) {
   lblPreviousRun->setText(
-      previous.empty() ? QString()
-                       : WidgetText(texts_.GetText(msg::kPreviousRunValueName) + ": " + previous));
+      previous.empty()
+          ? QString()
+          : WidgetText(services_.texts.GetText(msg::kPreviousRunValueName) + ": " + previous));
   lblPreviousRun->show();
   lblWarningReFilesInUse->show();
 }

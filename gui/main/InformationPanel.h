@@ -1,13 +1,14 @@
 // The main window's information: the warning about files in use (which also
 // shows the driver's note while it searches for a file to process), the
-// previous-run line, the publisher frame and the Help button.
+// previous-run line, the publisher frame with its web link, and the Help button
+// with the help viewer.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <string>
 
-#include "common/MessageCatalogue.h"
+#include "gui/main/Services.h"
 
 class QGroupBox;
 class QLabel;
@@ -16,14 +17,16 @@ class QWidget;
 
 namespace gui {
 
+class ButtonRelease;
 class FocusFollowsMouse;
+class HelpViewer;
 
 class InformationPanel final : public QObject {
   Q_OBJECT
 
  public:
-  InformationPanel(QWidget& window, QGroupBox& menu, const common::MessageCatalogue& texts,
-                   FocusFollowsMouse& focus);
+  InformationPanel(QWidget& window, QGroupBox& menu, const Services& services,
+                   ButtonRelease& releases, FocusFollowsMouse& focus);
 
   // Start-up: the fixed texts; the warning and the publisher frame wait hidden.
   void Initialise();
@@ -41,8 +44,22 @@ class InformationPanel final : public QObject {
   void ShowFileExistenceNote(const std::string& note);
   void RestoreFileExistenceNote();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
-  const common::MessageCatalogue& texts_;
+  // The help file in the viewer, over the main window.
+  void cmdHelp_MouseUp();
+  // The publisher's web address (message 122); "" when there is none.
+  std::string WebAddress() const;
+  // A label to click only when there is an address to open.
+  void OfferWebLink();
+  void lblPublisher_Click();
+
+  QWidget& window_;
+  Services services_;
+  ButtonRelease& releases_;
+  HelpViewer* viewer_ = nullptr;  // made on first use, afterwards only shown and hidden
   QString savedWarning_;
   bool savedWarningVisible_ = false;
 

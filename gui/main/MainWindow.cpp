@@ -30,7 +30,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
       focus_(new FocusFollowsMouse(this)),
       fraMenu(Frame(this, "fraMenu", kMenuLeft, kMenuTop, kMenuWidth, kMenuHeight)),
       // The information's labels lie under the folders' check boxes: made first.
-      information_(new InformationPanel(*this, *fraMenu, services.texts, *focus_)),
+      information_(new InformationPanel(*this, *fraMenu, services, *releases_, *focus_)),
       folders_(new FolderPanel(*this, *fraMenu, *this, services, *releases_, *focus_)),
       operations_(new OperationRunner(*this, *fraMenu, *this, services, *releases_, *focus_)),
       options_(new OptionsPanel(*this, *this, services, *focus_)),

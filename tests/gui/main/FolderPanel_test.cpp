@@ -16,10 +16,13 @@
 #include "gui/widgets/ButtonRelease.h"
 #include "gui/widgets/FocusFollowsMouse.h"
 #include "platform/PosixFileSystem.h"
+#include "platform/SystemShutdown.h"
 #include "platform/qt/WidgetText.h"
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/MemoryRecordStore.h"
+#include "tests/support/RecordingCommandRunner.h"
+#include "tests/support/RecordingUrlOpener.h"
 #include "tests/support/ScriptedEventLoop.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestTree.h"
@@ -58,6 +61,9 @@ class FolderPanelAlone : public testing::Test {
   testing_support::MemoryRecordStore records;
   platform::PosixFileSystem fs;
   platform::FaultyFileSystem faulty{fs};
+  testing_support::RecordingCommandRunner commands;
+  platform::SystemShutdown shutdown{commands, ""};
+  testing_support::RecordingUrlOpener urls;
   testing_support::TestTree tree;
   RecordingHost host;
   QWidget window;
@@ -65,7 +71,8 @@ class FolderPanelAlone : public testing::Test {
   gui::ButtonRelease* releases = new gui::ButtonRelease(&window);
   gui::FocusFollowsMouse* focus = new gui::FocusFollowsMouse(&window);
   gui::FolderPanel& panel = *new gui::FolderPanel(
-      window, *menu, host, gui::Services{texts, prompts, events, clock, records, faulty}, *releases,
+      window, *menu, host,
+      gui::Services{texts, prompts, events, clock, records, faulty, shutdown, urls}, *releases,
       *focus);
 };
 

@@ -29,7 +29,7 @@ MainWindowHarness::MainWindowHarness() {
   setenv("XDG_CONFIG_HOME", configHome_.c_str(), 1);
 
   window_ = std::make_unique<gui::MainWindow>(
-      gui::Services{texts, prompts, events, clock, records, faulty});
+      gui::Services{texts, prompts, events, clock, records, faulty, shutdown, urls});
 }
 
 MainWindowHarness::~MainWindowHarness() {

@@ -1,8 +1,9 @@
 // A main window for window tests, with every service it needs standing in: the
 // real catalogue from the source tree, scripted prompts, an event loop that
 // plays the user at chosen yields, a clock set by the test, an in-memory record
-// store, a file system that fails where a test says, and a temporary
-// XDG_CONFIG_HOME.
+// store, a file system that fails where a test says, a command runner that only
+// records (the shutdown runs no program), an opener that records addresses, and
+// a temporary XDG_CONFIG_HOME.
 #pragma once
 
 #include <QPoint>
@@ -21,9 +22,12 @@
 #include "platform/EventLoop.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/RecordStore.h"
+#include "platform/SystemShutdown.h"
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/MemoryRecordStore.h"
+#include "tests/support/RecordingCommandRunner.h"
+#include "tests/support/RecordingUrlOpener.h"
 #include "tests/support/ScriptedEventLoop.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/qt/FindControl.h"
@@ -58,6 +62,10 @@ class MainWindowHarness {
   platform::PosixFileSystem fs;
   // What the window works on: the real file system, failing only where a test says.
   platform::FaultyFileSystem faulty{fs};
+  // The system's shutdown programs, recorded and never run.
+  RecordingCommandRunner commands;
+  platform::SystemShutdown shutdown{commands, ""};
+  RecordingUrlOpener urls;
 
  private:
   std::string configHome_;
