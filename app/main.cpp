@@ -1,10 +1,12 @@
 // The program's entry: --help and --version, the locale, the application, the
-// services, the catalogue, then the main window's load event.
+// services, the catalogue, the main window's load event, then the unattended
+// run that a command line asks for.
 #include <clocale>
 #include <cstdio>
 #include <optional>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "app/InformationOptions.h"
 #include "app/ProgramText.h"
 #include "gui/main/MainWindow.h"
@@ -35,6 +37,8 @@ int main(int argc, char** argv) {
 
   std::setlocale(LC_ALL, "");
   gui::Application application(argc, argv);
+  // Read once the application has taken out the options meant for Qt.
+  const std::string commandLine = app::CommandLineText(argc, argv);
 
   platform::QtPrompts prompts;
   common::MessageCatalogue texts;
@@ -50,5 +54,7 @@ int main(int argc, char** argv) {
   gui::MainWindow window({texts, prompts, events, clock, records, fs, shutdown, urls});
   prompts.SetOwner(&window);
   window.Form_Load();
+  if (app::AsksForUnattendedRun(commandLine))
+    window.StartUnattendedRun(app::AsksForShutdown(commandLine));
   return application.Exec();
 }

@@ -13,6 +13,7 @@
 #include "gui/main/InformationPanel.h"
 #include "gui/main/MainWindowDesign.h"
 #include "gui/main/SetupFiles.h"
+#include "gui/main/ShutdownCountdown.h"
 #include "gui/widgets/ButtonRelease.h"
 #include "gui/widgets/FocusFollowsMouse.h"
 #include "gui/widgets/FormRoutines.h"
@@ -35,6 +36,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
       operations_(new OperationRunner(*this, *fraMenu, *this, services, *releases_, *focus_)),
       options_(new OptionsPanel(*this, *this, services, *focus_)),
       setupFiles_(new SetupFiles(*this, *fraMenu, services, *focus_)),
+      shutdown_(new ShutdownCountdown(*this, services)),
       cmdQuit(MenuButton(fraMenu, "cmdQuit", "Quit", kQuitTop)),
       refreshTimer(Named(new QTimer(this), "refreshTimer")) {
   resize(platform::TwipsToPixels(kWindowWidth), platform::TwipsToPixels(kMenuTop + kMenuHeight));
@@ -45,6 +47,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
 MainWindow::~MainWindow() {
   // The parts go before the controls they work on, so that no event of a
   // control being destroyed reaches a part.
+  delete shutdown_;
   delete setupFiles_;
   delete options_;
   delete operations_;

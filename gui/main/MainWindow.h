@@ -1,8 +1,9 @@
 // The main window: it makes its parts (the folders, the options, the setup
-// files, the operations and the information), places them, and passes between
-// them what one needs of another. It holds the menu frame with Quit, the
-// start-up and the end of the program, and the timer that refreshes the
-// window every second; everything else belongs to a part.
+// files, the operations, the information and the shutdown countdown), places
+// them, and passes between them what one needs of another. It holds the menu
+// frame with Quit, the start-up with its unattended run and the end of the
+// program, and the timer that refreshes the window every second; everything
+// else belongs to a part.
 #pragma once
 
 #include <QWidget>
@@ -25,6 +26,7 @@ class ButtonRelease;
 class FocusFollowsMouse;
 class InformationPanel;
 class SetupFiles;
+class ShutdownCountdown;
 
 class MainWindow final : public QWidget, private FolderPanel::Host, private OperationRunner::Host {
   Q_OBJECT
@@ -42,6 +44,14 @@ class MainWindow final : public QWidget, private FolderPanel::Host, private Oper
   void PlaceWindow();  // top, centred left, height from the menu frame
   // The timer's tick, every second once started.
   void RefreshEverySecond();
+  // A command line asked for an unattended run: it starts from the event loop,
+  // after the load event, so that a Quit during its back-up ends the program.
+  void StartUnattendedRun(bool shutdownAfter);
+  // Backs up new and modified files with the setup the load event read, asking
+  // no confirmation, ticks "On quit save setup for next run", and then, when
+  // asked, shuts the computer down, whatever the back-up's outcome. The program
+  // stays open afterwards.
+  void RunUnattended(bool shutdownAfter);
 
   // --- The setup in the parts (gui/main/MainWindow.cpp) ---------------------------------
   Setup ReadSetup() const override;
@@ -89,6 +99,7 @@ class MainWindow final : public QWidget, private FolderPanel::Host, private Oper
 
   Services services_;
   bool startupCompleted_ = false;  // the load event has done its normal part
+  bool ending_ = false;            // Quit or the close box: nothing more is started
   ButtonRelease* releases_;
   FocusFollowsMouse* focus_;
   QGroupBox* fraMenu;
@@ -97,6 +108,7 @@ class MainWindow final : public QWidget, private FolderPanel::Host, private Oper
   OperationRunner* operations_;
   OptionsPanel* options_;
   SetupFiles* setupFiles_;
+  ShutdownCountdown* shutdown_;
   QPushButton* cmdQuit;
   QTimer* refreshTimer;  // every 1000 ms once started
 };

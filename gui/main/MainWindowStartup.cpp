@@ -1,5 +1,5 @@
-// The main window's load event, its refresh every second, and the ways the
-// program ends.
+// The main window's load event with the unattended run that may follow it, its
+// refresh every second, and the ways the program ends.
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -14,6 +14,7 @@
 #include "gui/main/InformationPanel.h"
 #include "gui/main/MainWindow.h"
 #include "gui/main/SetupFiles.h"
+#include "gui/main/ShutdownCountdown.h"
 #include "gui/widgets/ButtonRelease.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/DriveRoot.h"
@@ -25,6 +26,8 @@ namespace gui {
 namespace {
 
 const QColor kBackColour{224, 247, 228};
+// How long the notice after an unattended run offers to cancel the shutdown.
+constexpr std::uint16_t kShutdownNoticeMilliseconds = 60000;
 
 }  // namespace
 
@@ -53,6 +56,21 @@ void MainWindow::Form_Load() {
   LoadSetupFromLastRun();
   folders_->RefreshTargetEmptyLabel();
   startupCompleted_ = true;
+}
+
+void MainWindow::StartUnattendedRun(bool shutdownAfter) {
+  QTimer::singleShot(0, this, [this, shutdownAfter] { RunUnattended(shutdownAfter); });
+}
+
+void MainWindow::RunUnattended(bool shutdownAfter) {
+  if (ending_) return;
+  show();
+  operations_->SetScheduledTask(true);
+  options_->TickSaveSetupOnQuit();
+  operations_->cmdBackupModifiedFiles_MouseUp();
+  operations_->SetScheduledTask(false);
+  // Quit or the close box during the back-up ended the program: no shutdown.
+  if (shutdownAfter && !ending_) shutdown_->ShutDownComputer(kShutdownNoticeMilliseconds);
 }
 
 void MainWindow::InitialiseMainWindow() {
@@ -107,6 +125,7 @@ void MainWindow::cmdQuit_MouseUp() {
 }
 
 void MainWindow::EndProgram() {
+  ending_ = true;
   QApplication::closeAllWindows();
   QCoreApplication::quit();
 }
@@ -116,6 +135,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   // call stack below this event: stop it, so that the event loop can end once
   // the walk has returned instead of copying on unseen.
   event->accept();
+  ending_ = true;
   if (operations_->OperationRunning()) operations_->StopForEnding();
   QCoreApplication::quit();
 }

@@ -143,6 +143,10 @@ bool OptionsPanel::SaveSetupOnQuit() const {
   return CheckValue(chkSaveSetupOnQuit) == 1;
 }
 
+void OptionsPanel::TickSaveSetupOnQuit() {
+  SetCheckValue(chkSaveSetupOnQuit, 1);
+}
+
 void OptionsPanel::FillChoices(engine::OperationChoices& choices) const {
   const QVariant days = cboModifiedSince->currentData();
   choices.modifiedSinceText = ProgramText(cboModifiedSince->currentText());

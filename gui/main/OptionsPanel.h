@@ -50,6 +50,8 @@ class OptionsPanel final : public QObject {
 
   bool DetailedReportsSuppressed() const;
   bool SaveSetupOnQuit() const;
+  // An unattended run ticks the box: a later Quit saves the setup for the next run.
+  void TickSaveSetupOnQuit();
   // The modified-since entry as the operations read it.
   void FillChoices(engine::OperationChoices& choices) const;
 
