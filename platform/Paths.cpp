@@ -73,4 +73,26 @@ std::string FindDataFile(const std::string& name) {
   return FirstExistingFile(DataFileCandidates(ProgramFolder(), name));
 }
 
+std::vector<std::string> IconFileCandidates(const std::string& programFolder,
+                                            const std::string& name) {
+  if (programFolder.empty()) return {};
+  const std::string folder = WithoutTrailingSeparators(programFolder);
+  const std::string beside = PathInFolder(folder, "icons");
+  const std::string theme = PathInFolder(ParentFolder(folder), "share/icons/hicolor");
+  const std::string svg = name + ".svg", png = name + ".png";
+  return {PathInFolder(beside, svg),
+          PathInFolder(beside, "48x48/" + png),
+          PathInFolder(beside, "256x256/" + png),
+          PathInFolder(theme, "scalable/apps/" + svg),
+          PathInFolder(theme, "48x48/apps/" + png),
+          PathInFolder(theme, "256x256/apps/" + png)};
+}
+
+std::vector<std::string> FindIconFiles(const std::string& name) {
+  std::vector<std::string> found;
+  for (const std::string& path : IconFileCandidates(ProgramFolder(), name))
+    if (!FirstExistingFile({path}).empty()) found.push_back(path);
+  return found;
+}
+
 }  // namespace platform

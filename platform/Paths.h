@@ -28,4 +28,14 @@ std::string FirstExistingFile(const std::vector<std::string>& candidates);
 // candidates that exists; "" when none does.
 std::string FindDataFile(const std::string& name);
 
+// The places where the program's icon `name` may lie, as a drawing (name.svg)
+// and as pictures of 48 and 256 pixels (name.png): in icons/ of programFolder
+// (the build tree, a portable copy), then in the hicolor theme of share/icons
+// beside programFolder's parent (an installation, wherever its prefix).
+std::vector<std::string> IconFileCandidates(const std::string& programFolder,
+                                            const std::string& name);
+
+// The running program's icon files: those of the candidates that exist.
+std::vector<std::string> FindIconFiles(const std::string& name);
+
 }  // namespace platform

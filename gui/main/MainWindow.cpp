@@ -17,6 +17,7 @@
 #include "gui/widgets/ButtonRelease.h"
 #include "gui/widgets/FocusFollowsMouse.h"
 #include "gui/widgets/FormRoutines.h"
+#include "gui/widgets/ProgramIcon.h"
 #include "platform/qt/Twips.h"
 #include "setup/SetupFile.h"
 
@@ -40,6 +41,8 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
       cmdQuit(MenuButton(fraMenu, "cmdQuit", "Quit", kQuitTop)),
       refreshTimer(Named(new QTimer(this), "refreshTimer")) {
   resize(platform::TwipsToPixels(kWindowWidth), platform::TwipsToPixels(kMenuTop + kMenuHeight));
+  // The program's other windows lie over this one and take its icon.
+  setWindowIcon(ProgramIcon());
   PutMenuFirstInTabOrder();
   ConnectEvents();
 }

@@ -1,5 +1,6 @@
 // The application object every window needs, made before anything is asked or
-// shown, and its event loop: the program's entry reaches Qt Widgets only here.
+// shown, named after the program's desktop entry, and its event loop: the
+// program's entry reaches Qt Widgets only here.
 #pragma once
 
 #include <memory>

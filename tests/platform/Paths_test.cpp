@@ -33,6 +33,17 @@ TEST(DataFileCandidates, BesideTheProgramFirstThenTheInstalledShareFolder) {
         << c.programFolder;
 }
 
+TEST(IconFileCandidates, InIconsBesideTheProgramThenInTheInstalledHicolorTheme) {
+  EXPECT_EQ(platform::IconFileCandidates("/opt/qm/bin/", "app.id"),
+            (std::vector<std::string>{"/opt/qm/bin/icons/app.id.svg",
+                                      "/opt/qm/bin/icons/48x48/app.id.png",
+                                      "/opt/qm/bin/icons/256x256/app.id.png",
+                                      "/opt/qm/share/icons/hicolor/scalable/apps/app.id.svg",
+                                      "/opt/qm/share/icons/hicolor/48x48/apps/app.id.png",
+                                      "/opt/qm/share/icons/hicolor/256x256/apps/app.id.png"}));
+  EXPECT_TRUE(platform::IconFileCandidates("", "app.id").empty());
+}
+
 TEST(FirstExistingFile, TakesTheFirstRegularFileAndSkipsFoldersAndBrokenLinks) {
   TestTree tree;
   const std::string missing = tree.Path("missing");
