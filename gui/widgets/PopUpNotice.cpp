@@ -1,6 +1,7 @@
 #include "gui/widgets/PopUpNotice.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QTimer>
 
@@ -23,18 +24,24 @@ namespace gui {
 PopUpNotice::PopUpNotice(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       lblMessage(new QLabel(this)),
-      Timer1(new QTimer(this)) {
+      Timer1(new QTimer(this)),
+      border_(new QFrame(this)) {
   lblMessage->setObjectName(QStringLiteral("lblMessage"));
   Timer1->setObjectName(QStringLiteral("Timer1"));
   setStyleSheet(QStringLiteral("gui--PopUpNotice { background: white; }"));
   setModal(true);
   lblMessage->setGeometry(0, 0, TwipsToPixels(kDesignLabelWidth),
                           TwipsToPixels(kDesignLabelHeight));
-  // No title bar frames the notice, and the text fills the window: the text's
-  // own thin line is the window's border.
-  lblMessage->setFrameStyle(QFrame::Box | QFrame::Plain);
-  lblMessage->setLineWidth(1);
-  lblMessage->setAlignment(Qt::AlignCenter);
+  // No title bar frames the notice: a thin line of its own does, drawn over the
+  // text, which may be taller than the window, and letting clicks through to it.
+  border_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  border_->setLineWidth(1);
+  border_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  border_->raise();
+  // Centred across, from the top down: a notice placed in a form is lower than
+  // its text, whose height stays as designed, and centred downwards as well the
+  // text's last line would fall below the window.
+  lblMessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lblMessage->setWordWrap(true);
   lblMessage->setAutoFillBackground(true);
   QPalette colours = lblMessage->palette();
@@ -91,6 +98,11 @@ void PopUpNotice::CloseNotice() {
 
 void PopUpNotice::reject() {
   CloseNotice();
+}
+
+void PopUpNotice::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  border_->setGeometry(rect());
 }
 
 bool PopUpNotice::eventFilter(QObject* watched, QEvent* event) {

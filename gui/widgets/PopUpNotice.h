@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+class QFrame;
 class QLabel;
 class QTimer;
 
@@ -35,13 +36,15 @@ class PopUpNotice final : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Escape closes the notice as a click does, its timer with it.
   void reject() override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void ShowUntilClosed(std::uint16_t milliseconds);
   void CloseNotice();
 
   QLabel* lblMessage;
-  QTimer* Timer1;  // the display time
+  QTimer* Timer1;   // the display time
+  QFrame* border_;  // the window's thin line, over the text
 };
 
 }  // namespace gui

@@ -139,4 +139,36 @@ TEST(PopUpInForm, MovesWithTheFormAndKeepsTheTextHeight) {
   EXPECT_EQ(popUp.pos(), first + QPoint(60, 30));
 }
 
+// The shutdown notice is 1000 twips high and its text keeps its 1740: all of its
+// lines must still be seen, inside the window's border.
+TEST(PopUpInForm, ShowsEveryLineOfATextTallerThanTheNotice) {
+  QWidget form;
+  form.setGeometry(100, 50, 720, 480);
+  form.show();
+  gui::PopUpNotice popUp;
+  QImage shot;
+  WhileShown(popUp, [&] {
+    shot = popUp.grab().toImage();
+    popUp.Timer1_Timer();
+  });
+  popUp.PopUpInForm(form, "\nFirst line of the notice.\nSecond line of the notice.", 6000, 1000,
+                    60000, 300, 360);
+
+  // Rows with the text's blue in them, in runs: one run for each line shown.
+  int runs = 0;
+  bool inRun = false;
+  for (int y = 1; y < shot.height() - 1; ++y) {
+    bool text = false;
+    for (int x = 1; x < shot.width() - 1 && !text; ++x) {
+      const QColor colour = shot.pixelColor(x, y);
+      text = colour.blue() > colour.red() + 60;
+    }
+    if (text && !inRun) ++runs;
+    inRun = text;
+  }
+  EXPECT_EQ(runs, 2);
+  // The window's own thin line runs along its bottom too, below the text's end.
+  EXPECT_LT(qGray(shot.pixel(shot.width() / 2, shot.height() - 1)), 128);
+}
+
 }  // namespace
