@@ -38,10 +38,6 @@ PopUpNotice::PopUpNotice(QWidget* parent)
   border_->setLineWidth(1);
   border_->setAttribute(Qt::WA_TransparentForMouseEvents);
   border_->raise();
-  // Centred across, from the top down: a notice placed in a form is lower than
-  // its text, whose height stays as designed, and centred downwards as well the
-  // text's last line would fall below the window.
-  lblMessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lblMessage->setWordWrap(true);
   lblMessage->setAutoFillBackground(true);
   QPalette colours = lblMessage->palette();
@@ -82,6 +78,11 @@ void PopUpNotice::PopUpInForm(const QWidget& owner, const std::string& message,
 }
 
 void PopUpNotice::ShowUntilClosed(std::uint16_t milliseconds) {
+  // Centred in a text that fills the window; in one taller than the window (a
+  // notice in a form keeps the designed height) from the top, so that its last
+  // line stays inside.
+  const bool taller = lblMessage->height() > height();
+  lblMessage->setAlignment(taller ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignCenter);
   Timer1->setInterval(milliseconds);
   Timer1->start();
   exec();  // a local event loop: the caller waits, timers elsewhere keep firing
