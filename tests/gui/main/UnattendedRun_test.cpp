@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,26 @@ gui::PopUpNotice* ShownNotice(const QWidget& window) {
   for (gui::PopUpNotice* notice : window.findChildren<gui::PopUpNotice*>())
     if (notice->isVisible()) return notice;
   return nullptr;
+}
+
+// Acts on the first pop-up notice of the window shown from now on, inside the
+// notice's own event loop; one never shown fails the test instead of hanging it.
+void OnNotice(QWidget& window, std::function<void(gui::PopUpNotice&)> action) {
+  auto* poll = new QTimer(&window);
+  auto waited = std::make_shared<QElapsedTimer>();
+  waited->start();
+  QObject::connect(poll, &QTimer::timeout, &window, [&window, poll, waited, action] {
+    gui::PopUpNotice* notice = ShownNotice(window);
+    if (notice == nullptr && waited->elapsed() < 20000) return;
+    poll->stop();
+    poll->deleteLater();
+    if (notice == nullptr) {
+      ADD_FAILURE() << "no notice was shown";
+      return;
+    }
+    action(*notice);
+  });
+  poll->start(5);
 }
 
 // What the program's entry does with its arguments once the window is loaded,
@@ -92,24 +113,8 @@ class UnattendedRun : public testing::Test {
     ::RunFromCommandLine(window, arguments);
   }
 
-  // Acts on the first pop-up notice shown from now on, inside its own event
-  // loop; one never shown fails the test instead of hanging it.
   void OnNotice(std::function<void(gui::PopUpNotice&)> action) {
-    auto* poll = new QTimer(&window);
-    auto* waited = new QElapsedTimer;
-    waited->start();
-    QObject::connect(poll, &QTimer::timeout, &window, [this, poll, waited, action] {
-      gui::PopUpNotice* notice = ShownNotice(window);
-      if (notice == nullptr && waited->elapsed() < 20000) return;
-      poll->deleteLater();
-      delete waited;
-      if (notice == nullptr) {
-        ADD_FAILURE() << "no notice was shown";
-        return;
-      }
-      action(*notice);
-    });
-    poll->start(5);
+    ::OnNotice(window, std::move(action));
   }
   void ClickNotice() {
     OnNotice([](gui::PopUpNotice& notice) {
@@ -289,14 +294,7 @@ TEST_F(UnattendedRun, ABackUpThatFailsFindsNothingOrIsCancelledStillLeadsToTheSh
     }
     for (std::size_t i = 0; i < c.messages.size(); ++i) fresh.prompts.Ok();
     fresh.prompts.Ok();  // "Shutdown cancelled"
-    auto* poll = new QTimer(&main);
-    QObject::connect(poll, &QTimer::timeout, &main, [&main, poll] {
-      if (gui::PopUpNotice* notice = ShownNotice(main)) {
-        poll->stop();
-        notice->Timer1_Timer();
-      }
-    });
-    poll->start(5);
+    ::OnNotice(main, [](gui::PopUpNotice& notice) { notice.Timer1_Timer(); });
 
     ::RunFromCommandLine(main, {"shutdown"});
 
