@@ -77,7 +77,11 @@ FolderPanel::FolderPanel(QWidget& window, QGroupBox& menu, Host& host, const Ser
     releases.Attach(cmdSpecifyDirectory[index],
                     [this, index] { cmdSpecifyDirectory_MouseUp(index); });
     txbDirectory[index]->installEventFilter(this);
+    connect(cmdClearFolder[index], &QPushButton::clicked, this,
+            [this, index] { cmdClearFolder_Click(index); });
   }
+  releases.Attach(cmdSelectSubfolders, [this] { cmdSelectSubfolders_MouseUp(); });
+  connect(cmdRemoveSubfolder, &QPushButton::clicked, this, &FolderPanel::cmdRemoveSubfolder_Click);
   connect(chkIncludeSubfolders, &QCheckBox::clicked, this,
           &FolderPanel::chkIncludeSubfolders_Click);
   connect(cboIncludedFolders, &QComboBox::activated, this, &FolderPanel::cboIncludedFolders_Click);

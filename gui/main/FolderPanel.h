@@ -24,6 +24,7 @@ namespace gui {
 
 class ButtonRelease;
 class FocusFollowsMouse;
+class SubfolderSelectionWindow;
 
 class FolderPanel final : public QObject {
   Q_OBJECT
@@ -90,6 +91,15 @@ class FolderPanel final : public QObject {
   void OfferTheOtherFolder(int index);
   void txbDirectory_MouseUp(int index);  // how to specify a folder
   std::string Caption(int index) const;  // of a folder button
+  void SetFolderToolTip(int index);      // the whole text when it is long
+  void cmdClearFolder_Click(int index);  // source or target forgotten
+
+  // The included list (gui/main/IncludedFolders.cpp).
+  void cmdSelectSubfolders_MouseUp();
+  SubfolderSelectionWindow& SelectionWindow();
+  void PlaceSelectionWindow();
+  void cmdRemoveSubfolder_Click();
+
 
   // The displays (gui/main/FolderDisplays.cpp).
   void ShowNoSource();
@@ -112,6 +122,7 @@ class FolderPanel final : public QObject {
   // handler, so that the nested run does not ask again.
   bool askingForOtherFolder_ = false;
   bool targetShownEmpty_ = false;
+  SubfolderSelectionWindow* selection_ = nullptr;  // made at its first use, then kept
 
   std::array<QPushButton*, 2> cmdSpecifyDirectory{};  // 0 source, 1 target
   QPushButton* cmdSelectSubfolders;

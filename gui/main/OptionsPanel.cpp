@@ -55,6 +55,7 @@ OptionsPanel::OptionsPanel(QWidget& window, PartHost& host, const Services& serv
   txbFileExtension->setMaxLength(6);
   cboModifiedSince->setGeometry(platform::TwipsRect(kRight, kModifiedSinceTop, 4200, kBoxHeight));
   focus.Add(cmdClearFolder2);
+  connect(cmdClearFolder2, &QPushButton::clicked, this, &OptionsPanel::cmdClearFolder2_Click);
   txbFileExtension->installEventFilter(this);
   txbExcludedFilepaths->installEventFilter(this);
   connect(chkSuppressDetailedReports, &QCheckBox::stateChanged, this,
@@ -152,6 +153,11 @@ void OptionsPanel::FillChoices(engine::OperationChoices& choices) const {
 void OptionsPanel::txbExcludedFilepaths_LostFocus() {
   txbExcludedFilepaths->setToolTip(
       WidgetText(setup::ToolTipForLongText(TextOf(txbExcludedFilepaths), kMaxLenWithoutToolTip)));
+}
+
+void OptionsPanel::cmdClearFolder2_Click() {
+  txbExcludedFilepaths->clear();
+  txbExcludedFilepaths->setToolTip(QString());
 }
 
 void OptionsPanel::chkSuppressDetailedReports_Click() {

@@ -58,6 +58,7 @@ class OptionsPanel final : public QObject {
 
  private:
   void txbExcludedFilepaths_LostFocus();
+  void cmdClearFolder2_Click();
   void chkSuppressDetailedReports_Click();
   void cboModifiedSince_Click();
 
