@@ -81,6 +81,7 @@ FolderPanel::FolderPanel(QWidget& window, QGroupBox& menu, Host& host, const Ser
             [this, index] { cmdClearFolder_Click(index); });
   }
   releases.Attach(cmdSelectSubfolders, [this] { cmdSelectSubfolders_MouseUp(); });
+  releases.Attach(cmdCreateSubFolder, [this] { cmdCreateSubFolder_MouseUp(); });
   connect(cmdRemoveSubfolder, &QPushButton::clicked, this, &FolderPanel::cmdRemoveSubfolder_Click);
   connect(chkIncludeSubfolders, &QCheckBox::clicked, this,
           &FolderPanel::chkIncludeSubfolders_Click);

@@ -100,6 +100,12 @@ class FolderPanel final : public QObject {
   void PlaceSelectionWindow();
   void cmdRemoveSubfolder_Click();
 
+  // A new subfolder of the target (gui/main/TargetSubfolder.cpp).
+  void cmdCreateSubFolder_MouseUp();
+  bool TargetMayTakeSubfolder(const std::string& caption);
+  std::string AskSubfolderName(const std::string& caption);
+  bool MakeSubfolder(const std::string& path, const std::string& caption);
+  void OfferSubfolderAsTarget(const std::string& path, const std::string& caption);
 
   // The displays (gui/main/FolderDisplays.cpp).
   void ShowNoSource();
