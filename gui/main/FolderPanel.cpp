@@ -17,6 +17,7 @@
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
+#include "setup/FolderRefusal.h"
 
 namespace gui {
 
@@ -169,6 +170,28 @@ bool FolderPanel::FocusMissingFolder() {
 void FolderPanel::ClearSource() {
   SetPath(txbDirectory[kSource], "");
   RefreshSourceFolderDisplay();
+}
+
+void FolderPanel::DropFoldersNotToUse() {
+  DropRefusedTarget();
+  DropMissingFolders();
+}
+
+// A setup file is input from anyone: its target passes the folder dialog's
+// rules, or it goes.
+void FolderPanel::DropRefusedTarget() {
+  Setup folders;
+  ReadInto(folders);
+  const setup::FolderRefusal refusal = setup::RefusedFolder(services_.fs, services_.texts, folders);
+  if (!refusal.targetRefused()) return;
+  if (host_.StartupCompleted()) {
+    if (refusal.reason == setup::FolderRefusal::Reason::WriteProtected)
+      services_.prompts.Inform(refusal.text, setup::kWriteProtectedTitle,
+                               platform::Icon::Information);
+    else
+      services_.prompts.Inform(refusal.text, Caption(kTarget), platform::Icon::Exclamation);
+  }
+  SetPath(txbDirectory[kTarget], "");
 }
 
 void FolderPanel::DropMissingFolders() {

@@ -72,9 +72,10 @@ class FolderPanel final : public QObject {
   void HideTargetLines();
   // The user agreed to drop a missing source.
   void ClearSource();
-  // After a setup file is read: folders that are gone are dropped, silently
-  // during start-up, else with a message or a question.
-  void DropMissingFolders();
+  // After a setup file is read: a target the folder dialog would refuse, then
+  // folders that are gone, are dropped; silently during start-up, else with the
+  // dialog's message, a message or a question.
+  void DropFoldersNotToUse();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -106,6 +107,10 @@ class FolderPanel final : public QObject {
   std::string AskSubfolderName(const std::string& caption);
   bool MakeSubfolder(const std::string& path, const std::string& caption);
   void OfferSubfolderAsTarget(const std::string& path, const std::string& caption);
+
+  // Loading (gui/main/FolderPanel.cpp).
+  void DropRefusedTarget();
+  void DropMissingFolders();
 
   // The displays (gui/main/FolderDisplays.cpp).
   void ShowNoSource();

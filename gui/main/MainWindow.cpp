@@ -102,7 +102,7 @@ std::int16_t MainWindow::LoadOperationFile(const std::string& path) {
   Setup setup = ReadSetup();
   const int result = setup::ReadSetupFile(services_.fs, path, setup);
   WriteSetup(setup);
-  folders_->DropMissingFolders();
+  folders_->DropFoldersNotToUse();
   return static_cast<std::int16_t>(result);
 }
 

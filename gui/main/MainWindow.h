@@ -48,7 +48,9 @@ class MainWindow final : public QWidget, private FolderPanel::Host, private Oper
   void WriteSetup(const Setup& setup);
   void ClearSetup() override;
   void RememberSetup();  // the snapshot for "Restore setup"
-  // 0 when the whole file was read, 62 when it ended early, else the error number.
+  // Every setup file is read here: 0 when the whole file was read, 62 when it
+  // ended early, else the error number. A target the folder dialog would
+  // refuse, and folders that are gone, are dropped.
   std::int16_t LoadOperationFile(const std::string& path);
 
   void FocusNextStep() override;
