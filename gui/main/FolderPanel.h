@@ -31,7 +31,7 @@ class FolderPanel final : public QObject {
 
  public:
   // What the panel asks of the window it is part of.
-  class Host : public PartHost {
+  class Host : public virtual PartHost {
    public:
     // The whole setup back to its defaults (a target unreadable at start-up).
     virtual void ClearSetup() = 0;

@@ -34,7 +34,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
       folders_(new FolderPanel(*this, *fraMenu, *this, services, *releases_, *focus_)),
       operations_(new OperationRunner(*this, *fraMenu, *this, services, *releases_, *focus_)),
       options_(new OptionsPanel(*this, *this, services, *focus_)),
-      setupFiles_(new SetupFiles(*this, *fraMenu, services, *focus_)),
+      setupFiles_(new SetupFiles(*this, *fraMenu, *this, services, *releases_, *focus_)),
       cmdQuit(MenuButton(fraMenu, "cmdQuit", "Quit", kQuitTop)),
       refreshTimer(Named(new QTimer(this), "refreshTimer")) {
   resize(platform::TwipsToPixels(kWindowWidth), platform::TwipsToPixels(kMenuTop + kMenuHeight));
@@ -84,8 +84,7 @@ void MainWindow::WriteSetup(const Setup& setup) {
 }
 
 void MainWindow::ClearSetup() {
-  options_->Clear();
-  folders_->Clear();
+  ClearSetupFields();
   setupFiles_->HideSaveMenu();
   fraMenu->setEnabled(true);
   ShowLowerArea();
@@ -97,8 +96,17 @@ void MainWindow::RememberSetup() {
   options_->RememberPauseAfterFirstCopy(snapshot.pauseAfterFirstCopy);
 }
 
+void MainWindow::ClearSetupFields() {
+  options_->Clear();
+  folders_->Clear();
+}
+
 std::int16_t MainWindow::LoadOperationFile(const std::string& path) {
-  ClearSetup();
+  // A setup menu that loads ("Load setup from last run") stays open.
+  if (setupFiles_->SaveFrameOpen())
+    ClearSetupFields();
+  else
+    ClearSetup();
   Setup setup = ReadSetup();
   const int result = setup::ReadSetupFile(services_.fs, path, setup);
   WriteSetup(setup);
@@ -198,6 +206,20 @@ void MainWindow::RefreshFolderDisplays() {
 
 void MainWindow::QuitAfterRun() {
   cmdQuit_MouseUp();
+}
+
+void MainWindow::DescribeFolders(bool askIfTargetUnreadable) {
+  folders_->RefreshSourceFolderDisplay();
+  folders_->RefreshTargetFolderDisplay(askIfTargetUnreadable);
+}
+
+void MainWindow::EnableMenu(bool enabled) {
+  fraMenu->setEnabled(enabled);
+  ShowLowerArea();
+}
+
+void MainWindow::ShowSaveSetupOnQuit(bool shown) {
+  options_->ShowSaveSetupOnQuit(shown);
 }
 
 }  // namespace gui

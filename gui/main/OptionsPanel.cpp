@@ -132,6 +132,10 @@ void OptionsPanel::RefreshSkipListClearButton() {
   cmdClearFolder2->setVisible(!txbExcludedFilepaths->text().isEmpty());
 }
 
+void OptionsPanel::ShowSaveSetupOnQuit(bool shown) {
+  chkSaveSetupOnQuit->setVisible(shown);
+}
+
 void OptionsPanel::RefreshPauseAfterFirstCopy() {
   chkPauseAfterFirstCopy->setEnabled(CheckValue(chkSuppressDetailedReports) == 0);
 }
