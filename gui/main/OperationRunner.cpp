@@ -136,6 +136,8 @@ void OperationRunner::RunOperation(engine::Operation operation) {
       services_.events,  services_.clock, services_.texts};
   if (engine::ValidateOperation(ctx, *this)) RunCheckedOperation(ctx);
   operationRunning_ = false;
+  // Whatever disabled the button during the run, the report is on offer now.
+  RefreshReportScreenButton();
   endingDuringRun_ = false;
   if (quitWhenRunEnds_) {
     quitWhenRunEnds_ = false;
