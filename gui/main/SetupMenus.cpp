@@ -112,13 +112,13 @@ void SetupFiles::cmdDontSaveSetup_Click() {
 
 void SetupFiles::cmdSaveSetupForNextRun_Click() {
   if (blnLoadSetupMode) {
-    // The frame stays open until "Not now".
+    // The frame stays open until "Not now"; the save-on-quit box, which it
+    // would cover but for the box's end, comes back when the frame closes.
     host_.LoadSetupFromLastRun();
   } else {
     SaveLastRunSetup(true);
     CloseSaveFrame();
   }
-  host_.ShowSaveSetupOnQuit(true);
   SetupStored();
 }
 

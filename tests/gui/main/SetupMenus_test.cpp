@@ -254,7 +254,8 @@ TEST_F(SetupMenus, LoadSetupFromLastRunKeepsTheFrameOpenUntilNotNow) {
   EXPECT_TRUE(Shown("fraSaveSetup"));
   EXPECT_FALSE(Get("fraMenu")->isEnabled());
   EXPECT_FALSE(Shown("fraCopyright"));
-  Click("cmdSaveSetupInBothWays");  // "Not now"
+  EXPECT_FALSE(Shown("chkSaveSetupOnQuit"));  // under the frame
+  Click("cmdSaveSetupInBothWays");            // "Not now"
   ExpectMenuClosed();
   EXPECT_TRUE(harness.prompts.Asked().empty());
 }
