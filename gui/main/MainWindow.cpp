@@ -183,8 +183,7 @@ void MainWindow::RestoreFileExistenceNote() {
 }
 
 void MainWindow::ForgetSetupFile() {
-  setupFiles_->ClearFileName();
-  setupFiles_->HideFileBox();
+  setupFiles_->ClearSetupFileName();
 }
 
 void MainWindow::BeginWalk(const std::string& trimmedSkipList) {

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 #include "common/Messages.h"
 #include "common/text/Text.h"
