@@ -65,7 +65,7 @@ std::string StateFolder() {
 
 std::string RuntimeFolder() {
   if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg != nullptr && xdg[0] == '/')
-    return WithoutTrailingSeparators(xdg);
+    return PathInFolder(WithoutTrailingSeparators(xdg), "quillmere");
   return "/tmp/quillmere-" + std::to_string(getuid());
 }
 

@@ -19,10 +19,10 @@ std::string AppDataFolder();
 // trailing separator; "" when neither can be determined.
 std::string StateFolder();
 
-// The per-user folder for small files that live only while their program runs:
-// $XDG_RUNTIME_DIR, else /tmp/quillmere-<uid> (cron and some CI jobs have no
-// runtime folder). The second is only named here; whoever uses it must make it
-// and check that it is the user's own.
+// The program's per-user folder for small files that live only while a run
+// does: quillmere in $XDG_RUNTIME_DIR, else /tmp/quillmere-<uid> (cron and some
+// CI jobs have no runtime folder). It is only named here; whoever uses it must
+// make it and check that it is the user's own.
 std::string RuntimeFolder();
 
 // The places where the data file `name` (the catalogue, the help text) may lie,

@@ -93,7 +93,7 @@ TEST(PerUserFolders, XdgVariablesWhenAbsoluteElseTheHomeFolderOrTmp) {
   };
   const std::string tmp = "/tmp/quillmere-" + std::to_string(getuid());
   const Case cases[] = {
-      {"/var/xdg//", "/var/xdg", "/var/xdg"},
+      {"/var/xdg//", "/var/xdg", "/var/xdg/quillmere"},
       {"relative/xdg", "/home/ann/.local/state", tmp},
       {"", "/home/ann/.local/state", tmp},
       {nullptr, "/home/ann/.local/state", tmp},
