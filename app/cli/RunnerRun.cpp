@@ -22,9 +22,6 @@ namespace {
 
 using engine::Operation;
 
-constexpr const char* kSourceNotSpecified = "The source disk or folder must first be specified.";
-constexpr const char* kTargetNotSpecified = "The target disk or folder must first be specified.";
-
 // What the driver's checks would do to the main window; the runner has none.
 class RunnerHost final : public engine::OperationHost {
  public:
@@ -161,12 +158,12 @@ bool ButtonChecks(Run& r, Operation operation, const std::string& caption) {
   platform::Prompts& prompts = r.services.prompts;
   const Setup& setup = r.setup;
   if (setup.sourceFolder.empty()) {
-    prompts.Inform(kSourceNotSpecified, caption, platform::Icon::Information);
+    prompts.Inform(engine::kSourceNotSpecified, caption, platform::Icon::Information);
     return false;
   }
   if (operation == Operation::ListFolders) return true;
   if (setup.targetFolder.empty()) {
-    prompts.Inform(kTargetNotSpecified, caption, platform::Icon::Information);
+    prompts.Inform(engine::kTargetNotSpecified, caption, platform::Icon::Information);
     return false;
   }
   bool permissionDenied = false;

@@ -1,20 +1,14 @@
 #include "app/cli/SchedulerPrompts.h"
 
 #include "common/text/Text.h"
+#include "engine/OperationDriver.h"
 
 namespace cli {
 
-namespace {
-
-// The title of the driver's question whether to make a missing target.
-constexpr const char* kCreateFolderTitle = "Create folder";
-
-}  // namespace
-
 platform::Answer SchedulerPrompts::Answer(const platform::Message& message) const {
   if (message.buttons == platform::Buttons::Ok) return platform::Answer::Ok;
-  return message.title == kCreateFolderTitle && createTarget_ ? platform::Answer::Yes
-                                                              : platform::Answer::No;
+  return message.title == engine::kCreateFolderTitle && createTarget_ ? platform::Answer::Yes
+                                                                      : platform::Answer::No;
 }
 
 platform::Answer SchedulerPrompts::ShowMessage(const platform::Message& message) {
@@ -24,7 +18,7 @@ platform::Answer SchedulerPrompts::ShowMessage(const platform::Message& message)
   if (message.buttons != platform::Buttons::YesNo) return answer;
   if (answer == platform::Answer::Yes) {
     Note("answered Yes (--create-target)");
-  } else if (message.title == kCreateFolderTitle) {
+  } else if (message.title == engine::kCreateFolderTitle) {
     Note("answered No; give --create-target to have a missing target folder made");
   } else {
     Note("answered No");
