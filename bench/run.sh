@@ -202,7 +202,8 @@ runner_setup() {
 # Runs the tool, the window-driven engine and the runner REPEAT times each,
 # alternating, after the same setup, and prints one row: the three median times,
 # the runner against the tool and its goal, and the runner's peak memory. The
-# runner's logs go to the scratch folder, not to the user's.
+# runner's logs and its record of the target it holds go to the scratch folder,
+# not to the user's.
 compare_runner() {
   local title=$1 goal=$2 label=$3 setup=$4 setup_args=() tool=()
   shift 4
@@ -212,8 +213,9 @@ compare_runner() {
   shift
   local operation=$1 source=$2 target=$3 i
   runner_setup "$source" "$target"
-  local runner=(env XDG_STATE_HOME="$SCRATCH/runner-state" "$RUNNER" --setup "$SCRATCH/runner.qmb"
-                --summary-only "$operation")
+  mkdir -p -m 700 "$SCRATCH/runner-runtime"
+  local runner=(env XDG_STATE_HOME="$SCRATCH/runner-state" XDG_RUNTIME_DIR="$SCRATCH/runner-runtime"
+                "$RUNNER" --setup "$SCRATCH/runner.qmb" --summary-only "$operation")
   local tool_results="$SCRATCH/tool.results" engine_results="$SCRATCH/engine.results"
   local runner_results="$SCRATCH/runner.results"
   : >"$tool_results"
@@ -267,7 +269,8 @@ runner_rows() {
   compare_runner "back up new and modified, nothing changed" 1.0 "rsync -a" up_to_date_target \
     "$src" "$SCRATCH/mirror" -- rsync -a "$src/" "$SCRATCH/mirror/" -- \
     backup-modified "$src" "$SCRATCH/mirror"
-  rm -rf "$SCRATCH/runner-state" "$SCRATCH/runner.qmb" "$SCRATCH"/runner.results
+  rm -rf "$SCRATCH/runner-state" "$SCRATCH/runner-runtime" "$SCRATCH/runner.qmb" \
+    "$SCRATCH"/runner.results
 }
 
 main() {
