@@ -1,13 +1,14 @@
 // The program's entry: --help and --version, the locale, the application, the
 // services, the catalogue, then the main window's load event.
-#include <QApplication>
 #include <clocale>
 #include <cstdio>
+#include <optional>
+#include <string>
 
-#include "app/CommandLine.h"
 #include "app/InformationOptions.h"
 #include "app/ProgramText.h"
 #include "gui/main/MainWindow.h"
+#include "gui/widgets/Application.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/PosixFileSystem.h"
@@ -30,8 +31,7 @@ int main(int argc, char** argv) {
     return std::fputs(reply->c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
 
   std::setlocale(LC_ALL, "");
-  QApplication application(argc, argv);
-  const std::string commandLine = app::CommandLineText(argc, argv);  // Qt's own options removed
+  gui::Application application(argc, argv);
 
   platform::QtPrompts prompts;
   common::MessageCatalogue texts;
@@ -41,8 +41,8 @@ int main(int argc, char** argv) {
   platform::SystemClock clock;
   platform::SettingsRecordStore records(RecordFilePath());
   platform::PosixFileSystem fs;
-  MainWindow window({texts, prompts, events, clock, records, fs});
+  gui::MainWindow window({texts, prompts, events, clock, records, fs});
   prompts.SetOwner(&window);
-  window.Form_Load(commandLine);
-  return QApplication::exec();
+  window.Form_Load();
+  return application.Exec();
 }

@@ -160,6 +160,19 @@ up_to_date_target() {
   settle "$1" "$2"
 }
 
+# syscalls_per_file LABEL FILES SETUP-FUNCTION SETUP-ARGS -- COMMAND...: the
+# system calls one run makes (strace -c, children included) per file copied.
+syscalls_per_file() {
+  local label=$1 files=$2 setup=$3 setup_args=()
+  shift 3
+  while [ "$1" != -- ]; do setup_args+=("$1"); shift; done
+  shift
+  "$setup" "${setup_args[@]}"
+  strace -f -c -o "$SCRATCH/strace.txt" "$@" >/dev/null 2>&1 || true
+  awk -v label="$label" -v files="$files" '$NF == "total" { calls = $(NF - 2) } END {
+    printf "  %-24s %8.1f system calls per file\n", label, calls / files }' "$SCRATCH/strace.txt"
+}
+
 check_copy() {
   if diff -rq "$1" "$2" >/dev/null; then
     echo "  check: the engine's copy of $(basename "$1") equals its source"
@@ -289,6 +302,13 @@ main() {
   compare "back up all files into an empty target (100,000)" 1.1 "cp -a" fresh_target "$src" "$target" \
     -- cp -a "$src/." "$target" -- backup-all "$src" "$target"
   check_copy "$src" "$target"
+  # The engine ends every copying run with a flush of the target disk (syncfs),
+  # which its times above include: against cp, the same work is cp and a sync.
+  compare "back up all files, flushed (10,000)" 1.1 "cp -a && sync" fresh_target \
+    "$SCRATCH/small" "$target" -- sh -c 'cp -a "$1/." "$2" && sync' sh "$SCRATCH/small" "$target" \
+    -- backup-all "$SCRATCH/small" "$target"
+  compare "back up all files, flushed (100,000)" 1.1 "cp -a && sync" fresh_target "$src" \
+    "$target" -- sh -c 'cp -a "$1/." "$2" && sync' sh "$src" "$target" -- backup-all "$src" "$target"
   compare "back up new and modified, nothing changed" 1.0 "rsync -a" up_to_date_target \
     "$src" "$SCRATCH/mirror" -- rsync -a "$src/" "$SCRATCH/mirror/" -- \
     backup-modified "$src" "$SCRATCH/mirror"
@@ -298,12 +318,23 @@ main() {
   compare "back up one 1 GiB file" 1.1 "cp" fresh_target "$SCRATCH/large" "$target" \
     -- cp "$SCRATCH/large/large.bin" "$target/" -- backup-all "$SCRATCH/large" "$target"
   check_copy "$SCRATCH/large" "$target"
+  compare "back up one 1 GiB file, flushed" 1.1 "cp && sync" fresh_target "$SCRATCH/large" \
+    "$target" -- sh -c 'cp "$1" "$2/" && sync' sh "$SCRATCH/large/large.bin" "$target" \
+    -- backup-all "$SCRATCH/large" "$target"
+  if command -v strace >/dev/null; then
+    echo
+    echo "back up all files into an empty target (10,000), system calls:"
+    syscalls_per_file "engine" 10000 fresh_target "$SCRATCH/small" "$target" \
+      -- "$ENGINE" backup-all "$SCRATCH/small" "$target"
+    syscalls_per_file "cp -a" 10000 fresh_target "$SCRATCH/small" "$target" \
+      -- cp -a "$SCRATCH/small/." "$target"
+  fi
   runner_rows
   echo
   awk -F'|' 'NR == 1 { small = $2 } NR == 2 { large = $2 } END {
     printf "engine peak memory: %.1f MiB at 10,000 files, %.1f MiB at 100,000 files (%+.1f MiB)\n",
            small / 1024, large / 1024, (large - small) / 1024 }' "$SCRATCH/peaks"
-  rm -rf "$target" "$SCRATCH"/*.results "$SCRATCH"/last-run.* "$SCRATCH/peaks"
+  rm -rf "$target" "$SCRATCH"/*.results "$SCRATCH"/last-run.* "$SCRATCH/peaks" "$SCRATCH/strace.txt"
   if [ "$KEEP" -eq 0 ]; then
     rm -rf "$SCRATCH/small" "$SCRATCH/tree" "$SCRATCH/mirror" "$SCRATCH/large" "$SCRATCH"/*.made
     rmdir "$SCRATCH" 2>/dev/null || true

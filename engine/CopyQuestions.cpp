@@ -1,7 +1,8 @@
 #include "engine/CopyQuestions.h"
 
+#include <cerrno>
+
 #include "common/Messages.h"
-#include "platform/ErrorOnFileOpen.h"
 
 namespace engine {
 
@@ -17,11 +18,13 @@ bool AskWhetherToTerminate(OperationContext& ctx, const std::string& message,
   return yes;
 }
 
-std::string FileOpenErrorText(const common::MessageCatalogue& texts, const std::string& path) {
-  switch (platform::ErrorOnFileOpen(path)) {
-    case platform::kOpenNoReadPermission: return texts.GetText(msg::kAccessDeniedOrInUse);
-    case platform::kOpenNotFound: return texts.GetText(msg::kFileNotFound);
-    default: return texts.GetText(msg::kCopyFailed);
+std::string CopyErrorText(const common::MessageCatalogue& texts, const platform::FsError& error) {
+  switch (error.systemError) {
+    case EACCES:
+    case EPERM: return texts.GetText(msg::kAccessDeniedOrInUse);
+    case ENOENT:
+    case ENOTDIR: return texts.GetText(msg::kFileNotFound);
+    default: return error.description;
   }
 }
 

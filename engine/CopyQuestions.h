@@ -1,5 +1,5 @@
 // The questions and reasons of a failed copy: whether to end the operation, and
-// what is known of why the copy failed.
+// why the copy failed.
 #pragma once
 
 #include <string>
@@ -14,9 +14,8 @@ namespace engine {
 bool AskWhetherToTerminate(OperationContext& ctx, const std::string& message,
                            bool blnEverySixthOnly);
 
-// Message 346, 347 or 172 for the platform's open-error code -2, -1 or another;
-// when the source opens fine the copy may have failed on either side, so 172
-// says only that the copy failed.
-std::string FileOpenErrorText(const common::MessageCatalogue& texts, const std::string& path);
+// Why a copy failed on the source side: message 346 for a refused file, 347 for
+// a missing one, else the system's own description of the copy's error.
+std::string CopyErrorText(const common::MessageCatalogue& texts, const platform::FsError& error);
 
 }  // namespace engine

@@ -24,12 +24,6 @@ bool FileExists(platform::FileSystem& fs, const std::string& path) {
   return !path.empty() && fs.FileExists(path);
 }
 
-bool ClearReadOnly(platform::FileSystem& fs, const std::string& path, mode_t mode) {
-  if ((mode & S_IWUSR) != 0) return true;
-  platform::FsError error;
-  return fs.SetPermissions(path, (mode & 07777) | S_IWUSR, error);
-}
-
 bool CalendarTimeFromUtc(const timespec& time, engine::dates::CalendarTime& calendar) {
   std::tm utc{};
   if (gmtime_r(&time.tv_sec, &utc) == nullptr) return false;

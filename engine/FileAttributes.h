@@ -1,5 +1,4 @@
-// File routines: existence, the read-only bit as it reads on this platform, and
-// a last-write time as UTC and local text stamps.
+// File routines: existence, and a last-write time as UTC and local text stamps.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +12,6 @@ namespace engine {
 
 // True for an existing regular file; false for a folder or an empty path.
 bool FileExists(platform::FileSystem& fs, const std::string& path);
-// Read-only is the owner's write bit clear. Sets that bit in the file's known mode
-// when it is clear; true when the file is not read-only afterwards.
-bool ClearReadOnly(platform::FileSystem& fs, const std::string& path, mode_t mode);
 
 // The calendar time (UTC) of a file time; false when it cannot be converted.
 bool CalendarTimeFromUtc(const timespec& time, engine::dates::CalendarTime& calendar);

@@ -1,18 +1,18 @@
 // The per-file step: classify, guard and copy one source file, keeping the
-// counts and the progress labels. Each file costs one stat of its target at most;
-// the source's size and time come from the folder listing.
+// counts and the progress labels. Each file costs one look at its target at
+// most (none where the target folder's listing shows the name is free); the
+// source's size and time come from the folder listing.
+#include <cerrno>
+
 #include "common/LineBreak.h"
 #include "common/Messages.h"
 #include "common/PathSeparator.h"
 #include "common/text/Text.h"
-#include "engine/CopyFile.h"
 #include "engine/CopyQuestions.h"
-#include "engine/FileAttributes.h"
 #include "engine/FileIsModified.h"
 #include "engine/FolderWalk.h"
 #include "engine/WalkFilters.h"
 #include "folders/DiskSpace.h"
-#include "folders/FolderServices.h"
 
 namespace engine {
 
@@ -20,24 +20,19 @@ namespace {
 
 using common::kCrLf;
 
+constexpr const char* kLinkReason =
+    "It is a symbolic link: nothing is written through a link in the target.";
+
 bool PatternAdmits(const std::string& pattern, const char* extension) {
   return pattern.empty() || pattern == extension;
 }
 
-}  // namespace
-
-// Whether T is an existing regular file, with its status. The target folder is
-// looked at once per folder; in a folder that did not exist no target can exist.
-bool FolderWalk::TargetFileStatus(FolderState& folder, const std::string& T,
-                                  platform::FileStatus& status) {
-  if (folder.target == TargetFolder::Unknown) {
-    folder.target =
-        ctx_.fs.FolderExists(folder.targetFolder) ? TargetFolder::Existed : TargetFolder::Missing;
-  }
-  if (folder.target != TargetFolder::Existed) return false;
-  platform::FsError error;
-  return ctx_.fs.Stat(T, status, error) && status.kind == platform::FileKind::File;
+std::string CaseTwinReason(const std::string& twin) {
+  return "The target cannot hold this name beside " + Visible(twin) +
+         ": the names differ only in case.";
 }
+
+}  // namespace
 
 FolderWalk::FileStepEnd FolderWalk::ProcessFile(FolderState& folder, const std::string& S,
                                                 const platform::FileEntry& source) {
@@ -46,13 +41,16 @@ FolderWalk::FileStepEnd FolderWalk::ProcessFile(FolderState& folder, const std::
                                ctx_.choices.modifiedSinceDays, todayJdn_, secondsWest_)) {
     return FileStepEnd::NextFile;
   }
-  const std::string& T = targetPath_.assign(folder.targetFolder).append(S, folder.strFolder.size());
-  platform::FileStatus target;
-  const bool targetExists = TargetFileStatus(folder, T, target);
-  bool copy =
-      operation == Operation::BackupAllFiles || Classify(folder, S, source, targetExists, target);
+  const std::string& T = targetPath_.assign(folder.targetFolder).append(source.name);
+  const TargetEntry target = LookUpTarget(folder, source.name);
+  const bool targetExists = target.kind == TargetKind::File;
+  bool copy = operation == Operation::BackupAllFiles || Classify(folder, S, source, target);
   if (operation == Operation::CheckBackupState || !copy) return FileStepEnd::NextFile;
   if (OversizedSystemOrSwapFile(S, source.size)) return FileStepEnd::NextFile;
+  if (target.kind == TargetKind::CaseTwin) {
+    return TargetNotWritten(S, T, CaseTwinReason(target.twin));
+  }
+  if (target.kind == TargetKind::Link) return TargetNotWritten(S, T, kLinkReason);
 
   if (!targetExists) {
     double freeBytes = 0;
@@ -63,32 +61,33 @@ FolderWalk::FileStepEnd FolderWalk::ProcessFile(FolderState& folder, const std::
       if (static_cast<double>(source.size) >= freeBytes) return InsufficientSpace(S, source.size);
     }
   }
-  if (folder.target == TargetFolder::Missing) {
-    if (!folders::CreateFolderPath(ctx_.fs, folder.targetFolder)) {
-      return TargetFolderNotCreated(folder.targetFolder);
+  std::string culprit;
+  switch (CreateTarget(folder, culprit)) {
+    case Creation::Failed: return TargetFolderNotCreated(folder.targetFolder);
+    case Creation::Link: return TargetFolderIsLink(culprit);
+    case Creation::Done: break;
+  }
+  if (targetExists && (target.status.mode & S_IWUSR) == 0) {
+    platform::FsError error;
+    if (!ctx_.fs.SetEntryPermissions(folder.targetOpen, source.name,
+                                     (target.status.mode & 07777) | S_IWUSR, error)) {
+      return ReadOnlyTarget(T);
     }
-    folder.target = TargetFolder::Created;
   }
-  if (targetExists) {
-    if (!engine::ClearReadOnly(ctx_.fs, T, target.mode)) return ReadOnlyTarget(T);
-  }
-  bool copied = false;
-  CopyTheFile(folder, S, T, copied);
-  return copied ? FileStepEnd::NextFile : CopyFailed(S);
+  return CopyTheFile(folder, S, T, source.name, targetExists);
 }
 
 // New or modified: counts it, writes its line and gives true (to be copied).
 bool FolderWalk::Classify(FolderState& folder, const std::string& S,
-                          const platform::FileEntry& source, bool targetExists,
-                          const platform::FileStatus& target) {
+                          const platform::FileEntry& source, const TargetEntry& target) {
   RunStatistics& stats = ctx_.run.stats;
-  if (!targetExists) {
+  if (target.kind != TargetKind::File) {
     ++folder.lngNumNewFiles;
     ++stats.lngTotalNumNewFiles;
     WriteFileLine(folder, S, msg::kNewMark);
     return true;
   }
-  if (FileIsModified(source.size, source.modified, target.size, target.modified)) {
+  if (FileIsModified(source.size, source.modified, target.status.size, target.status.modified)) {
     ++folder.lngNumModifiedFiles;
     ++stats.lngTotalNumModifiedFiles;
     WriteFileLine(folder, S, msg::kModifiedMark);
@@ -107,7 +106,7 @@ void FolderWalk::WriteFileLine(FolderState& folder, const std::string& S, int me
   } else {
     LineBreakFix();
   }
-  report.Output("      " + S + " " + ctx_.texts.GetText(message), true);
+  report.Output("      " + Visible(S) + " " + ctx_.texts.GetText(message), true);
 }
 
 // Large system and swap files are left alone unless the pattern asks for them
@@ -124,31 +123,45 @@ bool FolderWalk::OversizedSystemOrSwapFile(const std::string& S, std::int64_t si
     message = msg::kNotCopiedSwapFile;
   }
   if (message == 0) return false;
-  ctx_.report.Output("      " + ctx_.texts.GetText(message) + " " + S + ".", true);
+  ctx_.report.Output("      " + ctx_.texts.GetText(message) + " " + Visible(S) + ".", true);
   return true;
 }
 
-void FolderWalk::CopyTheFile(FolderState& folder, const std::string& S, const std::string& T,
-                             bool& copied) {
+FolderWalk::FileStepEnd FolderWalk::CopyTheFile(FolderState& folder, const std::string& S,
+                                                const std::string& T, const std::string& name,
+                                                bool replace) {
   ReportSink& report = ctx_.report;
-  if (report.LabelText(ReportLabel::Label1).empty()) {
-    report.SetLabelText(ReportLabel::Label1, "File now being copied: ");
+  if (report.LabelText(ReportLabel::lblFileHeading).empty()) {
+    report.SetLabelText(ReportLabel::lblFileHeading, "File now being copied: ");
   }
-  report.SetLabelText(ReportLabel::lblFileName, text::GetFileNamePart(S, true));
-  std::string errText;
-  platform::FileStatus source;
-  copied = CopyFile(ctx_.fs, S, T, errText, &source);
-  if (!copied) return;
-  report.SetLabelText(ReportLabel::lblFileName, "");
-  // The copy carries the source's permission bits; a read-only source must not
-  // leave a read-only copy behind.
-  engine::ClearReadOnly(ctx_.fs, T, source.mode);
-  ++folder.lngNumFilesCopied;
-  ++ctx_.run.stats.lngTotalNumFilesCopied;
-  ReportCopied(source.size);
+  report.SetLabelText(ReportLabel::lblFileName, Visible(text::GetFileNamePart(S, true)));
+  platform::CopyOutcome outcome;
+  platform::FsError error;
+  const auto mode = replace ? platform::CopyMode::Replace : platform::CopyMode::NewFile;
+  if (ctx_.fs.CopyEntry(folder.source, name, folder.targetOpen, name, mode, outcome, error)) {
+    report.SetLabelText(ReportLabel::lblFileName, "");
+    ++folder.lngNumFilesCopied;
+    ++ctx_.run.stats.lngTotalNumFilesCopied;
+    if (!outcome.timesKept) NoteTimesNotKept();
+    ReportCopied(outcome.bytesCopied);
+    return FileStepEnd::NextFile;
+  }
+  switch (outcome.failure) {
+    case platform::CopyFailure::SourceChanged:
+      return CopyFailed(S, Visible(S) + "  changed while it was being copied; not backed up",
+                        "It changed while it was being copied; not backed up.");
+    case platform::CopyFailure::Target:
+      // A name that an earlier file of this folder holds already, in another case.
+      if (!replace && error.systemError == EEXIST) {
+        const std::string twin = EarlierCaseTwin(folder, name);
+        if (!twin.empty()) return TargetNotWritten(S, T, CaseTwinReason(twin));
+      }
+      return TargetNotWritten(S, T, error.description);
+    default: return SourceNotCopied(S, error);
+  }
 }
 
-// Adds the size the copy actually read and shows the running total.
+// Adds the bytes the copy actually copied and shows the running total.
 void FolderWalk::ReportCopied(std::int64_t copiedSize) {
   RunStatistics& stats = ctx_.run.stats;
   stats.dblTotalFilesize += static_cast<double>(copiedSize);
@@ -158,6 +171,18 @@ void FolderWalk::ReportCopied(std::int64_t copiedSize) {
                                " in " + text::FormatGrouped(n, 0) + " file" + (n == 1 ? "" : "s"));
   ctx_.report.SetLabelVisible(ReportLabel::lblBytesCopied, true);
   wording_.DisplayFreeSpace(targetDrive_);
+}
+
+// FAT and some FUSE disks keep no file times: a copy there compares as
+// modified on every later run, which the user should hear once.
+void FolderWalk::NoteTimesNotKept() {
+  if (timesNoteWritten_) return;
+  timesNoteWritten_ = true;
+  LineBreakFix();
+  ctx_.report.Output(
+      "      The target's file system does not keep the files' modification times, so every "
+      "back-up will copy these files again.",
+      true);
 }
 
 }  // namespace engine

@@ -45,8 +45,8 @@ FolderWalk::FileStepEnd FolderWalk::InsufficientSpace(const std::string& S, std:
   ctx_.report.Output("      Insufficient space on the target drive for this file.", true);
   ctx_.report.Repaint();
   ++ctx_.run.stats.lngTotalNumCopyErrors;
-  const std::string question = ctx_.texts.GetText(msg::kNotEnoughFreeSpace) + kCrLf + S + " (" +
-                               text::FormatGrouped(static_cast<double>(size), 0) + " " +
+  const std::string question = ctx_.texts.GetText(msg::kNotEnoughFreeSpace) + kCrLf + Visible(S) +
+                               " (" + text::FormatGrouped(static_cast<double>(size), 0) + " " +
                                ctx_.texts.GetText(msg::kBytes) + ")." + kCrLf + kCrLf +
                                ErrorsSoFar(ctx_);
   if (!AskWhetherToTerminate(ctx_, question, false)) return FileStepEnd::NextFile;
@@ -57,16 +57,17 @@ FolderWalk::FileStepEnd FolderWalk::InsufficientSpace(const std::string& S, std:
 FolderWalk::FileStepEnd FolderWalk::TargetFolderNotCreated(const std::string& F) {
   if (!ctx_.run.blnSuppressDetailedReports) {
     ctx_.report.Output(kCrLf + std::string("    ") +
-                           ctx_.texts.GetText(msg::kCannotCreateTargetFolderTitle) + ": " + F,
+                           ctx_.texts.GetText(msg::kCannotCreateTargetFolderTitle) + ": " +
+                           Visible(F),
                        true);
   }
-  std::string question = ctx_.texts.GetText(msg::kTargetFolderNotCreatedText) + " " + F;
+  std::string question = ctx_.texts.GetText(msg::kTargetFolderNotCreatedText) + " " + Visible(F);
   const std::string blocker = text::TrimTrailingCharsOf(F, common::kPathSeparatorText);
   if (engine::FileExists(ctx_.fs, blocker)) {
     question += kCrLf + ctx_.texts.GetText(msg::kAFileNamed) + " " +
-                text::GetFileNamePart(blocker, true) + " " +
+                Visible(text::GetFileNamePart(blocker, true)) + " " +
                 ctx_.texts.GetText(msg::kAlreadyExistsIn) + " " +
-                text::GetFolderPart(blocker, false) + ".";
+                Visible(text::GetFolderPart(blocker, false)) + ".";
   }
   question += std::string(kCrLf) + kCrLf + ctx_.texts.GetText(msg::kAskStopOperation);
   ctx_.report.blnPaused = true;
@@ -79,13 +80,13 @@ FolderWalk::FileStepEnd FolderWalk::TargetFolderNotCreated(const std::string& F)
 FolderWalk::FileStepEnd FolderWalk::ReadOnlyTarget(const std::string& T) {
   ++ctx_.run.stats.lngTotalNumCopyErrors;
   if (!ctx_.run.blnSuppressDetailedReports) {
-    ctx_.report.Output(
-        kCrLf + std::string("    ") + ctx_.texts.GetText(msg::kReadOnlyTargetNotWritable) + " " + T,
-        true);
+    ctx_.report.Output(kCrLf + std::string("    ") +
+                           ctx_.texts.GetText(msg::kReadOnlyTargetNotWritable) + " " + Visible(T),
+                       true);
   }
-  const std::string question = ctx_.texts.GetText(msg::kReadOnlyTargetNotWritable) + kCrLf + T +
-                               kCrLf + ctx_.texts.GetText(msg::kFileNotCopied) + kCrLf + kCrLf +
-                               ctx_.texts.GetText(msg::kAskStopOperation);
+  const std::string question = ctx_.texts.GetText(msg::kReadOnlyTargetNotWritable) + kCrLf +
+                               Visible(T) + kCrLf + ctx_.texts.GetText(msg::kFileNotCopied) +
+                               kCrLf + kCrLf + ctx_.texts.GetText(msg::kAskStopOperation);
   ctx_.report.blnPaused = true;
   const bool stop = ctx_.prompts.AskYesNo(question, ctx_.texts.GetText(msg::kReadOnlyTargetFile));
   ctx_.report.blnPaused = false;
@@ -94,20 +95,47 @@ FolderWalk::FileStepEnd FolderWalk::ReadOnlyTarget(const std::string& T) {
   return FileStepEnd::EndFolderCall;
 }
 
-FolderWalk::FileStepEnd FolderWalk::CopyFailed(const std::string& S) {
-  const std::string reason = FileOpenErrorText(ctx_.texts, S);
-  ctx_.report.Output(kCrLf + std::string("      ") + ctx_.texts.GetText(msg::kCannotAccess) + " " +
-                         S + "  " + reason,
-                     true);
+// Path E: the failure's line, even in a summary-only report, one error, and the
+// question at every sixth error.
+FolderWalk::FileStepEnd FolderWalk::CopyFailed(const std::string& S, const std::string& line,
+                                               const std::string& reason) {
+  ctx_.report.Output(kCrLf + std::string("      ") + line, true);
   ++ctx_.run.stats.lngTotalNumCopyErrors;
-  const std::string question = ctx_.texts.GetText(msg::kFileCouldNotBeCopied) + kCrLf + S + kCrLf +
-                               reason + kCrLf + kCrLf + ErrorsSoFar(ctx_);
+  const std::string question = ctx_.texts.GetText(msg::kFileCouldNotBeCopied) + kCrLf + Visible(S) +
+                               kCrLf + reason + kCrLf + kCrLf + ErrorsSoFar(ctx_);
   if (AskWhetherToTerminate(ctx_, question, true)) {
     ctx_.run.blnStop = true;
     return FileStepEnd::EndFolderCall;
   }
   ctx_.report.Output("", true);
   return FileStepEnd::NextFile;
+}
+
+// The source could not be opened or read: the copy's own error.
+FolderWalk::FileStepEnd FolderWalk::SourceNotCopied(const std::string& S,
+                                                    const platform::FsError& error) {
+  const std::string reason = CopyErrorText(ctx_.texts, error);
+  return CopyFailed(S, ctx_.texts.GetText(msg::kCannotAccess) + " " + Visible(S) + "  " + reason,
+                    reason);
+}
+
+// The target refused the copy: a full disk, a name it cannot hold, a link.
+FolderWalk::FileStepEnd FolderWalk::TargetNotWritten(const std::string& S, const std::string& T,
+                                                     const std::string& reason) {
+  return CopyFailed(S, "Cannot write " + Visible(T) + "  " + reason, reason);
+}
+
+// A link where a target folder should be: nothing of the folder is copied
+// through it. One line and one error, no question, so an unattended run goes on.
+FolderWalk::FileStepEnd FolderWalk::TargetFolderIsLink(const std::string& F) {
+  LineBreakFix();
+  ctx_.report.Output("      Cannot write " + Visible(F) +
+                         "  It is a symbolic link: nothing is written through a link in the "
+                         "target.",
+                     true);
+  ctx_.report.Repaint();
+  ++ctx_.run.stats.lngTotalNumCopyErrors;
+  return FileStepEnd::EndFolderCall;
 }
 
 }  // namespace engine

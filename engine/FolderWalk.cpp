@@ -8,7 +8,6 @@
 #include "common/text/Text.h"
 #include "engine/CopyQuestions.h"
 #include "engine/Dates.h"
-#include "engine/WalkFilters.h"
 #include "folders/FolderServices.h"
 
 namespace engine {
@@ -19,7 +18,12 @@ using common::kCrLf;
 
 std::string Shortened(const std::string& path) {
   bool shortened = false;
-  return text::ShortenPath(path, intMaxDisplayedPathLength, shortened);
+  return text::ShortenPath(Visible(path), intMaxDisplayedPathLength, shortened);
+}
+
+std::string WithSeparator(std::string path) {
+  if (!path.empty() && path.back() != common::kPathSeparator) path += common::kPathSeparator;
+  return path;
 }
 
 // Keeps a folder on the walk path while its call runs.
@@ -42,11 +46,20 @@ class WalkPathEntry {
 FolderWalk::FolderWalk(OperationContext& ctx)
     : ctx_(ctx),
       wording_(ctx),
-      foldedFragments_(FoldSkipFragments(ctx.run.strExcludedFilepaths)),
+      skip_(FoldSkipFragments(ctx.run.strExcludedFilepaths, ctx.setup.sourceFolder)),
       todayJdn_(engine::dates::TodayJDN(ctx.clock)),
-      secondsWest_(ctx.clock.TimeZoneSecondsWest()) {
+      secondsWest_(ctx.clock.TimeZoneSecondsWest()),
+      runStart_(platform::CurrentFileTime()) {
   if (WalksFiles(ctx.run.intOperation)) {
     targetDrive_ = folders::DriveOfPath(ctx.fs, ctx.setup.targetFolder);
+  }
+  platform::FileStatus target;
+  platform::FsError error;
+  if (!ctx.setup.targetFolder.empty() && ctx.fs.Stat(ctx.setup.targetFolder, target, error) &&
+      target.kind == platform::FileKind::Folder) {
+    targetKnown_ = true;
+    targetDevice_ = target.device;
+    targetInode_ = target.inode;
   }
 }
 
@@ -56,36 +69,55 @@ bool FolderWalk::Yield() {
 }
 
 bool FolderWalk::FilePasses(const std::string& path) const {
-  return !PathIsExcluded(path, foldedFragments_) &&
-         ExtensionMatches(path, ctx_.setup.fileExtension, false);
+  return !PathIsExcluded(path, skip_) && ExtensionMatches(path, ctx_.setup.fileExtension, false);
 }
 
-bool FolderWalk::IsOnWalkPath(const platform::FolderListing& listing) const {
+bool FolderWalk::IsOnWalkPath(const platform::OpenFolder& folder) const {
   return std::find(walkPath_.begin(), walkPath_.end(),
-                   std::make_pair(listing.device, listing.inode)) != walkPath_.end();
+                   std::make_pair(folder.Device(), folder.Inode())) != walkPath_.end();
 }
 
 void FolderWalk::ProcessFolder(const std::string& strFolder) {
+  FolderState root;
+  root.strFolder = WithSeparator(strFolder);
+  const std::string& sourceRoot = ctx_.setup.sourceFolder;
+  root.targetFolder = ctx_.setup.targetFolder +
+                      root.strFolder.substr(std::min(sourceRoot.size(), root.strFolder.size()));
+  WalkFolder(root);
+}
+
+bool FolderWalk::OpenSource(FolderState& folder, platform::FsError& error) {
+  if (folder.parent == nullptr)
+    return ctx_.fs.OpenFolderPath(folder.strFolder, folder.source, error);
+  return ctx_.fs.OpenSubfolder(folder.parent->source, folder.name, platform::Side::Source,
+                               folder.source, error);
+}
+
+bool FolderWalk::IsLeftOut(const FolderState& folder) {
+  if (!targetKnown_) return false;
+  if (folder.source.Device() == targetDevice_ && folder.source.Inode() == targetInode_) return true;
+  // Only a link (or the root) can lead from the source into the target's tree.
+  return (folder.parent == nullptr || folder.throughLink) &&
+         ctx_.fs.IsWithin(folder.source, targetDevice_, targetInode_);
+}
+
+void FolderWalk::WalkFolder(FolderState& folder) {
   RunState& run = ctx_.run;
   if (run.blnStop) return;
   if (run.intOperation == Operation::CheckForFile && run.blnFileExists) return;
-  FolderState folder;
-  folder.strFolder = strFolder;
-  if (!folder.strFolder.empty() && folder.strFolder.back() != common::kPathSeparator) {
-    folder.strFolder += common::kPathSeparator;
-  }
   const std::string& sourceRoot = ctx_.setup.sourceFolder;
-  folder.targetFolder = ctx_.setup.targetFolder + folder.strFolder.substr(std::min(
-                                                      sourceRoot.size(), folder.strFolder.size()));
   ShowFolderPair(folder);
 
   platform::FolderListing listing;
   platform::FsError error;
   const auto detail = run.intOperation == Operation::CheckForFile ? platform::ListDetail::NamesOnly
-                                                                   : platform::ListDetail::Full;
-  if (ctx_.fs.ListFolder(folder.strFolder, detail, listing, error)) {
+                                                                  : platform::ListDetail::Full;
+  const bool opened = OpenSource(folder, error);
+  // The target, or a source link into it, would copy the back-up into itself.
+  if (opened && IsLeftOut(folder)) return;
+  if (opened && ctx_.fs.ListOpenFolder(folder.source, detail, listing, error)) {
     // A folder reached again through a link is already being walked: a loop.
-    if (IsOnWalkPath(listing)) return;
+    if (IsOnWalkPath(folder.source)) return;
     folder.lngNumFiles = static_cast<std::int32_t>(listing.files.size());
   } else if (error.number == platform::kErrorPermissionDenied) {
     // Refused: no files and no subfolders; list-folders shows it as "?".
@@ -115,6 +147,8 @@ void FolderWalk::ProcessFolder(const std::string& strFolder) {
   // The files are done with: only the subfolders are kept while descending.
   listing.files.clear();
   listing.files.shrink_to_fit();
+  folder.targetNames = {};
+  folder.foldedTargetNames = {};
   if (folder.strFolder != sourceRoot && ctx_.setup.includeSubfolders != 1) return;
   if (Yield()) return;
   VisitSubfolders(folder, listing);
@@ -126,7 +160,7 @@ void FolderWalk::ShowFolderPair(const FolderState& folder) {
                       "Source folder: " + Shortened(folder.strFolder));
   report.SetLabelText(ReportLabel::lblTargetDirpath,
                       "Target folder:  " + Shortened(folder.targetFolder));
-  report.SetLabelText(ReportLabel::Label1, "");
+  report.SetLabelText(ReportLabel::lblFileHeading, "");
   report.SetLabelText(ReportLabel::lblFileName, "");
 }
 
@@ -179,6 +213,7 @@ void FolderWalk::WriteFolderLine(FolderState& folder) {
 // False when the per-file step ended the whole folder call.
 bool FolderWalk::MainPass(FolderState& folder, const platform::FolderListing& listing) {
   wording_.DisplayFreeSpace(targetDrive_);
+  folder.files = &listing.files;
   for (const platform::FileEntry& file : listing.files) {
     sourcePath_.assign(folder.strFolder).append(file.name);
     if (!FilePasses(sourcePath_)) continue;
@@ -187,6 +222,7 @@ bool FolderWalk::MainPass(FolderState& folder, const platform::FolderListing& li
     if (end == FileStepEnd::LeaveMainPass) break;
     if (Yield()) break;
   }
+  folder.files = nullptr;
   return true;
 }
 
@@ -222,12 +258,21 @@ void FolderWalk::PauseAfterFirstCopy(const FolderState& folder) {
   run.blnPausedAfterFirstCopy = true;
 }
 
-void FolderWalk::VisitSubfolders(const FolderState& folder,
-                                 const platform::FolderListing& listing) {
+void FolderWalk::VisitSubfolders(FolderState& folder, const platform::FolderListing& listing) {
   for (const platform::FolderEntry& subfolder : listing.folders) {
     const std::string path = folder.strFolder + subfolder.name + common::kPathSeparator;
     if (!FolderIsIncluded(path, ctx_.setup)) continue;
-    if (!PathIsExcluded(path, foldedFragments_)) ProcessFolder(path);
+    const bool isTarget = targetKnown_ && subfolder.inode != 0 &&
+                          subfolder.device == targetDevice_ && subfolder.inode == targetInode_;
+    if (!isTarget && !PathIsExcluded(path, skip_)) {
+      FolderState child;
+      child.parent = &folder;
+      child.name = subfolder.name;
+      child.strFolder = path;
+      child.targetFolder = folder.targetFolder + subfolder.name + common::kPathSeparator;
+      child.throughLink = subfolder.throughLink;
+      WalkFolder(child);
+    }
     if (Yield()) return;
   }
 }
@@ -237,21 +282,30 @@ void FolderWalk::VisitSubfolders(const FolderState& folder,
 // but no question, so that an unattended run goes on.
 void FolderWalk::ReportRefusedFolder(const FolderState& folder, const platform::FsError& error) {
   LineBreakFix();
-  ctx_.report.Output("      " + ctx_.texts.GetText(msg::kCannotAccess) + " " + folder.strFolder +
-                         "  " + error.description,
+  ctx_.report.Output("      " + ctx_.texts.GetText(msg::kCannotAccess) + " " +
+                         Visible(folder.strFolder) + "  " + error.description,
                      true);
   ctx_.report.Repaint();
   ++ctx_.run.stats.lngTotalNumCopyErrors;
 }
 
+// The question leaves no trace once it is closed, so the report says it too
+// (except in the search pass, which leaves the previous report as it was).
 void FolderWalk::HandleFolderFailure(const FolderState& folder, const platform::FsError& error) {
   RunStatistics& stats = ctx_.run.stats;
   ++stats.lngTotalNumCopyErrors;
+  if (ctx_.run.intOperation != Operation::CheckForFile) {
+    LineBreakFix();
+    ctx_.report.Output("      " + ctx_.texts.GetText(msg::kCannotAccess) + " " +
+                           Visible(folder.strFolder) + "  " + error.description,
+                       true);
+    ctx_.report.Repaint();
+  }
   std::string message = "Error: " + error.description;
   if (error.number == platform::kErrorBadFileName) {
     message += std::string(kCrLf) + kCrLf +
-               "Possibly the filepath contains an invalid character:" + kCrLf + folder.strFolder +
-               kCrLf + "You may wish to rename or to delete this file.";
+               "Possibly the filepath contains an invalid character:" + kCrLf +
+               Visible(folder.strFolder) + kCrLf + "You may wish to rename or to delete this file.";
   }
   message += std::string(kCrLf) + kCrLf + ctx_.texts.GetText(msg::kErrorsSoFar) +
              std::to_string(stats.lngTotalNumCopyErrors) + "." + kCrLf +

@@ -52,6 +52,23 @@ bool TargetIsWriteProtected(OperationContext& ctx) {
   return true;
 }
 
+// Copies are only safe once they are on the disk: a power cut right after a run
+// must not take them. One flush of the target's file system ends every copying run.
+void FlushTarget(OperationContext& ctx) {
+  platform::OpenFolder target;
+  platform::FsError error;
+  if (ctx.fs.OpenFolderPath(ctx.setup.targetFolder, target, error) &&
+      ctx.fs.FlushFileSystem(target, error)) {
+    return;
+  }
+  if (!ctx.report.blnReportBufferFull && !ctx.report.ReportEndsWithLineBreak()) {
+    ctx.report.AppendToReport(kCrLf);
+  }
+  ctx.report.Output(
+      "      Could not finish writing the copies to the target disk: " + error.description, true);
+  ++ctx.run.stats.lngTotalNumCopyErrors;
+}
+
 }  // namespace
 
 std::string GetOperationCaption(Operation intOperation, const OperationChoices& choices) {
@@ -171,8 +188,9 @@ void WalkSourceTree(OperationContext& ctx) {
   ctx.run.blnStop = false;
   ctx.run.blnPausedAfterFirstCopy = false;
   FolderWalk(ctx).ProcessFolder(ctx.setup.sourceFolder);
+  if (IsBackup(ctx.run.intOperation)) FlushTarget(ctx);
   for (ReportLabel label : {ReportLabel::lblSourceDirpath, ReportLabel::lblTargetDirpath,
-                            ReportLabel::Label1, ReportLabel::lblFileName}) {
+                            ReportLabel::lblFileHeading, ReportLabel::lblFileName}) {
     ctx.report.SetLabelText(label, "");
   }
 }

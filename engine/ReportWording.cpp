@@ -1,5 +1,7 @@
 #include "engine/ReportWording.h"
 
+#include <algorithm>
+
 #include "common/LineBreak.h"
 #include "common/Messages.h"
 #include "common/text/Text.h"
@@ -43,6 +45,32 @@ std::string ModifiedAndNew(std::int32_t modified, std::int32_t added, const char
 
 }  // namespace
 
+std::string Visible(std::string_view path) {
+  const auto isControl = [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) == 0x7F;
+  };
+  if (std::none_of(path.begin(), path.end(), isControl)) return std::string(path);
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string shown;
+  for (char c : path) {
+    if (!isControl(c)) {
+      shown += c;
+    } else if (c == '\n') {
+      shown += "\\n";
+    } else if (c == '\r') {
+      shown += "\\r";
+    } else if (c == '\t') {
+      shown += "\\t";
+    } else {
+      const auto byte = static_cast<unsigned char>(c);
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 0x0F];
+    }
+  }
+  return shown;
+}
+
 void ReportWording::IndentStep() {
   if (ctx_.report.ReportEndsWithLineBreak()) ctx_.report.AppendToReport("    ");
 }
@@ -61,8 +89,9 @@ void ReportWording::DisplayNumFilesInFolder(bool IsBackupOperation, const std::s
   const std::string& source = ctx_.setup.sourceFolder;
   const bool abbreviate = IsBackupOperation && ctx_.run.blnSubfoldersExist &&
                           text::Len(source) > text::Len(kSourceMarker) + 5;
-  std::string line = CountPart(lngNumFilesInFolder) +
-                     (abbreviate ? text::ReplaceAll(strFolder, source, kSourceMarker) : strFolder);
+  std::string line =
+      CountPart(lngNumFilesInFolder) +
+      Visible(abbreviate ? text::ReplaceAll(strFolder, source, kSourceMarker) : strFolder);
   if (blnImmediateOutput) {
     ctx_.report.Output(line, blnCRLF);
     ctx_.report.MoveCaretToEnd();

@@ -4,10 +4,15 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/OperationContext.h"
 
 namespace engine {
+
+// A path as the report shows it: control characters (a line feed in a name)
+// made visible as \n, \r, \t or \xHH, so that one file stays one line.
+std::string Visible(std::string_view path);
 
 class ReportWording {
  public:

@@ -1,5 +1,6 @@
 #include "engine/WalkFilters.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "common/PathSeparator.h"
@@ -34,18 +35,32 @@ bool FolderIsIncluded(const std::string& path, const Setup& setup) {
   return false;
 }
 
-std::vector<std::string> FoldSkipFragments(const std::vector<std::string>& fragments) {
-  std::vector<std::string> folded;
+SkipFragments FoldSkipFragments(const std::vector<std::string>& fragments,
+                                std::string_view sourceFolder) {
+  SkipFragments skip;
+  std::size_t longest = 0;
   for (const std::string& fragment : fragments) {
-    if (!fragment.empty()) folded.push_back(text::LowerCaseAccented(fragment));
+    if (fragment.empty()) continue;
+    skip.folded.push_back(text::LowerCaseAccented(fragment));
+    longest = std::max(longest, skip.folded.back().size());
   }
-  return folded;
+  skip.source = sourceFolder;
+  // Folding works code point by code point, so the folded path is the folded
+  // source followed by the folded rest; a match reaching below the source
+  // starts in the rest or in the last (longest - 1) bytes of the folded source.
+  const std::string foldedSource = text::LowerCaseAccented(sourceFolder);
+  const std::size_t keep = std::min(foldedSource.size(), longest == 0 ? 0 : longest - 1);
+  skip.foldedSourceEnd = foldedSource.substr(foldedSource.size() - keep);
+  return skip;
 }
 
-bool PathIsExcluded(std::string_view path, const std::vector<std::string>& foldedFragments) {
-  if (foldedFragments.empty()) return false;
-  const std::string folded = text::LowerCaseAccented(path);
-  for (const std::string& fragment : foldedFragments) {
+bool PathIsExcluded(std::string_view path, const SkipFragments& skip) {
+  if (skip.folded.empty()) return false;
+  // A path outside the source (never one of the walk's) is compared whole.
+  const bool belowSource = !skip.source.empty() && path.starts_with(skip.source);
+  std::string folded = belowSource ? skip.foldedSourceEnd : std::string();
+  folded += text::LowerCaseAccented(belowSource ? path.substr(skip.source.size()) : path);
+  for (const std::string& fragment : skip.folded) {
     if (folded.find(fragment) != std::string::npos) return true;
   }
   return false;

@@ -16,11 +16,21 @@ namespace engine {
 // end with a separator, so Docs does not admit Docs2.
 bool FolderIsIncluded(const std::string& path, const Setup& setup);
 
-// The skip-list fragments folded for comparison, once per run.
-std::vector<std::string> FoldSkipFragments(const std::vector<std::string>& fragments);
-// True when the folded path contains one of the folded fragments. An empty
-// fragment matches nothing: it would otherwise skip the whole backup.
-bool PathIsExcluded(std::string_view path, const std::vector<std::string>& foldedFragments);
+// The skip list as the walk compares it, folded once per run, with the source
+// folder's own path that every path of the walk begins with.
+struct SkipFragments {
+  std::vector<std::string> folded;  // the non-empty fragments, folded
+  std::string source;               // the source folder text
+  std::string foldedSourceEnd;      // the end of the folded source text a match may start in
+};
+SkipFragments FoldSkipFragments(const std::vector<std::string>& fragments,
+                                std::string_view sourceFolder);
+// True when the folded path contains one of the folded fragments, where the
+// match reaches below the source folder: a match that lies wholly inside the
+// source folder's own path would skip every file alike, so it does not count
+// ("tmp" skips nothing of a source below /tmp/, "docs/old" still skips
+// <source>old/ of a source ending in docs/). An empty fragment matches nothing.
+bool PathIsExcluded(std::string_view path, const SkipFragments& skip);
 
 // True for an empty pattern; else the lower-cased extension of the path's last
 // component matched against the pattern (ignoring case); a name without an

@@ -68,12 +68,17 @@ struct TreeCount {
     return true;
   }
 
-  void Walk(std::string folderPath) {
-    text::SetSingleTrailingSeparator(folderPath);
+  // Opens each folder relative to its parent's descriptor, so a tree deeper
+  // than the system's path limit is counted too.
+  void Walk(const platform::OpenFolder* parent, const std::string& pathOrName) {
+    platform::OpenFolder folder;
     platform::FolderListing listing;
     platform::FsError error;
     auto detail = sumSizes ? platform::ListDetail::Full : platform::ListDetail::NamesOnly;
-    if (!fs.ListFolder(folderPath, detail, listing, error)) {
+    const bool opened = parent == nullptr ? fs.OpenFolderPath(pathOrName, folder, error)
+                                          : fs.OpenSubfolder(*parent, pathOrName,
+                                                             platform::Side::Source, folder, error);
+    if (!opened || !fs.ListOpenFolder(folder, detail, listing, error)) {
       if (error.number != platform::kErrorPermissionDenied) errorNumber = error.number;
       return;
     }
@@ -82,7 +87,7 @@ struct TreeCount {
     if (CountFiles(listing)) {
       for (const platform::FolderEntry& sub : listing.folders) {
         if (sub.inode != 0 && OnPath(sub.device, sub.inode)) continue;
-        Walk(folderPath + sub.name);
+        Walk(&folder, sub.name);
         if (errorNumber >= 1 || limit == -2) break;
       }
     }
@@ -246,7 +251,9 @@ void CountFilesInTree(platform::FileSystem& fs, bool top, const std::string& fol
     errorNumber = 0;
   }
   TreeCount count{fs, pattern, sumSizes, files, limit, totalSize, errorNumber, {}};
-  count.Walk(folderPath);
+  std::string root = folderPath;
+  text::SetSingleTrailingSeparator(root);
+  count.Walk(nullptr, root);
 }
 
 std::string DriveOfPath(platform::FileSystem& fs, const std::string& path) {

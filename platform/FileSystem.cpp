@@ -30,6 +30,8 @@ FileStatus StatusFromStat(const struct stat& st) {
     status.kind = FileKind::File;
   } else if (S_ISDIR(st.st_mode)) {
     status.kind = FileKind::Folder;
+  } else if (S_ISLNK(st.st_mode)) {
+    status.kind = FileKind::Link;
   }
   status.size = static_cast<std::int64_t>(st.st_size);
   status.modified = st.st_mtim;
@@ -38,6 +40,12 @@ FileStatus StatusFromStat(const struct stat& st) {
   status.device = st.st_dev;
   status.inode = st.st_ino;
   return status;
+}
+
+timespec CurrentFileTime() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return now;
 }
 
 bool FileSystem::FileExists(const std::string& path) {

@@ -1,6 +1,8 @@
 // The file-system object: folder listings, file status, the file copy with
 // overwrite, small text files, folder creation, free space and mount points.
-// Abstract so that tests can put a fault seam (FaultyFileSystem) in its place.
+// The walk works on open folders (platform/OpenFolder.h): every entry is named
+// relative to its folder's descriptor. Abstract so that tests can put a fault
+// seam (FaultyFileSystem) in its place.
 #pragma once
 
 #include <sys/stat.h>
@@ -8,8 +10,11 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/OpenFolder.h"
 
 namespace platform {
 
@@ -31,8 +36,8 @@ struct FsError {
 int ErrorNumberFromErrno(int systemError);
 FsError ErrorFromErrno(int systemError);  // description = strerror text
 
-// What a path names after following symbolic links.
-enum class FileKind { File, Folder, Other };
+// What a path names; Link only from a look that does not follow links.
+enum class FileKind { File, Folder, Link, Other };
 
 struct FileStatus {
   FileKind kind = FileKind::Other;
@@ -46,6 +51,10 @@ struct FileStatus {
 
 FileStatus StatusFromStat(const struct stat& st);
 
+// The time the system now gives file times (CLOCK_REALTIME): a file changed
+// after this moment has a later status-change time.
+timespec CurrentFileTime();
+
 struct FileEntry {
   std::string name;
   std::int64_t size = -1;  // Full listing only; -1 in a names-only listing
@@ -57,6 +66,7 @@ struct FolderEntry {
   std::string name;
   dev_t device = 0;  // Full listing only (0 in a names-only listing)
   ino_t inode = 0;
+  bool throughLink = false;  // reached through a symbolic link (or of unknown type)
 };
 
 // A folder's regular files and subfolders in directory order, after following
@@ -67,6 +77,7 @@ struct FolderListing {
   ino_t inode = 0;
   std::vector<FileEntry> files;
   std::vector<FolderEntry> folders;
+  std::vector<std::string> others;  // Entries listing only: links and the rest
 };
 
 enum class ListDetail {
@@ -75,9 +86,36 @@ enum class ListDetail {
   NamesOnly,
   // One fstatat per entry: sizes, times and modes of files, identities of folders.
   Full,
+  // Every entry by the type the directory gives, no link followed and nothing
+  // stat'ed: the names a target folder holds.
+  Entries,
 };
 
+// A copy into a name that holds no file yet never replaces anything there; a
+// copy that replaces the file at the name goes through a temporary file.
+enum class CopyMode { NewFile, Replace };
+
+// Which part of a copy failed.
+enum class CopyFailure { None, Source, Target, SourceChanged };
+
+struct CopyOutcome {
+  CopyFailure failure = CopyFailure::None;
+  std::int64_t bytesCopied = 0;  // of the copy that was kept
+  FileStatus source;             // the source as it was copied (its fstat)
+  // False when the target's file system refused to take them (FAT, exFAT): not
+  // an error, the copy is kept all the same.
+  bool permissionsKept = true;
+  bool timesKept = true;
+};
+
+enum class LeftoverRemoval { Removed, Kept, Failed };
+
 enum class LineBreak { CrLf, Lf };
+
+struct TextFileOptions {
+  bool newFile = false;               // O_CREAT | O_EXCL | O_NOFOLLOW
+  std::optional<mode_t> permissions;  // set on the descriptor, exactly
+};
 
 class FileSystem {
  public:
@@ -94,21 +132,19 @@ class FileSystem {
   // (76) or access is refused (70).
   virtual bool CreateFolder(const std::string& path, FsError& error) = 0;
 
-  // Copies a regular file over any existing target through a temporary file in
-  // the target's folder that gets the source's permission bits and times and is
-  // then renamed over the target. On failure the temporary file is removed and
-  // an existing target stays as it was. Never stats the source by path: the
-  // fstat of the opened source, which the copy needs anyway, is handed back
-  // through `copied` (when given) so that the caller need not read it again.
-  virtual bool CopyFile(const std::string& source, const std::string& target, FsError& error,
-                        FileStatus* copied = nullptr) = 0;
-
-  // Writes the lines, each followed by the line break, creating or truncating the file.
+  // Writes the lines, each followed by the line break, creating or truncating
+  // the file; with a TextFileOptions::newFile only a new file is made
+  // (O_EXCL | O_NOFOLLOW: an existing name or a planted link gives EEXIST).
   virtual bool WriteTextFile(const std::string& path, const std::vector<std::string>& lines,
-                             LineBreak lineBreak, FsError& error) = 0;
-  // Reads the whole content of a regular file.
-  virtual bool ReadTextFile(const std::string& path, std::string& text, FsError& error) = 0;
+                             LineBreak lineBreak, FsError& error,
+                             const TextFileOptions& options = {}) = 0;
+  // Reads the whole content of a regular file; one larger than maxBytes is
+  // refused with EFBIG before it is read.
+  virtual bool ReadTextFile(const std::string& path, std::string& text, FsError& error,
+                            std::size_t maxBytes = SIZE_MAX) = 0;
   virtual bool DeleteFile(const std::string& path, FsError& error) = 0;
+  // rename: replaces whatever `to` names (a link there is replaced, not followed).
+  virtual bool RenameFile(const std::string& from, const std::string& to, FsError& error) = 0;
 
   // Sets the permission bits (chmod, following links).
   virtual bool SetPermissions(const std::string& path, mode_t permissions, FsError& error) = 0;
@@ -124,6 +160,45 @@ class FileSystem {
   virtual std::string MountPointOf(const std::string& path) = 0;
   // True when the path is an existing folder that is itself a mount point.
   virtual bool IsMountPoint(const std::string& path) = 0;
+
+  // Folders held open. A root by its whole path, links followed.
+  virtual bool OpenFolderPath(const std::string& path, OpenFolder& folder, FsError& error) = 0;
+  // An entry of an open folder; on the target side a link gives ELOOP, a file ENOTDIR.
+  virtual bool OpenSubfolder(const OpenFolder& parent, const std::string& name, Side side,
+                             OpenFolder& folder, FsError& error) = 0;
+  // As ListFolder, for an open folder.
+  virtual bool ListOpenFolder(const OpenFolder& folder, ListDetail detail, FolderListing& listing,
+                              FsError& error) = 0;
+  // One fstatat of an entry; on the target side a link is not followed.
+  virtual bool StatEntry(const OpenFolder& folder, const std::string& name, Side side,
+                         FileStatus& status, FsError& error) = 0;
+  // mkdirat: one level, never through a link.
+  virtual bool CreateSubfolder(const OpenFolder& parent, const std::string& name,
+                               FsError& error) = 0;
+  // Copies the source entry (links followed) into the target folder under
+  // targetName. NewFile: an unnamed file (O_TMPFILE) linked into place when
+  // complete, or where the file system cannot, an exclusive create under the
+  // final name, removed on failure; an existing entry gives EEXIST. Replace: a
+  // temporary file (PartialCopyName) renamed over the name. The copy gets the
+  // source's permission bits (with the owner's write bit) and times on its
+  // descriptor, where the target keeps them. A source whose size or times
+  // change while it is copied is copied again, a few times, and then given up
+  // (CopyFailure::SourceChanged). On any failure an existing target stays as it was.
+  virtual bool CopyEntry(const OpenFolder& source, const std::string& sourceName,
+                         const OpenFolder& target, const std::string& targetName, CopyMode mode,
+                         CopyOutcome& outcome, FsError& error) = 0;
+  // Sets an entry's permission bits; a link gives ELOOP and is left alone.
+  virtual bool SetEntryPermissions(const OpenFolder& folder, const std::string& name,
+                                   mode_t permissions, FsError& error) = 0;
+  // Removes an entry with a PartialCopyName when it is a regular file whose
+  // status last changed before `changedBefore`; anything else is kept.
+  virtual LeftoverRemoval RemoveLeftover(const OpenFolder& folder, const std::string& name,
+                                         const timespec& changedBefore, FsError& error) = 0;
+  // Whether the open folder is the folder (device, inode) or lies below it,
+  // going up through its real parents.
+  virtual bool IsWithin(const OpenFolder& folder, dev_t device, ino_t inode) = 0;
+  // syncfs: everything written to the folder's file system reaches the disk.
+  virtual bool FlushFileSystem(const OpenFolder& folder, FsError& error) = 0;
 
   // Shorthands on Stat.
   bool FileExists(const std::string& path);    // a regular file

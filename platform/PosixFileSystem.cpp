@@ -9,7 +9,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "platform/TempFileCopy.h"
+#include "platform/TargetCopy.h"
 
 namespace platform {
 
@@ -24,27 +24,56 @@ bool IsGoneOrBrokenLink(int systemError) {
   return systemError == ENOENT || systemError == ELOOP || systemError == ENOTDIR;
 }
 
+std::string WithTrailingSeparator(std::string path) {
+  if (path.empty() || path.back() != '/') path += '/';
+  return path;
+}
+
 // Adds one directory entry to the listing. Returns false with errno set when the
 // entry's status cannot be read for a reason other than a broken link.
-bool AddEntry(int dirFd, const dirent& entry, ListDetail detail, FolderListing& listing) {
-  const unsigned char type = entry.d_type;
+bool AddEntry(int dirFd, const char* name, unsigned char type, ListDetail detail,
+              FolderListing& listing) {
+  if (detail == ListDetail::Entries) {
+    if (type == DT_REG) {
+      listing.files.push_back({name});
+    } else if (type == DT_DIR) {
+      listing.folders.push_back({name});
+    } else {
+      listing.others.emplace_back(name);
+    }
+    return true;
+  }
   if (detail == ListDetail::NamesOnly && type == DT_REG) {
-    listing.files.push_back({entry.d_name});
+    listing.files.push_back({name});
     return true;
   }
   if (detail == ListDetail::NamesOnly && type == DT_DIR) {
-    listing.folders.push_back({entry.d_name});
+    listing.folders.push_back({name});
     return true;
   }
   if (type != DT_REG && type != DT_DIR && type != DT_LNK && type != DT_UNKNOWN) return true;
   struct stat st {};
-  if (fstatat(dirFd, entry.d_name, &st, 0) != 0) return IsGoneOrBrokenLink(errno);
+  if (fstatat(dirFd, name, &st, 0) != 0) return IsGoneOrBrokenLink(errno);
   if (S_ISREG(st.st_mode)) {
-    listing.files.push_back(
-        {entry.d_name, static_cast<std::int64_t>(st.st_size), st.st_mtim, st.st_mode});
+    listing.files.push_back({name, static_cast<std::int64_t>(st.st_size), st.st_mtim, st.st_mode});
   } else if (S_ISDIR(st.st_mode)) {
-    listing.folders.push_back({entry.d_name, st.st_dev, st.st_ino});
+    listing.folders.push_back({name, st.st_dev, st.st_ino, type != DT_DIR});
   }
+  return true;
+}
+
+// Opens a folder relative to dirFd and wraps it with its identity.
+bool OpenAsFolder(int dirFd, const char* name, int extraFlags, std::string path, OpenFolder& folder,
+                  FsError& error) {
+  const int fd = openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | extraFlags);
+  if (fd < 0) return Failed(error, errno);
+  struct stat st {};
+  if (fstat(fd, &st) != 0) {
+    const int saved = errno;
+    close(fd);
+    return Failed(error, saved);
+  }
+  folder = OpenFolder(fd, WithTrailingSeparator(std::move(path)), st.st_dev, st.st_ino);
   return true;
 }
 
@@ -88,38 +117,8 @@ bool WriteAll(int fd, const std::string& data) {
 bool PosixFileSystem::ListFolder(const std::string& folder, ListDetail detail,
                                  FolderListing& listing, FsError& error) {
   listing = FolderListing{};
-  // O_DIRECTORY refuses anything else before it is opened, so a pipe cannot block here.
-  int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd < 0) return Failed(error, errno);
-  struct stat own {};
-  DIR* dir = fstat(dirFd, &own) == 0 ? fdopendir(dirFd) : nullptr;
-  if (dir == nullptr) {
-    int saved = errno;
-    close(dirFd);
-    return Failed(error, saved);
-  }
-  listing.device = own.st_dev;
-  listing.inode = own.st_ino;
-  int failure = 0;
-  for (;;) {
-    errno = 0;
-    const dirent* entry = readdir(dir);
-    if (entry == nullptr) {
-      failure = errno;
-      break;
-    }
-    if (IsDotOrDotDot(entry->d_name)) continue;
-    if (!AddEntry(dirFd, *entry, detail, listing)) {
-      failure = errno;
-      break;
-    }
-  }
-  closedir(dir);
-  if (failure != 0) {
-    listing = FolderListing{};
-    return Failed(error, failure);
-  }
-  return true;
+  OpenFolder open;
+  return OpenFolderPath(folder, open, error) && ListOpenFolder(open, detail, listing, error);
 }
 
 bool PosixFileSystem::Stat(const std::string& path, FileStatus& status, FsError& error) {
@@ -134,20 +133,18 @@ bool PosixFileSystem::CreateFolder(const std::string& path, FsError& error) {
   return true;
 }
 
-bool PosixFileSystem::CopyFile(const std::string& source, const std::string& target, FsError& error,
-                               FileStatus* copied) {
-  return CopyThroughTemporaryFile(source, target, error, copied);
-}
-
 bool PosixFileSystem::WriteTextFile(const std::string& path, const std::vector<std::string>& lines,
-                                    LineBreak lineBreak, FsError& error) {
+                                    LineBreak lineBreak, FsError& error,
+                                    const TextFileOptions& options) {
   const char* lineEnd = lineBreak == LineBreak::CrLf ? "\r\n" : "\n";
   std::string data;
   for (const std::string& line : lines) data.append(line).append(lineEnd);
   // O_NONBLOCK: a pipe without a reader fails at once instead of blocking.
-  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+  const int create = options.newFile ? O_CREAT | O_EXCL | O_NOFOLLOW : O_CREAT | O_TRUNC;
+  int fd = open(path.c_str(), O_WRONLY | create | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) return Failed(error, errno);
-  bool written = WriteAll(fd, data);
+  bool written = !options.permissions || fchmod(fd, *options.permissions) == 0;
+  written = written && WriteAll(fd, data);
   int saved = errno;
   if (close(fd) != 0 && written) {
     written = false;
@@ -156,11 +153,13 @@ bool PosixFileSystem::WriteTextFile(const std::string& path, const std::vector<s
   return written || Failed(error, saved);
 }
 
-bool PosixFileSystem::ReadTextFile(const std::string& path, std::string& text, FsError& error) {
+bool PosixFileSystem::ReadTextFile(const std::string& path, std::string& text, FsError& error,
+                                   std::size_t maxBytes) {
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return Failed(error, errno);
   struct stat st {};
   int failure = fstat(fd, &st) != 0 ? errno : (S_ISREG(st.st_mode) ? 0 : EINVAL);
+  if (failure == 0 && static_cast<std::uint64_t>(st.st_size) > maxBytes) failure = EFBIG;
   std::string content;
   char buffer[65536];
   while (failure == 0) {
@@ -168,7 +167,9 @@ bool PosixFileSystem::ReadTextFile(const std::string& path, std::string& text, F
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) failure = errno;
     if (n <= 0) break;
-    content.append(buffer, static_cast<std::size_t>(n));
+    // A file that grows while it is read is held to the same limit.
+    if (content.size() + static_cast<std::size_t>(n) > maxBytes) failure = EFBIG;
+    if (failure == 0) content.append(buffer, static_cast<std::size_t>(n));
   }
   close(fd);
   if (failure != 0) return Failed(error, failure);
@@ -178,6 +179,11 @@ bool PosixFileSystem::ReadTextFile(const std::string& path, std::string& text, F
 
 bool PosixFileSystem::DeleteFile(const std::string& path, FsError& error) {
   if (unlink(path.c_str()) != 0) return Failed(error, errno);
+  return true;
+}
+
+bool PosixFileSystem::RenameFile(const std::string& from, const std::string& to, FsError& error) {
+  if (rename(from.c_str(), to.c_str()) != 0) return Failed(error, errno);
   return true;
 }
 
@@ -223,6 +229,131 @@ bool PosixFileSystem::IsMountPoint(const std::string& path) {
   if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
   if (stat((path + "/..").c_str(), &up) != 0) return false;
   return up.st_dev != st.st_dev || up.st_ino == st.st_ino;
+}
+
+bool PosixFileSystem::OpenFolderPath(const std::string& path, OpenFolder& folder, FsError& error) {
+  if (path.empty()) return Failed(error, ENOENT);
+  return OpenAsFolder(AT_FDCWD, path.c_str(), 0, path, folder, error);
+}
+
+bool PosixFileSystem::OpenSubfolder(const OpenFolder& parent, const std::string& name, Side side,
+                                    OpenFolder& folder, FsError& error) {
+  const int noFollow = side == Side::Target ? O_NOFOLLOW : 0;
+  if (OpenAsFolder(parent.Descriptor(), name.c_str(), noFollow, parent.Path() + name, folder,
+                   error))
+    return true;
+  // O_NOFOLLOW | O_DIRECTORY says ENOTDIR for a link as for a file: tell them apart.
+  struct stat st {};
+  if (side == Side::Target && error.systemError == ENOTDIR &&
+      fstatat(parent.Descriptor(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+      S_ISLNK(st.st_mode)) {
+    return Failed(error, ELOOP);
+  }
+  return false;
+}
+
+bool PosixFileSystem::ListOpenFolder(const OpenFolder& folder, ListDetail detail,
+                                     FolderListing& listing, FsError& error) {
+  listing = FolderListing{};
+  listing.device = folder.Device();
+  listing.inode = folder.Inode();
+  const int fd = folder.Descriptor();
+  if (folder.listedBefore && lseek(fd, 0, SEEK_SET) != 0) return Failed(error, errno);
+  folder.listedBefore = true;
+  alignas(dirent64) static thread_local char buffer[65536];
+  for (;;) {
+    const ssize_t got = getdents64(fd, buffer, sizeof buffer);
+    if (got == 0) return true;
+    if (got < 0) {
+      const int failure = errno;
+      listing = FolderListing{};
+      return Failed(error, failure);
+    }
+    for (ssize_t at = 0; at < got;) {
+      const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+      at += entry->d_reclen;
+      if (IsDotOrDotDot(entry->d_name)) continue;
+      if (!AddEntry(fd, entry->d_name, entry->d_type, detail, listing)) {
+        const int failure = errno;
+        listing = FolderListing{};
+        return Failed(error, failure);
+      }
+    }
+  }
+}
+
+bool PosixFileSystem::StatEntry(const OpenFolder& folder, const std::string& name, Side side,
+                                FileStatus& status, FsError& error) {
+  struct stat st {};
+  const int flags = side == Side::Target ? AT_SYMLINK_NOFOLLOW : 0;
+  if (fstatat(folder.Descriptor(), name.c_str(), &st, flags) != 0) return Failed(error, errno);
+  status = StatusFromStat(st);
+  return true;
+}
+
+bool PosixFileSystem::CreateSubfolder(const OpenFolder& parent, const std::string& name,
+                                      FsError& error) {
+  if (mkdirat(parent.Descriptor(), name.c_str(), 0777) != 0) return Failed(error, errno);
+  return true;
+}
+
+bool PosixFileSystem::CopyEntry(const OpenFolder& source, const std::string& sourceName,
+                                const OpenFolder& target, const std::string& targetName,
+                                CopyMode mode, CopyOutcome& outcome, FsError& error) {
+  return CopyIntoFolder(source.Descriptor(), sourceName, target, targetName, mode, letters_,
+                        outcome, error);
+}
+
+bool PosixFileSystem::SetEntryPermissions(const OpenFolder& folder, const std::string& name,
+                                          mode_t permissions, FsError& error) {
+  if (fchmodat(folder.Descriptor(), name.c_str(), permissions, AT_SYMLINK_NOFOLLOW) == 0)
+    return true;
+  // The C library refuses a link that way: it is left alone.
+  return Failed(error, errno == EOPNOTSUPP ? ELOOP : errno);
+}
+
+LeftoverRemoval PosixFileSystem::RemoveLeftover(const OpenFolder& folder, const std::string& name,
+                                                const timespec& changedBefore, FsError& error) {
+  struct stat st {};
+  if (!IsPartialCopyName(name) ||
+      fstatat(folder.Descriptor(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+      !S_ISREG(st.st_mode)) {
+    return LeftoverRemoval::Kept;
+  }
+  const bool older =
+      st.st_ctim.tv_sec < changedBefore.tv_sec ||
+      (st.st_ctim.tv_sec == changedBefore.tv_sec && st.st_ctim.tv_nsec < changedBefore.tv_nsec);
+  if (!older) return LeftoverRemoval::Kept;
+  if (unlinkat(folder.Descriptor(), name.c_str(), 0) == 0) return LeftoverRemoval::Removed;
+  if (errno == ENOENT) return LeftoverRemoval::Kept;
+  Failed(error, errno);
+  return LeftoverRemoval::Failed;
+}
+
+bool PosixFileSystem::IsWithin(const OpenFolder& folder, dev_t device, ino_t inode) {
+  int current = openat(folder.Descriptor(), ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  struct stat here {};
+  bool within = false;
+  while (current >= 0 && fstat(current, &here) == 0) {
+    if (here.st_dev == device && here.st_ino == inode) {
+      within = true;
+      break;
+    }
+    const int parent = openat(current, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    struct stat up {};
+    const bool atRoot = parent < 0 || fstat(parent, &up) != 0 ||
+                        (up.st_dev == here.st_dev && up.st_ino == here.st_ino);
+    close(current);
+    current = parent;
+    if (atRoot) break;
+  }
+  if (current >= 0) close(current);
+  return within;
+}
+
+bool PosixFileSystem::FlushFileSystem(const OpenFolder& folder, FsError& error) {
+  if (syncfs(folder.Descriptor()) != 0) return Failed(error, errno);
+  return true;
 }
 
 }  // namespace platform

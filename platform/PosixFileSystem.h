@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/FileSystem.h"
+#include "platform/TemporaryNames.h"
 
 namespace platform {
 
@@ -11,17 +12,42 @@ class PosixFileSystem final : public FileSystem {
                   FsError& error) override;
   bool Stat(const std::string& path, FileStatus& status, FsError& error) override;
   bool CreateFolder(const std::string& path, FsError& error) override;
-  bool CopyFile(const std::string& source, const std::string& target, FsError& error,
-                FileStatus* copied = nullptr) override;
   bool WriteTextFile(const std::string& path, const std::vector<std::string>& lines,
-                     LineBreak lineBreak, FsError& error) override;
-  bool ReadTextFile(const std::string& path, std::string& text, FsError& error) override;
+                     LineBreak lineBreak, FsError& error,
+                     const TextFileOptions& options = {}) override;
+  bool ReadTextFile(const std::string& path, std::string& text, FsError& error,
+                    std::size_t maxBytes = SIZE_MAX) override;
   bool DeleteFile(const std::string& path, FsError& error) override;
+  bool RenameFile(const std::string& from, const std::string& to, FsError& error) override;
   bool SetPermissions(const std::string& path, mode_t permissions, FsError& error) override;
   bool FreeSpace(const std::string& path, std::uint64_t& freeBytes, std::uint64_t& totalBytes,
                  FsError& error) override;
   std::string MountPointOf(const std::string& path) override;
   bool IsMountPoint(const std::string& path) override;
+
+  bool OpenFolderPath(const std::string& path, OpenFolder& folder, FsError& error) override;
+  bool OpenSubfolder(const OpenFolder& parent, const std::string& name, Side side,
+                     OpenFolder& folder, FsError& error) override;
+  bool ListOpenFolder(const OpenFolder& folder, ListDetail detail, FolderListing& listing,
+                      FsError& error) override;
+  bool StatEntry(const OpenFolder& folder, const std::string& name, Side side, FileStatus& status,
+                 FsError& error) override;
+  bool CreateSubfolder(const OpenFolder& parent, const std::string& name, FsError& error) override;
+  bool CopyEntry(const OpenFolder& source, const std::string& sourceName, const OpenFolder& target,
+                 const std::string& targetName, CopyMode mode, CopyOutcome& outcome,
+                 FsError& error) override;
+  bool SetEntryPermissions(const OpenFolder& folder, const std::string& name, mode_t permissions,
+                           FsError& error) override;
+  LeftoverRemoval RemoveLeftover(const OpenFolder& folder, const std::string& name,
+                                 const timespec& changedBefore, FsError& error) override;
+  bool IsWithin(const OpenFolder& folder, dev_t device, ino_t inode) override;
+  bool FlushFileSystem(const OpenFolder& folder, FsError& error) override;
+
+  // The random letters of temporary names (the fault seam's copies use them too).
+  NameLetters& Letters() { return letters_; }
+
+ private:
+  NameLetters letters_;
 };
 
 }  // namespace platform

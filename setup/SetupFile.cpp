@@ -6,10 +6,12 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 #include "common/PathSeparator.h"
 #include "common/text/Text.h"
+#include "platform/TemporaryNames.h"
 
 namespace setup {
 
@@ -36,11 +38,28 @@ bool AnyTextHoldsLineBreak(const Setup& setup) {
          HoldsLineBreak(setup.excludedFilepaths) || HoldsLineBreak(setup.fileExtension);
 }
 
-// Beside the file, hidden, so that the user's folder shows nothing while it lives.
-std::string TemporaryPathFor(const std::string& path) {
+constexpr int kNameTries = 16;  // unique temporary names tried before giving up
+
+// Writes the lines into a new file beside path with a name nobody can foresee,
+// made exclusively: a link planted at a temporary name cannot redirect the
+// write. Gives the temporary file's path, or "" with the error.
+std::string WriteTemporaryFile(platform::FileSystem& fs, const std::string& path,
+                               const std::vector<std::string>& lines,
+                               std::optional<mode_t> permissions, platform::FsError& error) {
   const std::size_t slash = path.rfind(common::kPathSeparator);
   const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-  return path.substr(0, nameStart) + "." + path.substr(nameStart) + ".saving";
+  platform::NameLetters letters;
+  for (int i = 0; i < kNameTries; ++i) {
+    // Beside the file, hidden, so that the user's folder shows nothing while it lives.
+    std::string temporary =
+        path.substr(0, nameStart) + platform::SavingName(path.substr(nameStart), letters);
+    if (fs.WriteTextFile(temporary, lines, platform::LineBreak::CrLf, error,
+                         {.newFile = true, .permissions = permissions})) {
+      return temporary;
+    }
+    if (error.systemError != EEXIST) return "";
+  }
+  return "";
 }
 
 // The lines of a text, each without its LF and without a CR just before it; a
@@ -172,14 +191,14 @@ bool WriteSetupFile(platform::FileSystem& fs, const std::string& path, const Set
     error = platform::ErrorFromErrno(EACCES);
     return false;
   }
-  const std::string temporary = TemporaryPathFor(path);
-  const bool written =
-      fs.WriteTextFile(temporary, SetupLines(setup), platform::LineBreak::CrLf, error) &&
-      (!replacing || fs.SetPermissions(temporary, existing.mode & 07777, error)) &&
-      fs.CopyFile(temporary, path, error);
+  const std::optional<mode_t> permissions =
+      replacing ? std::optional<mode_t>(existing.mode & 07777) : std::nullopt;
+  const std::string temporary = WriteTemporaryFile(fs, path, SetupLines(setup), permissions, error);
+  if (temporary.empty()) return false;
+  if (fs.RenameFile(temporary, path, error)) return true;
   platform::FsError ignored;
   fs.DeleteFile(temporary, ignored);
-  return written;
+  return false;
 }
 
 int ReadSetupText(platform::FileSystem& fs, const std::string& text, Setup& setup) {
@@ -206,8 +225,10 @@ int ReadSetupText(platform::FileSystem& fs, const std::string& text, Setup& setu
 int ReadSetupFile(platform::FileSystem& fs, const std::string& path, Setup& setup) {
   std::string text;
   platform::FsError error;
-  if (!fs.ReadTextFile(path, text, error))
+  if (!fs.ReadTextFile(path, text, error, kMaxSetupFileBytes)) {
+    if (error.systemError == EFBIG) return kErrorFileTooLarge;
     return error.number > 0 ? error.number : platform::kErrorOther;
+  }
   return ReadSetupText(fs, text, setup);
 }
 

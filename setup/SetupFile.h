@@ -2,6 +2,7 @@
 // file qmb.usr and the user's ".qmb" setup files share it), written and read back.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,16 +15,23 @@ inline constexpr const char* kLastRunSetupFileName = "qmb.usr";
 
 // Results of reading besides 0 (the whole file read) and the file system's own
 // numbers for a file that cannot be opened.
-inline constexpr int kErrorOverflow = 6;                // a number beyond 16 bits
-inline constexpr int kErrorTypeMismatch = 13;           // a number line without a number
-inline constexpr int kErrorInputPastEnd = 62;           // the file ended before its last line
+inline constexpr int kErrorOverflow = 6;       // a number beyond 16 bits
+inline constexpr int kErrorFileTooLarge = 7;   // larger than any setup (kMaxSetupFileBytes)
+inline constexpr int kErrorTypeMismatch = 13;  // a number line without a number
+inline constexpr int kErrorInputPastEnd = 62;  // the file ended before its last line
 inline constexpr int kErrorInvalidPropertyValue = 380;  // a value the control does not take
+
+// Far above the largest real setup (a few kilobytes even with many included
+// folders): a larger file is refused, not read whole.
+inline constexpr std::size_t kMaxSetupFileBytes = 16 * 1024 * 1024;
 
 // The lines of the file, without their line breaks.
 std::vector<std::string> SetupLines(const Setup& setup);
 
 // Writes the setup to path through a temporary file beside it that then
-// replaces it, so that a failed write leaves an existing file as it was. A
+// replaces it, so that a failed write leaves an existing file as it was. The
+// temporary file gets a name nobody can foresee and is made exclusively, so a
+// link planted beside the file cannot redirect the write. A
 // setup whose texts hold a line break cannot be written (it would not read back);
 // nor can a read-only file be replaced. The replacement keeps the permissions of
 // the file it replaces.
@@ -37,7 +45,8 @@ bool WriteSetupFile(platform::FileSystem& fs, const std::string& path, const Set
 int ReadSetupText(platform::FileSystem& fs, const std::string& text, Setup& setup);
 
 // Reads the file at path; a file that cannot be read gives its error number and
-// leaves setup as it was.
+// leaves setup as it was, and so does one larger than kMaxSetupFileBytes
+// (kErrorFileTooLarge).
 int ReadSetupFile(platform::FileSystem& fs, const std::string& path, Setup& setup);
 
 }  // namespace setup

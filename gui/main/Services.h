@@ -9,6 +9,8 @@
 #include "platform/Prompts.h"
 #include "platform/RecordStore.h"
 
+namespace gui {
+
 struct Services {
   const common::MessageCatalogue& texts;
   platform::Prompts& prompts;
@@ -17,3 +19,5 @@ struct Services {
   platform::RecordStore& records;
   platform::FileSystem& fs;
 };
+
+}  // namespace gui

@@ -118,7 +118,9 @@ TEST_F(CopyFailureTest, D_ReadOnlyTargetThatStaysReadOnly) {
   EXPECT_EQ(tree.Read("tgt/a.txt"), "old!");
 }
 
+// Each failed copy says what failed: the copy's own error, on its own side.
 TEST_F(CopyFailureTest, E_FailedCopiesAskAtEverySixthError) {
+  const std::string readError = std::strerror(EIO);
   for (int i = 1; i <= 7; ++i) {
     const std::string name = "src/f" + std::to_string(i) + ".txt";
     fs.FailCopy(tree.File(name, "x"), EIO);
@@ -127,20 +129,20 @@ TEST_F(CopyFailureTest, E_FailedCopiesAskAtEverySixthError) {
   ASSERT_TRUE(Run(Operation::BackupAllFiles));
   ASSERT_EQ(prompts.Asked().size(), 1u);
   EXPECT_TRUE(prompts.Last().text.starts_with(T(msg::kFileCouldNotBeCopied) + "\r\n" + source));
-  EXPECT_TRUE(prompts.Last().text.ends_with("\r\n" + T(msg::kCopyFailed) + "\r\n\r\n" +
-                                            T(msg::kErrorsSoFar) + "6.\r\n" +
-                                            T(msg::kAskStopOperation)));
+  EXPECT_TRUE(prompts.Last().text.ends_with("\r\n" + readError + "\r\n\r\n" + T(msg::kErrorsSoFar) +
+                                            "6.\r\n" + T(msg::kAskStopOperation)));
   EXPECT_EQ(events.beeps, 1);
   EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 7);
   EXPECT_EQ(Count("\r\n      " + T(msg::kCannotAccess) + " " + source), 7u);
-  EXPECT_EQ(Count("  " + T(msg::kCopyFailed) + "\r\n\r\n"), 7u);  // each followed by an empty line
+  EXPECT_EQ(Count("  " + readError + "\r\n\r\n"), 7u);  // each followed by an empty line
 
   prompts.Yes();
   ASSERT_TRUE(Run(Operation::BackupAllFiles));
   EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 6);
 }
 
-TEST_F(CopyFailureTest, FolderThatCannotBeListedIsAbandonedAfterTheQuestion) {
+// The question leaves no trace once closed: the report keeps the folder and why.
+TEST_F(CopyFailureTest, FolderThatCannotBeListedIsReportedAndAbandonedAfterTheQuestion) {
   tree.File("src/a.txt", "x");
   tree.File("src/Docs/b.txt", "x");
   tree.File("src/Docs/More/c.txt", "x");
@@ -164,8 +166,10 @@ TEST_F(CopyFailureTest, FolderThatCannotBeListedIsAbandonedAfterTheQuestion) {
                                        "\r\n\r\n" + T(msg::kErrorsSoFar) + "1.\r\n" +
                                        T(msg::kAskStopOperation));
     EXPECT_EQ(prompts.Last().title, T(msg::kProblemDuringBackup));
-    EXPECT_EQ(report.Text(), Header() +
-                                 "    1 file  in {source folder}  Copied.\r\n\r\n"
+    EXPECT_EQ(report.Text(), Header() + "    1 file  in {source folder}  Copied.\r\n      " +
+                                 T(msg::kCannotAccess) + " " + Src("Docs/") + "  " +
+                                 std::strerror(c.systemError) +
+                                 "\r\n\r\n"
                                  "Number of non-empty folders accessed: 1\r\n"
                                  "Number of files copied: 1\r\n"
                                  "Number of errors when attempting to copy a file: 1\r\n"

@@ -53,15 +53,6 @@ TEST_F(FileAttributesTest, FileExistsOnlyForFiles) {
   for (const auto& [path, exists] : cases) EXPECT_EQ(engine::FileExists(fs, path), exists) << path;
 }
 
-TEST_F(FileAttributesTest, ClearingReadOnlyAddsOnlyTheOwnersWriteBit) {
-  tree.File(".hidden", "x");
-  tree.SetMode(".hidden", 0444);
-  EXPECT_TRUE(engine::ClearReadOnly(fs, tree.Path(".hidden"), 0444));
-  struct stat st {};
-  ASSERT_EQ(stat(tree.Path(".hidden").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0644u);
-}
-
 TEST_F(FileAttributesTest, UtcStampKeepsSecondsAndMinuteOfMonthIsRounded) {
   const struct {
     timespec time;

@@ -29,6 +29,19 @@ struct NoteCase {
   const char* after;
 };
 
+// One file, one line: control characters in a name are shown, not obeyed.
+TEST(Visible, ControlCharactersAreShownOtherBytesKept) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"/d/plain name.txt", "/d/plain name.txt"},
+      {"/d/two\nlines", "/d/two\\nlines"},
+      {"/d/a\rb\tc", "/d/a\\rb\\tc"},
+      {std::string("/d/\x01\x1f\x7f", 6), "/d/\\x01\\x1F\\x7F"},
+      {"/d/\xC3\xA9t\xC3\xA9\\x", "/d/\xC3\xA9t\xC3\xA9\\x"},  // UTF-8 and backslashes as they are
+      {"/d/\xff\xfe", "/d/\xff\xfe"},
+  };
+  for (const auto& [path, shown] : cases) EXPECT_EQ(engine::Visible(path), shown) << shown;
+}
+
 TEST_F(ReportWordingTest, FolderNotesAfterTheFiles) {
   const NoteCase cases[] = {
       {engine::Operation::BackupAllFiles, 2, 0, 0, 2, "F", "F  Both copied.\r\n"},
@@ -57,7 +70,8 @@ TEST_F(ReportWordingTest, FolderNotesAfterTheFiles) {
                       w.DisplayFilesCopied(c.files, c.added, c.modified, c.copied);
                     }),
               c.after)
-        << static_cast<int>(c.operation) << ": " << c.files << " " << c.added << " " << c.modified << " " << c.copied;
+        << static_cast<int>(c.operation) << ": " << c.files << " " << c.added << " " << c.modified
+        << " " << c.copied;
   }
 }
 
@@ -68,7 +82,8 @@ TEST_F(ReportWordingTest, CheckBackupStateNotes) {
       {Operation::CheckBackupState, 1, 1, 0, 0, "f\r\n", "f\r\n    "},
       {Operation::CheckBackupState, 2, 0, 2, 0, "f\r\n", "f\r\n      Both are modified.\r\n"},
       {Operation::CheckBackupState, 3, 0, 3, 0, "f\r\n", "f\r\n      All are modified.\r\n"},
-      {Operation::CheckBackupState, 5, 1, 2, 0, "f\r\n", "f\r\n      2 modified files and 1 file not backed up.  \r\n"},
+      {Operation::CheckBackupState, 5, 1, 2, 0, "f\r\n",
+       "f\r\n      2 modified files and 1 file not backed up.  \r\n"},
       {Operation::CheckBackupState, 5, 0, 0, 0, "f\r\n", "f\r\n"},
   };
   for (const NoteCase& c : cases) {

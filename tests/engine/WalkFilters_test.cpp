@@ -26,14 +26,41 @@ TEST(FolderIsIncluded, IncludedFoldersAndTheTargetRoot) {
   EXPECT_FALSE(engine::FolderIsIncluded("/data/src/Docs/", setup));
 }
 
-TEST(PathIsExcluded, FragmentsMatchAnywhereIgnoringCase) {
-  const auto fragments = engine::FoldSkipFragments(setup::SplitExcludedFilepaths("temp, ÉTÉ ,,  "));
+TEST(PathIsExcluded, FragmentsMatchAnywhereBelowTheSourceIgnoringCase) {
+  const auto fragments =
+      engine::FoldSkipFragments(setup::SplitExcludedFilepaths("temp, ÉTÉ ,,  "), "/");
   EXPECT_TRUE(engine::PathIsExcluded("/Data/Temporary/a.txt", fragments));
   EXPECT_TRUE(engine::PathIsExcluded("/Data/Temp/", fragments));
   EXPECT_TRUE(engine::PathIsExcluded("/Photos/été/x.jpg", fragments));
   // The empty fragments between the commas match nothing.
   EXPECT_FALSE(engine::PathIsExcluded("/Data/Work/a.txt", fragments));
-  EXPECT_FALSE(engine::PathIsExcluded("/Data/Work/a.txt", engine::FoldSkipFragments({"", " "})));
+  EXPECT_FALSE(
+      engine::PathIsExcluded("/Data/Work/a.txt", engine::FoldSkipFragments({"", " "}, "/")));
+}
+
+// Every path of a run begins with the source folder: a match within that shared
+// part would skip everything, so only a match that reaches below it counts.
+TEST(PathIsExcluded, AMatchWithinTheSourceFoldersOwnPathDoesNotCount) {
+  const struct {
+    const char* source;
+    const char* fragment;
+    const char* path;
+    bool excluded;
+  } cases[] = {
+      {"/tmp/work/", "tmp", "/tmp/work/a.txt", false},
+      {"/tmp/work/", "tmp", "/tmp/work/tmp/a.txt", true},
+      {"/home/anna/", "anna", "/home/anna/Letters/b.doc", false},
+      {"/home/anna/", "ANNA", "/home/anna/anna.txt", true},
+      {"/home/x/docs/", "docs/old", "/home/x/docs/old/a.txt", true},  // reaches below the source
+      {"/home/x/docs/", "docs/", "/home/x/docs/new/a.txt", false},
+      {"/home/x/docs/", "s/n", "/home/x/docs/new/a.txt", true},
+      {"/Été/", "été/", "/Été/a.txt", false},
+      {"/Été/", "été/a", "/Été/a.txt", true},
+  };
+  for (const auto& c : cases) {
+    const auto skip = engine::FoldSkipFragments({c.fragment}, c.source);
+    EXPECT_EQ(engine::PathIsExcluded(c.path, skip), c.excluded) << c.fragment << " " << c.path;
+  }
 }
 
 TEST(ExtensionMatches, Table) {

@@ -323,6 +323,18 @@ TEST_F(FolderServices, CountFilesInTreeStopsAtAnotherFailure) {
   EXPECT_EQ(faulty.Calls(platform::FsOperation::ListFolder), 2);  // its sibling is not listed
 }
 
+TEST_F(FolderServices, CountFilesInTreeGoesBelowTheSystemsPathLimit) {
+  tree.File("t/top.txt", std::int64_t{3});
+  ASSERT_GT(tree.DeepFile("t", 20, 250, "12345").size(), 4096u);
+  long files = 0, limit = 0;
+  double size = 0;
+  int errorNumber = 0;
+  folders::CountFilesInTree(fs, true, tree.Path("t"), "*.*", files, limit, true, size, errorNumber);
+  EXPECT_EQ(errorNumber, 0);
+  EXPECT_EQ(files, 2);
+  EXPECT_EQ(size, 8);
+}
+
 TEST_F(FolderServices, PerUserDataFilePathCreatesTheSubfolder) {
   ScopedEnv config("XDG_CONFIG_HOME", tree.Path("config").c_str());
   EXPECT_EQ(folders::PerUserDataFilePath(fs, "qmb.usr", "Quillmere"),

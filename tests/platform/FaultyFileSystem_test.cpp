@@ -1,5 +1,6 @@
-// The fault seam: chosen operations fail, and a copy broken halfway leaves the
-// previous target and no temporary file.
+// The fault seam: chosen operations fail at the chosen path and call, and the
+// target stand-ins (refused names, a folder that folds case) behave as such
+// file systems do.
 #include "tests/support/FaultyFileSystem.h"
 
 #include <gtest/gtest.h>
@@ -11,70 +12,83 @@
 
 namespace {
 
+using platform::CopyMode;
 using platform::FaultyFileSystem;
 using platform::FsError;
 using platform::FsOperation;
+using platform::OpenFolder;
 using testing_support::TestTree;
 
-std::size_t EntryCount(const std::string& folder) {
-  platform::PosixFileSystem fs;
-  platform::FolderListing listing;
-  FsError error;
-  EXPECT_TRUE(fs.ListFolder(folder, platform::ListDetail::NamesOnly, listing, error));
-  return listing.files.size() + listing.folders.size();
-}
-
-TEST(FaultyFileSystem, CopyInterruptedHalfwayKeepsThePreviousTarget) {
-  TestTree tree;
-  const std::string source = tree.File("src/big.bin", std::int64_t{1000000});
-  const std::string target = tree.File("dst/big.bin", "previous good copy");
-  const std::pair<int, int> cases[] = {{ENOSPC, 61}, {EIO, 75}};
-  for (auto [systemError, number] : cases) {
-    platform::PosixFileSystem real;
-    FaultyFileSystem faulty(real);
-    faulty.FailCopyAfter(source, 4096, systemError);
-    FsError error;
-    EXPECT_FALSE(faulty.CopyFile(source, target, error));
-    EXPECT_EQ(error.number, number);
-    EXPECT_EQ(tree.Read("dst/big.bin"), "previous good copy");
-    EXPECT_EQ(EntryCount(tree.Path("dst")), 1u);
+class FaultyFileSystemTest : public ::testing::Test {
+ protected:
+  FaultyFileSystemTest() {
+    tree.File("src/a.txt", "a");
+    tree.File("src/b.txt", "b");
+    tree.Folder("dst");
+    EXPECT_TRUE(faulty.OpenFolderPath(tree.Path("src"), source, error));
+    EXPECT_TRUE(faulty.OpenFolderPath(tree.Path("dst"), target, error));
   }
-}
+  bool Copy(const std::string& name, const std::string& as, CopyMode mode = CopyMode::NewFile) {
+    return faulty.CopyEntry(source, name, target, as, mode, outcome, error);
+  }
 
-TEST(FaultyFileSystem, FailsOnlyTheChosenPathAndCall) {
   TestTree tree;
-  const std::string a = tree.File("a.txt", "a");
-  const std::string b = tree.File("b.txt", "b");
   platform::PosixFileSystem real;
-  FaultyFileSystem faulty(real);
-  faulty.FailCopy(a, ENOSPC, 2).Fail(FsOperation::ListFolder, EACCES, tree.Path("sub/"));
-  tree.Folder("sub");
+  FaultyFileSystem faulty{real};
+  OpenFolder source;
+  OpenFolder target;
+  platform::CopyOutcome outcome;
   FsError error;
-  EXPECT_TRUE(faulty.CopyFile(a, tree.Path("a2.txt"), error));
-  EXPECT_TRUE(faulty.CopyFile(b, tree.Path("b2.txt"), error));
-  EXPECT_FALSE(faulty.CopyFile(a, tree.Path("a3.txt"), error));  // second copy of a
+};
+
+TEST_F(FaultyFileSystemTest, FailsOnlyTheChosenPathAndCall) {
+  faulty.FailCopy(tree.Path("src/a.txt"), ENOSPC, 2)
+      .Fail(FsOperation::ListFolder, EACCES, tree.Path("sub/"));
+  tree.Folder("sub");
+  EXPECT_TRUE(Copy("a.txt", "a2.txt"));
+  EXPECT_TRUE(Copy("b.txt", "b2.txt"));
+  EXPECT_FALSE(Copy("a.txt", "a3.txt"));  // second copy of a
   EXPECT_EQ(error.number, 61);
-  EXPECT_TRUE(faulty.CopyFile(a, tree.Path("a4.txt"), error));
+  EXPECT_EQ(outcome.failure, platform::CopyFailure::Target);
+  EXPECT_TRUE(Copy("a.txt", "a4.txt"));
   EXPECT_EQ(faulty.Calls(FsOperation::CopyFile), 4);
+  EXPECT_FALSE(real.FileExists(tree.Path("dst/a3.txt")));
 
   platform::FolderListing listing;
   EXPECT_FALSE(faulty.ListFolder(tree.Path("sub"), platform::ListDetail::Full, listing, error));
   EXPECT_EQ(error.number, 70);
+  OpenFolder sub;
+  ASSERT_TRUE(faulty.OpenSubfolder(source, "../sub", platform::Side::Source, sub, error));
   EXPECT_TRUE(faulty.ListFolder(tree.Path(), platform::ListDetail::Full, listing, error));
 }
 
-TEST(FaultyFileSystem, AnswersTheChosenFreeSpace) {
-  TestTree tree;
-  platform::PosixFileSystem real;
-  FaultyFileSystem faulty(real);
+TEST_F(FaultyFileSystemTest, AnswersTheChosenFreeSpace) {
   faulty.SetFreeSpace(5ull << 32, 6ull << 32);
   std::uint64_t freeBytes = 0, totalBytes = 0;
-  FsError error;
   ASSERT_TRUE(faulty.FreeSpace(tree.Path(), freeBytes, totalBytes, error));
   EXPECT_EQ(freeBytes, 5ull << 32);
   EXPECT_EQ(totalBytes, 6ull << 32);
   faulty.Fail(FsOperation::FreeSpace, EIO);
   EXPECT_FALSE(faulty.FreeSpace(tree.Path(), freeBytes, totalBytes, error));
+}
+
+TEST_F(FaultyFileSystemTest, ATargetThatRefusesNamesOrFoldsCase) {
+  faulty.RefuseTargetNames("?:", EINVAL);
+  EXPECT_FALSE(Copy("a.txt", "what?.txt"));
+  EXPECT_EQ(error.systemError, EINVAL);
+  EXPECT_FALSE(faulty.CreateSubfolder(target, "c:", error));
+  EXPECT_TRUE(Copy("a.txt", "plain.txt"));
+
+  faulty.FoldCaseIn(tree.Path("dst/"));
+  tree.File("dst/Case.txt", "first");
+  platform::FileStatus status;
+  ASSERT_TRUE(faulty.StatEntry(target, "CASE.TXT", platform::Side::Target, status, error));
+  EXPECT_EQ(status.size, 5);
+  EXPECT_FALSE(Copy("a.txt", "case.txt"));  // a new file beside Case.txt
+  EXPECT_EQ(error.systemError, EEXIST);
+  EXPECT_TRUE(Copy("b.txt", "case.txt", CopyMode::Replace));  // replaces it
+  EXPECT_EQ(tree.Read("dst/case.txt"), "b");
+  EXPECT_FALSE(real.FileExists(tree.Path("dst/Case.txt")));
 }
 
 }  // namespace

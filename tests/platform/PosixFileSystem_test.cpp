@@ -1,5 +1,5 @@
-// The file-system object against real temporary trees: listings, status, copies,
-// text files, free space and mount points.
+// The file-system object against real temporary trees: listings, status, text
+// files, free space and mount points (the copy: TargetCopy_test.cpp).
 #include "platform/PosixFileSystem.h"
 
 #include <gtest/gtest.h>
@@ -29,17 +29,6 @@ std::set<std::string> FileNames(const FolderListing& listing) {
 std::set<std::string> FolderNames(const FolderListing& listing) {
   std::set<std::string> names;
   for (const auto& sub : listing.folders) names.insert(sub.name);
-  return names;
-}
-
-// Names in a folder, hidden temporary files included.
-std::set<std::string> EntriesOf(const std::string& folder) {
-  platform::PosixFileSystem fs;
-  FolderListing listing;
-  FsError error;
-  EXPECT_TRUE(fs.ListFolder(folder, ListDetail::NamesOnly, listing, error)) << error.description;
-  std::set<std::string> names = FileNames(listing);
-  for (const auto& sub : listing.folders) names.insert(sub.name + "/");
   return names;
 }
 
@@ -158,93 +147,6 @@ TEST(Stat, TellsFilesFoldersAndOthersApart) {
   EXPECT_FALSE(fs.FolderExists(""));
 }
 
-TEST(CopyFile, KeepsBytesPermissionBitsAndTimeToTheNanosecond) {
-  TestTree tree;
-  const timespec when = UtcTime(2019, 3, 4, 5, 6, 7, 987654321);
-  std::string content(300000, '\0');
-  for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i * 7);
-  const std::string source = tree.File("src/data.bin", content, when);
-  tree.SetMode("src/data.bin", 04751);  // set-user-ID is not handed on
-  tree.File("dst/data.bin", "older copy");
-  platform::PosixFileSystem fs;
-  FsError error;
-  platform::FileStatus copied;
-  ASSERT_TRUE(fs.CopyFile(source, tree.Path("dst/data.bin"), error, &copied)) << error.description;
-
-  EXPECT_EQ(tree.Read("dst/data.bin"), content);
-  struct stat st {};
-  ASSERT_EQ(stat(tree.Path("dst/data.bin").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0751u);
-  EXPECT_EQ(st.st_mtim.tv_sec, when.tv_sec);
-  EXPECT_EQ(st.st_mtim.tv_nsec, when.tv_nsec);
-  EXPECT_EQ(copied.size, static_cast<std::int64_t>(content.size()));
-  EXPECT_EQ(copied.modified.tv_nsec, when.tv_nsec);
-  EXPECT_EQ(EntriesOf(tree.Path("dst")), std::set<std::string>{"data.bin"});
-}
-
-TEST(CopyFile, CopiesOddNamesAndEmptyFiles) {
-  TestTree tree;
-  const std::string longName = std::string(250, 'L') + ".txt";  // 254 bytes, the temp must shrink
-  const std::string names[] = {"\xff\xfe.bin", longName, "empty", "with blank "};
-  platform::PosixFileSystem fs;
-  for (const std::string& name : names) {
-    const std::string content = name == "empty" ? "" : "content of " + name;
-    const std::string source = tree.File("src/" + name, content);
-    tree.Folder("dst");
-    FsError error;
-    EXPECT_TRUE(fs.CopyFile(source, tree.Path("dst/" + name), error)) << error.description;
-    EXPECT_EQ(tree.Read("dst/" + name), content);
-  }
-  EXPECT_EQ(EntriesOf(tree.Path("dst")).size(), std::size(names));
-}
-
-TEST(CopyFile, FailureLeavesTheTargetAndNoTemporaryFile) {
-  TestTree tree;
-  tree.File("src/a.txt", std::int64_t{100000});
-  tree.Fifo("src/pipe");
-  tree.Folder("src/folder");
-  tree.File("dst/a.txt", "previous good copy");
-  tree.File("dst/pipe", "previous good copy");
-  tree.File("dst/folder", "previous good copy");
-  const struct {
-    std::string source;
-    std::string target;
-    int number;
-  } cases[] = {
-      {tree.Path("src/missing"), tree.Path("dst/a.txt"), 76},
-      {tree.Path("src/pipe"), tree.Path("dst/pipe"), 75},  // must not hang either
-      {tree.Path("src/folder"), tree.Path("dst/folder"), 75},
-      {tree.Path("src/a.txt"), tree.Path("dst/no-such-folder/a.txt"), 76},
-      {tree.Path("src/a.txt"), tree.Path("dst/a.txt/"), 76},
-  };
-  platform::PosixFileSystem fs;
-  for (const auto& c : cases) {
-    FsError error;
-    EXPECT_FALSE(fs.CopyFile(c.source, c.target, error)) << c.source;
-    EXPECT_EQ(error.number, c.number) << c.source << ": " << error.description;
-  }
-  for (const char* name : {"dst/a.txt", "dst/pipe", "dst/folder"})
-    EXPECT_EQ(tree.Read(name), "previous good copy");
-  EXPECT_EQ(EntriesOf(tree.Path("dst")), (std::set<std::string>{"a.txt", "pipe", "folder"}));
-}
-
-TEST(CopyFile, ReadOnlyTargetFolderRefusesAndKeepsTheTarget) {
-  TestTree tree;
-  const std::string source = tree.File("src/a.txt", "new");
-  tree.File("dst/a.txt", "old");
-  tree.SetMode("dst", 0555);
-  const std::string target = tree.Path("dst/a.txt");
-  std::string result = testing_support::RunAsUnprivileged([&] {
-    platform::PosixFileSystem fs;
-    FsError error;
-    bool copied = fs.CopyFile(source, target, error);
-    return std::to_string(copied) + " " + std::to_string(error.number);
-  });
-  EXPECT_EQ(result, "0 70");
-  EXPECT_EQ(tree.Read("dst/a.txt"), "old");
-  EXPECT_EQ(EntriesOf(tree.Path("dst")), std::set<std::string>{"a.txt"});
-}
-
 TEST(TextFiles, WriteReadAndDelete) {
   TestTree tree;
   platform::PosixFileSystem fs;
@@ -272,6 +174,58 @@ TEST(TextFiles, APipeNeitherBlocksAReadNorAWrite) {
   EXPECT_FALSE(fs.ReadTextFile(pipe, text, error));
   EXPECT_EQ(text, "untouched");
   EXPECT_FALSE(fs.WriteTextFile(pipe, {"x"}, platform::LineBreak::Lf, error));
+}
+
+TEST(TextFiles, ANewFileIsNeverWrittenThroughWhatHoldsItsName) {
+  TestTree tree;
+  const std::string outside = tree.File("outside.txt", "not to be touched");
+  const std::string planted = tree.Symlink("planted", outside);
+  const std::string existing = tree.File("existing.txt", "kept");
+  platform::PosixFileSystem fs;
+  for (const std::string& path : {planted, existing, tree.Symlink("dangling", tree.Path("gone"))}) {
+    FsError error;
+    EXPECT_FALSE(fs.WriteTextFile(path, {"x"}, platform::LineBreak::Lf, error,
+                                  {.newFile = true, .permissions = {}}));
+    EXPECT_EQ(error.systemError, EEXIST) << path;
+  }
+  EXPECT_EQ(tree.Read("outside.txt"), "not to be touched");
+  EXPECT_EQ(tree.Read("existing.txt"), "kept");
+  EXPECT_FALSE(fs.FileExists(tree.Path("gone")));
+
+  FsError error;
+  const std::string fresh = tree.Path("fresh.txt");
+  ASSERT_TRUE(fs.WriteTextFile(fresh, {"x"}, platform::LineBreak::Lf, error,
+                               {.newFile = true, .permissions = 0604}));
+  struct stat st {};
+  ASSERT_EQ(stat(fresh.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0604u);  // exactly, whatever the umask
+}
+
+TEST(TextFiles, AFileLargerThanTheLimitIsNotRead) {
+  TestTree tree;
+  const std::string big = tree.SparseFile("big", 3 * 1024 * 1024);
+  platform::PosixFileSystem fs;
+  std::string text = "untouched";
+  FsError error;
+  EXPECT_FALSE(fs.ReadTextFile(big, text, error, 1024 * 1024));
+  EXPECT_EQ(error.systemError, EFBIG);
+  EXPECT_EQ(text, "untouched");
+  EXPECT_TRUE(fs.ReadTextFile(big, text, error, 3 * 1024 * 1024));
+  EXPECT_EQ(text.size(), 3u * 1024 * 1024);
+}
+
+TEST(RenameFile, ReplacesALinkInsteadOfFollowingIt) {
+  TestTree tree;
+  tree.File("outside.txt", "not to be touched");
+  const std::string link = tree.Symlink("setup.qmb", tree.Path("outside.txt"));
+  const std::string from = tree.File("new.txt", "new");
+  platform::PosixFileSystem fs;
+  FsError error;
+  ASSERT_TRUE(fs.RenameFile(from, link, error)) << error.description;
+  EXPECT_EQ(tree.Read("setup.qmb"), "new");
+  EXPECT_EQ(tree.Read("outside.txt"), "not to be touched");
+  EXPECT_FALSE(fs.RenameFile(from, link, error));
+  EXPECT_EQ(error.number, 76);
 }
 
 TEST(CreateFolder, CreatesOneLevelOnly) {

@@ -3,9 +3,11 @@
 #include "setup/SetupFile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <string>
+#include <vector>
 
 #include "platform/PosixFileSystem.h"
 #include "tests/support/FaultyFileSystem.h"
@@ -167,7 +169,7 @@ TEST_F(SetupFileTest, AFailedSaveLeavesThePreviousFileAsItWas) {
     int systemError;
   } faults[] = {
       {"disk full while writing", platform::FsOperation::WriteTextFile, ENOSPC},
-      {"input/output error while replacing", platform::FsOperation::CopyFile, EIO},
+      {"input/output error while replacing", platform::FsOperation::RenameFile, EIO},
   };
   for (const auto& f : faults) {
     SCOPED_TRACE(f.name);
@@ -177,7 +179,9 @@ TEST_F(SetupFileTest, AFailedSaveLeavesThePreviousFileAsItWas) {
     platform::FsError error;
     EXPECT_FALSE(setup::WriteSetupFile(faulty, path, setup, error));
     EXPECT_EQ(tree.Read("setup.qmb"), previous);
-    EXPECT_FALSE(fs.FileExists(tree.Path(".setup.qmb.saving")));  // nothing left beside it
+    platform::FolderListing listing;
+    ASSERT_TRUE(fs.ListFolder(tree.Path(), platform::ListDetail::Entries, listing, error));
+    EXPECT_EQ(listing.files.size(), 1u);  // nothing left beside it
   }
 }
 
@@ -225,6 +229,42 @@ TEST_F(SetupFileTest, ASaveIntoAFolderThatCannotBeWrittenFailsUnprivileged) {
   tree.SetMode("locked", 0755);
   EXPECT_EQ(outcome, "refused");
   EXPECT_EQ(tree.Read("locked/setup.qmb"), "previous");
+}
+
+// Someone who can write beside the setup file plants a link where the writer
+// puts its temporary file: the writer never writes through it.
+TEST_F(SetupFileTest, ALinkPlantedAtTheTemporaryNameCannotRedirectTheSave) {
+  tree.File("setup.qmb", "previous");
+  tree.File("victim.txt", "someone else's file");
+  const std::string victim = tree.Path("victim.txt");
+  // The name the old writer always used, and the one this writer is about to use.
+  tree.Symlink(".setup.qmb.saving", victim);
+  platform::FaultyFileSystem faulty(fs);
+  std::vector<std::string> planted;
+  faulty.BeforeWriteTextFile([&](const std::string& temporary) {
+    if (!planted.empty()) return;
+    planted.push_back(temporary);
+    ASSERT_EQ(symlink(victim.c_str(), temporary.c_str()), 0);
+  });
+  platform::FsError error;
+  ASSERT_TRUE(setup::WriteSetupFile(faulty, path, ::Setup{}, error)) << error.description;
+  EXPECT_EQ(tree.Read("setup.qmb"), kEmptySetupBytes);
+  EXPECT_EQ(tree.Read("victim.txt"), "someone else's file");
+  ASSERT_EQ(planted.size(), 1u);
+  EXPECT_TRUE(planted[0].starts_with(tree.Path(".setup.qmb.qm-saving-"))) << planted[0];
+  EXPECT_EQ(faulty.Calls(platform::FsOperation::WriteTextFile), 2);  // a second name was taken
+}
+
+// A setup is a few kilobytes; a huge file (a 3 GB one aborted every start) is
+// refused with the reading failure before anything is read.
+TEST_F(SetupFileTest, AFileLargerThanAnySetupIsRefusedUnread) {
+  tree.SparseFile("setup.qmb", 3LL * 1024 * 1024 * 1024);
+  ::Setup read;
+  read.sourceFolder = "/kept/";
+  EXPECT_EQ(setup::ReadSetupFile(fs, path, read), setup::kErrorFileTooLarge);
+  EXPECT_EQ(read.sourceFolder, "/kept/");
+  tree.SparseFile("setup.qmb", static_cast<std::int64_t>(setup::kMaxSetupFileBytes) + 1);
+  EXPECT_EQ(setup::ReadSetupFile(fs, path, read), setup::kErrorFileTooLarge);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "tests/support/FaultyFileSystem.h"
 
-#include "platform/TempFileCopy.h"
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 
 namespace platform {
 
@@ -16,6 +21,13 @@ bool Refused(const FsError& fault, FsError& error) {
   return false;
 }
 
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
 }  // namespace
 
 FaultyFileSystem& FaultyFileSystem::Fail(FsOperation operation, int systemError, std::string path,
@@ -26,13 +38,51 @@ FaultyFileSystem& FaultyFileSystem::Fail(FsOperation operation, int systemError,
 }
 
 FaultyFileSystem& FaultyFileSystem::FailCopy(std::string sourcePath, int systemError, int nthCall) {
-  return Fail(FsOperation::CopyFile, systemError, std::move(sourcePath), nthCall);
+  return FailCopyAfter(std::move(sourcePath), 0, systemError, nthCall);
 }
 
 FaultyFileSystem& FaultyFileSystem::FailCopyAfter(std::string sourcePath, std::int64_t bytesWritten,
                                                   int systemError, int nthCall) {
   faults_.push_back({FsOperation::CopyFile, systemError,
                      WithoutTrailingSeparators(std::move(sourcePath)), nthCall, bytesWritten});
+  return *this;
+}
+
+FaultyFileSystem& FaultyFileSystem::DuringCopy(std::string sourcePath, std::int64_t bytesWritten,
+                                               std::function<void()> action) {
+  copyActions_.push_back({std::move(sourcePath), bytesWritten, std::move(action)});
+  return *this;
+}
+
+FaultyFileSystem& FaultyFileSystem::BeforeWriteTextFile(
+    std::function<void(const std::string& path)> action) {
+  beforeWriteText_ = std::move(action);
+  return *this;
+}
+
+FaultyFileSystem& FaultyFileSystem::RefuseTargetPermissions(int systemError) {
+  permissionsError_ = systemError;
+  return *this;
+}
+
+FaultyFileSystem& FaultyFileSystem::RefuseTargetTimes(int systemError) {
+  timesError_ = systemError;
+  return *this;
+}
+
+FaultyFileSystem& FaultyFileSystem::RefuseUnnamedFiles() {
+  unnamedFilesRefused_ = true;
+  return *this;
+}
+
+FaultyFileSystem& FaultyFileSystem::RefuseTargetNames(std::string characters, int systemError) {
+  refusedCharacters_ = std::move(characters);
+  refusedNameError_ = systemError;
+  return *this;
+}
+
+FaultyFileSystem& FaultyFileSystem::FoldCaseIn(std::string folderPath) {
+  foldingFolders_.push_back(WithoutTrailingSeparators(std::move(folderPath)));
   return *this;
 }
 
@@ -44,6 +94,13 @@ FaultyFileSystem& FaultyFileSystem::SetFreeSpace(std::uint64_t freeBytes,
 
 void FaultyFileSystem::ClearFaults() {
   faults_.clear();
+  copyActions_.clear();
+  beforeWriteText_ = nullptr;
+  permissionsError_ = 0;
+  timesError_ = 0;
+  unnamedFilesRefused_ = false;
+  refusedCharacters_.clear();
+  foldingFolders_.clear();
   freeSpace_.reset();
 }
 
@@ -65,6 +122,54 @@ const FaultyFileSystem::Fault* FaultyFileSystem::Check(FsOperation operation,
   return firing;
 }
 
+std::optional<CopyFaults> FaultyFileSystem::CopyFaultsFor(const std::string& sourcePath) {
+  const Fault* fault = Check(FsOperation::CopyFile, sourcePath);
+  CopyFaults faults;
+  bool any = false;
+  if (fault != nullptr) {
+    faults.failAfterBytes = std::max<std::int64_t>(fault->bytesWritten, 0);
+    faults.failError = fault->systemError;
+    any = true;
+  }
+  for (const CopyAction& action : copyActions_) {
+    if (WithoutTrailingSeparators(action.sourcePath) != WithoutTrailingSeparators(sourcePath))
+      continue;
+    faults.midwayAfterBytes = action.bytesWritten;
+    faults.midway = action.action;
+    any = true;
+  }
+  faults.permissionsError = permissionsError_;
+  faults.timesError = timesError_;
+  faults.unnamedFilesRefused = unnamedFilesRefused_;
+  any = any || permissionsError_ != 0 || timesError_ != 0 || unnamedFilesRefused_;
+  if (!any) return std::nullopt;
+  return faults;
+}
+
+bool FaultyFileSystem::NameRefused(const std::string& name, FsError& error) const {
+  if (refusedCharacters_.empty() || name.find_first_of(refusedCharacters_) == std::string::npos)
+    return false;
+  error = ErrorFromErrno(refusedNameError_);
+  return true;
+}
+
+bool FaultyFileSystem::FoldsCase(const OpenFolder& folder) const {
+  const std::string path = WithoutTrailingSeparators(folder.Path());
+  return std::find(foldingFolders_.begin(), foldingFolders_.end(), path) != foldingFolders_.end();
+}
+
+std::string FaultyFileSystem::OtherCaseEntry(const OpenFolder& folder, const std::string& name) {
+  FolderListing listing;
+  FsError ignored;
+  if (!real_.ListOpenFolder(folder, ListDetail::Entries, listing, ignored)) return "";
+  std::vector<std::string> names = listing.others;
+  for (const FileEntry& file : listing.files) names.push_back(file.name);
+  for (const FolderEntry& sub : listing.folders) names.push_back(sub.name);
+  for (const std::string& entry : names)
+    if (entry != name && SameIgnoringCase(entry, name)) return entry;
+  return "";
+}
+
 bool FaultyFileSystem::ListFolder(const std::string& folder, ListDetail detail,
                                   FolderListing& listing, FsError& error) {
   if (const Fault* fault = Check(FsOperation::ListFolder, folder))
@@ -84,32 +189,32 @@ bool FaultyFileSystem::CreateFolder(const std::string& path, FsError& error) {
   return real_.CreateFolder(path, error);
 }
 
-bool FaultyFileSystem::CopyFile(const std::string& source, const std::string& target,
-                                FsError& error, FileStatus* copied) {
-  const Fault* fault = Check(FsOperation::CopyFile, source);
-  if (fault == nullptr) return real_.CopyFile(source, target, error, copied);
-  if (fault->bytesWritten < 0) return Refused(ErrorFromErrno(fault->systemError), error);
-  CopyInterruption interruption{fault->bytesWritten, fault->systemError};
-  return CopyThroughTemporaryFile(source, target, error, copied, &interruption);
-}
-
 bool FaultyFileSystem::WriteTextFile(const std::string& path, const std::vector<std::string>& lines,
-                                     LineBreak lineBreak, FsError& error) {
+                                     LineBreak lineBreak, FsError& error,
+                                     const TextFileOptions& options) {
   if (const Fault* fault = Check(FsOperation::WriteTextFile, path))
     return Refused(ErrorFromErrno(fault->systemError), error);
-  return real_.WriteTextFile(path, lines, lineBreak, error);
+  if (beforeWriteText_) beforeWriteText_(path);
+  return real_.WriteTextFile(path, lines, lineBreak, error, options);
 }
 
-bool FaultyFileSystem::ReadTextFile(const std::string& path, std::string& text, FsError& error) {
+bool FaultyFileSystem::ReadTextFile(const std::string& path, std::string& text, FsError& error,
+                                    std::size_t maxBytes) {
   if (const Fault* fault = Check(FsOperation::ReadTextFile, path))
     return Refused(ErrorFromErrno(fault->systemError), error);
-  return real_.ReadTextFile(path, text, error);
+  return real_.ReadTextFile(path, text, error, maxBytes);
 }
 
 bool FaultyFileSystem::DeleteFile(const std::string& path, FsError& error) {
   if (const Fault* fault = Check(FsOperation::DeleteFile, path))
     return Refused(ErrorFromErrno(fault->systemError), error);
   return real_.DeleteFile(path, error);
+}
+
+bool FaultyFileSystem::RenameFile(const std::string& from, const std::string& to, FsError& error) {
+  if (const Fault* fault = Check(FsOperation::RenameFile, from))
+    return Refused(ErrorFromErrno(fault->systemError), error);
+  return real_.RenameFile(from, to, error);
 }
 
 bool FaultyFileSystem::SetPermissions(const std::string& path, mode_t permissions, FsError& error) {
@@ -126,6 +231,91 @@ bool FaultyFileSystem::FreeSpace(const std::string& path, std::uint64_t& freeByt
   freeBytes = freeSpace_->first;
   totalBytes = freeSpace_->second;
   return true;
+}
+
+bool FaultyFileSystem::OpenFolderPath(const std::string& path, OpenFolder& folder, FsError& error) {
+  if (const Fault* fault = Check(FsOperation::OpenFolder, path))
+    return Refused(ErrorFromErrno(fault->systemError), error);
+  return real_.OpenFolderPath(path, folder, error);
+}
+
+bool FaultyFileSystem::OpenSubfolder(const OpenFolder& parent, const std::string& name, Side side,
+                                     OpenFolder& folder, FsError& error) {
+  if (const Fault* fault = Check(FsOperation::OpenFolder, parent.Path() + name))
+    return Refused(ErrorFromErrno(fault->systemError), error);
+  return real_.OpenSubfolder(parent, name, side, folder, error);
+}
+
+bool FaultyFileSystem::ListOpenFolder(const OpenFolder& folder, ListDetail detail,
+                                      FolderListing& listing, FsError& error) {
+  if (const Fault* fault = Check(FsOperation::ListFolder, folder.Path()))
+    return Refused(ErrorFromErrno(fault->systemError), error);
+  return real_.ListOpenFolder(folder, detail, listing, error);
+}
+
+bool FaultyFileSystem::StatEntry(const OpenFolder& folder, const std::string& name, Side side,
+                                 FileStatus& status, FsError& error) {
+  if (const Fault* fault = Check(FsOperation::Stat, folder.Path() + name))
+    return Refused(ErrorFromErrno(fault->systemError), error);
+  if (real_.StatEntry(folder, name, side, status, error)) return true;
+  if (error.systemError != ENOENT || !FoldsCase(folder)) return false;
+  const std::string other = OtherCaseEntry(folder, name);
+  return !other.empty() && real_.StatEntry(folder, other, side, status, error);
+}
+
+bool FaultyFileSystem::CreateSubfolder(const OpenFolder& parent, const std::string& name,
+                                       FsError& error) {
+  if (const Fault* fault = Check(FsOperation::CreateFolder, parent.Path() + name))
+    return Refused(ErrorFromErrno(fault->systemError), error);
+  if (NameRefused(name, error)) return false;
+  if (FoldsCase(parent) && !OtherCaseEntry(parent, name).empty())
+    return Refused(ErrorFromErrno(EEXIST), error);
+  return real_.CreateSubfolder(parent, name, error);
+}
+
+bool FaultyFileSystem::CopyEntry(const OpenFolder& source, const std::string& sourceName,
+                                 const OpenFolder& target, const std::string& targetName,
+                                 CopyMode mode, CopyOutcome& outcome, FsError& error) {
+  outcome = CopyOutcome{};
+  const std::optional<CopyFaults> faults = CopyFaultsFor(source.Path() + sourceName);
+  if (NameRefused(targetName, error)) {
+    outcome.failure = CopyFailure::Target;
+    return false;
+  }
+  const std::string other = FoldsCase(target) ? OtherCaseEntry(target, targetName) : "";
+  if (!other.empty() && mode == CopyMode::NewFile) {
+    outcome.failure = CopyFailure::Target;
+    return Refused(ErrorFromErrno(EEXIST), error);
+  }
+  const bool copied =
+      faults ? CopyIntoFolder(source.Descriptor(), sourceName, target, targetName, mode, letters_,
+                              outcome, error, &*faults)
+             : real_.CopyEntry(source, sourceName, target, targetName, mode, outcome, error);
+  // A case-folding folder's rename replaces the file of the other case.
+  if (copied && !other.empty()) unlinkat(target.Descriptor(), other.c_str(), 0);
+  return copied;
+}
+
+bool FaultyFileSystem::SetEntryPermissions(const OpenFolder& folder, const std::string& name,
+                                           mode_t permissions, FsError& error) {
+  if (const Fault* fault = Check(FsOperation::SetPermissions, folder.Path() + name))
+    return Refused(ErrorFromErrno(fault->systemError), error);
+  return real_.SetEntryPermissions(folder, name, permissions, error);
+}
+
+LeftoverRemoval FaultyFileSystem::RemoveLeftover(const OpenFolder& folder, const std::string& name,
+                                                 const timespec& changedBefore, FsError& error) {
+  if (const Fault* fault = Check(FsOperation::RemoveLeftover, folder.Path() + name)) {
+    error = ErrorFromErrno(fault->systemError);
+    return LeftoverRemoval::Failed;
+  }
+  return real_.RemoveLeftover(folder, name, changedBefore, error);
+}
+
+bool FaultyFileSystem::FlushFileSystem(const OpenFolder& folder, FsError& error) {
+  if (const Fault* fault = Check(FsOperation::FlushFileSystem, folder.Path()))
+    return Refused(ErrorFromErrno(fault->systemError), error);
+  return real_.FlushFileSystem(folder, error);
 }
 
 }  // namespace platform

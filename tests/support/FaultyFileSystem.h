@@ -5,30 +5,41 @@
 //   faulty.FailCopyAfter("/src/a.txt", 4096, EIO);        // fails after 4096 bytes written
 //   faulty.Fail(FsOperation::ListFolder, EACCES, "/src/x/");  // that listing is refused
 //   faulty.SetFreeSpace(0, 1000000);                      // the disk reads as full
+//   faulty.DuringCopy("/src/a.txt", 4096, [] { ... });    // another program at work meanwhile
+//   faulty.RefuseTargetPermissions(EPERM);                // a FAT disk's fchmod
+//   faulty.FoldCaseIn("/tgt/");                           // a case-insensitive target folder
+// An operation on an entry of an open folder matches the folder's path followed
+// by the entry's name; a copy matches its source path.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "platform/TargetCopy.h"
 
 namespace platform {
 
 enum class FsOperation {
-  ListFolder,
-  Stat,
-  CreateFolder,
-  CopyFile,
+  ListFolder,    // ListFolder, ListOpenFolder
+  Stat,          // Stat, StatEntry
+  CreateFolder,  // CreateFolder, CreateSubfolder
+  CopyFile,      // CopyEntry
   WriteTextFile,
   ReadTextFile,
   DeleteFile,
-  SetPermissions,
+  SetPermissions,  // SetPermissions, SetEntryPermissions
   FreeSpace,
+  OpenFolder,  // OpenFolderPath, OpenSubfolder
+  RenameFile,
+  RemoveLeftover,
+  FlushFileSystem,
 };
-inline constexpr std::size_t kFsOperationCount = 9;
+inline constexpr std::size_t kFsOperationCount = 13;
 
 class FaultyFileSystem final : public FileSystem {
  public:
@@ -39,11 +50,27 @@ class FaultyFileSystem final : public FileSystem {
   // the n-th matching call (counting from 1).
   FaultyFileSystem& Fail(FsOperation operation, int systemError, std::string path = "",
                          int nthCall = 0);
+  // The copy of that source really starts and fails with systemError before its
+  // first byte (FailCopy) or after bytesWritten bytes, as a disk that fills up or a
+  // read error would; the copy itself tells the side that failed.
   FaultyFileSystem& FailCopy(std::string sourcePath, int systemError, int nthCall = 0);
-  // The copy of that source really starts (temporary file, bytes) and fails with
-  // systemError after bytesWritten bytes, as a disk that fills up or a read error would.
   FaultyFileSystem& FailCopyAfter(std::string sourcePath, std::int64_t bytesWritten,
                                   int systemError, int nthCall = 0);
+  // Runs action in every attempt at copying that source once bytesWritten bytes are written.
+  FaultyFileSystem& DuringCopy(std::string sourcePath, std::int64_t bytesWritten,
+                               std::function<void()> action);
+  // Runs action with the path before every text file is written: another
+  // program that gets there first.
+  FaultyFileSystem& BeforeWriteTextFile(std::function<void(const std::string& path)> action);
+  // What a target file system without permission bits or times answers (every copy).
+  FaultyFileSystem& RefuseTargetPermissions(int systemError);
+  FaultyFileSystem& RefuseTargetTimes(int systemError);
+  // The target cannot make unnamed files (O_TMPFILE), as FAT or FUSE cannot.
+  FaultyFileSystem& RefuseUnnamedFiles();
+  // Target entries whose names hold one of the characters cannot be made.
+  FaultyFileSystem& RefuseTargetNames(std::string characters, int systemError);
+  // Names in that target folder compare ignoring (ASCII) case, as on FAT or exFAT.
+  FaultyFileSystem& FoldCaseIn(std::string folderPath);
   // FreeSpace then answers these values (unless a FreeSpace fault matches).
   FaultyFileSystem& SetFreeSpace(std::uint64_t freeBytes, std::uint64_t totalBytes);
   void ClearFaults();
@@ -55,17 +82,38 @@ class FaultyFileSystem final : public FileSystem {
                   FsError& error) override;
   bool Stat(const std::string& path, FileStatus& status, FsError& error) override;
   bool CreateFolder(const std::string& path, FsError& error) override;
-  bool CopyFile(const std::string& source, const std::string& target, FsError& error,
-                FileStatus* copied = nullptr) override;
   bool WriteTextFile(const std::string& path, const std::vector<std::string>& lines,
-                     LineBreak lineBreak, FsError& error) override;
-  bool ReadTextFile(const std::string& path, std::string& text, FsError& error) override;
+                     LineBreak lineBreak, FsError& error,
+                     const TextFileOptions& options = {}) override;
+  bool ReadTextFile(const std::string& path, std::string& text, FsError& error,
+                    std::size_t maxBytes = SIZE_MAX) override;
   bool DeleteFile(const std::string& path, FsError& error) override;
+  bool RenameFile(const std::string& from, const std::string& to, FsError& error) override;
   bool SetPermissions(const std::string& path, mode_t permissions, FsError& error) override;
   bool FreeSpace(const std::string& path, std::uint64_t& freeBytes, std::uint64_t& totalBytes,
                  FsError& error) override;
   std::string MountPointOf(const std::string& path) override { return real_.MountPointOf(path); }
   bool IsMountPoint(const std::string& path) override { return real_.IsMountPoint(path); }
+
+  bool OpenFolderPath(const std::string& path, OpenFolder& folder, FsError& error) override;
+  bool OpenSubfolder(const OpenFolder& parent, const std::string& name, Side side,
+                     OpenFolder& folder, FsError& error) override;
+  bool ListOpenFolder(const OpenFolder& folder, ListDetail detail, FolderListing& listing,
+                      FsError& error) override;
+  bool StatEntry(const OpenFolder& folder, const std::string& name, Side side, FileStatus& status,
+                 FsError& error) override;
+  bool CreateSubfolder(const OpenFolder& parent, const std::string& name, FsError& error) override;
+  bool CopyEntry(const OpenFolder& source, const std::string& sourceName, const OpenFolder& target,
+                 const std::string& targetName, CopyMode mode, CopyOutcome& outcome,
+                 FsError& error) override;
+  bool SetEntryPermissions(const OpenFolder& folder, const std::string& name, mode_t permissions,
+                           FsError& error) override;
+  LeftoverRemoval RemoveLeftover(const OpenFolder& folder, const std::string& name,
+                                 const timespec& changedBefore, FsError& error) override;
+  bool IsWithin(const OpenFolder& folder, dev_t device, ino_t inode) override {
+    return real_.IsWithin(folder, device, inode);
+  }
+  bool FlushFileSystem(const OpenFolder& folder, FsError& error) override;
 
  private:
   struct Fault {
@@ -73,15 +121,35 @@ class FaultyFileSystem final : public FileSystem {
     int systemError;
     std::string path;
     int nthCall;
-    std::int64_t bytesWritten;  // -1: fail before the copy starts
+    std::int64_t bytesWritten;  // -1: fail before the operation starts
     int matches = 0;
+  };
+  struct CopyAction {
+    std::string sourcePath;
+    std::int64_t bytesWritten;
+    std::function<void()> action;
   };
 
   // Counts the call; the fault that fires for it, if any.
   const Fault* Check(FsOperation operation, const std::string& path);
+  // The faults of a copy of that source, or nullopt for a plain copy.
+  std::optional<CopyFaults> CopyFaultsFor(const std::string& sourcePath);
+  bool NameRefused(const std::string& name, FsError& error) const;
+  bool FoldsCase(const OpenFolder& folder) const;
+  // The entry of a case-folding folder whose name differs from `name` only in case.
+  std::string OtherCaseEntry(const OpenFolder& folder, const std::string& name);
 
   FileSystem& real_;
+  NameLetters letters_;
   std::vector<Fault> faults_;
+  std::vector<CopyAction> copyActions_;
+  std::function<void(const std::string&)> beforeWriteText_;
+  int permissionsError_ = 0;
+  int timesError_ = 0;
+  bool unnamedFilesRefused_ = false;
+  std::string refusedCharacters_;
+  int refusedNameError_ = 0;
+  std::vector<std::string> foldingFolders_;
   std::array<int, kFsOperationCount> calls_{};
   std::optional<std::pair<std::uint64_t, std::uint64_t>> freeSpace_;
 };

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace testing_support {
 
@@ -22,24 +23,35 @@ std::string SystemText() {
   return std::strerror(errno);
 }
 
-// Removes a tree without following links, first granting itself the rights a
-// test may have taken away.
-void RemoveTree(const std::string& path) {
+// Removes the entry `name` of the folder dirFd without following links, first
+// granting itself the rights a test may have taken away. Works relative to the
+// folder's descriptor, so trees deeper than the system's path limit go too.
+void RemoveEntry(int dirFd, const std::string& name, const std::string& shownPath) {
   struct stat st {};
-  if (lstat(path.c_str(), &st) != 0) return;
+  if (fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
   if (S_ISDIR(st.st_mode)) {
-    chmod(path.c_str(), 0700);
-    if (DIR* dir = opendir(path.c_str())) {
+    fchmodat(dirFd, name.c_str(), 0700, 0);
+    const int fd = openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (DIR* dir = fd >= 0 ? fdopendir(fd) : nullptr) {
+      std::vector<std::string> names;
       while (const dirent* entry = readdir(dir)) {
-        std::string name = entry->d_name;
-        if (name != "." && name != "..") RemoveTree(path + "/" + name);
+        std::string child = entry->d_name;
+        if (child != "." && child != "..") names.push_back(child);
       }
+      for (const std::string& child : names) RemoveEntry(dirfd(dir), child, shownPath);
       closedir(dir);
+    } else if (fd >= 0) {
+      close(fd);
     }
-    if (rmdir(path.c_str()) != 0) ADD_FAILURE() << "cannot remove " << path << ": " << SystemText();
-  } else if (unlink(path.c_str()) != 0) {
-    ADD_FAILURE() << "cannot remove " << path << ": " << SystemText();
+    if (unlinkat(dirFd, name.c_str(), AT_REMOVEDIR) != 0)
+      ADD_FAILURE() << "cannot remove a folder in " << shownPath << ": " << SystemText();
+  } else if (unlinkat(dirFd, name.c_str(), 0) != 0) {
+    ADD_FAILURE() << "cannot remove a file in " << shownPath << ": " << SystemText();
   }
+}
+
+void RemoveTree(const std::string& path) {
+  RemoveEntry(AT_FDCWD, path, path);
 }
 
 bool WriteAll(int fd, const char* data, std::size_t size) {
@@ -155,6 +167,46 @@ std::string TestTree::Folder(std::string_view relative) {
   if (rel.empty() || rel.back() != '/') rel += '/';
   MakeParents(rel);
   return Path(relative);
+}
+
+std::string TestTree::DeepFile(std::string_view relative, int levels, std::size_t nameLength,
+                               std::string_view content) {
+  std::string path = Folder(relative);
+  int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  for (int level = 0; fd >= 0 && level < levels; ++level) {
+    const std::string name = std::string(nameLength - 3, 'd') + std::to_string(100 + level);
+    if (mkdirat(fd, name.c_str(), 0755) != 0) ADD_FAILURE() << "cannot make a deep folder";
+    const int next = openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    close(fd);
+    fd = next;
+    path += "/" + name;
+  }
+  const int file =
+      fd >= 0 ? openat(fd, "deep.txt", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644) : -1;
+  if (file < 0 || !WriteAll(file, content.data(), content.size()))
+    ADD_FAILURE() << "cannot write the deep file: " << SystemText();
+  if (file >= 0) close(file);
+  if (fd >= 0) close(fd);
+  return path + "/deep.txt";
+}
+
+std::string ReadDeepFile(const std::string& path) {
+  // Opened one folder at a time: the whole path is beyond the system's limit.
+  int fd = open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  std::string::size_type start = 1;
+  for (std::string::size_type slash;
+       fd >= 0 && (slash = path.find('/', start)) != std::string::npos; start = slash + 1) {
+    const int next =
+        openat(fd, path.substr(start, slash - start).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    close(fd);
+    fd = next;
+  }
+  const int file = fd >= 0 ? openat(fd, path.substr(start).c_str(), O_RDONLY | O_CLOEXEC) : -1;
+  if (fd >= 0) close(fd);
+  if (file < 0) return "(cannot be read)";
+  std::string text = ReadAll(file);
+  close(file);
+  return text;
 }
 
 std::string TestTree::Symlink(std::string_view relative, std::string_view linkTarget) {

@@ -37,6 +37,10 @@ class TestTree {
                    std::optional<timespec> modified = std::nullopt);     // patterned bytes
   std::string SparseFile(std::string_view relative, std::int64_t size);  // ftruncate
   std::string Folder(std::string_view relative);
+  // A file "deep.txt" below `levels` folders with names of nameLength bytes,
+  // made one folder at a time, so the whole path may exceed the system's limit.
+  std::string DeepFile(std::string_view relative, int levels, std::size_t nameLength,
+                       std::string_view content);
   std::string Symlink(std::string_view relative, std::string_view linkTarget);
   std::string Fifo(std::string_view relative);
 
@@ -50,6 +54,9 @@ class TestTree {
 
   std::string root_;
 };
+
+// The content of a file whose path may exceed the system's limit.
+std::string ReadDeepFile(const std::string& path);
 
 // Runs body in a forked child that has dropped to the user and group nobody
 // (65534) when the tests run as root, and returns the text the body returned.

@@ -1,13 +1,17 @@
-// A loaded main window for window tests, with every service it needs standing
-// in: the real catalogue from the source tree, scripted prompts, a clock set by
-// the test, an in-memory record store and a temporary XDG_CONFIG_HOME.
+// A main window for window tests, with every service it needs standing in: the
+// real catalogue from the source tree, scripted prompts, an event loop that
+// plays the user at chosen yields, a clock set by the test, an in-memory record
+// store, a file system that fails where a test says, and a temporary
+// XDG_CONFIG_HOME.
 #pragma once
 
 #include <QPoint>
+#include <QWidget>
 #include <Qt>
 #include <ctime>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -20,7 +24,9 @@
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/MemoryRecordStore.h"
+#include "tests/support/ScriptedEventLoop.h"
 #include "tests/support/ScriptedPrompts.h"
+#include "tests/support/qt/FindControl.h"
 
 class QLineEdit;
 class QWidget;
@@ -36,10 +42,10 @@ class MainWindowHarness {
   MainWindowHarness& operator=(const MainWindowHarness&) = delete;
 
   // Runs the load event and returns the window.
-  MainWindow& Load(const std::string& commandLine = "");
-  MainWindow& window() { return *window_; }
+  gui::MainWindow& Load();
+  gui::MainWindow& window() { return *window_; }
 
-  // The Clock's tick, n times, as the running timer would give it.
+  // The refresh timer's tick, n times, as the running timer would give it.
   void Tick(int n = 1);
   std::string Text(int number) const { return texts.GetText(number); }
   const std::string& configHome() const { return configHome_; }
@@ -48,7 +54,7 @@ class MainWindowHarness {
   ScriptedPrompts prompts;
   FixedClock clock;
   MemoryRecordStore records;
-  platform::NoEventLoop events;
+  ScriptedEventLoop events;
   platform::PosixFileSystem fs;
   // What the window works on: the real file system, failing only where a test says.
   platform::FaultyFileSystem faulty{fs};
@@ -57,8 +63,16 @@ class MainWindowHarness {
   std::string configHome_;
   std::string savedConfigHome_;
   bool hadConfigHome_ = false;
-  std::unique_ptr<MainWindow> window_;  // last: goes before the services it uses
+  std::unique_ptr<gui::MainWindow> window_;  // last: goes before the services it uses
 };
+
+// A part of the main window (gui::FolderPanel, gui::OperationRunner, ...).
+template <typename Part>
+Part& PartOf(const QWidget& window) {
+  auto* part = window.findChild<Part*>();
+  if (part == nullptr) throw std::runtime_error("the window has no such part");
+  return *part;
+}
 
 // Input as the user gives it.
 // Presses and releases a mouse button over the widget's centre, or releases it

@@ -1,0 +1,45 @@
+// What the subfolder selection window lists for a source: its immediate
+// subfolders, recycle bins left out, each described by its counts and size.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/EventLoop.h"
+#include "platform/FileSystem.h"
+#include "platform/Prompts.h"
+
+namespace folders {
+
+// The names a recycle bin has as the first folder below a disk's root.
+inline const std::vector<std::string> kRecycleBinNames = {"RECYCLED", "RECYCLER", "$RECYCLE.BIN"};
+
+// Sizes of subfolders that have subfolders of their own are counted over at
+// most this many files, so that large trees do not hold up the window.
+inline constexpr long kSizeCountLimit = 200;
+
+struct SourceSubfolders {
+  std::vector<std::string> names;  // in the file system's order
+  std::string errorText;           // why the source could not be listed; "" on success
+};
+
+// The source's immediate subfolders, without recycle bins: a name that contains
+// "$RECYCLE.BIN" (ignoring case) anywhere, or a recycle bin or trash folder as
+// IsRecycleBinPath knows them.
+SourceSubfolders ListSubfoldersToDescribe(platform::FileSystem& fs, const std::string& source);
+
+struct SubfolderDescription {
+  // Name + " {" + details + "}", for example "Docs {2 files and no subfolders, 1.50 Kb}";
+  // the details are the failure's text when the subfolder cannot be read.
+  std::string text;
+  double size = 0;     // bytes counted; a lower bound when the text has "over "
+  bool empty = false;  // no file and no subfolder, or unreadable (FolderIsEmpty)
+};
+
+// Reads the subfolder name of source (which ends in a separator). Counting its
+// files yields to pending window messages after each file.
+SubfolderDescription DescribeSubfolder(platform::FileSystem& fs, platform::EventLoop& events,
+                                       platform::Prompts& prompts, const std::string& source,
+                                       const std::string& name);
+
+}  // namespace folders

@@ -1,0 +1,196 @@
+// The selection window's controls and their arrangement, the exchange with the
+// main window, and the ways out: Accept, Cancel, Escape and the close box.
+#include "gui/select/SubfolderSelectionWindow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include "gui/select/SubfolderSelectionLayout.h"
+#include "gui/widgets/FormRoutines.h"
+#include "platform/qt/Twips.h"
+
+namespace gui {
+
+namespace {
+
+using namespace selection_layout;
+using platform::TwipsRect;
+using platform::TwipsToPixels;
+
+constexpr const char* kExitOnlyByButtons =
+    "Please exit this window only by clicking on 'Accept' or 'Cancel'.";
+constexpr const char* kExitTitle = "Select Folders";
+
+QPushButton* Button(QWidget* parent, const char* caption) {
+  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+  button->resize(TwipsToPixels(kButtonWidth), TwipsToPixels(kButtonHeight));
+  return button;
+}
+
+}  // namespace
+
+SubfolderSelectionWindow::SubfolderSelectionWindow(const SelectionServices& services,
+                                                   QWidget* parent)
+    : QDialog(parent), services_(services) {
+  if (parent != nullptr) setWindowIcon(parent->windowIcon());
+  CreateControls();
+  resize(TwipsToPixels(kDesignWidth), TwipsToPixels(kDesignHeight));
+}
+
+SubfolderSelectionWindow::~SubfolderSelectionWindow() = default;
+
+void SubfolderSelectionWindow::CreateControls() {
+  picSubfolders = new QLabel(this);
+  picSubfolders->move(TwipsToPixels(kPictureLeft), TwipsToPixels(kPictureTop));
+  picSubfolders->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  picSubfolders->setIndent(TwipsToPixels(kBoxLeft));
+  picSubfolders->setTextFormat(Qt::PlainText);
+  picSubfolders->installEventFilter(this);
+  vsbScrollBar = new QScrollBar(Qt::Vertical, this);
+  vsbScrollBar->hide();
+  cmdSelectDeselectAllSubfolders[0] = Button(this, "Deselect all");
+  cmdSelectDeselectAllSubfolders[1] = Button(this, "Select all");
+  cmdAccept = Button(this, "Accept");
+  cmdCancel = Button(this, "Cancel");
+  lblNumSubfolders = new QLabel(this);
+  lblNumSubfolders->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblNumSubfolders->setTextFormat(Qt::PlainText);
+  twips::SetHeight(lblNumSubfolders, kCaptionLineHeight);
+  SetFontName(this, "Arial");
+
+  for (int index : {0, 1})
+    connect(cmdSelectDeselectAllSubfolders[static_cast<std::size_t>(index)], &QPushButton::clicked,
+            this, [this, index] { cmdSelectDeselectAllSubfolders_Click(index); });
+  connect(cmdAccept, &QPushButton::clicked, this, &SubfolderSelectionWindow::cmdAccept_Click);
+  connect(cmdCancel, &QPushButton::clicked, this, &SubfolderSelectionWindow::cmdCancel_Click);
+  connect(vsbScrollBar, &QScrollBar::valueChanged, this,
+          &SubfolderSelectionWindow::vsbScrollBar_Change);
+
+  activation_ = new QTimer(this);
+  activation_->setSingleShot(true);
+  activation_->setInterval(0);
+  connect(activation_, &QTimer::timeout, this, [this] {
+    if (isVisible()) Form_Activate();
+  });
+}
+
+void SubfolderSelectionWindow::Place(int left, int top, int width, int height) {
+  move(TwipsToPixels(left), TwipsToPixels(top));
+  resize(TwipsToPixels(width), TwipsToPixels(height));
+}
+
+SubfolderSelectionResult SubfolderSelectionWindow::Select(
+    const SubfolderSelectionRequest& request) {
+  Begin(request);
+  exec();
+  return result_;
+}
+
+void SubfolderSelectionWindow::Open(const SubfolderSelectionRequest& request) {
+  Begin(request);
+  setWindowModality(Qt::ApplicationModal);
+  show();
+}
+
+void SubfolderSelectionWindow::Begin(const SubfolderSelectionRequest& request) {
+  request_ = request;
+  result_ = {};
+}
+
+void SubfolderSelectionWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // The reading runs once the window is on the screen, so that its progress shows.
+  if (!event->spontaneous()) activation_->start();
+}
+
+int SubfolderSelectionWindow::PictureWidth() const {
+  const int scrollBar = vsbScrollBar->isVisibleTo(this) ? twips::Width(vsbScrollBar) : 0;
+  return twips::Width(this) - kWidthBesidePicture - scrollBar;
+}
+
+void SubfolderSelectionWindow::ArrangeControls() {
+  const int width = twips::Width(this);
+  const int buttonTop = twips::Height(this) - kButtonHeight - 700;
+  QPushButton* deselectAll = cmdSelectDeselectAllSubfolders[0];
+  QPushButton* selectAll = cmdSelectDeselectAllSubfolders[1];
+  // The list's right edge, scroll bar included.
+  const int listRight = twips::Left(picSubfolders) + twips::Width(picSubfolders) +
+                        (vsbScrollBar->isVisibleTo(this) ? twips::Width(vsbScrollBar) : 0);
+  const int deselectLeft = twips::Left(picSubfolders);
+  const int selectLeft = deselectLeft + twips::Width(deselectAll) + kButtonGap;
+  const int cancelLeft = listRight - twips::Width(cmdCancel);
+  const int acceptLeft = cancelLeft - kButtonGap - twips::Width(cmdAccept);
+  deselectAll->move(TwipsToPixels(deselectLeft), TwipsToPixels(buttonTop));
+  selectAll->move(TwipsToPixels(selectLeft), TwipsToPixels(buttonTop));
+  cmdCancel->move(TwipsToPixels(cancelLeft), TwipsToPixels(buttonTop));
+  cmdAccept->move(TwipsToPixels(acceptLeft), TwipsToPixels(buttonTop));
+
+  const int captionLeft = selectLeft + twips::Width(selectAll) + kButtonGap;
+  const int pictureBottom = twips::Top(picSubfolders) + twips::Height(picSubfolders);
+  const int captionWidth =
+      width - 600 - twips::Width(cmdAccept) - twips::Width(cmdCancel) - captionLeft;
+  lblNumSubfolders->setGeometry(TwipsRect(captionLeft, (pictureBottom + buttonTop) / 2,
+                                          captionWidth, twips::Height(lblNumSubfolders)));
+}
+
+void SubfolderSelectionWindow::FitToWidth() {
+  twips::SetWidth(picSubfolders, PictureWidth());
+  vsbScrollBar->move(TwipsToPixels(twips::Width(this) - twips::Width(vsbScrollBar) - 300),
+                     vsbScrollBar->y());
+  for (QCheckBox* box : chkSubfolder) twips::SetWidth(box, PictureWidth() - kBoxLeft);
+  ArrangeControls();
+}
+
+void SubfolderSelectionWindow::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (!blnBusy) FitToWidth();
+}
+
+bool SubfolderSelectionWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The wheel scrolls the list wherever the pointer is over it.
+  if (event->type() == QEvent::Wheel && vsbScrollBar->isVisibleTo(this)) {
+    QCoreApplication::sendEvent(vsbScrollBar, event);
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void SubfolderSelectionWindow::cmdAccept_Click() {
+  if (blnBusy) return;
+  result_.accepted = true;
+  result_.chosenFolders = choices_->ChosenFolders();
+  Leave(true);
+}
+
+void SubfolderSelectionWindow::cmdCancel_Click() {
+  blnCancelled = true;  // a reading in progress stops at its next subfolder
+  Leave(false);
+}
+
+void SubfolderSelectionWindow::reject() {
+  cmdCancel_Click();
+}
+
+void SubfolderSelectionWindow::closeEvent(QCloseEvent* event) {
+  if (isVisible()) {
+    services_.prompts.ShowMessage(
+        {kExitOnlyByButtons, kExitTitle, platform::Icon::None, platform::Buttons::Ok, 1});
+  }
+  blnCancelled = true;
+  Leave(false);
+  event->accept();
+}
+
+void SubfolderSelectionWindow::Leave(bool accepted) {
+  RemoveBoxes();
+  done(accepted ? QDialog::Accepted : QDialog::Rejected);
+}
+
+}  // namespace gui

@@ -1,0 +1,42 @@
+#include "platform/OpenFolder.h"
+
+#include <unistd.h>
+
+#include <utility>
+
+namespace platform {
+
+OpenFolder::OpenFolder(int descriptor, std::string path, dev_t device, ino_t inode)
+    : descriptor_(descriptor), path_(std::move(path)), device_(device), inode_(inode) {}
+
+OpenFolder::~OpenFolder() {
+  Close();
+}
+
+OpenFolder::OpenFolder(OpenFolder&& other) noexcept
+    : unnamedFilesRefused(other.unnamedFilesRefused),
+      listedBefore(other.listedBefore),
+      descriptor_(std::exchange(other.descriptor_, -1)),
+      path_(std::move(other.path_)),
+      device_(other.device_),
+      inode_(other.inode_) {}
+
+OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept {
+  if (this != &other) {
+    Close();
+    unnamedFilesRefused = other.unnamedFilesRefused;
+    listedBefore = other.listedBefore;
+    descriptor_ = std::exchange(other.descriptor_, -1);
+    path_ = std::move(other.path_);
+    device_ = other.device_;
+    inode_ = other.inode_;
+  }
+  return *this;
+}
+
+void OpenFolder::Close() {
+  if (descriptor_ >= 0) close(descriptor_);
+  descriptor_ = -1;
+}
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+// A folder held open for a walk: the entries in it are named relative to its
+// descriptor, so no call needs the folder's whole path (which may be longer
+// than the system allows) and a link swapped in for a parent cannot redirect it.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace platform {
+
+// Links are followed on the source side only. On the target side a link is
+// never followed: opening or looking at one gives the link itself, or ELOOP.
+enum class Side { Source, Target };
+
+class OpenFolder {
+ public:
+  OpenFolder() = default;
+  // Takes over the descriptor; path is the folder's path with a trailing
+  // separator, kept for reports and for the fault seam.
+  OpenFolder(int descriptor, std::string path, dev_t device, ino_t inode);
+  ~OpenFolder();
+  OpenFolder(OpenFolder&& other) noexcept;
+  OpenFolder& operator=(OpenFolder&& other) noexcept;
+  OpenFolder(const OpenFolder&) = delete;
+  OpenFolder& operator=(const OpenFolder&) = delete;
+
+  bool IsOpen() const { return descriptor_ >= 0; }
+  int Descriptor() const { return descriptor_; }
+  const std::string& Path() const { return path_; }
+  dev_t Device() const { return device_; }
+  ino_t Inode() const { return inode_; }
+
+  // Learnt from the folder's file system on the way, so that it is asked once:
+  // it cannot make unnamed files (O_TMPFILE), or the folder was listed already
+  // and must be read again from its start.
+  mutable bool unnamedFilesRefused = false;
+  mutable bool listedBefore = false;
+
+ private:
+  void Close();
+
+  int descriptor_ = -1;
+  std::string path_;
+  dev_t device_ = 0;
+  ino_t inode_ = 0;
+};
+
+}  // namespace platform

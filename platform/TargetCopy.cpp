@@ -1,0 +1,317 @@
+#include "platform/TargetCopy.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t kMaxCopyChunk = std::size_t{1} << 30;
+constexpr int kNameTries = 16;  // unique temporary names tried before giving up
+
+// How one attempt ended besides success (0) and an errno.
+constexpr int kSourceChanged = -1;
+constexpr int kRedoAsNamedFile = -2;  // the unnamed file cannot be linked in: no /proc
+
+bool KernelCannotCopy(int systemError) {
+  return systemError == EXDEV || systemError == EINVAL || systemError == ENOSYS ||
+         systemError == EOPNOTSUPP;
+}
+
+// FAT, exFAT and NTFS drivers refuse permission bits and sometimes times this way.
+bool RefusedByFileSystem(int systemError) {
+  return systemError == EPERM || systemError == ENOSYS || systemError == EOPNOTSUPP;
+}
+
+// Failures of the byte copy that lie with the target rather than the source.
+bool IsTargetSideError(int systemError) {
+  return systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG ||
+         systemError == EROFS;
+}
+
+bool SameState(const struct stat& a, const struct stat& b) {
+  return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+         a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ctim.tv_sec == b.st_ctim.tv_sec &&
+         a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+bool ReadWriteCopy(int in, int out, std::size_t most, ssize_t& copied, bool& writeFailed) {
+  static thread_local char buffer[131072];
+  ssize_t n;
+  do {
+    n = read(in, buffer, std::min(most, sizeof buffer));
+  } while (n < 0 && errno == EINTR);
+  copied = n;
+  for (ssize_t done = 0; n > 0 && done < n;) {
+    ssize_t w = write(out, buffer + done, static_cast<std::size_t>(n - done));
+    if (w < 0 && errno == EINTR) continue;
+    if (w < 0) {
+      writeFailed = true;
+      return false;
+    }
+    done += w;
+  }
+  return n >= 0;
+}
+
+// The bytes in flight for one attempt.
+struct ByteCopy {
+  int in;
+  int out;
+  std::int64_t size;  // what the source held when it was opened
+  const CopyFaults* faults;
+  std::int64_t written = 0;
+  bool targetFailed = false;
+  bool midwayDone = false;
+
+  // The most to copy next; runs the test's faults that are due.
+  int Due(std::size_t& most) {
+    most = std::min(kMaxCopyChunk, static_cast<std::size_t>(size - written));
+    if (faults == nullptr) return 0;
+    if (faults->failAfterBytes >= 0) {
+      if (written >= faults->failAfterBytes) return faults->failError;
+      most = std::min(most, static_cast<std::size_t>(faults->failAfterBytes - written));
+    }
+    if (faults->midway && faults->midwayAfterBytes >= 0 && !midwayDone) {
+      if (written >= faults->midwayAfterBytes) {
+        midwayDone = true;
+        faults->midway();
+      } else {
+        most = std::min(most, static_cast<std::size_t>(faults->midwayAfterBytes - written));
+      }
+    }
+    return 0;
+  }
+
+  // Copies up to `size` bytes: a source that grew or shrank meanwhile shows in
+  // its fstat afterwards. Returns the errno of a failure, or 0.
+  int Run() {
+    bool kernel = true;
+    for (;;) {
+      std::size_t most = 0;
+      if (int fault = Due(most); fault != 0) {
+        targetFailed = IsTargetSideError(fault);
+        return fault;
+      }
+      if (written >= size) return 0;
+      ssize_t n = -1;
+      if (kernel) {
+        n = copy_file_range(in, nullptr, out, nullptr, most, 0);
+        if (n < 0 && errno == EINTR) continue;
+        // Some file systems answer 0 instead of an error; read/write then decides.
+        const bool fallBack = (n < 0 && KernelCannotCopy(errno)) || n == 0;
+        if (fallBack && written == 0) {
+          kernel = false;
+          continue;
+        }
+        if (n < 0) {
+          targetFailed = IsTargetSideError(errno);
+          return errno;
+        }
+      } else if (!ReadWriteCopy(in, out, most, n, targetFailed)) {
+        return errno;
+      }
+      if (n == 0) return 0;
+      written += n;
+    }
+  }
+};
+
+// The file being written: unnamed, under a temporary name, or under its final name.
+struct Output {
+  int fd = -1;
+  bool unnamed = false;
+  std::string temporary;   // Replace
+  bool finalName = false;  // NewFile where no unnamed file can be made
+
+  // Removes what this attempt made; an existing target is never touched.
+  void Discard(int folder, const std::string& targetName) {
+    if (fd >= 0) close(fd);
+    fd = -1;
+    if (!temporary.empty()) unlinkat(folder, temporary.c_str(), 0);
+    if (finalName) unlinkat(folder, targetName.c_str(), 0);
+    temporary.clear();
+    finalName = false;
+  }
+};
+
+bool CanMakeUnnamedFiles(const OpenFolder& target, const CopyFaults* faults) {
+  return !target.unnamedFilesRefused && !(faults != nullptr && faults->unnamedFilesRefused);
+}
+
+// Opens the file the bytes go into. Returns 0 or an errno.
+int CreateOutput(const OpenFolder& target, const std::string& targetName, CopyMode mode,
+                 mode_t permissions, NameLetters& letters, const CopyFaults* faults, Output& out) {
+  const int folder = target.Descriptor();
+  constexpr int kExclusive = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  if (mode == CopyMode::Replace) {
+    for (int i = 0; i < kNameTries; ++i) {
+      std::string name = PartialCopyName(targetName, letters);
+      out.fd = openat(folder, name.c_str(), kExclusive, permissions);
+      if (out.fd >= 0) {
+        out.temporary = std::move(name);
+        return 0;
+      }
+      if (errno != EEXIST) return errno;
+    }
+    return EEXIST;
+  }
+  if (CanMakeUnnamedFiles(target, faults)) {
+    out.fd = openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, permissions);
+    if (out.fd >= 0) {
+      out.unnamed = true;
+      return 0;
+    }
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
+    target.unnamedFilesRefused = true;
+  }
+  out.fd = openat(folder, targetName.c_str(), kExclusive, permissions);
+  if (out.fd < 0) return errno;
+  out.finalName = true;
+  return 0;
+}
+
+// Gives the finished file its name. Returns 0, an errno or kRedoAsNamedFile.
+int PlaceOutput(const OpenFolder& target, const std::string& targetName, Output& out) {
+  const int folder = target.Descriptor();
+  if (out.unnamed) {
+    const std::string self = "/proc/self/fd/" + std::to_string(out.fd);
+    if (linkat(AT_FDCWD, self.c_str(), folder, targetName.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+      const int failure = errno;
+      if (failure != ENOENT || access("/proc/self/fd", F_OK) == 0) return failure;
+      target.unnamedFilesRefused = true;
+      return kRedoAsNamedFile;
+    }
+    out.unnamed = false;
+    out.finalName = true;  // linked: a failed close must take it away again
+    const int closed = close(out.fd);
+    out.fd = -1;
+    if (closed != 0) return errno;
+    out.finalName = false;
+    return 0;
+  }
+  const int closed = close(out.fd);
+  out.fd = -1;
+  if (closed != 0) return errno;
+  if (!out.temporary.empty()) {
+    if (renameat(folder, out.temporary.c_str(), folder, targetName.c_str()) != 0) return errno;
+    out.temporary.clear();
+  }
+  out.finalName = false;
+  return 0;
+}
+
+// The permission bits and times on the descriptor; a file system that refuses
+// them keeps the copy without them.
+int KeepAttributes(int out, const struct stat& source, const CopyFaults* faults,
+                   CopyOutcome& outcome) {
+  const mode_t permissions = (source.st_mode & 0777) | S_IWUSR;
+  int failure = faults != nullptr && faults->permissionsError != 0 ? faults->permissionsError
+                : fchmod(out, permissions) != 0                    ? errno
+                                                                   : 0;
+  if (failure != 0 && !RefusedByFileSystem(failure)) return failure;
+  if (failure != 0) outcome.permissionsKept = false;
+  const timespec times[2] = {source.st_atim, source.st_mtim};
+  failure = faults != nullptr && faults->timesError != 0 ? faults->timesError
+            : futimens(out, times) != 0                  ? errno
+                                                         : 0;
+  if (failure != 0 && !RefusedByFileSystem(failure)) return failure;
+  if (failure != 0) outcome.timesKept = false;
+  return 0;
+}
+
+struct Attempt {
+  int sourceFolder;
+  const std::string& sourceName;
+  const OpenFolder& target;
+  const std::string& targetName;
+  CopyMode mode;
+  NameLetters& letters;
+  const CopyFaults* faults;
+  CopyOutcome& outcome;
+  bool notRegular = false;
+
+  // Returns 0, kSourceChanged, kRedoAsNamedFile or an errno (outcome.failure
+  // tells the side).
+  int Run() {
+    const int in = openat(sourceFolder, sourceName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0) return Failed(CopyFailure::Source, errno);
+    const int result = WithSource(in);
+    close(in);
+    return result;
+  }
+
+  int Failed(CopyFailure side, int systemError) {
+    outcome.failure = side;
+    return systemError;
+  }
+
+  int WithSource(int in) {
+    struct stat before {};
+    if (fstat(in, &before) != 0) return Failed(CopyFailure::Source, errno);
+    if (!S_ISREG(before.st_mode)) {
+      notRegular = !S_ISDIR(before.st_mode);
+      return Failed(CopyFailure::Source, S_ISDIR(before.st_mode) ? EISDIR : EINVAL);
+    }
+    Output out;
+    const mode_t permissions = (before.st_mode & 0777) | S_IWUSR;
+    if (int failure = CreateOutput(target, targetName, mode, permissions, letters, faults, out);
+        failure != 0) {
+      return Failed(CopyFailure::Target, failure);
+    }
+    const int result = Fill(in, before, out);
+    if (result != 0) out.Discard(target.Descriptor(), targetName);
+    return result;
+  }
+
+  int Fill(int in, const struct stat& before, Output& out) {
+    ByteCopy bytes{in, out.fd, static_cast<std::int64_t>(before.st_size), faults};
+    if (int failure = bytes.Run(); failure != 0) {
+      return Failed(bytes.targetFailed ? CopyFailure::Target : CopyFailure::Source, failure);
+    }
+    struct stat after {};
+    if (fstat(in, &after) != 0) return Failed(CopyFailure::Source, errno);
+    if (!SameState(before, after)) return kSourceChanged;
+    outcome.permissionsKept = true;
+    outcome.timesKept = true;
+    if (int failure = KeepAttributes(out.fd, before, faults, outcome); failure != 0) {
+      return Failed(CopyFailure::Target, failure);
+    }
+    if (int failure = PlaceOutput(target, targetName, out); failure != 0) {
+      return failure == kRedoAsNamedFile ? failure : Failed(CopyFailure::Target, failure);
+    }
+    outcome.bytesCopied = bytes.written;
+    outcome.source = StatusFromStat(before);
+    return 0;
+  }
+};
+
+}  // namespace
+
+bool CopyIntoFolder(int sourceFolder, const std::string& sourceName, const OpenFolder& target,
+                    const std::string& targetName, CopyMode mode, NameLetters& letters,
+                    CopyOutcome& outcome, FsError& error, const CopyFaults* faults) {
+  outcome = CopyOutcome{};
+  Attempt attempt{sourceFolder, sourceName, target, targetName, mode, letters, faults, outcome};
+  for (int tries = 0; tries < kCopyAttempts;) {
+    const int result = attempt.Run();
+    if (result == 0) return true;
+    if (result == kRedoAsNamedFile) continue;
+    if (result != kSourceChanged) {
+      error = ErrorFromErrno(result);
+      if (attempt.notRegular) error.description = "Not a regular file";
+      return false;
+    }
+    ++tries;
+  }
+  outcome.failure = CopyFailure::SourceChanged;
+  error = FsError{kErrorOther, 0, "The file changed while it was being copied."};
+  return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+// The copy of one file into an open target folder (CopyEntry of the file
+// system); the fault seam reaches into it to break a copy where only a real
+// copy can break: halfway through its bytes, at its permissions or its times.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/FileSystem.h"
+#include "platform/TemporaryNames.h"
+
+namespace platform {
+
+// Faults a test puts into a copy.
+struct CopyFaults {
+  std::int64_t failAfterBytes = -1;  // the byte copy fails with failError after this many bytes
+  int failError = 0;
+  std::int64_t midwayAfterBytes = -1;  // `midway` runs once this many bytes are written
+  std::function<void()> midway;        // (each attempt): another program at work on the source
+  int permissionsError = 0;            // fchmod answers this errno
+  int timesError = 0;                  // futimens answers this errno
+  bool unnamedFilesRefused = false;    // the file system cannot make O_TMPFILE files
+};
+
+// How often a source that keeps changing is copied before it is given up.
+inline constexpr int kCopyAttempts = 3;
+
+bool CopyIntoFolder(int sourceFolder, const std::string& sourceName, const OpenFolder& target,
+                    const std::string& targetName, CopyMode mode, NameLetters& letters,
+                    CopyOutcome& outcome, FsError& error, const CopyFaults* faults = nullptr);
+
+}  // namespace platform

@@ -1,0 +1,225 @@
+// Targets on the disks a back-up usually goes to, mounted without permission
+// support: FAT, exFAT and NTFS. Their refusals come through the fault seam
+// (refused permission bits and times, refused names, a folder that folds
+// case), and the whole run once more on a real exFAT image through FUSE.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "tests/engine/EngineFixture.h"
+
+namespace engine_tests {
+namespace {
+
+using engine::Operation;
+
+const char* const kTimesNote =
+    "      The target's file system does not keep the files' modification times, so every "
+    "back-up will copy these files again.\r\n";
+
+class ForeignDiskTest : public EngineTest {
+ protected:
+  std::size_t Count(const std::string& what) const {
+    std::size_t n = 0;
+    for (auto at = report.Text().find(what); at != std::string::npos;
+         at = report.Text().find(what, at + 1)) {
+      ++n;
+    }
+    return n;
+  }
+  std::string CaseLine(const std::string& name, const std::string& twin) const {
+    return "\r\n      Cannot write " + Tgt(name) + "  The target cannot hold this name beside " +
+           twin + ": the names differ only in case.\r\n";
+  }
+};
+
+TEST_F(ForeignDiskTest, RefusedPermissionBitsAreSkippedWithoutAWord) {
+  tree.File("src/a.txt", "a");
+  tree.File("src/b.txt", "b");
+  for (int refusal : {EPERM, ENOSYS}) {
+    fs.ClearFaults();
+    fs.RefuseTargetPermissions(refusal);
+    ASSERT_TRUE(Run(Operation::BackupAllFiles));
+    EXPECT_EQ(run.stats.lngTotalNumFilesCopied, 2);
+    EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 0) << report.Text();
+    EXPECT_EQ(report.Text(), Header() + "    2 files in " + source +
+                                 "  Both copied.\r\n\r\nNumber of non-empty folders accessed: 1\r\n"
+                                 "Number of files copied: 2\r\n"
+                                 "Sum of sizes of files copied: 2 bytes\r\n");
+  }
+}
+
+// Without times every copy compares as modified on the next run: said once.
+TEST_F(ForeignDiskTest, ATargetThatKeepsNoTimesIsSaidOncePerRun) {
+  tree.File("src/a.txt", "a");
+  tree.File("src/Sub/b.txt", "b");
+  setup.includedFolders = {"Sub"};
+  fs.RefuseTargetTimes(EPERM);
+  ASSERT_TRUE(Run(Operation::BackupAllFiles));
+  EXPECT_EQ(run.stats.lngTotalNumFilesCopied, 2);
+  EXPECT_EQ(Count(kTimesNote), 1u) << report.Text();
+  EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 0);
+}
+
+TEST_F(ForeignDiskTest, ANameTheTargetRefusesIsReportedWithTheTargetsError) {
+  tree.File("src/what?.txt", "x");
+  tree.File("src/fine.txt", "x");
+  fs.RefuseTargetNames("?:*\"<>|", EINVAL);
+  ASSERT_TRUE(Run(Operation::BackupAllFiles));
+  EXPECT_EQ(Count("\r\n      Cannot write " + Tgt("what?.txt") + "  " + std::strerror(EINVAL) +
+                  "\r\n\r\n"),
+            1u)
+      << report.Text();
+  EXPECT_EQ(tree.Read("tgt/fine.txt"), "x");
+  EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 1);
+}
+
+// Two names that differ only in case would overwrite each other on every run:
+// the first is backed up and left alone, the second reported.
+TEST_F(ForeignDiskTest, NamesDifferingOnlyInCaseOnACaseInsensitiveTarget) {
+  tree.File("src/Docs/Case.txt", "first");
+  tree.File("src/Docs/case.txt", "second");
+  tree.Folder("tgt/Docs");
+  setup.includedFolders = {"Docs"};
+  fs.FoldCaseIn(Tgt("Docs/"));
+  // Which of the two comes first is the directory's order.
+  platform::FolderListing listing;
+  platform::FsError error;
+  ASSERT_TRUE(posix.ListFolder(Src("Docs/"), platform::ListDetail::Full, listing, error));
+  const std::string first = listing.files[0].name;
+  const std::string second = listing.files[1].name;
+  const std::string firstContent = tree.Read("src/Docs/" + first);
+
+  ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
+  EXPECT_EQ(tree.Read("tgt/Docs/" + first), firstContent);
+  EXPECT_FALSE(posix.FileExists(Tgt("Docs/" + second)));
+  EXPECT_EQ(Count(CaseLine("Docs/" + second, first)), 1u) << report.Text();
+  EXPECT_EQ(run.stats.lngTotalNumFilesCopied, 1);
+  EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 1);
+
+  // The next run copies neither again: the first is up to date, the second
+  // still cannot be held.
+  ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
+  EXPECT_EQ(run.stats.lngTotalNumFilesCopied, 0);
+  EXPECT_EQ(Count(CaseLine("Docs/" + second, first)), 1u) << report.Text();
+  EXPECT_EQ(tree.Read("tgt/Docs/" + first), firstContent);
+}
+
+// A file renamed in case only replaces its old copy on such a target.
+TEST_F(ForeignDiskTest, ACopyUnderAnotherCaseIsTheFilesOwnCopy) {
+  tree.File("src/photo.jpg", "new picture");
+  tree.File("tgt/Photo.JPG", "the old picture");
+  fs.FoldCaseIn(target);
+  ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
+  EXPECT_EQ(run.stats.lngTotalNumModifiedFiles, 1);
+  EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 0) << report.Text();
+  EXPECT_EQ(tree.Read("tgt/photo.jpg"), "new picture");
+}
+
+// A real exFAT file system in an image, mounted through FUSE on a loop device.
+class ExfatImage {
+ public:
+  explicit ExfatImage(testing_support::TestTree& tree) {
+    if (geteuid() != 0) {
+      why_ = "mounting an image needs root";
+    } else if (access("/dev/fuse", R_OK | W_OK) != 0) {
+      why_ = "/dev/fuse is not present";
+    } else if (!Runs("command -v mkfs.exfat mount.exfat-fuse losetup")) {
+      why_ =
+          "exfatprogs, exfat-fuse or losetup is not installed (scripts/prepare.sh installs them)";
+    } else {
+      Mount(tree);
+    }
+  }
+  ~ExfatImage() {
+    if (mounted_) Runs("umount '" + mountPoint_ + "'");
+    if (!loop_.empty()) Runs("losetup -d " + loop_);
+  }
+  ExfatImage(const ExfatImage&) = delete;
+  ExfatImage& operator=(const ExfatImage&) = delete;
+
+  bool Mounted() const { return mounted_; }
+  const std::string& WhyNot() const { return why_; }
+  const std::string& MountPoint() const { return mountPoint_; }
+
+ private:
+  static bool Runs(const std::string& command) {
+    return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+  }
+  static std::string Output(const std::string& command) {
+    std::string text;
+    if (std::FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
+      char buffer[256];
+      while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) text += buffer;
+      pclose(pipe);
+    }
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    return text;
+  }
+  void Mount(testing_support::TestTree& tree) {
+    const std::string image = tree.SparseFile("exfat.img", 32 * 1024 * 1024);
+    mountPoint_ = tree.Folder("mnt");
+    if (!Runs("mkfs.exfat '" + image + "'")) {
+      why_ = "mkfs.exfat failed";
+      return;
+    }
+    loop_ = Output("losetup -f --show '" + image + "'");
+    if (loop_.empty()) {
+      why_ = "no loop device could be set up";
+      return;
+    }
+    mounted_ = Runs("mount.exfat-fuse " + loop_ + " '" + mountPoint_ + "'");
+    if (!mounted_) why_ = "mount.exfat-fuse failed";
+  }
+
+  std::string why_;
+  std::string loop_;
+  std::string mountPoint_;
+  bool mounted_ = false;
+};
+
+TEST_F(ForeignDiskTest, ABackUpOntoARealExfatDisk) {
+  ExfatImage disk(tree);
+  if (!disk.Mounted()) GTEST_SKIP() << "no exFAT image: " << disk.WhyNot();
+  target = disk.MountPoint() + "/";
+  setup.targetFolder = target;
+  tree.File("src/a.txt", "alpha");
+  tree.File("src/Case.txt", "first");
+  tree.File("src/case.txt", "second");
+  tree.File("src/what?.txt", "refused");
+  tree.File("src/Sub/b.txt", "bravo");
+  tree.SetMode("src/a.txt", 0600);
+  setup.includedFolders = {"Sub"};
+  platform::FolderListing listing;
+  platform::FsError error;
+  ASSERT_TRUE(posix.ListFolder(source, platform::ListDetail::Full, listing, error));
+  std::string first;
+  for (const auto& file : listing.files) {
+    if (first.empty() && (file.name == "Case.txt" || file.name == "case.txt")) first = file.name;
+  }
+  const std::string second = first == "Case.txt" ? "case.txt" : "Case.txt";
+
+  ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
+  EXPECT_EQ(tree.Read("mnt/a.txt"), "alpha");
+  EXPECT_EQ(tree.Read("mnt/Sub/b.txt"), "bravo");
+  EXPECT_EQ(tree.Read("mnt/" + first), tree.Read("src/" + first));
+  EXPECT_EQ(run.stats.lngTotalNumFilesCopied, 3) << report.Text();  // a.txt, the first, b.txt
+  EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 2);
+  EXPECT_EQ(Count(CaseLine(second, first)), 1u) << report.Text();
+  EXPECT_EQ(Count("\r\n      Cannot write " + Tgt("what?.txt") + "  "), 1u);
+  EXPECT_EQ(Count(kTimesNote), 0u);
+
+  // exFAT keeps the times: nothing is copied again, the two names are said again.
+  ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
+  EXPECT_EQ(run.stats.lngTotalNumFilesCopied, 0) << report.Text();
+  EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 2);
+  EXPECT_EQ(Count(CaseLine(second, first)), 1u) << report.Text();
+}
+
+}  // namespace
+}  // namespace engine_tests

@@ -1,0 +1,155 @@
+// The selection window's list without widgets: its order, the advance ticks,
+// the rules that keep an entry clear, the caption line and the exchanged texts.
+#include "gui/select/SubfolderChoices.h"
+
+#include <gtest/gtest.h>
+
+#include "common/NumberFormat.h"
+#include "common/text/Text.h"
+
+namespace {
+
+using gui::SubfolderChoices;
+
+constexpr const char* kSource = "/media/usb/Data/";
+constexpr const char* kTarget = "/media/usb/Data/Backup/";
+
+folders::SubfolderDescription Entry(std::string text, double size = 100, bool empty = false) {
+  return {std::move(text), size, empty};
+}
+
+std::vector<std::string> Texts(const SubfolderChoices& choices) {
+  std::vector<std::string> texts;
+  texts.reserve(static_cast<std::size_t>(choices.Count()));
+  for (int i = 0; i < choices.Count(); ++i) texts.push_back(choices.Entry(i).text);
+  return texts;
+}
+
+struct Choices : ::testing::Test {
+  common::ScopedNumberFormat numbers{",", "."};
+  SubfolderChoices choices{kSource, kTarget};
+};
+
+TEST_F(Choices, SortsByTextIgnoringCaseAndEachEntryKeepsItsFacts) {
+  choices.Add(Entry("music {1 file and no subfolders, 10 bytes}", 10));
+  choices.Add(Entry("Docs {1 file and no subfolders, 20 bytes}", 20));
+  choices.Add(Entry("Empty {no files and no subfolders}", 0, true));
+  choices.Add(Entry("Docs old {1 file and no subfolders, 30 bytes}", 30));
+  choices.Add(Entry("Éte {1 file and no subfolders, 40 bytes}", 40));
+  // Braces and a separator-like mark inside a name must not split the entry.
+  choices.Add(Entry("a}b {x {Input/output error}", 50));
+  choices.Sort();
+
+  EXPECT_EQ(Texts(choices), (std::vector<std::string>{
+                                "a}b {x {Input/output error}",
+                                // A name continued by a blank sorts before the shorter name.
+                                "Docs old {1 file and no subfolders, 30 bytes}",
+                                "Docs {1 file and no subfolders, 20 bytes}",
+                                "Empty {no files and no subfolders}",
+                                "music {1 file and no subfolders, 10 bytes}",
+                                "Éte {1 file and no subfolders, 40 bytes}",
+                            }));
+  const double sizes[] = {50, 30, 20, 0, 10, 40};
+  for (int i = 0; i < choices.Count(); ++i) {
+    EXPECT_EQ(choices.Entry(i).size, sizes[i]) << choices.Entry(i).text;
+    EXPECT_EQ(choices.Entry(i).empty, i == 3) << choices.Entry(i).text;
+  }
+}
+
+TEST_F(Choices, TicksIncludedNamesInAdvanceIgnoringCaseWhereTheRulesAllow) {
+  choices.Add(Entry("Docs {1 file and no subfolders, 10 bytes}"));
+  choices.Add(Entry("Photos {2 files and no subfolders, 20 bytes}"));
+  choices.Add(Entry("Music {1 file and no subfolders, 10 bytes}"));
+  choices.Add(Entry("Closed {Permission denied}", 0, true));
+  choices.Add(Entry("Empty {no files and no subfolders}", 0, true));
+  choices.Add(Entry("Gone {No such file or directory}", 0, true));
+  choices.Add(Entry("Backup {3 files and no subfolders, 30 bytes}"));
+  choices.TickInAdvance("docs\r\n\r\n  PHOTOS \r\nclosed\r\nEmpty\r\nGone\r\nBackup\r\nOld\r\n");
+
+  const bool ticked[] = {true, true, false, false, false, false, false};
+  for (int i = 0; i < choices.Count(); ++i)
+    EXPECT_EQ(choices.Entry(i).ticked, ticked[i]) << choices.Entry(i).text;
+  // A name no longer present is not handed back.
+  EXPECT_EQ(choices.ChosenFolders(), "Docs\r\nPhotos\r\n");
+}
+
+TEST_F(Choices, NeverTicksAnUnreadableOrEmptySubfolderOrTheTarget) {
+  const struct {
+    const char* source;
+    const char* target;
+    const char* entry;
+    bool mayBeTicked;
+  } cases[] = {
+      {kSource, kTarget, "Docs {1 file and no subfolders, 10 bytes}", true},
+      {kSource, kTarget, "Closed {Permission denied}", false},
+      {kSource, kTarget, "Closed {PERMISSION DENIED}", false},
+      {kSource, kTarget, "Empty {no files and no subfolders}", false},
+      {kSource, kTarget, "Backup {3 files and no subfolders, 30 bytes}", false},
+      // The folder texts are compared with case ignored and one trailing separator.
+      {kSource, "/media/usb/data/BACKUP/", "Backup {3 files and no subfolders, 30 bytes}", false},
+      {"/media/usb/Data", "/media/usb/Data/Backup", "Backup {1 file and no subfolders, 3 bytes}",
+       false},
+      {kSource, "/media/usb/Data/Backup/Old/", "Backup {1 file and 1 subfolder, 3 bytes}", true},
+      {kSource, "/media/usb/Backup/", "Backup {1 file and no subfolders, 3 bytes}", true},
+      // A vanished subfolder stays listed and may be ticked, as the entry says no more.
+      {kSource, kTarget, "Gone {No such file or directory}", true},
+  };
+  for (const auto& c : cases) {
+    SubfolderChoices one(c.source, c.target);
+    one.Add(Entry(c.entry));
+    EXPECT_EQ(one.SetTicked(0, true), c.mayBeTicked) << c.entry << " with target " << c.target;
+    one.SetAll(false);
+    one.SetAll(true);
+    EXPECT_EQ(one.Entry(0).ticked, c.mayBeTicked) << "Select all: " << c.entry;
+    EXPECT_FALSE(one.SetTicked(0, false));
+  }
+}
+
+TEST_F(Choices, CaptionCountsTheTicksAndSumsTheirSizes) {
+  for (int i = 0; i < 12; ++i)
+    choices.Add(Entry("F" + std::to_string(i + 10) + " {1 file and no subfolders, 1.00 Kb}", 1024));
+  choices.Add(Entry("Cover {no files and 1 subfolder, 2.00 Mb}", 2 * 1048576.0));
+  const std::string included = gui::kIncludedSubfoldersCaption;
+
+  EXPECT_EQ(choices.SelectionCaption(included), "No subfolders selected.");
+  choices.SetTicked(0, true);
+  EXPECT_EQ(choices.SelectionCaption(included), "One subfolder selected.\r\nA total of 1.00 Kb.");
+  choices.SetTicked(1, true);
+  choices.SetTicked(2, true);
+  EXPECT_EQ(choices.SelectionCaption(included), "3 selected (of 13).\r\nA total of 3.00 Kb.");
+  EXPECT_EQ(choices.SelectionCaption("Select subfolders"), "3 selected (of 13).");
+  // "over" anywhere in a ticked entry's text, its name included, marks a lower bound.
+  choices.SetTicked(12, true);
+  EXPECT_EQ(choices.SelectionCaption(included), "4 selected (of 13).\r\nA total of over 2.00 Mb.");
+  choices.SetAll(true);
+  EXPECT_EQ(choices.SelectionCaption(included),
+            "All 13 subfolders selected.\r\nA total of over 2.01 Mb.");
+}
+
+TEST(SubfolderEntryTexts, NameAndShortenedCaption) {
+  EXPECT_EQ(gui::EntryName("Docs {2 files and no subfolders, 1.50 Kb}"), "Docs");
+  EXPECT_EQ(gui::EntryName("  a{b  {1 file and no subfolders, 3 bytes}"), "a{b");
+  EXPECT_EQ(gui::EntryName("no braces "), "no braces");
+
+  const std::string details = "{1 file and no subfolders, 3 bytes}";  // 35 characters
+  const std::string fits(48, 'n');                                    // 48 + 1 + 35 = 84
+  EXPECT_EQ(gui::ShortenEntryText(fits.substr(1) + " " + details), fits.substr(1) + " " + details);
+  const std::string longName = "Übersicht der Jahresabschlüsse und Belege aus allen Jahren ab 1998";
+  const std::string shortened = gui::ShortenEntryText(longName + " " + details);
+  EXPECT_EQ(shortened, "Übersicht der Jahresabschlüsse und Belege aus all ... " + details);
+  EXPECT_EQ(text::Len(shortened), 89);
+  const std::string noBrace(100, 'x');
+  EXPECT_EQ(gui::ShortenEntryText(noBrace), noBrace);
+}
+
+TEST(SubfolderEntryTexts, ExchangedNamesAndProgress) {
+  EXPECT_EQ(gui::FolderNamesText({"Docs", "My Photos"}), "Docs\r\nMy Photos\r\n");
+  EXPECT_EQ(gui::FolderNamesText({}), "");
+  EXPECT_EQ(gui::FolderNamesOf(" Docs \r\n\r\n   \r\nMy Photos\r\n"),
+            (std::vector<std::string>{"Docs", "My Photos"}));
+  EXPECT_TRUE(gui::FolderNamesOf("").empty());
+  EXPECT_EQ(gui::ReadingDiskText(0), "Reading disk . . .");
+  EXPECT_EQ(gui::ReadingDiskText(3), "Reading disk . . . . . .");
+}
+
+}  // namespace
