@@ -153,12 +153,14 @@ TEST_F(RunnerCrashTest, FiftyKillsAtRandomMomentsNeverLeaveATornCopy) {
   const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
       std::chrono::steady_clock::now() - started);
   std::mt19937 random(13);
-  std::uniform_int_distribution<long> moment(0, whole.count());
+  long window = whole.count();
 
   int killedMidway = 0;
   for (int kill = 1; kill <= kKills; ++kill) {
+    const auto attemptStarted = std::chrono::steady_clock::now();
     RunnerProcess runner(home, {"--setup", setupFile});
-    std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<long>(0, window)(random)));
     runner.Signal(SIGKILL);
     const RunnerResult result = runner.Wait();
     if (result.status == kKilled) {
@@ -167,6 +169,12 @@ TEST_F(RunnerCrashTest, FiftyKillsAtRandomMomentsNeverLeaveATornCopy) {
       if (HasFatalFailure()) return;
       continue;
     }
+    // The machine's speed changes under other work: an attempt that ended
+    // before its kill narrows the window to the time it was given, so that
+    // most kills keep falling inside a run.
+    window = std::chrono::duration_cast<std::chrono::microseconds>(
+                 std::chrono::steady_clock::now() - attemptStarted)
+                 .count();
     // The attempt got to its end before the kill: it finished what the killed
     // ones began. The next attempts start again from the older copies.
     ASSERT_EQ(result.status, 0) << "attempt " << kill << ":\n" << result.err;
