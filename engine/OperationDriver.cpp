@@ -14,7 +14,6 @@ namespace engine {
 namespace {
 
 using common::kCrLf;
-constexpr const char* kCreateFolderTitle = "Create folder";
 
 void Exclaim(OperationContext& ctx, const std::string& text, const std::string& title) {
   ctx.prompts.Inform(text, title, platform::Icon::Exclamation);

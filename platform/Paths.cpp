@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -34,6 +35,16 @@ std::string PathInFolder(const std::string& folder, const std::string& name) {
   return folder == "/" ? folder + name : folder + "/" + name;
 }
 
+// The folder an XDG variable names, else `underHome` in the home folder. The
+// XDG rules ignore a relative path in the variable.
+std::string XdgFolder(const char* variable, const char* underHome) {
+  if (const char* xdg = std::getenv(variable); xdg != nullptr && xdg[0] == '/')
+    return WithoutTrailingSeparators(xdg);
+  std::string home = HomeFolder();
+  if (home.empty()) return "";
+  return WithoutTrailingSeparators(home) + underHome;
+}
+
 }  // namespace
 
 std::string ProgramFolder() {
@@ -45,12 +56,17 @@ std::string ProgramFolder() {
 }
 
 std::string AppDataFolder() {
-  // The XDG rules ignore a relative XDG_CONFIG_HOME.
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && xdg[0] == '/')
-    return WithoutTrailingSeparators(xdg);
-  std::string home = HomeFolder();
-  if (home.empty()) return "";
-  return WithoutTrailingSeparators(home) + "/.config";
+  return XdgFolder("XDG_CONFIG_HOME", "/.config");
+}
+
+std::string StateFolder() {
+  return XdgFolder("XDG_STATE_HOME", "/.local/state");
+}
+
+std::string RuntimeFolder() {
+  if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg != nullptr && xdg[0] == '/')
+    return PathInFolder(WithoutTrailingSeparators(xdg), "quillmere");
+  return "/tmp/quillmere-" + std::to_string(getuid());
 }
 
 std::vector<std::string> DataFileCandidates(const std::string& programFolder,

@@ -14,6 +14,17 @@ std::string ProgramFolder();
 // without a trailing separator; "" when neither can be determined.
 std::string AppDataFolder();
 
+// The per-user state folder, for files a program keeps between runs that are
+// not settings (its logs): $XDG_STATE_HOME, else ~/.local/state, without a
+// trailing separator; "" when neither can be determined.
+std::string StateFolder();
+
+// The program's per-user folder for small files that live only while a run
+// does: quillmere in $XDG_RUNTIME_DIR, else /tmp/quillmere-<uid> (cron and some
+// CI jobs have no runtime folder). It is only named here; whoever uses it must
+// make it and check that it is the user's own.
+std::string RuntimeFolder();
+
 // The places where the data file `name` (the catalogue, the help text) may lie,
 // in the order they are tried: in programFolder itself (the build tree, a
 // portable copy), then in share/quillmere beside programFolder's parent (an

@@ -3,8 +3,9 @@
 #  - a file outside gui/ and platform/qt/ includes a Qt Widgets header
 #    (tests/ and bench/ drive the windows and may);
 #  - a file outside gui/, app/, tests/ and bench/ includes a gui/ header;
-#  - gui/report/ or gui/widgets/ includes anything of gui/main/;
-#  - gui/widgets/ includes anything of gui/report/.
+#  - gui/report/, gui/select/, gui/help/ or gui/widgets/ includes anything of
+#    gui/main/;
+#  - gui/widgets/ includes any other window folder.
 #
 #   CheckLayers.sh <source folder> <folder of the QtWidgets headers>
 set -u
@@ -40,9 +41,9 @@ complain "a window header below the windows" <<EOT
 $(includes common engine folders platform setup | grep '"gui/')
 EOT
 complain "the main window's header below it" <<EOT
-$(includes gui/report gui/widgets | grep '"gui/main/')
+$(includes gui/report gui/select gui/help gui/widgets | grep '"gui/main/')
 EOT
-complain "the report window's header below it" <<EOT
-$(includes gui/widgets | grep '"gui/report/')
+complain "a window's header in the shared widgets" <<EOT
+$(includes gui/widgets | grep -E '"gui/(report|select|help)/')
 EOT
 exit $status

@@ -1,6 +1,6 @@
 // Choosing the source and the target: the folder dialog, the refusals in their
 // order, the applied folder's tool tip, the offer to choose the other folder,
-// and the hint on the folder boxes.
+// the hint on the folder boxes, and their Clear buttons.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -58,8 +58,7 @@ void FolderPanel::cmdSpecifyDirectory_MouseUp(int index) {
       if (!MayBecomeFolder(index, path)) return;
       ApplyChosenFolder(index, path);
     }
-    txbDirectory[index]->setToolTip(WidgetText(
-        setup::ToolTipForLongText(PathOf(txbDirectory[index]), design::kMaxLenWithoutToolTip)));
+    SetFolderToolTip(index);
     OfferTheOtherFolder(index);
   } catch (const std::exception& failure) {
     askingForOtherFolder_ = false;
@@ -139,6 +138,22 @@ void FolderPanel::OfferTheOtherFolder(int index) {
     cmdSpecifyDirectory_MouseUp(other);
   }
   askingForOtherFolder_ = false;
+}
+
+void FolderPanel::SetFolderToolTip(int index) {
+  txbDirectory[index]->setToolTip(WidgetText(
+      setup::ToolTipForLongText(PathOf(txbDirectory[index]), design::kMaxLenWithoutToolTip)));
+}
+
+void FolderPanel::cmdClearFolder_Click(int index) {
+  SetPath(txbDirectory[index], "");
+  // The included list stays: the display hides it without a source, and the
+  // next source chosen empties it.
+  if (index == kSource)
+    RefreshSourceFolderDisplay();
+  else
+    RefreshTargetFolderDisplay(true);
+  txbDirectory[index]->setToolTip(QString());
 }
 
 void FolderPanel::txbDirectory_MouseUp(int index) {

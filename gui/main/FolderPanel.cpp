@@ -17,6 +17,7 @@
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
+#include "setup/FolderRefusal.h"
 
 namespace gui {
 
@@ -77,7 +78,12 @@ FolderPanel::FolderPanel(QWidget& window, QGroupBox& menu, Host& host, const Ser
     releases.Attach(cmdSpecifyDirectory[index],
                     [this, index] { cmdSpecifyDirectory_MouseUp(index); });
     txbDirectory[index]->installEventFilter(this);
+    connect(cmdClearFolder[index], &QPushButton::clicked, this,
+            [this, index] { cmdClearFolder_Click(index); });
   }
+  releases.Attach(cmdSelectSubfolders, [this] { cmdSelectSubfolders_MouseUp(); });
+  releases.Attach(cmdCreateSubFolder, [this] { cmdCreateSubFolder_MouseUp(); });
+  connect(cmdRemoveSubfolder, &QPushButton::clicked, this, &FolderPanel::cmdRemoveSubfolder_Click);
   connect(chkIncludeSubfolders, &QCheckBox::clicked, this,
           &FolderPanel::chkIncludeSubfolders_Click);
   connect(cboIncludedFolders, &QComboBox::activated, this, &FolderPanel::cboIncludedFolders_Click);
@@ -164,6 +170,28 @@ bool FolderPanel::FocusMissingFolder() {
 void FolderPanel::ClearSource() {
   SetPath(txbDirectory[kSource], "");
   RefreshSourceFolderDisplay();
+}
+
+void FolderPanel::DropFoldersNotToUse() {
+  DropRefusedTarget();
+  DropMissingFolders();
+}
+
+// A setup file is input from anyone: its target passes the folder dialog's
+// rules, or it goes.
+void FolderPanel::DropRefusedTarget() {
+  Setup folders;
+  ReadInto(folders);
+  const setup::FolderRefusal refusal = setup::RefusedFolder(services_.fs, services_.texts, folders);
+  if (!refusal.targetRefused()) return;
+  if (host_.StartupCompleted()) {
+    if (refusal.reason == setup::FolderRefusal::Reason::WriteProtected)
+      services_.prompts.Inform(refusal.text, setup::kWriteProtectedTitle,
+                               platform::Icon::Information);
+    else
+      services_.prompts.Inform(refusal.text, Caption(kTarget), platform::Icon::Exclamation);
+  }
+  SetPath(txbDirectory[kTarget], "");
 }
 
 void FolderPanel::DropMissingFolders() {

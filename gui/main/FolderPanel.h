@@ -24,13 +24,14 @@ namespace gui {
 
 class ButtonRelease;
 class FocusFollowsMouse;
+class SubfolderSelectionWindow;
 
 class FolderPanel final : public QObject {
   Q_OBJECT
 
  public:
   // What the panel asks of the window it is part of.
-  class Host : public PartHost {
+  class Host : public virtual PartHost {
    public:
     // The whole setup back to its defaults (a target unreadable at start-up).
     virtual void ClearSetup() = 0;
@@ -71,9 +72,10 @@ class FolderPanel final : public QObject {
   void HideTargetLines();
   // The user agreed to drop a missing source.
   void ClearSource();
-  // After a setup file is read: folders that are gone are dropped, silently
-  // during start-up, else with a message or a question.
-  void DropMissingFolders();
+  // After a setup file is read: a target the folder dialog would refuse, then
+  // folders that are gone, are dropped; silently during start-up, else with the
+  // dialog's message, a message or a question.
+  void DropFoldersNotToUse();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,6 +92,25 @@ class FolderPanel final : public QObject {
   void OfferTheOtherFolder(int index);
   void txbDirectory_MouseUp(int index);  // how to specify a folder
   std::string Caption(int index) const;  // of a folder button
+  void SetFolderToolTip(int index);      // the whole text when it is long
+  void cmdClearFolder_Click(int index);  // source or target forgotten
+
+  // The included list (gui/main/IncludedFolders.cpp).
+  void cmdSelectSubfolders_MouseUp();
+  SubfolderSelectionWindow& SelectionWindow();
+  void PlaceSelectionWindow();
+  void cmdRemoveSubfolder_Click();
+
+  // A new subfolder of the target (gui/main/TargetSubfolder.cpp).
+  void cmdCreateSubFolder_MouseUp();
+  bool TargetMayTakeSubfolder(const std::string& caption);
+  std::string AskSubfolderName(const std::string& caption);
+  bool MakeSubfolder(const std::string& path, const std::string& caption);
+  void OfferSubfolderAsTarget(const std::string& path, const std::string& caption);
+
+  // Loading (gui/main/FolderPanel.cpp).
+  void DropRefusedTarget();
+  void DropMissingFolders();
 
   // The displays (gui/main/FolderDisplays.cpp).
   void ShowNoSource();
@@ -112,6 +133,7 @@ class FolderPanel final : public QObject {
   // handler, so that the nested run does not ask again.
   bool askingForOtherFolder_ = false;
   bool targetShownEmpty_ = false;
+  SubfolderSelectionWindow* selection_ = nullptr;  // made at its first use, then kept
 
   std::array<QPushButton*, 2> cmdSpecifyDirectory{};  // 0 source, 1 target
   QPushButton* cmdSelectSubfolders;

@@ -36,7 +36,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
       folders_(new FolderPanel(*this, *fraMenu, *this, services, *releases_, *focus_)),
       operations_(new OperationRunner(*this, *fraMenu, *this, services, *releases_, *focus_)),
       options_(new OptionsPanel(*this, *this, services, *focus_)),
-      setupFiles_(new SetupFiles(*this, *fraMenu, services, *focus_)),
+      setupFiles_(new SetupFiles(*this, *fraMenu, *this, services, *releases_, *focus_)),
       shutdown_(new ShutdownCountdown(*this, services)),
       cmdQuit(MenuButton(fraMenu, "cmdQuit", "Quit", kQuitTop)),
       refreshTimer(Named(new QTimer(this), "refreshTimer")) {
@@ -90,8 +90,7 @@ void MainWindow::WriteSetup(const Setup& setup) {
 }
 
 void MainWindow::ClearSetup() {
-  options_->Clear();
-  folders_->Clear();
+  ClearSetupFields();
   setupFiles_->HideSaveMenu();
   fraMenu->setEnabled(true);
   ShowLowerArea();
@@ -103,12 +102,21 @@ void MainWindow::RememberSetup() {
   options_->RememberPauseAfterFirstCopy(snapshot.pauseAfterFirstCopy);
 }
 
+void MainWindow::ClearSetupFields() {
+  options_->Clear();
+  folders_->Clear();
+}
+
 std::int16_t MainWindow::LoadOperationFile(const std::string& path) {
-  ClearSetup();
+  // A setup menu that loads ("Load setup from last run") stays open.
+  if (setupFiles_->SaveFrameOpen())
+    ClearSetupFields();
+  else
+    ClearSetup();
   Setup setup = ReadSetup();
   const int result = setup::ReadSetupFile(services_.fs, path, setup);
   WriteSetup(setup);
-  folders_->DropMissingFolders();
+  folders_->DropFoldersNotToUse();
   return static_cast<std::int16_t>(result);
 }
 
@@ -181,8 +189,7 @@ void MainWindow::RestoreFileExistenceNote() {
 }
 
 void MainWindow::ForgetSetupFile() {
-  setupFiles_->ClearFileName();
-  setupFiles_->HideFileBox();
+  setupFiles_->ClearSetupFileName();
 }
 
 void MainWindow::BeginWalk(const std::string& trimmedSkipList) {
@@ -204,6 +211,20 @@ void MainWindow::RefreshFolderDisplays() {
 
 void MainWindow::QuitAfterRun() {
   cmdQuit_MouseUp();
+}
+
+void MainWindow::DescribeFolders(bool askIfTargetUnreadable) {
+  folders_->RefreshSourceFolderDisplay();
+  folders_->RefreshTargetFolderDisplay(askIfTargetUnreadable);
+}
+
+void MainWindow::EnableMenu(bool enabled) {
+  fraMenu->setEnabled(enabled);
+  ShowLowerArea();
+}
+
+void MainWindow::ShowSaveSetupOnQuit(bool shown) {
+  options_->ShowSaveSetupOnQuit(shown);
 }
 
 }  // namespace gui

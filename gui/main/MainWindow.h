@@ -14,6 +14,7 @@
 #include "gui/main/OperationRunner.h"
 #include "gui/main/OptionsPanel.h"
 #include "gui/main/Services.h"
+#include "gui/main/SetupFiles.h"
 #include "setup/Setup.h"
 
 class QGroupBox;
@@ -25,10 +26,12 @@ namespace gui {
 class ButtonRelease;
 class FocusFollowsMouse;
 class InformationPanel;
-class SetupFiles;
 class ShutdownCountdown;
 
-class MainWindow final : public QWidget, private FolderPanel::Host, private OperationRunner::Host {
+class MainWindow final : public QWidget,
+                         private FolderPanel::Host,
+                         private OperationRunner::Host,
+                         private SetupFiles::Host {
   Q_OBJECT
 
  public:
@@ -55,11 +58,13 @@ class MainWindow final : public QWidget, private FolderPanel::Host, private Oper
 
   // --- The setup in the parts (gui/main/MainWindow.cpp) ---------------------------------
   Setup ReadSetup() const override;
-  void WriteSetup(const Setup& setup);
+  void WriteSetup(const Setup& setup) override;
   void ClearSetup() override;
-  void RememberSetup();  // the snapshot for "Restore setup"
-  // 0 when the whole file was read, 62 when it ended early, else the error number.
-  std::int16_t LoadOperationFile(const std::string& path);
+  void RememberSetup() override;  // the snapshot for "Restore setup"
+  // Every setup file is read here: 0 when the whole file was read, 62 when it
+  // ended early, else the error number. A target the folder dialog would
+  // refuse, and folders that are gone, are dropped.
+  std::int16_t LoadOperationFile(const std::string& path) override;
 
   void FocusNextStep() override;
 
@@ -69,7 +74,7 @@ class MainWindow final : public QWidget, private FolderPanel::Host, private Oper
  private:
   void ConnectEvents();
   void PutMenuFirstInTabOrder();
-  void LoadSetupFromLastRun();
+  void ClearSetupFields();  // the defaults, with any setup menu left as it is
   // The lower area follows the menu frame: shown while the frame is enabled.
   void ShowLowerArea();
   void cmdQuit_Released();  // Quit during a run stops the run and quits after it
@@ -96,6 +101,11 @@ class MainWindow final : public QWidget, private FolderPanel::Host, private Oper
   void EndWalk() override;
   void RefreshFolderDisplays() override;
   void QuitAfterRun() override;
+  // SetupFiles::Host
+  void LoadSetupFromLastRun() override;
+  void DescribeFolders(bool askIfTargetUnreadable) override;
+  void EnableMenu(bool enabled) override;
+  void ShowSaveSetupOnQuit(bool shown) override;
 
   Services services_;
   bool startupCompleted_ = false;  // the load event has done its normal part

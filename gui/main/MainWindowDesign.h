@@ -42,6 +42,16 @@ constexpr int kWarningTop = 4920, kWarningHeight = 720;
 constexpr int kSaveSetupOnQuitTop = 5700, kSaveSetupOnQuitWidth = 3600;
 constexpr int kSetupFileTop = 6180;
 
+// The setup menu's frames open beside the menu, one row for each button shown.
+constexpr int kSetupFrameLeft = kMenuLeft + kMenuButtonWidth + 100;
+constexpr int kSetupFrameWidth = 3000, kSetupMenuRowHeight = 480;
+constexpr int SetupMenuRow(int index) {
+  return 120 + index * kSetupMenuRowHeight;
+}
+constexpr int SetupFrameHeight(int rows) {
+  return SetupMenuRow(rows) + 60;
+}
+
 // Texts longer than this many characters get a tool tip showing them whole.
 constexpr int kMaxLenWithoutToolTip = 70;
 

@@ -127,6 +127,8 @@ void OperationRunner::RunAlone(const std::function<void()>& run) {
   operationRunning_ = true;
   run();
   operationRunning_ = false;
+  // Whatever disabled the button during the run, the report is on offer now.
+  RefreshReportScreenButton();
   endingDuringRun_ = false;
   if (quitWhenRunEnds_) {
     quitWhenRunEnds_ = false;

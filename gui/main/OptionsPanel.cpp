@@ -55,6 +55,7 @@ OptionsPanel::OptionsPanel(QWidget& window, PartHost& host, const Services& serv
   txbFileExtension->setMaxLength(6);
   cboModifiedSince->setGeometry(platform::TwipsRect(kRight, kModifiedSinceTop, 4200, kBoxHeight));
   focus.Add(cmdClearFolder2);
+  connect(cmdClearFolder2, &QPushButton::clicked, this, &OptionsPanel::cmdClearFolder2_Click);
   txbFileExtension->installEventFilter(this);
   txbExcludedFilepaths->installEventFilter(this);
   connect(chkSuppressDetailedReports, &QCheckBox::stateChanged, this,
@@ -131,6 +132,10 @@ void OptionsPanel::RefreshSkipListClearButton() {
   cmdClearFolder2->setVisible(!txbExcludedFilepaths->text().isEmpty());
 }
 
+void OptionsPanel::ShowSaveSetupOnQuit(bool shown) {
+  chkSaveSetupOnQuit->setVisible(shown);
+}
+
 void OptionsPanel::RefreshPauseAfterFirstCopy() {
   chkPauseAfterFirstCopy->setEnabled(CheckValue(chkSuppressDetailedReports) == 0);
 }
@@ -156,6 +161,11 @@ void OptionsPanel::FillChoices(engine::OperationChoices& choices) const {
 void OptionsPanel::txbExcludedFilepaths_LostFocus() {
   txbExcludedFilepaths->setToolTip(
       WidgetText(setup::ToolTipForLongText(TextOf(txbExcludedFilepaths), kMaxLenWithoutToolTip)));
+}
+
+void OptionsPanel::cmdClearFolder2_Click() {
+  txbExcludedFilepaths->clear();
+  txbExcludedFilepaths->setToolTip(QString());
 }
 
 void OptionsPanel::chkSuppressDetailedReports_Click() {

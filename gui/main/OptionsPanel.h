@@ -45,6 +45,8 @@ class OptionsPanel final : public QObject {
   // The skip list's label, and its Clear button while it holds text.
   void ShowSkipList();
   void RefreshSkipListClearButton();
+  // The save-on-quit box gives way to the setup menu's frames.
+  void ShowSaveSetupOnQuit(bool shown);
   // After an operation: the pause choice is open unless details are suppressed.
   void RefreshPauseAfterFirstCopy();
 
@@ -60,6 +62,7 @@ class OptionsPanel final : public QObject {
 
  private:
   void txbExcludedFilepaths_LostFocus();
+  void cmdClearFolder2_Click();
   void chkSuppressDetailedReports_Click();
   void cboModifiedSince_Click();
 

@@ -24,31 +24,30 @@ using platform::PixelsToTwips;
 
 constexpr const char* kSetupSaved = "Setup saved";
 constexpr std::uint16_t kSetupSavedMilliseconds = 2000;
-constexpr int kSetupFrameWidth = 3000;
-constexpr int kMenuRowHeight = 480;
 
 }  // namespace
 
-SetupFiles::SetupFiles(QWidget& window, QGroupBox& menu, const Services& services,
-                       FocusFollowsMouse& focus)
+SetupFiles::SetupFiles(QWidget& window, QGroupBox& menu, Host& host, const Services& services,
+                       ButtonRelease& releases, FocusFollowsMouse& focus)
     : QObject(&window),
       window_(window),
+      host_(host),
       services_(services),
+      releases_(releases),
       cmdSetup(MenuButton(&menu, "cmdSetup", "Setup", kSetupTop)),
       txbSetupFile(ReadOnlyBox(&window, "txbSetupFile", kRight, kSetupFileTop, kRightWidth)) {
   // The setup menu's frames, placed beside the menu when shown.
-  const int left = kMenuLeft + kMenuButtonWidth + 100;
+  const int left = kSetupFrameLeft;
   const int top = kReportTop + 120;
   const int inner = kSetupFrameWidth - 240;
-  auto row = [](int index) { return 120 + index * kMenuRowHeight; };
-  fraSetup = Frame(&window, "fraSetup", left, top, kSetupFrameWidth, 5 * kMenuRowHeight + 180);
+  auto row = SetupMenuRow;
+  fraSetup = Frame(&window, "fraSetup", left, top, kSetupFrameWidth, SetupFrameHeight(5));
   cmdLoadSetup = Button(fraSetup, "cmdLoadSetup", "Load setup", 120, row(0), inner);
   cmdSaveSetup = Button(fraSetup, "cmdSaveSetup", "Save setup", 120, row(1), inner);
   cmdClearSetup = Button(fraSetup, "cmdClearSetup", "Clear setup", 120, row(2), inner);
   cmdRestoreSetup = Button(fraSetup, "cmdRestoreSetup", "Restore setup", 120, row(3), inner);
   cmdKeepSetup = Button(fraSetup, "cmdKeepSetup", "Not now", 120, row(4), inner);
-  fraSaveSetup =
-      Frame(&window, "fraSaveSetup", left, top, kSetupFrameWidth, 4 * kMenuRowHeight + 180);
+  fraSaveSetup = Frame(&window, "fraSaveSetup", left, top, kSetupFrameWidth, SetupFrameHeight(4));
   cmdSaveSetupForNextRun =
       Button(fraSaveSetup, "cmdSaveSetupForNextRun", "Save setup for next run", 120, row(0), inner);
   cmdSaveSetupAsOperationFile = Button(fraSaveSetup, "cmdSaveSetupAsOperationFile",
@@ -63,6 +62,7 @@ SetupFiles::SetupFiles(QWidget& window, QGroupBox& menu, const Services& service
         cmdSaveSetupForNextRun, cmdSaveSetupAsOperationFile, cmdSaveSetupInBothWays,
         cmdDontSaveSetup})
     focus.Add(button);
+  ConnectMenus();
 }
 
 void SetupFiles::Initialise() {
@@ -110,8 +110,17 @@ void SetupFiles::ClearFileName() {
   SetPath(txbSetupFile, "");
 }
 
+void SetupFiles::ClearSetupFileName() {
+  ClearFileName();
+  HideFileBox();
+}
+
 void SetupFiles::HideSaveMenu() {
   fraSaveSetup->hide();
+}
+
+bool SetupFiles::SaveFrameOpen() const {
+  return !fraSaveSetup->isHidden();
 }
 
 }  // namespace gui

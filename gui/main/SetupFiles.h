@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gui/main/PartHost.h"
 #include "gui/main/Services.h"
 #include "setup/Setup.h"
 
@@ -17,6 +18,7 @@ class QWidget;
 
 namespace gui {
 
+class ButtonRelease;
 class FocusFollowsMouse;
 class PopUpNotice;
 
@@ -24,7 +26,28 @@ class SetupFiles final : public QObject {
   Q_OBJECT
 
  public:
-  SetupFiles(QWidget& window, QGroupBox& menu, const Services& services, FocusFollowsMouse& focus);
+  // What the setup menu asks of the window it is part of.
+  class Host : public virtual PartHost {
+   public:
+    virtual Setup ReadSetup() const = 0;
+    virtual void WriteSetup(const Setup& setup) = 0;
+    virtual void ClearSetup() = 0;
+    virtual void RememberSetup() = 0;
+    virtual void LoadSetupFromLastRun() = 0;
+    // 0 when the whole file was read, 62 when it ended early, else the error number.
+    virtual std::int16_t LoadOperationFile(const std::string& path) = 0;
+    // The source display and the target display, the latter with or without
+    // the offer to forget a target that cannot be read.
+    virtual void DescribeFolders(bool askIfTargetUnreadable) = 0;
+    // While a setup menu is open the menu frame is disabled and the lower
+    // area hidden.
+    virtual void EnableMenu(bool enabled) = 0;
+    // The box lies where the setup menu's frames open.
+    virtual void ShowSaveSetupOnQuit(bool shown) = 0;
+  };
+
+  SetupFiles(QWidget& window, QGroupBox& menu, Host& host, const Services& services,
+             ButtonRelease& releases, FocusFollowsMouse& focus);
 
   // Start-up: the box empty and hidden; where the last-run setup file lies.
   void Initialise();
@@ -49,11 +72,37 @@ class SetupFiles final : public QObject {
   void ShowFileBox(bool lowerAreaShown);
   void HideFileBox();
   void ClearFileName();
+  void ClearSetupFileName();  // emptied and hidden
   void HideSaveMenu();
+  bool SaveFrameOpen() const;
 
  private:
+  // The setup menu (gui/main/SetupMenus.cpp).
+  void ConnectMenus();
+  void cmdSetup_MouseUp();
+  void cmdLoadSetup_Click();
+  void cmdSaveSetup_Click();
+  void OpenSaveFrame(bool loadMode);  // the save frame in its load or save variant
+  void cmdClearSetup_Click();
+  void cmdRestoreSetup_Click();
+  void cmdKeepSetup_Click();
+  void cmdDontSaveSetup_Click();
+  void cmdSaveSetupForNextRun_Click();
+  void cmdSaveSetupInBothWays_Click();
+  void cmdSaveSetupAsOperationFile_Click();
+  void LoadSetupFromSetupFile();
+  void ShowLoadFailure(std::int16_t result, const std::string& path);
+  void SaveSetupInSetupFile();
+  bool SaveLastRunSetup(bool showNotice);  // false, with message 116, when it fails
+  void CloseSetupMenus();
+  void CloseSaveFrame();  // the closing steps of the save frame
+  std::string GetText(int number) const { return services_.texts.GetText(number); }
+
   QWidget& window_;
+  Host& host_;
   Services services_;
+  ButtonRelease& releases_;
+  bool blnLoadSetupMode = false;  // the save frame shows its load variant
   std::string lastRunSetupFile_;
   bool setupJustStored_ = false;
   std::int16_t ticksSinceSetupStored_ = 0;

@@ -28,7 +28,8 @@ platform::Answer RecordingPrompts::ShowMessage(const platform::Message& message)
 
 std::string RecordingPrompts::InputBox(const platform::InputRequest& request) {
   return Record({PromptKind::Input, request.prompt, request.title, platform::Icon::None,
-                 platform::Buttons::Ok, 1, request.defaultText, ""})
+                 platform::Buttons::Ok, 1, request.defaultText, "", request.leftTwips,
+                 request.topTwips})
       .value;
 }
 

@@ -21,6 +21,8 @@ struct AskedPrompt {
   int defaultButton = 1;
   std::string defaultText;  // input box only
   std::string filter;       // file dialogs only
+  int leftTwips = -1;       // input box only: where it was asked to appear
+  int topTwips = -1;
 };
 
 class RecordingPrompts : public platform::Prompts {

@@ -208,6 +208,68 @@ TEST_F(SetupFiles, LoadingAfterStartUpReportsMissingFolders) {
   EXPECT_EQ(Find<QComboBox>(window, "cboIncludedFolders")->count(), 0);
 }
 
+// A setup file is input from anyone: its target passes the folder dialog's
+// rules. At start-up a refused target goes silently, as a missing one does.
+TEST_F(SetupFiles, StartUpDropsATargetAboveTheSourceWithoutAWord) {
+  ::Setup above = Chosen();
+  above.targetFolder = tree.Path() + "/";
+  WriteLastRun(above);
+  window.Form_Load();
+
+  ::Setup expected = above;
+  expected.targetFolder = "";
+  EXPECT_EQ(window.ReadSetup(), expected);
+  EXPECT_TRUE(harness.prompts.Asked().empty());
+}
+
+// Once started, the refusal is said as the folder dialog says it; a target
+// inside the source stays allowed, as the dialog allows it.
+TEST_F(SetupFiles, LoadingAfterStartUpRefusesATargetTheFolderDialogWouldRefuse) {
+  window.Form_Load();
+  using platform::Icon;
+  const struct {
+    const char* name;
+    std::string target;
+    bool writeProtected;
+    std::string message, title;  // "" for allowed
+    Icon icon;
+  } cases[] = {
+      {"above the source", tree.Path() + "/", false,
+       tree.Path() + "/\r\n\r\n" + harness.Text(msg::kTargetHoldsSource), "Target disk or folder",
+       Icon::Exclamation},
+      {"the source itself", tree.Path("Src/"), false, harness.Text(msg::kTargetIsSource),
+       "Target disk or folder", Icon::Exclamation},
+      {"write-protected", tree.Path("Dst/"), true,
+       "The target folder is on a write-protected disk.", "Disk is write-protected",
+       Icon::Information},
+      {"inside the source", tree.Path("Src/Mail/"), false, "", "", Icon::None},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ::Setup loaded = Chosen();
+    loaded.targetFolder = c.target;
+    const std::string file = tree.Path("refused.qmb");
+    ASSERT_TRUE(setup::WriteSetupFile(harness.fs, file, loaded, ignored));
+    harness.prompts.Clear();
+    if (!c.message.empty()) harness.prompts.Ok();
+    if (c.writeProtected) faulty.Fail(platform::FsOperation::WriteTextFile, EROFS);
+
+    EXPECT_EQ(window.LoadOperationFile(file), 0);
+    faulty.ClearFaults();
+    if (c.message.empty()) {
+      EXPECT_TRUE(harness.prompts.Asked().empty());
+      EXPECT_EQ(window.ReadSetup(), loaded);
+      continue;
+    }
+    ASSERT_EQ(harness.prompts.Asked().size(), 1u);
+    EXPECT_EQ(harness.prompts.Last().text, c.message);
+    EXPECT_EQ(harness.prompts.Last().title, c.title);
+    EXPECT_EQ(harness.prompts.Last().icon, c.icon);
+    EXPECT_EQ(window.ReadSetup().targetFolder, "");
+    EXPECT_EQ(window.ReadSetup().sourceFolder, tree.Path("Src/"));
+  }
+}
+
 TEST_F(SetupFiles, AFileEndingEarlyKeepsWhatWasReadAndSays62) {
   window.Form_Load();
   SetText(Find<QLineEdit>(window, "txbFileExtension"), "old");

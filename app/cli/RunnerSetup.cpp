@@ -1,0 +1,95 @@
+#include "app/cli/RunnerSetup.h"
+
+#include <vector>
+
+#include "common/LineBreak.h"
+#include "common/Messages.h"
+#include "common/text/Text.h"
+#include "folders/FolderServices.h"
+#include "setup/SetupFile.h"
+
+namespace cli {
+
+namespace {
+
+using common::kCrLf;
+
+constexpr const char* kRecycleBinRefused = "A recycle bin cannot be a backup source or target.";
+// The folder buttons' captions title their refusals.
+constexpr const char* kSourceButton = "Source disk or folder";
+constexpr const char* kTargetButton = "Target disk or folder";
+
+void Exclaim(platform::Prompts& prompts, const std::string& text, const std::string& title) {
+  prompts.Inform(text, title, platform::Icon::Exclamation);
+}
+
+bool ReadOrRefuse(platform::FileSystem& fs, const common::MessageCatalogue& texts,
+                  platform::Prompts& prompts, const std::string& path, Setup& setup) {
+  const int result = setup::ReadSetupFile(fs, path, setup);
+  if (result == 0) return true;
+  if (result == setup::kErrorInputPastEnd) {
+    Exclaim(prompts, texts.GetText(msg::kSetupFileEndedEarly) + kCrLf + path,
+            texts.GetText(msg::kError));
+  } else {
+    Exclaim(prompts, texts.GetText(msg::kSetupFileNotRead) + kCrLf + path,
+            texts.GetText(msg::kError));
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string LastRunSetupPath(platform::FileSystem& fs, const common::MessageCatalogue& texts) {
+  return folders::PerUserDataFilePath(fs, setup::kLastRunSetupFileName,
+                                      texts.GetText(msg::kPublisherName));
+}
+
+bool LoadRunnerSetup(platform::FileSystem& fs, const common::MessageCatalogue& texts,
+                     SchedulerPrompts& prompts, const std::string& path, bool lastRun,
+                     Setup& setup) {
+  if (lastRun && (path.empty() || !fs.FileExists(path))) {
+    prompts.Note("no setup has been saved for the next run" +
+                 (path.empty() ? std::string() : " (" + path + ")") +
+                 "; save one from the window, or give a setup file with --setup FILE");
+    return true;
+  }
+  if (!ReadOrRefuse(fs, texts, prompts, path, setup)) return false;
+  const std::string& source = setup.sourceFolder;
+  if (!source.empty() && !folders::FolderExists(fs, source)) {
+    Exclaim(prompts, "Source folder " + source + " does not exist.", texts.GetText(msg::kError));
+    return false;
+  }
+  // As the source display does: files of the source folder cannot be excluded
+  // when it holds none.
+  if (!source.empty() && folders::CountAllFiles(fs, source).count == 0)
+    setup.excludeFilesInSourceFolder = 0;
+  return FoldersAreAllowed(fs, texts, prompts, setup);
+}
+
+bool FoldersAreAllowed(platform::FileSystem& fs, const common::MessageCatalogue& texts,
+                       platform::Prompts& prompts, const Setup& setup) {
+  const std::vector<std::string> recycleBins = {"", "RECYCLED", "RECYCLER", "$RECYCLE.BIN"};
+  const std::string& source = setup.sourceFolder;
+  const std::string& target = setup.targetFolder;
+  if (folders::IsRecycleBinPath(fs, source, recycleBins)) {
+    Exclaim(prompts, kRecycleBinRefused, kSourceButton);
+    return false;
+  }
+  if (folders::IsRecycleBinPath(fs, target, recycleBins)) {
+    Exclaim(prompts, kRecycleBinRefused, kTargetButton);
+    return false;
+  }
+  if (source.empty() || target.empty()) return true;
+  if (source == target) {
+    Exclaim(prompts, texts.GetText(msg::kTargetIsSource), kTargetButton);
+    return false;
+  }
+  if (text::StartsWith(source, target)) {
+    Exclaim(prompts, target + kCrLf + kCrLf + texts.GetText(msg::kTargetHoldsSource),
+            kTargetButton);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace cli
