@@ -8,6 +8,7 @@
 #include "common/Messages.h"
 #include "engine/OperationDriver.h"
 #include "engine/SourceFileListing.h"
+#include "engine/TargetInUse.h"
 #include "folders/FolderServices.h"
 #include "gui/main/MainWindowDesign.h"
 #include "gui/report/ConfirmOperationDialog.h"
@@ -15,6 +16,7 @@
 #include "gui/widgets/ButtonRelease.h"
 #include "gui/widgets/FocusFollowsMouse.h"
 #include "gui/widgets/FormRoutines.h"
+#include "platform/TargetLock.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
 
@@ -150,7 +152,11 @@ void OperationRunner::RunOperation(engine::Operation operation) {
     choices.listButtonCaption = ProgramText(cmdListSubFolders->text());
     host_.FillChoices(choices);
     engine::OperationContext ctx = RunContext(choices);
-    if (engine::ValidateOperation(ctx, *this)) RunCheckedOperation(ctx);
+    if (!engine::ValidateOperation(ctx, *this)) return;
+    // A back-up holds its target until it returns; one that another run holds
+    // is refused with the message that names the holder.
+    platform::TargetLock lock;
+    if (engine::LockTargetForRun(ctx, lock)) RunCheckedOperation(ctx);
   });
 }
 

@@ -2,6 +2,7 @@
 // checks and their messages in order, runs with their reports, and what the
 // user can do while a run is under way.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,9 +16,11 @@
 #include <vector>
 
 #include "common/Messages.h"
+#include "engine/TargetInUse.h"
 #include "gui/main/FolderPanel.h"
 #include "gui/main/SetupFiles.h"
 #include "gui/widgets/FormRoutines.h"
+#include "platform/TargetLock.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
 #include "tests/gui/main/OperationsWindow.h"
@@ -264,6 +267,39 @@ TEST(Operations, TheUnattendedRunAsksNoConfirmation) {
   w.runner().cmdBackupModifiedFiles_MouseUp();
   EXPECT_EQ(w.tree.Read("tgt/b.txt"), "bravo");
   EXPECT_TRUE(Contains(w.report().ReportText(), "Number of files copied: 4\r\n"));
+}
+
+TEST(Operations, ABackUpHoldsItsTargetAndATargetHeldElsewhereIsRefusedNamingItsHolder) {
+  OperationsWindow w;
+  MakeSource(w);
+  ChooseFolders(w);
+  const std::string target = w.tree.Path("tgt/");
+  platform::FsError error;
+  {
+    platform::TargetLock holder;  // another run, as far as the window can tell
+    ASSERT_EQ(holder.Take(target, error), platform::TargetLock::Result::Taken);
+    w.AnswerConfirmation(true);
+    w.prompts.Ok();
+    Press(w.Get("cmdBackupModifiedFiles"));
+    const Asked refusal{engine::TargetInUseText(target, getpid()),
+                        "Back up new and modified (" + w.Text(msg::kAtAnyTime) + ")",
+                        Icon::Exclamation};
+    EXPECT_EQ(AskedOf(w.prompts), std::vector<Asked>{refusal});
+    EXPECT_FALSE(w.ReportShown());
+    EXPECT_FALSE(Exists(w.tree.Path("tgt/a.txt")));
+    EXPECT_TRUE(w.Get("cmdBackupAllFiles")->isEnabled());
+  }
+  // Once the holder has gone, the back-up runs and holds the target until it returns.
+  w.prompts.Clear();
+  platform::TargetLock other;
+  platform::TargetLock::Result duringRun = platform::TargetLock::Result::Taken;
+  AfterTheFirstCopy(w, [&] { duringRun = other.Take(target, error); });
+  w.AnswerConfirmation(true);
+  Press(w.Get("cmdBackupModifiedFiles"));
+  EXPECT_EQ(duringRun, platform::TargetLock::Result::HeldByAnother);
+  EXPECT_EQ(w.tree.Read("tgt/sub2/d.txt"), "delta");
+  EXPECT_TRUE(w.prompts.Asked().empty());
+  EXPECT_EQ(other.Take(target, error), platform::TargetLock::Result::Taken);
 }
 
 TEST(Operations, ListAndCheckWriteTheirSummaries) {
