@@ -46,7 +46,11 @@ class RunLog final : public ReportLines {
   // A line that cannot be written (a full disk) ends the log: it keeps the lines
   // before, and nothing more is written.
   void WriteLine(std::string_view line) override;
+  // Open from Open until Close, unless a line could not be written: then the
+  // log does not hold the whole report.
   bool IsOpen() const { return file_.IsOpen(); }
+  // The run has ended; Path still names the log.
+  void Close() { file_.Close(); }
   const std::string& Path() const { return path_; }
 
  private:

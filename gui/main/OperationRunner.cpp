@@ -7,6 +7,7 @@
 
 #include "common/Messages.h"
 #include "engine/OperationDriver.h"
+#include "engine/RunLog.h"
 #include "engine/SourceFileListing.h"
 #include "engine/TargetInUse.h"
 #include "folders/FolderServices.h"
@@ -165,15 +166,20 @@ void OperationRunner::RunSourceListing(std::int32_t n) {
     engine::OperationChoices choices;
     choices.listButtonCaption = ProgramText(cmdListSubFolders->text());
     engine::OperationContext ctx = RunContext(choices);
+    ReportWindow& report = ReportScreen();
+    report.StartRunLog(services_.fs, services_.clock.Now(), engine::kListFilesWord);
     engine::ListSourceFiles(ctx, *this, n);
+    report.FinishRunLog();
   });
 }
 
 // Steps after the checks: the reset, the report window, the walk with the main
-// window disabled but for Quit, and the summary.
+// window disabled but for Quit, and the summary; the whole report also goes to
+// the run's log.
 void OperationRunner::RunCheckedOperation(engine::OperationContext& ctx) {
-  const std::string skipList = engine::ResetRun(ctx);
   ReportWindow& report = ReportScreen();
+  report.StartRunLog(services_.fs, services_.clock.Now(), engine::OperationWord(run_.intOperation));
+  const std::string skipList = engine::ResetRun(ctx);
   report.BeginRun(engine::ReportWindowCaption(ctx));
   engine::WriteHeaderLine(ctx);
   report.ShowAndActivate();
@@ -183,6 +189,7 @@ void OperationRunner::RunCheckedOperation(engine::OperationContext& ctx) {
   host_.EndWalk();
 
   engine::WriteSummary(ctx);
+  report.FinishRunLog();
   report.EndRun(run_.strWindowCaption);
   host_.RefreshFolderDisplays();
   report.BringForwardIfVisible();

@@ -131,7 +131,7 @@ void ReportWindow::LoadDesign() {
   SetLabelText(engine::ReportLabel::lblTargetDirpath, "");
   SetLabelText(engine::ReportLabel::lblFileHeading, "File now being copied: ");
   SetLabelText(engine::ReportLabel::lblFileName, "");
-  SetReportText("");
+  ReplaceShown("");
   cmdCopyToClipboard->setText(QStringLiteral("Copy selected text to clipboard"));
   SetPauseCaption(kContinueCaption);
   SetCancelCaption(kCancelCaption);
@@ -152,7 +152,9 @@ void ReportWindow::Form_Unload() {
   EndPause();
   host_.RunState().blnStop = true;
   // The window goes with its text; the next use finds it as freshly loaded.
+  // The run's log keeps all of it.
   blnReportBufferFull = false;
+  emptied_ = true;
   LoadDesign();
   Form_Load();
 }

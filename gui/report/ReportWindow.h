@@ -5,17 +5,28 @@
 // The report text is kept as the program builds it (UTF-8, CR LF, lengths in
 // code points); the text box shows the same text with LF line breaks and is
 // kept in step piece by piece, never re-set on each Output.
+//
+// During a run the whole report also goes to the run's log, as the engine
+// writes it into the window: the window's own emptying of a full text box, its
+// "[snip]" and the close box take nothing from the log. (The line break that
+// the walk adds to an emptied text box, which does not end with one, is in the
+// log too.)
 #pragma once
 
 #include <QWidget>
 #include <cstdint>
+#include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "common/MessageCatalogue.h"
 #include "engine/ReportSink.h"
+#include "engine/ReportTranscript.h"
+#include "engine/RunLog.h"
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
+#include "platform/FileSystem.h"
 
 class QCheckBox;
 class QLabel;
@@ -84,6 +95,15 @@ class ReportWindow final : public QWidget, public engine::ReportSink {
   // The report as the program built it, CR LF line breaks.
   const std::string& ReportText() const { return text_; }
 
+  // --- The run log (gui/report/ReportWindowRunLog.cpp) ----------------------------------
+  // A run starts: from here on its report also goes to a log of its own, named
+  // by its start and `word` (engine::OperationWord, engine::kListFilesWord). A
+  // log that cannot be made leaves the run without one.
+  void StartRunLog(platform::FileSystem& fs, std::time_t start, const std::string& word);
+  // The run's report is complete and its log closed. When the text box lost
+  // part of the report, the text ends with a line that names the log.
+  void FinishRunLog();
+
  protected:
   // The close box: stops a run and unloads the window with its text.
   void closeEvent(QCloseEvent* event) override;
@@ -108,7 +128,10 @@ class ReportWindow final : public QWidget, public engine::ReportSink {
   void txbText_MouseUp();
   // Output when the text has passed the cap: the notice, the wait, an empty box.
   void EmptyFullTextBox();
-  void AppendShown(const std::string& text);  // to the model and the text box
+  // The report text and the text box, leaving the run log alone.
+  void AppendShown(const std::string& text);
+  void ReplaceShown(const std::string& text);
+  void CutShownTo(long length);
   void PauseUntilContinued();
   std::string GetText(int number) const { return texts_.GetText(number); }
 
@@ -132,6 +155,11 @@ class ReportWindow final : public QWidget, public engine::ReportSink {
   bool cancelButtonCancels_ = true;  // its caption is "Cancel operation", not a close
   ProgressLabels* labels_ = nullptr;
   bool otherWindowWasActive_ = true;
+  engine::RunLog log_;
+  // Between StartRunLog and FinishRunLog when the log could be made: what the
+  // engine does to the report, for the log.
+  std::unique_ptr<engine::ReportTranscript> transcript_;
+  bool emptied_ = false;  // the text box lost part of this run's report
 
   QLabel* lblSourceDirpath = nullptr;
   QLabel* lblTargetDirpath = nullptr;

@@ -34,6 +34,11 @@ void RestoreIfMinimised(QWidget* window) {
 }  // namespace
 
 void ReportWindow::Output(const std::string& text, bool lineBreak) {
+  // The log takes every piece, also one that a full text box drops.
+  if (transcript_ != nullptr) {
+    transcript_->Append(text);
+    if (lineBreak) transcript_->Append(kCrLf);
+  }
   RestoreIfMinimised(this);
   RestoreIfMinimised(&owner_);
   if (length_ > kMaxSizeForSmallReportWindow && !host_.DetailedReportsSuppressed()) {
@@ -58,7 +63,7 @@ void ReportWindow::Output(const std::string& text, bool lineBreak) {
 
 void ReportWindow::EmptyFullTextBox() {
   if (host_.RunState().blnDisplayingSummary) {
-    CutReportTo(length_ > kSnipLength ? length_ - kSnipLength : 0);
+    CutShownTo(length_ > kSnipLength ? length_ - kSnipLength : 0);
     AppendShown("  [snip]");
     MoveCaretToEnd();
     txbText->viewport()->update();
@@ -77,7 +82,8 @@ void ReportWindow::EmptyFullTextBox() {
   clock_.Sleep(fullBoxWaitSeconds_ * 1000);
   fullBoxWaitSeconds_ = fullBoxWaitSeconds_ == 15 ? 10 : 5;
   cmdPauseContinue->setVisible(pauseWasShown);
-  SetReportText("");
+  ReplaceShown("");
+  emptied_ = true;
   blnReportBufferFull = false;
   Repaint();
   events_.ProcessEvents();
@@ -97,16 +103,30 @@ void ReportWindow::AppendShown(const std::string& text) {
 }
 
 void ReportWindow::AppendToReport(const std::string& text) {
+  if (transcript_ != nullptr) transcript_->Append(text);
   AppendShown(text);
 }
 
 void ReportWindow::SetReportText(const std::string& text) {
+  if (transcript_ != nullptr) transcript_->Replace(text);
+  ReplaceShown(text);
+}
+
+void ReportWindow::ReplaceShown(const std::string& text) {
   text_ = text;
   length_ = common::utf8::Count(text_);
   txbText->setPlainText(WidgetText(text_));
 }
 
 void ReportWindow::CutReportTo(long length) {
+  // The same tail comes off the log's text, which may be longer than the
+  // window's: it still holds what an emptied text box lost.
+  if (transcript_ != nullptr && length < length_)
+    transcript_->CutBack(length_ - std::max(0L, length));
+  CutShownTo(length);
+}
+
+void ReportWindow::CutShownTo(long length) {
   if (length >= length_) return;
   const std::size_t offset = common::utf8::OffsetOf(text_, length < 0 ? 0 : length);
   // The box holds the same text with LF: drop as many of its characters as the

@@ -28,7 +28,7 @@ printf '%s\r\n' "$work/src/" "$work/tgt/" ' 0 ' ' 0 ' ' 0 ' ' 0 ' ' 0 ' ' 0 ' ''
   >"$work/config/Quillmere/qmb.usr"
 
 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" \
-  XDG_RUNTIME_DIR="$work/runtime" QUILLMERE_SHUTDOWN_COMMAND="$stub" \
+  XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" QUILLMERE_SHUTDOWN_COMMAND="$stub" \
   QUILLMERE_SHUTDOWN_STUB_LOG="$work/shutdown.log" "$program" shutdown >"$work/output" 2>&1 &
 pid=$!
 
@@ -50,6 +50,9 @@ status=0
 [ "$(cat "$work/tgt/a.txt")" = alpha ] || { echo "a.txt not copied whole"; status=1; }
 # The subfolder is not included: the last-run setup decides, not the command line.
 [ ! -e "$work/tgt/sub" ] || { echo "sub/ copied"; status=1; }
+# The back-up's report is in its run log.
+grep -qs 'Number of files copied: 1' "$work"/state/quillmere/reports/*_backup-modified.log ||
+  { echo "no run log of the back-up"; status=1; }
 kill -0 "$pid" 2>/dev/null || { echo "the program did not stay open"; status=1; }
 # The power-off comes 30 seconds after the announcement, not before.
 if grep -qv -e '^announce ' -e '^See comment below$' "$work/shutdown.log"; then
