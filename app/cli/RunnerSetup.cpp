@@ -1,11 +1,9 @@
 #include "app/cli/RunnerSetup.h"
 
-#include <vector>
-
 #include "common/LineBreak.h"
 #include "common/Messages.h"
-#include "common/text/Text.h"
 #include "folders/FolderServices.h"
+#include "setup/FolderRefusal.h"
 #include "setup/SetupFile.h"
 
 namespace cli {
@@ -13,11 +11,6 @@ namespace cli {
 namespace {
 
 using common::kCrLf;
-
-constexpr const char* kRecycleBinRefused = "A recycle bin cannot be a backup source or target.";
-// The folder buttons' captions title their refusals.
-constexpr const char* kSourceButton = "Source disk or folder";
-constexpr const char* kTargetButton = "Target disk or folder";
 
 void Exclaim(platform::Prompts& prompts, const std::string& text, const std::string& title) {
   prompts.Inform(text, title, platform::Icon::Exclamation);
@@ -35,6 +28,31 @@ bool ReadOrRefuse(platform::FileSystem& fs, const common::MessageCatalogue& text
             texts.GetText(msg::kError));
   }
   return false;
+}
+
+// The windows' refusals of a source or target choice, for a setup that comes
+// from a file: a recycle bin as either folder, and the target rules that the
+// windows apply to every setup file they load. False after the refusal's message.
+bool FoldersAreAllowed(platform::FileSystem& fs, const common::MessageCatalogue& texts,
+                       platform::Prompts& prompts, const Setup& setup) {
+  if (folders::IsRecycleBinPath(fs, setup.sourceFolder, folders::kRecycleBinNames)) {
+    Exclaim(prompts, setup::kRecycleBinText, setup::kSourceButtonCaption);
+    return false;
+  }
+  if (folders::IsRecycleBinPath(fs, setup.targetFolder, folders::kRecycleBinNames)) {
+    Exclaim(prompts, setup::kRecycleBinText, setup::kTargetButtonCaption);
+    return false;
+  }
+  const setup::FolderRefusal refusal = setup::RefusedFolder(fs, texts, setup);
+  if (refusal.reason == setup::FolderRefusal::Reason::WriteProtected) {
+    prompts.Inform(refusal.text, setup::kWriteProtectedTitle, platform::Icon::Information);
+    return false;
+  }
+  if (refusal.targetRefused()) {
+    Exclaim(prompts, refusal.text, setup::kTargetButtonCaption);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -56,7 +74,7 @@ bool LoadRunnerSetup(platform::FileSystem& fs, const common::MessageCatalogue& t
   if (!ReadOrRefuse(fs, texts, prompts, path, setup)) return false;
   const std::string& source = setup.sourceFolder;
   if (!source.empty() && !folders::FolderExists(fs, source)) {
-    Exclaim(prompts, "Source folder " + source + " does not exist.", texts.GetText(msg::kError));
+    Exclaim(prompts, setup::MissingSourceText(source), texts.GetText(msg::kError));
     return false;
   }
   // As the source display does: files of the source folder cannot be excluded
@@ -64,32 +82,6 @@ bool LoadRunnerSetup(platform::FileSystem& fs, const common::MessageCatalogue& t
   if (!source.empty() && folders::CountAllFiles(fs, source).count == 0)
     setup.excludeFilesInSourceFolder = 0;
   return FoldersAreAllowed(fs, texts, prompts, setup);
-}
-
-bool FoldersAreAllowed(platform::FileSystem& fs, const common::MessageCatalogue& texts,
-                       platform::Prompts& prompts, const Setup& setup) {
-  const std::vector<std::string> recycleBins = {"", "RECYCLED", "RECYCLER", "$RECYCLE.BIN"};
-  const std::string& source = setup.sourceFolder;
-  const std::string& target = setup.targetFolder;
-  if (folders::IsRecycleBinPath(fs, source, recycleBins)) {
-    Exclaim(prompts, kRecycleBinRefused, kSourceButton);
-    return false;
-  }
-  if (folders::IsRecycleBinPath(fs, target, recycleBins)) {
-    Exclaim(prompts, kRecycleBinRefused, kTargetButton);
-    return false;
-  }
-  if (source.empty() || target.empty()) return true;
-  if (source == target) {
-    Exclaim(prompts, texts.GetText(msg::kTargetIsSource), kTargetButton);
-    return false;
-  }
-  if (text::StartsWith(source, target)) {
-    Exclaim(prompts, target + kCrLf + kCrLf + texts.GetText(msg::kTargetHoldsSource),
-            kTargetButton);
-    return false;
-  }
-  return true;
 }
 
 }  // namespace cli

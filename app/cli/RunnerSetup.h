@@ -25,10 +25,4 @@ bool LoadRunnerSetup(platform::FileSystem& fs, const common::MessageCatalogue& t
                      SchedulerPrompts& prompts, const std::string& path, bool lastRun,
                      Setup& setup);
 
-// The windows' refusals of a source or target choice, for a setup that comes
-// from a file: a recycle bin, and a target that is the source or holds it.
-// False after the refusal's message.
-bool FoldersAreAllowed(platform::FileSystem& fs, const common::MessageCatalogue& texts,
-                       platform::Prompts& prompts, const Setup& setup);
-
 }  // namespace cli

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <exception>
-#include <vector>
 
 #include "common/Messages.h"
 #include "common/text/Text.h"
@@ -18,21 +17,15 @@
 #include "gui/widgets/ButtonRelease.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/WidgetText.h"
+#include "setup/FolderRefusal.h"
 #include "setup/SetupModel.h"
 
 namespace gui {
 
 namespace {
 
-constexpr const char* kRecycleBinRefused = "A recycle bin cannot be a backup source or target.";
-constexpr const char* kWriteProtected = "The target folder is on a write-protected disk.";
-constexpr const char* kWriteProtectedTitle = "Disk is write-protected";
 constexpr const char* kAskNewTarget = "Do you wish to specify a new target disk or folder";
 constexpr const char* kAskNewSource = "Do you wish to specify a new source disk or folder";
-
-// The names a recycle bin has as the first folder below a drive root; the
-// first entry stays empty.
-const std::vector<std::string> kRecycleBinNames = {"", "RECYCLED", "RECYCLER", "$RECYCLE.BIN"};
 
 constexpr int kSource = 0;
 constexpr int kTarget = 1;
@@ -49,8 +42,8 @@ void FolderPanel::cmdSpecifyDirectory_MouseUp(int index) {
   try {
     std::string path = folders::BrowseForFolder(
         prompts, GetText(index == kSource ? msg::kChooseSourceFolder : msg::kChooseTargetFolder));
-    if (folders::IsRecycleBinPath(services_.fs, path, kRecycleBinNames)) {
-      prompts.Inform(kRecycleBinRefused, Caption(index), platform::Icon::Exclamation);
+    if (folders::IsRecycleBinPath(services_.fs, path, folders::kRecycleBinNames)) {
+      prompts.Inform(setup::kRecycleBinText, Caption(index), platform::Icon::Exclamation);
       return;
     }
     if (!path.empty()) {
@@ -71,7 +64,8 @@ bool FolderPanel::MayBecomeFolder(int index, const std::string& path) {
   if (index == kTarget) {
     std::string errorText;
     if (folders::DiskIsWriteProtected(services_.fs, path, errorText)) {
-      prompts.Inform(kWriteProtected, kWriteProtectedTitle, platform::Icon::Information);
+      prompts.Inform(setup::kWriteProtectedText, setup::kWriteProtectedTitle,
+                     platform::Icon::Information);
       return false;
     }
     return ValidateTarget(path);

@@ -34,9 +34,9 @@ FolderPanel::FolderPanel(QWidget& window, QGroupBox& menu, Host& host, const Ser
                          ButtonRelease& releases, FocusFollowsMouse& focus)
     : QObject(&window), window_(window), host_(host), services_(services), releases_(releases) {
   cmdSpecifyDirectory[kSource] =
-      MenuButton(&menu, "cmdSpecifyDirectory(0)", "Source disk or folder", kSourceTop);
+      MenuButton(&menu, "cmdSpecifyDirectory(0)", setup::kSourceButtonCaption, kSourceTop);
   cmdSpecifyDirectory[kTarget] =
-      MenuButton(&menu, "cmdSpecifyDirectory(1)", "Target disk or folder", kTargetTop);
+      MenuButton(&menu, "cmdSpecifyDirectory(1)", setup::kTargetButtonCaption, kTargetTop);
   cmdSelectSubfolders =
       MenuButton(&menu, "cmdSelectSubfolders", "Select included subfolders", kSelectTop);
   cmdCreateSubFolder = MenuButton(&menu, "cmdCreateSubFolder", "Create subfolder", kCreateTop);
@@ -198,7 +198,7 @@ void FolderPanel::DropMissingFolders() {
   const std::string source = Source();
   if (!source.empty() && !folders::FolderExists(services_.fs, source)) {
     if (host_.StartupCompleted())
-      services_.prompts.Inform("Source folder " + source + " does not exist.", "Error",
+      services_.prompts.Inform(setup::MissingSourceText(source), "Error",
                                platform::Icon::Exclamation);
     SetPath(txbDirectory[kSource], "");
     cboIncludedFolders->clear();
@@ -208,7 +208,7 @@ void FolderPanel::DropMissingFolders() {
     if (!host_.StartupCompleted())
       SetPath(txbDirectory[kTarget], "");
     else
-      AskToClearMissingTarget("Target folder " + target + " does not exist.");
+      AskToClearMissingTarget(setup::MissingTargetText(target));
   }
   cboIncludedFolders->setCurrentIndex(cboIncludedFolders->count() > 0 ? 0 : -1);
 }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include "engine/OperationDriver.h"
 #include "gui/main/FolderPanel.h"
 #include "gui/main/MainWindowDesign.h"
 #include "gui/select/SubfolderChoices.h"
@@ -16,16 +17,10 @@ namespace gui {
 
 using namespace design;
 
-namespace {
-
-constexpr const char* kSourceNotSpecified = "The source disk or folder must first be specified.";
-
-}  // namespace
-
 void FolderPanel::cmdSelectSubfolders_MouseUp() {
   if (releases_.Ignoring()) return;
   if (Source().empty()) {
-    services_.prompts.Inform(kSourceNotSpecified, ProgramText(cmdSelectSubfolders->text()),
+    services_.prompts.Inform(engine::kSourceNotSpecified, ProgramText(cmdSelectSubfolders->text()),
                              platform::Icon::Information);
     return;
   }

@@ -4,6 +4,7 @@
 
 #include "common/LineBreak.h"
 #include "common/Messages.h"
+#include "engine/OperationDriver.h"
 #include "folders/FolderServices.h"
 #include "gui/main/OperationRunner.h"
 #include "gui/report/ReportWindow.h"
@@ -16,9 +17,6 @@ namespace {
 
 using common::kCrLf;
 using platform::Icon;
-
-constexpr const char* kSourceNotSpecified = "The source disk or folder must first be specified.";
-constexpr const char* kTargetNotSpecified = "The target disk or folder must first be specified.";
 
 std::string Caption(const QPushButton* button) {
   return ProgramText(button->text());
@@ -39,9 +37,9 @@ bool OperationRunner::MayStart() const {
 
 bool OperationRunner::FolderNotSpecified(const Setup& setup, const std::string& title) {
   if (setup.sourceFolder.empty()) {
-    services_.prompts.Inform(kSourceNotSpecified, title, Icon::Information);
+    services_.prompts.Inform(engine::kSourceNotSpecified, title, Icon::Information);
   } else if (setup.targetFolder.empty()) {
-    services_.prompts.Inform(kTargetNotSpecified, title, Icon::Information);
+    services_.prompts.Inform(engine::kTargetNotSpecified, title, Icon::Information);
   } else {
     return false;
   }
@@ -53,7 +51,7 @@ void OperationRunner::cmdListSubFolders_MouseUp() {
   const std::string caption = Caption(cmdListSubFolders);
   const std::string source = host_.ReadSetup().sourceFolder;
   if (source.empty()) {
-    services_.prompts.Inform(kSourceNotSpecified, caption, Icon::Information);
+    services_.prompts.Inform(engine::kSourceNotSpecified, caption, Icon::Information);
   } else if (!listsSourceFiles_) {
     RunOperation(engine::Operation::ListFolders);
   } else {

@@ -261,6 +261,10 @@ TEST_F(RunnerTest, RefusedSetupsEndWithTwoAndTheWindowsMessage) {
       {inside, tree.Path("outer/"),
        "Target disk or folder: " + tree.Path("outer/") + "\n\n" +
            texts.GetText(msg::kTargetHoldsSource)},
+      // The same folder through a link: compared as folders, not as texts.
+      {inside, tree.Symlink("link-to-outer", tree.Path("outer")) + "/",
+       "Target disk or folder: " + tree.Path("link-to-outer/") + "\n\n" +
+           texts.GetText(msg::kTargetHoldsSource)},
       {setup.sourceFolder, setup.sourceFolder,
        "Target disk or folder: " + texts.GetText(msg::kTargetIsSource)},
       {tree.Path("gone/"), setup.targetFolder,
