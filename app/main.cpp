@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/InformationOptions.h"
 #include "app/ProgramText.h"
+#include "common/text/Text.h"
 #include "gui/main/MainWindow.h"
 #include "gui/widgets/Application.h"
 #include "platform/Clock.h"
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
   platform::QtEventLoop events;
   platform::SystemClock clock;
   platform::SettingsRecordStore records(RecordFilePath());
-  platform::PosixFileSystem fs;
+  platform::PosixFileSystem fs{&text::LowerCaseAccented};  // listings in the program's name order
   platform::PosixCommandRunner commands;
   platform::SystemShutdown shutdown = platform::SystemShutdown::FromEnvironment(commands);
   platform::DesktopUrlOpener urls;

@@ -14,6 +14,7 @@
 
 #include "bench/ConfirmAnswerer.h"
 #include "common/PathSeparator.h"
+#include "common/text/Text.h"
 #include "gui/main/MainWindow.h"
 #include "gui/main/OperationRunner.h"
 #include "gui/report/ReportWindow.h"
@@ -137,8 +138,8 @@ int main(int argc, char** argv) {
   platform::QtEventLoop events;
   platform::SystemClock clock;
   testing_support::MemoryRecordStore records;
-  platform::PosixFileSystem fs;
-  testing_support::RecordingCommandRunner commands;  // a benchmark never shuts anything down
+  platform::PosixFileSystem fs{&text::LowerCaseAccented};  // listings in the program's name order
+  testing_support::RecordingCommandRunner commands;        // a benchmark never shuts anything down
   platform::SystemShutdown shutdown(commands, "");
   testing_support::RecordingUrlOpener urls;
   gui::MainWindow window({texts, prompts, events, clock, records, fs, shutdown, urls});

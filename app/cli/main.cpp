@@ -7,6 +7,7 @@
 
 #include "app/ProgramText.h"
 #include "app/cli/RunnerRun.h"
+#include "common/text/Text.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/PosixFileSystem.h"
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
   common::MessageCatalogue texts;
   if (!app::LoadProgramText(texts, platform::ProgramFolder(), prompts)) return cli::kExitRefused;
 
-  platform::PosixFileSystem fs;
+  platform::PosixFileSystem fs{&text::LowerCaseAccented};  // listings in the program's name order
   platform::SystemClock clock;
   cli::RunnerServices services{texts,
                                fs,

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/Messages.h"
+#include "common/text/Text.h"
 #include "engine/OperationDriver.h"
 #include "engine/SourceFileListing.h"
 #include "platform/PosixFileSystem.h"
@@ -133,7 +134,7 @@ class RunnerTest : public ::testing::Test {
 
   TestTree tree;
   std::string home;
-  platform::PosixFileSystem fs;
+  platform::PosixFileSystem fs{&text::LowerCaseAccented};  // listings in the program's name order
   common::MessageCatalogue texts;
   ::Setup setup;
 };

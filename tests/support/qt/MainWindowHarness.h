@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "common/MessageCatalogue.h"
+#include "common/text/Text.h"
 #include "gui/main/MainWindow.h"
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
@@ -59,7 +60,7 @@ class MainWindowHarness {
   FixedClock clock;
   MemoryRecordStore records;
   ScriptedEventLoop events;
-  platform::PosixFileSystem fs;
+  platform::PosixFileSystem fs{&text::LowerCaseAccented};  // listings in the program's name order
   // What the window works on: the real file system, failing only where a test says.
   platform::FaultyFileSystem faulty{fs};
   // The system's shutdown programs, recorded and never run.
