@@ -1,16 +1,23 @@
 // The program's entry: --help and --version, the locale, the application, the
-// services, the catalogue, then the main window's load event.
-#include <QApplication>
+// services, the catalogue, the main window's load event, then the unattended
+// run that a command line asks for.
 #include <clocale>
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/InformationOptions.h"
 #include "app/ProgramText.h"
+#include "common/text/Text.h"
 #include "gui/main/MainWindow.h"
+#include "gui/widgets/Application.h"
 #include "platform/Clock.h"
+#include "platform/CommandRunner.h"
 #include "platform/Paths.h"
 #include "platform/PosixFileSystem.h"
+#include "platform/SystemShutdown.h"
+#include "platform/qt/DesktopUrlOpener.h"
 #include "platform/qt/QtEventLoop.h"
 #include "platform/qt/QtPrompts.h"
 #include "platform/qt/SettingsRecordStore.h"
@@ -30,8 +37,9 @@ int main(int argc, char** argv) {
     return std::fputs(reply->c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
 
   std::setlocale(LC_ALL, "");
-  QApplication application(argc, argv);
-  const std::string commandLine = app::CommandLineText(argc, argv);  // Qt's own options removed
+  gui::Application application(argc, argv);
+  // Read once the application has taken out the options meant for Qt.
+  const std::string commandLine = app::CommandLineText(argc, argv);
 
   platform::QtPrompts prompts;
   common::MessageCatalogue texts;
@@ -40,9 +48,14 @@ int main(int argc, char** argv) {
   platform::QtEventLoop events;
   platform::SystemClock clock;
   platform::SettingsRecordStore records(RecordFilePath());
-  platform::PosixFileSystem fs;
-  MainWindow window({texts, prompts, events, clock, records, fs});
+  platform::PosixFileSystem fs{&text::LowerCaseAccented};  // listings in the program's name order
+  platform::PosixCommandRunner commands;
+  platform::SystemShutdown shutdown = platform::SystemShutdown::FromEnvironment(commands);
+  platform::DesktopUrlOpener urls;
+  gui::MainWindow window({texts, prompts, events, clock, records, fs, shutdown, urls});
   prompts.SetOwner(&window);
-  window.Form_Load(commandLine);
-  return QApplication::exec();
+  window.Form_Load();
+  if (app::AsksForUnattendedRun(commandLine))
+    window.StartUnattendedRun(app::AsksForShutdown(commandLine));
+  return application.Exec();
 }

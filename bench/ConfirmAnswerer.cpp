@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPushButton>
 
 #include "gui/report/ConfirmOperationDialog.h"
 
@@ -13,13 +14,14 @@ ConfirmAnswerer::ConfirmAnswerer() {
 
 bool ConfirmAnswerer::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::Show) return false;
-  auto* dialog = qobject_cast<ConfirmOperationDialog*>(watched);
+  auto* dialog = qobject_cast<gui::ConfirmOperationDialog*>(watched);
   if (dialog == nullptr) return false;
   ++answered_;
   // Answered once its modal loop runs, as a click would be; the walk that
   // follows then runs without this filter in the way of every event.
   QMetaObject::invokeMethod(
-      dialog, [dialog] { dialog->cmdYes_Click(); }, Qt::QueuedConnection);
+      dialog, [dialog] { dialog->findChild<QPushButton*>("cmdYes")->click(); },
+      Qt::QueuedConnection);
   QApplication::instance()->removeEventFilter(this);
   return false;
 }

@@ -58,6 +58,10 @@ prepare_scratch() {
     exit 2
   fi
   FSTYPE=$fstype
+  # Every run logs its report and records the target it holds: into the scratch
+  # folder, never into the user's own state and runtime folders.
+  mkdir -p "$SCRATCH/state" && mkdir -p -m 700 "$SCRATCH/runtime"
+  export XDG_STATE_HOME=$SCRATCH/state XDG_RUNTIME_DIR=$SCRATCH/runtime
 }
 
 # make_tree NAME FILES FOLDERS: the tree $SCRATCH/NAME, made again only when its
@@ -357,6 +361,102 @@ rows_system_calls() {
   syscalls_per_file "floor" 10000 up_to_date_target "$small" "$mirror" -- "$FLOOR" "$small" "$mirror"
 }
 
+# --- The runner, quillmere-cli, beside the window-driven engine ---------------
+
+build_runner() {
+  cmake --build "$BUILD" --target quillmere-cli >/dev/null
+  RUNNER=$BUILD/app/cli/quillmere-cli
+}
+
+# runner_setup SOURCE TARGET: a setup file like the one the window-driven engine
+# runs on (every subfolder of the source included with all its levels, detailed
+# reports suppressed), at $SCRATCH/runner.qmb.
+runner_setup() {
+  local source=$1 target=$2 names=()
+  mapfile -t names < <(find "$source" -mindepth 1 -maxdepth 1 -type d -printf '%f\n')
+  {
+    printf '%s/\r\n%s/\r\n 1 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n\r\n %d \r\n' \
+      "$source" "$target" "${#names[@]}"
+    [ ${#names[@]} -eq 0 ] || printf '%s\r\n' "${names[@]}"
+    printf '\r\n'
+  } >"$SCRATCH/runner.qmb"
+}
+
+# compare_runner TITLE GOAL TOOL-LABEL SETUP-FUNCTION SETUP-ARGS -- TOOL-COMMAND -- OPERATION SOURCE TARGET
+# Runs the tool, the window-driven engine and the runner REPEAT times each,
+# alternating, after the same setup, and prints one row: the three median times,
+# the runner against the tool and its goal, and the runner's peak memory. The
+# runner's logs and its record of the target it holds go to the scratch folder,
+# not to the user's.
+compare_runner() {
+  local title=$1 goal=$2 label=$3 setup=$4 setup_args=() tool=()
+  shift 4
+  while [ "$1" != -- ]; do setup_args+=("$1"); shift; done
+  shift
+  while [ "$1" != -- ]; do tool+=("$1"); shift; done
+  shift
+  local operation=$1 source=$2 target=$3 i
+  runner_setup "$source" "$target"
+  mkdir -p -m 700 "$SCRATCH/runner-runtime"
+  local runner=(env XDG_STATE_HOME="$SCRATCH/runner-state" XDG_RUNTIME_DIR="$SCRATCH/runner-runtime"
+                "$RUNNER" --setup "$SCRATCH/runner.qmb" --summary-only "$operation")
+  local tool_results="$SCRATCH/tool.results" engine_results="$SCRATCH/engine.results"
+  local runner_results="$SCRATCH/runner.results"
+  : >"$tool_results"
+  : >"$engine_results"
+  : >"$runner_results"
+  for ((i = 1; i <= REPEAT; i++)); do
+    "$setup" "${setup_args[@]}"
+    timed "$tool_results" "${tool[@]}"
+    "$setup" "${setup_args[@]}"
+    timed "$engine_results" "$ENGINE" "$operation" "$source" "$target"
+    "$setup" "${setup_args[@]}"
+    timed "$runner_results" "${runner[@]}"
+    [ "$i" -eq 1 ] && RUNNER_SAYS=$(grep -E '^Number of (files|non-empty|modified)' "$SCRATCH/last-run.log" | paste -sd ';' || true)
+  done
+  local tool_s engine_s runner_s runner_kib
+  tool_s=$(cut -d' ' -f1 "$tool_results" | median)
+  engine_s=$(cut -d' ' -f1 "$engine_results" | median)
+  runner_s=$(cut -d' ' -f1 "$runner_results" | median)
+  runner_kib=$(cut -d' ' -f2 "$runner_results" | largest)
+  awk -v title="$title" -v label="$label" -v goal="$goal" -v ts="$tool_s" -v es="$engine_s" \
+      -v rs="$runner_s" -v rk="$runner_kib" 'BEGIN {
+    ratio = ts > 0 ? rs / ts : 0
+    printf "%-50s %-12s %8.3f %8.3f %8.3f %6.2f  <= %-4.2f %-4s %9.1f\n", title, label, ts, es, rs,
+           ratio, goal, (ratio <= goal ? "yes" : "NO"), rk / 1024
+  }'
+  [ -n "$RUNNER_SAYS" ] && printf '  runner: %s\n' "$RUNNER_SAYS"
+  return 0
+}
+
+print_runner_header() {
+  echo
+  echo "quillmere-cli beside the window-driven engine, same trees and tools (median of $REPEAT runs each)"
+  printf "%-50s %-12s %8s %8s %8s %6s  %-7s %-4s %9s\n" run "compared with" "tool s" "engine s" \
+         "runner s" ratio goal met "run. MiB"
+}
+
+runner_rows() {
+  local src=$SCRATCH/tree target=$SCRATCH/target
+  build_runner
+  print_runner_header
+  compare_runner "back up all files into an empty target (10,000)" 1.1 "cp -a" fresh_target \
+    "$SCRATCH/small" "$target" -- cp -a "$SCRATCH/small/." "$target" -- \
+    backup-all "$SCRATCH/small" "$target"
+  compare_runner "back up all files into an empty target (100,000)" 1.1 "cp -a" fresh_target \
+    "$src" "$target" -- cp -a "$src/." "$target" -- backup-all "$src" "$target"
+  if diff -rq "$src" "$target" >/dev/null; then
+    echo "  check: the runner's copy of $(basename "$src") equals its source"
+  else
+    echo "  FAULT: the runner's copy of $(basename "$src") differs from its source" >&2
+  fi
+  compare_runner "back up new and modified, nothing changed" 1.0 "rsync -a" up_to_date_target \
+    "$src" "$SCRATCH/tree-mirror" -- rsync -a "$src/" "$SCRATCH/tree-mirror/" -- \
+    backup-modified "$src" "$SCRATCH/tree-mirror"
+  rm -rf "$SCRATCH/runner-state" "$SCRATCH/runner-runtime" "$SCRATCH/runner.qmb" \
+    "$SCRATCH"/runner.results
+}
+
 main() {
   build_tools
   prepare_scratch
@@ -375,6 +475,7 @@ main() {
   rows_large_file
   rows_scaling
   rows_system_calls
+  runner_rows
   rm -rf "$SCRATCH/target" "$SCRATCH"/*.results "$SCRATCH"/last-run.* "$SCRATCH/strace.txt"
   if [ "$KEEP" -eq 0 ]; then
     rm -rf "$SCRATCH"/{small,tree,big,large,one}{,-mirror} "$SCRATCH"/*.made

@@ -1,8 +1,8 @@
-# What `cmake --install` puts where. The program looks for its data files beside
-# itself and then in ../share/quillmere/, so the executables go to bin/ and the
-# data files to share/quillmere/ under the prefix (fixed here, not taken from
-# GNUInstallDirs, so that the two stay side by side). The desktop files go where
-# the desktop looks for them.
+# What `cmake --install` puts where. The program and the runner look for their
+# data files beside themselves and then in ../share/quillmere/, so the
+# executables go to bin/ and the data files to share/quillmere/ under the prefix
+# (fixed here, not taken from GNUInstallDirs, so that the two stay side by
+# side). The desktop files go where the desktop looks for them.
 
 # Names the desktop entry, the icon and the metainfo. A special-use domain that
 # no registry hands out, since the project has no web address of its own.
@@ -22,12 +22,22 @@ foreach(size 48x48 256x256)
           DESTINATION share/icons/hicolor/${size}/apps)
 endforeach()
 
-# The man page gets the version and is compressed, as packages keep man pages.
-configure_file(${qm_dist}/quillmere.1.in ${PROJECT_BINARY_DIR}/man/quillmere.1 @ONLY)
-add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/man/quillmere.1.gz
-  COMMAND gzip -9 -n -k -f quillmere.1
-  WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/man
-  DEPENDS ${PROJECT_BINARY_DIR}/man/quillmere.1
-  VERBATIM)
-add_custom_target(qm_man_pages ALL DEPENDS ${PROJECT_BINARY_DIR}/man/quillmere.1.gz)
-install(FILES ${PROJECT_BINARY_DIR}/man/quillmere.1.gz DESTINATION share/man/man1)
+# The systemd user timer for a daily back-up by the runner: share/systemd/user is
+# on the user manager's search path under /usr, /usr/local and ~/.local alike.
+install(FILES ${qm_dist}/systemd/quillmere-backup.service ${qm_dist}/systemd/quillmere-backup.timer
+        DESTINATION share/systemd/user)
+
+# The man pages get the version and are compressed, as packages keep man pages.
+set(qm_man_pages quillmere quillmere-cli)
+set(qm_man_outputs)
+foreach(page ${qm_man_pages})
+  configure_file(${qm_dist}/${page}.1.in ${PROJECT_BINARY_DIR}/man/${page}.1 @ONLY)
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/man/${page}.1.gz
+    COMMAND gzip -9 -n -k -f ${page}.1
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/man
+    DEPENDS ${PROJECT_BINARY_DIR}/man/${page}.1
+    VERBATIM)
+  list(APPEND qm_man_outputs ${PROJECT_BINARY_DIR}/man/${page}.1.gz)
+endforeach()
+add_custom_target(qm_man_pages ALL DEPENDS ${qm_man_outputs})
+install(FILES ${qm_man_outputs} DESTINATION share/man/man1)

@@ -30,7 +30,7 @@ void CopyProgress::MainPassStarting(const std::string& strTargetDrive) {
 void CopyProgress::CopyStarting(const std::string& S) {
   ReportSink& report = ctx_.report;
   if (label1Empty_) {
-    report.SetLabelText(ReportLabel::Label1, "File now being copied: ");
+    report.SetLabelText(ReportLabel::lblFileHeading, "File now being copied: ");
     label1Empty_ = false;
   }
   copying_ = &S;

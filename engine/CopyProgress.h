@@ -21,7 +21,7 @@ class CopyProgress {
  public:
   CopyProgress(OperationContext& ctx, ReportWording& wording, TargetFreeSpace& freeSpace);
 
-  // The folder pair was shown, which empties Label1 and lblFileName.
+  // The folder pair was shown, which empties lblFileHeading and lblFileName.
   void FolderShown();
   // The main pass of a folder begins: the free space is due.
   void MainPassStarting(const std::string& strTargetDrive);

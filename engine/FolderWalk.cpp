@@ -162,7 +162,7 @@ void FolderWalk::ShowFolderPair(const FolderState& folder) {
                       "Source folder: " + Shortened(folder.strFolder));
   report.SetLabelText(ReportLabel::lblTargetDirpath,
                       "Target folder:  " + Shortened(folder.targetFolder));
-  report.SetLabelText(ReportLabel::Label1, "");
+  report.SetLabelText(ReportLabel::lblFileHeading, "");
   report.SetLabelText(ReportLabel::lblFileName, "");
   progress_.FolderShown();
 }

@@ -14,7 +14,6 @@ namespace engine {
 namespace {
 
 using common::kCrLf;
-constexpr const char* kCreateFolderTitle = "Create folder";
 
 void Exclaim(OperationContext& ctx, const std::string& text, const std::string& title) {
   ctx.prompts.Inform(text, title, platform::Icon::Exclamation);
@@ -191,7 +190,7 @@ void WalkSourceTree(OperationContext& ctx) {
   FolderWalk(ctx).ProcessFolder(ctx.setup.sourceFolder);
   if (IsBackup(ctx.run.intOperation)) FlushTarget(ctx);
   for (ReportLabel label : {ReportLabel::lblSourceDirpath, ReportLabel::lblTargetDirpath,
-                            ReportLabel::Label1, ReportLabel::lblFileName}) {
+                            ReportLabel::lblFileHeading, ReportLabel::lblFileName}) {
     ctx.report.SetLabelText(label, "");
   }
 }

@@ -14,7 +14,7 @@ namespace engine {
 enum class ReportLabel {
   lblSourceDirpath,  // the source folder being walked
   lblTargetDirpath,  // the parallel target folder
-  Label1,            // heading of the file line
+  lblFileHeading,    // heading of the file line: "File now being copied: "
   lblFileName,       // the file now being copied
   lblBytesCopied,    // bytes and files copied so far
   lblFreeSpace,      // free space on the target drive

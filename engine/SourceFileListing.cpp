@@ -56,7 +56,7 @@ void ShowListingWindow(OperationContext& ctx, std::int32_t n) {
   report.SetReportText(texts.GetText(msg::kFilesIn) + " " + source + kCrLf + kCrLf);
   report.SetLabelText(ReportLabel::lblSourceDirpath, source);
   report.SetLabelText(ReportLabel::lblTargetDirpath, NumberOfFilesText(texts, n));
-  report.SetLabelText(ReportLabel::Label1, "");
+  report.SetLabelText(ReportLabel::lblFileHeading, "");
   report.ShowForNewReport();
   report.SetReportButtons(false, false, texts.GetText(msg::kPause), false, "");
 }

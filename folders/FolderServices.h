@@ -15,6 +15,9 @@ namespace folders {
 // separator makes no difference, an empty path gives false.
 bool FolderExists(platform::FileSystem& fs, const std::string& path);
 
+// The names a recycle bin has as the first folder below a disk's root.
+inline const std::vector<std::string> kRecycleBinNames = {"RECYCLED", "RECYCLER", "$RECYCLE.BIN"};
+
 // True when the first folder below the path's mount point begins (ignoring case)
 // with one of the names ("RECYCLER", ...) or with ".Trash", or when the path lies
 // in the user's trash folder ($XDG_DATA_HOME/Trash, else ~/.local/share/Trash).

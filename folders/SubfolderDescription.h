@@ -11,9 +11,6 @@
 
 namespace folders {
 
-// The names a recycle bin has as the first folder below a disk's root.
-inline const std::vector<std::string> kRecycleBinNames = {"RECYCLED", "RECYCLER", "$RECYCLE.BIN"};
-
 // Sizes of subfolders that have subfolders of their own are counted over at
 // most this many files, so that large trees do not hold up the window.
 inline constexpr long kSizeCountLimit = 200;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/MessageCatalogue.h"
+#include "common/Messages.h"
 #include "fuzz/PlainFileSystem.h"
 #include "setup/FolderRefusal.h"
 #include "setup/SetupFile.h"
@@ -74,7 +75,7 @@ int FuzzCatalogue(const std::uint8_t* data, std::size_t size) {
   const int loaded = texts.Load(path);
   close(fd);
   if (loaded <= 0) {
-    Require(texts.GetText(1).empty(), "a failed load keeps no text");
+    Require(texts.GetText(msg::kProgramName).empty(), "a failed load keeps no text");
     Require(!common::LoadErrorMessage(loaded, path).empty(), "every load failure has its words");
     return 0;
   }

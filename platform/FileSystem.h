@@ -12,6 +12,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/OpenFolder.h"
@@ -72,6 +73,13 @@ struct FolderEntry {
 // A folder's regular files and subfolders in directory order, after following
 // symbolic links; broken links, sockets, pipes and devices are left out. The
 // folder's own device and inode let a walk recognise a folder already on its path.
+// The key a listing sorts names by before their bytes: the program's own case
+// folding, handed down by the layer that holds it. Without one, names sort by
+// their bytes alone.
+using NameSortKey = std::string (*)(std::string_view name);
+
+// Entries come in name order: by the sort key, then by bytes, so the order is
+// total and the same on every file system and every run.
 struct FolderListing {
   dev_t device = 0;
   ino_t inode = 0;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -34,6 +35,16 @@ std::string PathInFolder(const std::string& folder, const std::string& name) {
   return folder == "/" ? folder + name : folder + "/" + name;
 }
 
+// The folder an XDG variable names, else `underHome` in the home folder. The
+// XDG rules ignore a relative path in the variable.
+std::string XdgFolder(const char* variable, const char* underHome) {
+  if (const char* xdg = std::getenv(variable); xdg != nullptr && xdg[0] == '/')
+    return WithoutTrailingSeparators(xdg);
+  std::string home = HomeFolder();
+  if (home.empty()) return "";
+  return WithoutTrailingSeparators(home) + underHome;
+}
+
 }  // namespace
 
 std::string ProgramFolder() {
@@ -45,12 +56,17 @@ std::string ProgramFolder() {
 }
 
 std::string AppDataFolder() {
-  // The XDG rules ignore a relative XDG_CONFIG_HOME.
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && xdg[0] == '/')
-    return WithoutTrailingSeparators(xdg);
-  std::string home = HomeFolder();
-  if (home.empty()) return "";
-  return WithoutTrailingSeparators(home) + "/.config";
+  return XdgFolder("XDG_CONFIG_HOME", "/.config");
+}
+
+std::string StateFolder() {
+  return XdgFolder("XDG_STATE_HOME", "/.local/state");
+}
+
+std::string RuntimeFolder() {
+  if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg != nullptr && xdg[0] == '/')
+    return PathInFolder(WithoutTrailingSeparators(xdg), "quillmere");
+  return "/tmp/quillmere-" + std::to_string(getuid());
 }
 
 std::vector<std::string> DataFileCandidates(const std::string& programFolder,
@@ -71,6 +87,28 @@ std::string FirstExistingFile(const std::vector<std::string>& candidates) {
 
 std::string FindDataFile(const std::string& name) {
   return FirstExistingFile(DataFileCandidates(ProgramFolder(), name));
+}
+
+std::vector<std::string> IconFileCandidates(const std::string& programFolder,
+                                            const std::string& name) {
+  if (programFolder.empty()) return {};
+  const std::string folder = WithoutTrailingSeparators(programFolder);
+  const std::string beside = PathInFolder(folder, "icons");
+  const std::string theme = PathInFolder(ParentFolder(folder), "share/icons/hicolor");
+  const std::string svg = name + ".svg", png = name + ".png";
+  return {PathInFolder(beside, svg),
+          PathInFolder(beside, "48x48/" + png),
+          PathInFolder(beside, "256x256/" + png),
+          PathInFolder(theme, "scalable/apps/" + svg),
+          PathInFolder(theme, "48x48/apps/" + png),
+          PathInFolder(theme, "256x256/apps/" + png)};
+}
+
+std::vector<std::string> FindIconFiles(const std::string& name) {
+  std::vector<std::string> found;
+  for (const std::string& path : IconFileCandidates(ProgramFolder(), name))
+    if (!FirstExistingFile({path}).empty()) found.push_back(path);
+  return found;
 }
 
 }  // namespace platform

@@ -5,9 +5,11 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/TargetCopy.h"
 
@@ -268,7 +270,10 @@ bool PosixFileSystem::ListOpenFolder(const OpenFolder& folder, ListDetail detail
   alignas(dirent64) static thread_local char buffer[65536];
   for (;;) {
     const ssize_t got = getdents64(fd, buffer, sizeof buffer);
-    if (got == 0) return true;
+    if (got == 0) {
+      SortByName(listing);
+      return true;
+    }
     if (got < 0) {
       const int failure = errno;
       listing = FolderListing{};
@@ -285,6 +290,42 @@ bool PosixFileSystem::ListOpenFolder(const OpenFolder& folder, ListDetail detail
       }
     }
   }
+}
+
+namespace {
+
+// Sorts entries by (key, name), computing each key once.
+template <typename Entry, typename NameOf>
+void SortEntries(std::vector<Entry>& entries, NameSortKey sortKey, NameOf nameOf) {
+  if (entries.size() < 2) return;
+  if (sortKey == nullptr) {
+    std::sort(entries.begin(), entries.end(),
+              [&](const Entry& a, const Entry& b) { return nameOf(a) < nameOf(b); });
+    return;
+  }
+  std::vector<std::pair<std::string, std::size_t>> keys;
+  keys.reserve(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    keys.emplace_back(sortKey(nameOf(entries[i])), i);
+  std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
+    if (a.first != b.first) return a.first < b.first;
+    return nameOf(entries[a.second]) < nameOf(entries[b.second]);
+  });
+  std::vector<Entry> sorted;
+  sorted.reserve(entries.size());
+  for (const auto& key : keys) sorted.push_back(std::move(entries[key.second]));
+  entries = std::move(sorted);
+}
+
+}  // namespace
+
+void PosixFileSystem::SortByName(FolderListing& listing) const {
+  SortEntries(listing.files, sortKey_,
+              [](const FileEntry& e) -> const std::string& { return e.name; });
+  SortEntries(listing.folders, sortKey_,
+              [](const FolderEntry& e) -> const std::string& { return e.name; });
+  SortEntries(listing.others, sortKey_,
+              [](const std::string& e) -> const std::string& { return e; });
 }
 
 bool PosixFileSystem::StatEntry(const OpenFolder& folder, const std::string& name, Side side,

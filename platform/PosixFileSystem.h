@@ -8,6 +8,8 @@ namespace platform {
 
 class PosixFileSystem final : public FileSystem {
  public:
+  explicit PosixFileSystem(NameSortKey sortKey = nullptr) : sortKey_(sortKey) {}
+
   bool ListFolder(const std::string& folder, ListDetail detail, FolderListing& listing,
                   FsError& error) override;
   bool Stat(const std::string& path, FileStatus& status, FsError& error) override;
@@ -47,6 +49,9 @@ class PosixFileSystem final : public FileSystem {
   NameLetters& Letters() { return letters_; }
 
  private:
+  void SortByName(FolderListing& listing) const;
+
+  NameSortKey sortKey_;
   NameLetters letters_;
 };
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the Debian package from a built tree and checks it without installing it:
-# its file list, its dependencies, the desktop entry, the metainfo, the icons and
-# the man page, and that the program unpacked from it starts (offscreen, with
-# throw-away per-user folders) and finds its catalogue in share/quillmere/.
+# its file list, its dependencies, the desktop entry, the metainfo, the icons,
+# the man pages and the systemd user units, that the program unpacked from it
+# starts (offscreen, with throw-away per-user folders) and finds its catalogue in
+# share/quillmere/, and that the runner unpacked from it runs without a display.
 # Usage: scripts/check-package.sh [BUILD_FOLDER]   (default: build/, already built)
 set -euo pipefail
 
@@ -31,6 +32,7 @@ package=${packages[0]}
 dpkg-deb -c "$package" | awk '{ print $6 }' >"$scratch/contents"
 for path in \
   usr/bin/quillmere \
+  usr/bin/quillmere-cli \
   usr/share/quillmere/qmb.dat \
   usr/share/quillmere/qmb_help.txt \
   usr/share/applications/$app_id.desktop \
@@ -38,7 +40,10 @@ for path in \
   usr/share/icons/hicolor/48x48/apps/$app_id.png \
   usr/share/icons/hicolor/256x256/apps/$app_id.png \
   usr/share/metainfo/$app_id.metainfo.xml \
-  usr/share/man/man1/quillmere.1.gz; do
+  usr/share/man/man1/quillmere.1.gz \
+  usr/share/man/man1/quillmere-cli.1.gz \
+  usr/share/systemd/user/quillmere-backup.service \
+  usr/share/systemd/user/quillmere-backup.timer; do
   grep -qxF "./$path" "$scratch/contents" || fail "the package lacks /$path" "$scratch/contents"
 done
 dpkg-deb -f "$package" Depends | grep -q 'libqt6widgets6' \
@@ -70,9 +75,41 @@ for size in 48 256; do
     || fail "the ${size}x${size} icon is ${width}x${height}"
 done
 
-# The man page formats without a warning.
-zcat "$tree/usr/share/man/man1/quillmere.1.gz" | groff -man -ww -z 2>"$scratch/man.log" \
-  && [ ! -s "$scratch/man.log" ] || fail "groff on quillmere.1" "$scratch/man.log"
+# The man pages format without a warning.
+for page in quillmere quillmere-cli; do
+  zcat "$tree/usr/share/man/man1/$page.1.gz" | groff -man -ww -z 2>"$scratch/man.log" \
+    && [ ! -s "$scratch/man.log" ] || fail "groff on $page.1" "$scratch/man.log"
+done
+
+# The systemd user units pass systemd-analyze without a word, with the runner's
+# command pointed at the unpacked one (the manager finds the installed one on
+# its own search path).
+units=$scratch/units
+mkdir -p "$units" && mkdir -m 700 "$scratch/units-runtime"
+cp "$tree"/usr/share/systemd/user/quillmere-backup.* "$units/"
+grep -qx 'ExecStart=quillmere-cli --summary-only' "$units/quillmere-backup.service" \
+  || fail "the service does not run 'quillmere-cli --summary-only'"
+sed -i "s|^ExecStart=quillmere-cli|ExecStart=$tree/usr/bin/quillmere-cli|" "$units/quillmere-backup.service"
+XDG_RUNTIME_DIR=$scratch/units-runtime systemd-analyze --user verify --man=no \
+  "$units/quillmere-backup.timer" "$units/quillmere-backup.service" >"$scratch/units.log" 2>&1 \
+  && [ ! -s "$scratch/units.log" ] || fail "systemd-analyze verify on the user units" "$scratch/units.log"
+
+# The unpacked runner lists a small source folder with no display and no Qt
+# platform, finding its catalogue in share/quillmere/, and links no Qt at all.
+! ldd "$tree/usr/bin/quillmere-cli" | grep -qi 'libQt' || fail "the runner links Qt"
+runner_home=$scratch/runner
+mkdir -p "$runner_home/config" "$runner_home/state" "$runner_home/source" "$runner_home/target"
+mkdir -m 700 "$runner_home/runtime"
+echo listed >"$runner_home/source/file.txt"
+printf '%s/source/\r\n%s/target/\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n 0 \r\n\r\n' \
+  "$runner_home" "$runner_home" >"$runner_home/setup.qmb"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$runner_home" \
+  XDG_CONFIG_HOME="$runner_home/config" XDG_STATE_HOME="$runner_home/state" \
+  XDG_RUNTIME_DIR="$runner_home/runtime" \
+  "$tree/usr/bin/quillmere-cli" --setup "$runner_home/setup.qmb" list \
+  </dev/null >"$scratch/runner.log" 2>&1 || fail "the unpacked runner's listing failed" "$scratch/runner.log"
+grep -q '^file.txt (7 bytes)$' "$scratch/runner.log" \
+  || fail "the unpacked runner did not list the source folder's file" "$scratch/runner.log"
 
 # The unpacked program starts with no command line (any would start a back-up)
 # on the offscreen platform, with its own home and per-user folders. Its record
@@ -102,5 +139,5 @@ done
 kill "$program" && wait "$program" 2>/dev/null || true
 program=
 
-echo "Package $(basename "$package"): contents, desktop entry, metainfo, icons, man page and an" \
-  "offscreen start from the unpacked files checked."
+echo "Package $(basename "$package"): contents, desktop entry, metainfo, icons, man pages, user" \
+  "units, an offscreen start and a runner's listing from the unpacked files checked."

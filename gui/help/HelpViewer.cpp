@@ -11,6 +11,8 @@
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
 
+namespace gui {
+
 namespace {
 
 using common::kCrLf;
@@ -142,3 +144,5 @@ void HelpViewer::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   Form_Resize();
 }
+
+}  // namespace gui

@@ -12,6 +12,8 @@
 class QPlainTextEdit;
 class QPushButton;
 
+namespace gui {
+
 class HelpViewer final : public QWidget {
   Q_OBJECT
 
@@ -55,3 +57,5 @@ class HelpViewer final : public QWidget {
   platform::Prompts& prompts_;
   bool otherWindowWasActive_ = false;
 };
+
+}  // namespace gui

@@ -1,189 +1,230 @@
+// The main window's assembly: its parts made in the order their controls take
+// when tabbing, the setup read from and written to the parts, and what one part
+// asks of another.
 #include "gui/main/MainWindow.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QComboBox>
-#include <QFocusEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 
 #include "common/Messages.h"
+#include "gui/main/InformationPanel.h"
+#include "gui/main/MainWindowDesign.h"
+#include "gui/main/SetupFiles.h"
+#include "gui/main/ShutdownCountdown.h"
 #include "gui/widgets/ButtonRelease.h"
+#include "gui/widgets/FocusFollowsMouse.h"
 #include "gui/widgets/FormRoutines.h"
-#include "platform/qt/DriveRoot.h"
+#include "gui/widgets/ProgramIcon.h"
 #include "platform/qt/Twips.h"
-#include "platform/qt/WidgetText.h"
+#include "setup/SetupFile.h"
 
-namespace {
+namespace gui {
 
-using platform::TwipsToPixels;
-
-constexpr const char* kWarningReFilesInUse =
-    "Some applications and system programs restrict access "
-    "to files they are using. "
-    "If possible, close any program which is using a file to be backed up "
-    "before performing a backup operation.";
-
-using twips::Height;
-using twips::Left;
-using twips::Top;
-using twips::Width;
-
-void SetTwipsGeometry(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                 TwipsToPixels(height));
-}
-
-// Focus changes that leave the text box itself: not a menu or another window
-// (such as the message box the box's own check shows) taking it for a while.
-bool LeavesTheBox(const QEvent* event) {
-  const auto reason = static_cast<const QFocusEvent*>(event)->reason();
-  return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-}
-
-}  // namespace
+using namespace design;
 
 MainWindow::MainWindow(const Services& services, QWidget* parent)
-    : QWidget(parent), services_(services), releases_(new ButtonRelease(this)) {
-  CreateControls();
+    : QWidget(parent),
+      services_(services),
+      releases_(new ButtonRelease(this)),
+      focus_(new FocusFollowsMouse(this)),
+      fraMenu(Frame(this, "fraMenu", kMenuLeft, kMenuTop, kMenuWidth, kMenuHeight)),
+      // The information's labels lie under the folders' check boxes: made first.
+      information_(new InformationPanel(*this, *fraMenu, services, *releases_, *focus_)),
+      folders_(new FolderPanel(*this, *fraMenu, *this, services, *releases_, *focus_)),
+      operations_(new OperationRunner(*this, *fraMenu, *this, services, *releases_, *focus_)),
+      options_(new OptionsPanel(*this, *this, services, *focus_)),
+      setupFiles_(new SetupFiles(*this, *fraMenu, *this, services, *releases_, *focus_)),
+      shutdown_(new ShutdownCountdown(*this, services)),
+      cmdQuit(MenuButton(fraMenu, "cmdQuit", "Quit", kQuitTop)),
+      refreshTimer(Named(new QTimer(this), "refreshTimer")) {
+  resize(platform::TwipsToPixels(kWindowWidth), platform::TwipsToPixels(kMenuTop + kMenuHeight));
+  // The program's other windows lie over this one and take its icon.
+  setWindowIcon(ProgramIcon());
+  PutMenuFirstInTabOrder();
   ConnectEvents();
 }
 
-void MainWindow::OnRelease(QAbstractButton* button, void (MainWindow::*handler)()) {
-  releases_->Attach(button, [this, handler] { (this->*handler)(); });
+MainWindow::~MainWindow() {
+  // The parts go before the controls they work on, so that no event of a
+  // control being destroyed reaches a part.
+  delete shutdown_;
+  delete setupFiles_;
+  delete options_;
+  delete operations_;
+  delete folders_;
+  delete information_;
+  delete focus_;
+  delete releases_;
+}
+
+void MainWindow::PutMenuFirstInTabOrder() {
+  QList<QPushButton*> buttons = fraMenu->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+  std::sort(buttons.begin(), buttons.end(),
+            [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+  for (qsizetype i = 1; i < buttons.size(); ++i) QWidget::setTabOrder(buttons[i - 1], buttons[i]);
 }
 
 void MainWindow::ConnectEvents() {
-  // Buttons act on the release of a mouse button; each concern attaches its own.
-  ConnectOperations();  // the operation buttons, and Quit, which must also work during a run
-
-  focusFollowers_ = {cmdSpecifyDirectory[0],
-                     cmdSpecifyDirectory[1],
-                     cmdCreateSubFolder,
-                     cmdSelectSubfolders,
-                     cmdListSubFolders,
-                     cmdCheckBackupState,
-                     cmdBackupAllFiles,
-                     cmdBackupModifiedFiles,
-                     cmdSetup,
-                     cmdHelp,
-                     cmdQuit,
-                     cmdLoadSetup,
-                     cmdSaveSetup,
-                     cmdClearSetup,
-                     cmdRestoreSetup,
-                     cmdKeepSetup,
-                     cmdSaveSetupForNextRun,
-                     cmdSaveSetupAsOperationFile,
-                     cmdSaveSetupInBothWays,
-                     cmdDontSaveSetup,
-                     cmdRemoveSubfolder,
-                     cmdClearFolder[0],
-                     cmdClearFolder[1],
-                     cmdClearFolder[2]};
-  for (QAbstractButton* button : focusFollowers_) button->installEventFilter(this);
-  for (QLineEdit* box : txbDirectory) box->installEventFilter(this);
-  txbFileExtension->installEventFilter(this);
-  txbExcludedFilepaths->installEventFilter(this);
-
+  focus_->Add(cmdQuit);
+  // Quit must also work during a run.
+  releases_->Attach(cmdQuit, [this] { cmdQuit_Released(); });
   // A grey check box (set by a setup file) becomes an ordinary one once clicked.
   for (QCheckBox* box : findChildren<QCheckBox*>())
     connect(box, &QCheckBox::clicked, box, [box] { box->setTristate(false); });
-  connect(chkSuppressDetailedReports, &QCheckBox::stateChanged, this,
-          &MainWindow::chkSuppressDetailedReports_Click);
-  connect(cboModifiedSince, &QComboBox::activated, this, &MainWindow::cboModifiedSince_Click);
-  connect(cboIncludedFolders, &QComboBox::activated, this, &MainWindow::cboIncludedFolders_Click);
-
-  connect(Clock, &QTimer::timeout, this, &MainWindow::Clock_Timer);
-  connect(Clock2, &QTimer::timeout, this, &MainWindow::Clock2_Timer);
+  connect(refreshTimer, &QTimer::timeout, this, &MainWindow::RefreshEverySecond);
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type == QEvent::Enter) {
-    const auto follower = std::find(focusFollowers_.begin(), focusFollowers_.end(), watched);
-    if (follower != focusFollowers_.end()) FocusIfPossible(*follower);
-  } else if (type == QEvent::MouseButtonRelease) {
-    for (int i = 0; i < 2; ++i)
-      if (watched == txbDirectory[i]) txbDirectory_MouseUp(i);
-  } else if (type == QEvent::FocusOut && LeavesTheBox(event)) {
-    if (watched == txbFileExtension) txbFileExtension_LostFocus();
-    if (watched == txbExcludedFilepaths) txbExcludedFilepaths_LostFocus();
-  }
-  return QWidget::eventFilter(watched, event);
+Setup MainWindow::ReadSetup() const {
+  Setup setup;
+  folders_->ReadInto(setup);
+  options_->ReadInto(setup);
+  return setup;
 }
 
-void MainWindow::closeEvent(QCloseEvent* event) {
-  // The close box ends the program and saves nothing. A run under way is on the
-  // call stack below this event: stop it, so that the event loop can end once
-  // the walk has returned instead of copying on unseen.
-  event->accept();
-  if (OperationRunning()) StopRunForEnding();
-  QCoreApplication::quit();
+void MainWindow::WriteSetup(const Setup& setup) {
+  options_->Write(setup);
+  folders_->Write(setup);
 }
 
-void MainWindow::InitialiseMainWindow() {
-  txbFileExtension->clear();
-  txbExcludedFilepaths->clear();
-  lblNumSubfolders->clear();
-  lblTargetFolderIsEmpty->clear();
-  lblFreeSpace->clear();
-  run.strExcludedFilepaths.clear();
-  run.intNumExcludedFilepaths = 0;
-
-  lblIntro->setText(WidgetText(GetText(msg::kIntroduction)));
-  lblIntro->hide();
-  chkIncludeSubfolders->hide();
-  platform::SetCurrentDirectoryToDriveRoot();
-
-  lblWarningReFilesInUse[0]->setText(QString::fromUtf8(kWarningReFilesInUse));
-  lblWarningReFilesInUse[0]->hide();
-  txbSetupFile->clear();
-  txbSetupFile->hide();
-
-  lblCopyrightNotice->setText(QStringLiteral("Copyright © the Quillmere developers"));
-  lblPub_URL->setText(WidgetText(GetText(msg::kWebAddress)));
-  lblPublisher->setText(QStringLiteral("The Quillmere project"));
-
-  FillModifiedSinceList();
-  ClearSetup();
+void MainWindow::ClearSetup() {
+  ClearSetupFields();
+  setupFiles_->HideSaveMenu();
+  fraMenu->setEnabled(true);
+  ShowLowerArea();
 }
 
-void MainWindow::ArrangeMainWindow() {
-  const int width = Width(this);
-  const int introLeft = Left(txbDirectory[0]);
-  SetTwipsGeometry(lblIntro, introLeft, Top(fraMenu) + Top(cmdSelectSubfolders),
-                   width - 300 - introLeft, 1000);
-  QLabel* warning = lblWarningReFilesInUse[0];
-  const int warningLeft = Left(cboModifiedSince);
-  SetTwipsGeometry(warning, warningLeft, Top(cmdReportScreen) + 100, width - 200 - warningLeft,
-                   Height(warning));
-  fraCopyright->move(TwipsToPixels(Left(chkSaveSetupOnQuit) + Width(chkSaveSetupOnQuit) - 200),
-                     TwipsToPixels(Top(txbSetupFile) + 500));
-  lblPreviousRun->move(TwipsToPixels(Left(chkExcludeFilesInSourceFolder)),
-                       TwipsToPixels(Top(chkIncludeSubfolders) + 60));
-  // The previous-run line shares its place with the include-all-subfolders box,
-  // which must stay in front of it whenever it is shown.
-  lblPreviousRun->stackUnder(chkIncludeSubfolders);
+void MainWindow::RememberSetup() {
+  const Setup snapshot = ReadSetup();
+  setupFiles_->RememberSetup(snapshot);
+  options_->RememberPauseAfterFirstCopy(snapshot.pauseAfterFirstCopy);
 }
 
-void MainWindow::PlaceWindow() {
-  lblPreviousRun->hide();
-  resize(width(), TwipsToPixels(Top(fraMenu) + Height(fraMenu) + 900));
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const int screenWidth = screen != nullptr ? screen->geometry().width() : width();
-  move((screenWidth - width()) / 2, TwipsToPixels(300));
+void MainWindow::ClearSetupFields() {
+  options_->Clear();
+  folders_->Clear();
+}
+
+std::int16_t MainWindow::LoadOperationFile(const std::string& path) {
+  // A setup menu that loads ("Load setup from last run") stays open.
+  if (setupFiles_->SaveFrameOpen())
+    ClearSetupFields();
+  else
+    ClearSetup();
+  Setup setup = ReadSetup();
+  const int result = setup::ReadSetupFile(services_.fs, path, setup);
+  WriteSetup(setup);
+  folders_->DropFoldersNotToUse();
+  return static_cast<std::int16_t>(result);
+}
+
+void MainWindow::LoadSetupFromLastRun() {
+  const std::string& path = setupFiles_->LastRunSetupFile();
+  if (!path.empty() && services_.fs.FileExists(path)) LoadOperationFile(path);
+  folders_->RefreshSourceFolderDisplay();
+  folders_->RefreshTargetFolderDisplay(false);
+  RememberSetup();
+  setupFiles_->SetupStored();
+}
+
+void MainWindow::FocusNextStep() {
+  if (!isVisible() || !fraMenu->isEnabledTo(this)) return;
+  if (!folders_->FocusMissingFolder()) operations_->FocusBackUpButton();
 }
 
 void MainWindow::ShowLowerArea() {
-  const bool menuEnabled = fraMenu->isEnabledTo(this);
-  txbSetupFile->setVisible(menuEnabled && !txbSetupFile->text().isEmpty());
-  fraCopyright->setVisible(menuEnabled);
-  lblWarningReFilesInUse[0]->setVisible(menuEnabled);
+  const bool shown = fraMenu->isEnabledTo(this);
+  setupFiles_->ShowFileBox(shown);
+  information_->ShowLowerArea(shown);
 }
+
+bool MainWindow::ReportShown() const {
+  return operations_->ReportShown();
+}
+
+void MainWindow::RefreshReportScreenButton() {
+  operations_->RefreshReportScreenButton();
+}
+
+void MainWindow::ShowListOffer(const ListOffer& offer) {
+  operations_->ShowListOffer(offer);
+}
+
+void MainWindow::ShowSkipList() {
+  options_->ShowSkipList();
+}
+
+void MainWindow::ClearSetupFileName() {
+  setupFiles_->ClearFileName();
+}
+
+void MainWindow::NormaliseExtension() {
+  options_->NormaliseExtension();
+}
+
+void MainWindow::FillChoices(engine::OperationChoices& choices) const {
+  options_->FillChoices(choices);
+}
+
+bool MainWindow::DetailedReportsSuppressed() const {
+  return options_->DetailedReportsSuppressed();
+}
+
+bool MainWindow::TargetShownEmpty() const {
+  return folders_->TargetShownEmpty();
+}
+
+void MainWindow::ClearSourceFolder() {
+  folders_->ClearSource();
+}
+
+void MainWindow::ShowFileExistenceNote(const std::string& note) {
+  information_->ShowFileExistenceNote(note);
+}
+
+void MainWindow::RestoreFileExistenceNote() {
+  information_->RestoreFileExistenceNote();
+}
+
+void MainWindow::ForgetSetupFile() {
+  setupFiles_->ClearSetupFileName();
+}
+
+void MainWindow::BeginWalk(const std::string& trimmedSkipList) {
+  options_->SetSkipList(trimmedSkipList);
+  folders_->HideTargetLines();
+  SetControlsEnabled(this, false, {.alsoLabels = true});
+  cmdQuit->setEnabled(true);
+}
+
+void MainWindow::EndWalk() {
+  SetControlsEnabled(this, true, {.alsoLabels = true});
+  options_->RefreshPauseAfterFirstCopy();
+}
+
+void MainWindow::RefreshFolderDisplays() {
+  folders_->RefreshSourceFolderDisplay();
+  folders_->RefreshTargetFolderDisplay();
+}
+
+void MainWindow::QuitAfterRun() {
+  cmdQuit_MouseUp();
+}
+
+void MainWindow::DescribeFolders(bool askIfTargetUnreadable) {
+  folders_->RefreshSourceFolderDisplay();
+  folders_->RefreshTargetFolderDisplay(askIfTargetUnreadable);
+}
+
+void MainWindow::EnableMenu(bool enabled) {
+  fraMenu->setEnabled(enabled);
+  ShowLowerArea();
+}
+
+void MainWindow::ShowSaveSetupOnQuit(bool shown) {
+  options_->ShowSaveSetupOnQuit(shown);
+}
+
+}  // namespace gui

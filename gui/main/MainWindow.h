@@ -1,252 +1,126 @@
-// The main window: every setup field, folder action and operation is reached
-// from it, and most of the program's state lives in its public members.
-//
-// Methods are defined in files by concern; each section below names its file.
-// A later concern adds its own section and its own file (for example
-// gui/main/MainWindowFolderChoice.cpp) and attaches its button handlers in
-// ConnectEvents (gui/main/MainWindow.cpp).
+// The main window: it makes its parts (the folders, the options, the setup
+// files, the operations, the information and the shutdown countdown), places
+// them, and passes between them what one needs of another. It holds the menu
+// frame with Quit, the start-up with its unattended run and the end of the
+// program, and the timer that refreshes the window every second; everything
+// else belongs to a part.
 #pragma once
 
-#include <QColor>
 #include <QWidget>
-#include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "engine/RunState.h"
+#include "gui/main/FolderPanel.h"
+#include "gui/main/OperationRunner.h"
+#include "gui/main/OptionsPanel.h"
 #include "gui/main/Services.h"
+#include "gui/main/SetupFiles.h"
 #include "setup/Setup.h"
 
-class ButtonRelease;
-class PopUpNotice;
-class QAbstractButton;
-class QCheckBox;
-class QComboBox;
 class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 class QTimer;
-class ConfirmOperationDialog;
-class ReportWindow;
 
-class MainWindow : public QWidget {
+namespace gui {
+
+class ButtonRelease;
+class FocusFollowsMouse;
+class InformationPanel;
+class ShutdownCountdown;
+
+class MainWindow final : public QWidget,
+                         private FolderPanel::Host,
+                         private OperationRunner::Host,
+                         private SetupFiles::Host {
   Q_OBJECT
 
  public:
   explicit MainWindow(const Services& services, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
-  const Services& services() const { return services_; }
-  std::string GetText(int number) const { return services_.texts.GetText(number); }
-
-  // --- Start-up and quitting (gui/main/MainWindowStartup.cpp) ---------------------------
-  // The load event: everything from the fixed texts to blnStartupCompleted. The
+  // --- Start-up and the end (gui/main/MainWindowStartup.cpp) ----------------------------
+  // The load event: everything from the fixed texts to the last-run setup. The
   // catalogue is loaded before the window is made (app/ProgramText.h).
-  void Form_Load(const std::string& commandLine);
-  void Clock_Timer();
-  void Clock2_Timer();
-  // Ignores button releases for the next second (after a file dialog closes).
-  void StartIgnoringMouseUp();
-  // Whether Quit is to write the last-run setup first.
-  bool SetupToBeSavedOnQuit() const;
-  void cmdQuit_MouseUp();
-  // Ends the program at once: every window closed, no further events.
-  void EndProgram();
-
-  // --- Arrangement (gui/main/MainWindow.cpp) --------------------------------------------
+  void Form_Load();
   void InitialiseMainWindow();
   void ArrangeMainWindow();
   void PlaceWindow();  // top, centred left, height from the menu frame
-  void ShowLowerArea();
+  // The timer's tick, every second once started.
+  void RefreshEverySecond();
+  // A command line asked for an unattended run: it starts from the event loop,
+  // after the load event, so that a Quit during its back-up ends the program.
+  void StartUnattendedRun(bool shutdownAfter);
+  // Backs up new and modified files with the setup the load event read, asking
+  // no confirmation, ticks "On quit save setup for next run", and then, when
+  // asked, shuts the computer down, whatever the back-up's outcome. The program
+  // stays open afterwards.
+  void RunUnattended(bool shutdownAfter);
 
-  // --- Focus and hints (gui/main/MainWindowFocus.cpp) -----------------------------------
-  void FocusNextStep();
-  void txbDirectory_MouseUp(int index);  // how to specify a folder
+  // --- The setup in the parts (gui/main/MainWindow.cpp) ---------------------------------
+  Setup ReadSetup() const override;
+  void WriteSetup(const Setup& setup) override;
+  void ClearSetup() override;
+  void RememberSetup() override;  // the snapshot for "Restore setup"
+  // Every setup file is read here: 0 when the whole file was read, 62 when it
+  // ended early, else the error number. A target the folder dialog would
+  // refuse, and folders that are gone, are dropped.
+  std::int16_t LoadOperationFile(const std::string& path) override;
 
-  // --- Setup fields (gui/main/MainWindowSetupFields.cpp) ------------------------------
-  Setup ReadSetup() const;
-  void WriteSetup(const Setup& setup);
-  void ClearSetup();
-  void RememberSetup();  // fills setupSnapshot
-  void FillModifiedSinceList();
-  void txbFileExtension_LostFocus();
-  void txbExcludedFilepaths_LostFocus();
-  void chkSuppressDetailedReports_Click();
-  void cboModifiedSince_Click();
-  void cboIncludedFolders_Click();
-
-  // --- Folder choice and displays (gui/main/MainWindowFolderChoice.cpp,
-  //     gui/main/MainWindowDisplays.cpp) ---------------------------------------------
-  // The folder buttons' release: browse, check, apply, then offer the other folder.
-  void cmdSpecifyDirectory_MouseUp(int index);
-  // The target rules; false (after telling the user) when path may not be the target.
-  bool ValidateTarget(const std::string& path);
-  void RefreshSourceFolderDisplay();
-  // With the flag, a target that cannot be read leads to AskToClearMissingTarget.
-  void RefreshTargetFolderDisplay(bool blnMessageIfTargetFolderPathNotFound = false);
-  void CheckTargetFolderState(bool blnMessageIfTargetFolderPathNotFound);
-  void DisplayTargetFreeSpace();
-  void AskToClearMissingTarget(const std::string& errorText);
-  bool RefreshTargetEmptyLabel();  // true when the target is empty (or not set)
-  void chkIncludeSubfolders_Click();
-
-  // --- Setup files (gui/main/MainWindowSetupFiles.cpp) --------------------------------
-  // Writes the setup in the controls to path; on failure the file is as it was.
-  bool SaveSetupFile(const std::string& path, bool showNotice);
-  // 0 when the whole file was read, 62 when it ended early, else the error number.
-  std::int16_t LoadOperationFile(const std::string& strOperationFilePath);
-  void LoadSetupFromLastRun();
-  // qmb.usr in the program's subfolder of the per-user data folder, or "".
-  std::string LastRunSetupFilePath();
-
-  // --- Pop-up notices (gui/widgets/PopUpNotice.h) -----------------------------------------
-  // The one pop-up window, made on first use and afterwards only hidden.
-  PopUpNotice& PopUpWindow();
-
-  // --- Operations (gui/main/MainWindowOperations.cpp) -----------------------------------
-  // The four operation buttons act on release; cmdBackupModifiedFiles_MouseUp is
-  // also the unattended run's entry.
-  void cmdListSubFolders_MouseUp();
-  void cmdCheckBackupState_MouseUp();
-  void cmdBackupAllFiles_MouseUp();
-  void cmdBackupModifiedFiles_MouseUp();
-  void cmdReportScreen_MouseUp();  // "Display report screen"
-  void ShowFolderNotSpecified(const std::string& title);
-  // Runs run.intOperation from its checks to its summary; one run at a time.
-  void RunOperation();
-  bool ConfirmOperation();  // the modal confirm dialog; true on Yes
-  bool OperationRunning() const { return operationRunning_; }
-  // The report window, loaded at its first use and kept.
-  ReportWindow& ReportScreen();
-  // The Clock's rule: enabled exactly when the report holds text (not during a run).
-  void RefreshReportScreenButton();
-  // Operation code, run flags, skip list and statistics of the run under way.
-  engine::RunState run;
-
-  // --- Start-up state -----------------------------------------------------------
-  bool blnStartupCompleted = false;
-  bool blnScheduledTask = false;  // true only while the unattended back-up runs
-  std::string strCommandLine;     // the whole command line, never parsed
-  std::string strProgramTextFile;
-  std::string strLastRunSetupFile;
-  std::string strProgramName;  // message 1
-  std::string strVersion;      // "1.06" for version 1.0
-  bool blnIgnoreMouseUp = false;
-  bool blnSetupJustStored = false;
-  std::int16_t intTicksSinceSetupStored = 0;
-  // Index 0 empty, then the names a recycle bin has as the first folder below a
-  // drive root; filled at start-up.
-  std::array<std::string, 4> strRecycleBinNames{};
-
-  // --- Working constants --------------------------------------------------------
-  static constexpr std::int16_t intMaxSizeForSmallReportWindow = 500;
-  static constexpr std::int32_t lngMaxSizeTextboxContents = 61440;
-  static constexpr std::int16_t intMaxLenWithoutToolTip = 70;
-  // The operation codes, the walk's constants and the skip list of the operation
-  // under way belong to the run state (engine/RunState.h, member `run`).
-  static inline const QColor kBackColour{224, 247, 228};
-
-  // --- Setup state --------------------------------------------------------------
-  std::int16_t intNumIncludedFolders = 0;  // always the number of cboIncludedFolders' items
-  std::int16_t intSavedPauseAfterFirstCopy = 0;
-  Setup setupSnapshot;  // for "Restore setup"
-
-  // --- Controls: the menu frame -------------------------------------------------
-  QGroupBox* fraMenu = nullptr;
-  std::array<QPushButton*, 2> cmdSpecifyDirectory{};  // 0 source, 1 target
-  QPushButton* cmdSelectSubfolders = nullptr;
-  QPushButton* cmdCreateSubFolder = nullptr;
-  QPushButton* cmdListSubFolders = nullptr;
-  QPushButton* cmdCheckBackupState = nullptr;
-  QPushButton* cmdBackupAllFiles = nullptr;
-  QPushButton* cmdBackupModifiedFiles = nullptr;
-  QPushButton* cmdReportScreen = nullptr;
-  QPushButton* cmdSetup = nullptr;
-  QPushButton* cmdHelp = nullptr;
-  QPushButton* cmdQuit = nullptr;
-
-  // --- Controls: the setup menu's frames (hidden until "Setup") ------------------
-  QGroupBox* fraSetup = nullptr;
-  QPushButton* cmdLoadSetup = nullptr;
-  QPushButton* cmdSaveSetup = nullptr;
-  QPushButton* cmdClearSetup = nullptr;
-  QPushButton* cmdRestoreSetup = nullptr;
-  QPushButton* cmdKeepSetup = nullptr;
-  QGroupBox* fraSaveSetup = nullptr;
-  QPushButton* cmdSaveSetupForNextRun = nullptr;
-  QPushButton* cmdSaveSetupAsOperationFile = nullptr;
-  QPushButton* cmdSaveSetupInBothWays = nullptr;
-  QPushButton* cmdDontSaveSetup = nullptr;
-
-  // --- Controls: folders --------------------------------------------------------
-  std::array<QLineEdit*, 2> txbDirectory{};      // read-only; PathOf/SetPath keep the bytes
-  std::array<QPushButton*, 3> cmdClearFolder{};  // source, target, skip list
-  QComboBox* cboIncludedFolders = nullptr;       // AddPathItem/PathItem keep the bytes
-  QPushButton* cmdRemoveSubfolder = nullptr;
-  QLabel* lblNumSubfolders = nullptr;
-  QLabel* lblFreeSpace = nullptr;
-  QLabel* lblTargetFolderIsEmpty = nullptr;
-
-  // --- Controls: options --------------------------------------------------------
-  QCheckBox* chkIncludeSubfolders = nullptr;
-  QCheckBox* chkExcludeFilesInSourceFolder = nullptr;
-  QLabel* lblBackupOnlyExtension = nullptr;
-  QLineEdit* txbFileExtension = nullptr;
-  QLabel* lblSkipFilepaths = nullptr;
-  QLineEdit* txbExcludedFilepaths = nullptr;
-  QComboBox* cboModifiedSince = nullptr;  // item data: the largest age in days, -1 any
-  QCheckBox* chkPauseAfterFirstCopy = nullptr;
-  QCheckBox* chkSuppressDetailedReports = nullptr;
-  QCheckBox* chkSaveSetupOnQuit = nullptr;
-
-  // --- Controls: information and the lower area ---------------------------------
-  QLabel* lblIntro = nullptr;
-  QLabel* lblPreviousRun = nullptr;
-  std::array<QLabel*, 1> lblWarningReFilesInUse{};
-  QLineEdit* txbSetupFile = nullptr;  // read-only; PathOf/SetPath
-  QGroupBox* fraCopyright = nullptr;
-  QLabel* lblCopyrightNotice = nullptr;
-  QLabel* lblPub_URL = nullptr;
-  QLabel* lblPublisher = nullptr;
-
-  // --- Timers -------------------------------------------------------------------
-  QTimer* Clock = nullptr;   // every 1000 ms once started
-  QTimer* Clock2 = nullptr;  // one-shot 1000 ms
+  void FocusNextStep() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void CreateControls();  // design-time controls and positions (gui/main/MainWindowControls.cpp)
   void ConnectEvents();
-  void ShowPreviousRun();
-  void OnRelease(QAbstractButton* button, void (MainWindow::*handler)());
-  void ConnectOperations();  // gui/main/MainWindowOperations.cpp
-  void cmdQuit_Released();   // Quit during a run stops the run and quits after it
-  void StopRunForEnding();   // the program is ending: stop the walk, ask nothing more
+  void PutMenuFirstInTabOrder();
+  void ClearSetupFields();  // the defaults, with any setup menu left as it is
+  // The lower area follows the menu frame: shown while the frame is enabled.
+  void ShowLowerArea();
+  void cmdQuit_Released();  // Quit during a run stops the run and quits after it
+  void cmdQuit_MouseUp();
+  void EndProgram();  // every window closed, no further events
 
-  ReportWindow* report_ = nullptr;  // owned as a child window
-  ConfirmOperationDialog* confirm_ = nullptr;
-  bool operationRunning_ = false;
-  bool quitWhenRunEnds_ = false;
-  bool endingDuringRun_ = false;  // Quit or the close box came while a run was going
+  // FolderPanel::Host, and the PartHost of every part
+  bool StartupCompleted() const override { return startupCompleted_; }
+  bool ReportShown() const override;
+  void RefreshReportScreenButton() override;
+  void ShowListOffer(const ListOffer& offer) override;
+  void ShowSkipList() override;
+  void ClearSetupFileName() override;
+  // OperationRunner::Host
+  void NormaliseExtension() override;
+  void FillChoices(engine::OperationChoices& choices) const override;
+  bool DetailedReportsSuppressed() const override;
+  bool TargetShownEmpty() const override;
+  void ClearSourceFolder() override;
+  void ShowFileExistenceNote(const std::string& note) override;
+  void RestoreFileExistenceNote() override;
+  void ForgetSetupFile() override;
+  void BeginWalk(const std::string& trimmedSkipList) override;
+  void EndWalk() override;
+  void RefreshFolderDisplays() override;
+  void QuitAfterRun() override;
+  // SetupFiles::Host
+  void LoadSetupFromLastRun() override;
+  void DescribeFolders(bool askIfTargetUnreadable) override;
+  void EnableMenu(bool enabled) override;
+  void ShowSaveSetupOnQuit(bool shown) override;
 
   Services services_;
-  ButtonRelease* releases_ = nullptr;
-  std::vector<QAbstractButton*> focusFollowers_;  // take the focus when the mouse enters
-  // True only while the follow-up question runs the other folder button's
-  // handler, so that the nested run does not ask again.
-  bool blnAskingForOtherFolder = false;
-  PopUpNotice* popUp_ = nullptr;
-  // The folder buttons and the include-all-subfolders box (gui/main/MainWindowFolderChoice.cpp).
-  void ConnectFolderEvents();
-  bool MayBecomeFolder(int index, const std::string& path);  // the refusals, in order
-  void ApplyChosenFolder(int index, const std::string& path);
-  void OfferTheOtherFolder(int index);
-  // Parts of the source display (gui/main/MainWindowDisplays.cpp).
-  void ShowNoSource();
-  void ShowSourceWithoutSubfolders(long subfolders, int errorNumber);
-  void ShowIncludeSubfoldersBox(const std::string& source, int included);
+  bool startupCompleted_ = false;  // the load event has done its normal part
+  bool ending_ = false;            // Quit or the close box: nothing more is started
+  ButtonRelease* releases_;
+  FocusFollowsMouse* focus_;
+  QGroupBox* fraMenu;
+  InformationPanel* information_;
+  FolderPanel* folders_;
+  OperationRunner* operations_;
+  OptionsPanel* options_;
+  SetupFiles* setupFiles_;
+  ShutdownCountdown* shutdown_;
+  QPushButton* cmdQuit;
+  QTimer* refreshTimer;  // every 1000 ms once started
 };
+
+}  // namespace gui

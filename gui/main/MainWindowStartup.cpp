@@ -1,103 +1,143 @@
-// The main window's load event, its two timers, and the ways the program ends.
+// The main window's load event with the unattended run that may follow it, its
+// refresh every second, and the ways the program ends.
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "common/Messages.h"
 #include "common/PreviousRunRecord.h"
 #include "common/VersionText.h"
+#include "gui/main/InformationPanel.h"
 #include "gui/main/MainWindow.h"
+#include "gui/main/SetupFiles.h"
+#include "gui/main/ShutdownCountdown.h"
+#include "gui/widgets/ButtonRelease.h"
 #include "gui/widgets/FormRoutines.h"
+#include "platform/qt/DriveRoot.h"
+#include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
-#include "setup/SetupModel.h"
 
-void MainWindow::Form_Load(const std::string& commandLine) {
-  strCommandLine = commandLine;
-  ConnectFolderEvents();
-  // main has loaded this file into the catalogue before making the window.
-  strProgramTextFile = common::ProgramTextFileName();
-  strProgramName = GetText(msg::kProgramName);
-  strVersion = common::ProgramVersionText();
+namespace gui {
 
-  SetFontName(this, "Arial", false, true);
+namespace {
+
+const QColor kBackColour{224, 247, 228};
+// How long the notice after an unattended run offers to cancel the shutdown.
+constexpr std::uint16_t kShutdownNoticeMilliseconds = 60000;
+
+}  // namespace
+
+void MainWindow::Form_Load() {
+  SetFontName(this, "Arial");
   InitialiseMainWindow();
-  strLastRunSetupFile = LastRunSetupFilePath();
   ArrangeMainWindow();
   PlaceWindow();
 
-  cmdReportScreen->setEnabled(false);
-  cmdSelectSubfolders->setEnabled(false);
-  cmdListSubFolders->setEnabled(false);
+  operations_->StartDisabled();
+  folders_->StartDisabled();
   SetBackColors(this, kBackColour);
-  fraCopyright->hide();
+  information_->HidePublisher();
   show();
-  setWindowTitle(WidgetText(strProgramName + " " + strVersion));
+  setWindowTitle(
+      WidgetText(services_.texts.GetText(msg::kProgramName) + " " + common::ProgramVersionText()));
 
-  ShowPreviousRun();
-  strRecycleBinNames = {"", "RECYCLED", "RECYCLER", "$RECYCLE.BIN"};
+  information_->ShowPreviousRun(common::RecordThisRun(
+      services_.records, services_.clock, services_.texts.GetText(msg::kRecordKeyPath),
+      services_.texts.GetText(msg::kPreviousRunValueName)));
   FocusNextStep();
-  Clock->start(1000);
+  refreshTimer->start(1000);
 
   // Also takes the snapshot for "Restore setup" and keeps Quit from storing
   // the setup again within the next 11 ticks.
   LoadSetupFromLastRun();
-  RefreshTargetEmptyLabel();
-
-  blnStartupCompleted = true;
-  blnScheduledTask = false;
+  folders_->RefreshTargetEmptyLabel();
+  startupCompleted_ = true;
 }
 
-void MainWindow::ShowPreviousRun() {
-  const std::string previous =
-      common::RecordThisRun(services_.records, services_.clock, GetText(msg::kRecordKeyPath),
-                            GetText(msg::kPreviousRunValueName));
-  lblPreviousRun->setText(previous.empty()
-                              ? QString()
-                              : WidgetText(GetText(msg::kPreviousRunValueName) + ": " + previous));
-  lblPreviousRun->show();
-  lblWarningReFilesInUse[0]->show();
+void MainWindow::StartUnattendedRun(bool shutdownAfter) {
+  QTimer::singleShot(0, this, [this, shutdownAfter] { RunUnattended(shutdownAfter); });
 }
 
-void MainWindow::Clock_Timer() {
-  txbSetupFile->setToolTip(WidgetText(setup::ToolTipForLongText(PathOf(txbSetupFile), 60)));
-  cmdClearFolder[2]->setVisible(!txbExcludedFilepaths->text().isEmpty());
-  if (blnSetupJustStored) {
-    ++intTicksSinceSetupStored;
-    if (intTicksSinceSetupStored > 10) blnSetupJustStored = false;
-  }
-  RefreshReportScreenButton();
+void MainWindow::RunUnattended(bool shutdownAfter) {
+  if (ending_) return;
+  show();
+  operations_->SetScheduledTask(true);
+  options_->TickSaveSetupOnQuit();
+  operations_->cmdBackupModifiedFiles_MouseUp();
+  operations_->SetScheduledTask(false);
+  // Quit or the close box during the back-up ended the program: no shutdown.
+  if (shutdownAfter && !ending_) shutdown_->ShutDownComputer(kShutdownNoticeMilliseconds);
+}
+
+void MainWindow::InitialiseMainWindow() {
+  folders_->Initialise();
+  platform::SetCurrentDirectoryToDriveRoot();
+  information_->Initialise();
+  setupFiles_->Initialise();
+  options_->FillModifiedSinceList();
+  ClearSetup();
+}
+
+void MainWindow::ArrangeMainWindow() {
+  const int width = twips::Width(this);
+  folders_->ArrangeIntroduction(width);
+  information_->Arrange(width);
+}
+
+void MainWindow::PlaceWindow() {
+  information_->HidePreviousRun();
+  resize(width(), platform::TwipsToPixels(twips::Top(fraMenu) + twips::Height(fraMenu) + 900));
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int screenWidth = screen != nullptr ? screen->geometry().width() : width();
+  move((screenWidth - width()) / 2, platform::TwipsToPixels(300));
+}
+
+void MainWindow::RefreshEverySecond() {
+  setupFiles_->Tick();
+  options_->RefreshSkipListClearButton();
+  operations_->RefreshReportScreenButton();
   services_.events.ProcessEvents();
 }
 
-void MainWindow::StartIgnoringMouseUp() {
-  blnIgnoreMouseUp = true;
-  Clock2->start(1000);
-}
-
-void MainWindow::Clock2_Timer() {
-  blnIgnoreMouseUp = false;
-  Clock2->stop();
-}
-
-bool MainWindow::SetupToBeSavedOnQuit() const {
-  return CheckValue(chkSaveSetupOnQuit) == 1 && !blnSetupJustStored;
+void MainWindow::cmdQuit_Released() {
+  if (!operations_->OperationRunning()) {
+    cmdQuit_MouseUp();
+    return;
+  }
+  // The walk is on the call stack below this handler: stop it, and quit once
+  // RunOperation has returned.
+  operations_->StopForQuit();
 }
 
 void MainWindow::cmdQuit_MouseUp() {
-  if (blnIgnoreMouseUp) return;
-  if (SetupToBeSavedOnQuit()) {
-    txbSetupFile->hide();
-    if (!SaveSetupFile(strLastRunSetupFile, true))
-      services_.prompts.Inform(GetText(msg::kSetupForNextRunNotSaved), GetText(msg::kError),
-                               platform::Icon::Exclamation);
+  if (releases_->Ignoring()) return;
+  if (options_->SaveSetupOnQuit() && !setupFiles_->SetupJustStored()) {
+    setupFiles_->HideFileBox();
+    if (!setupFiles_->SaveSetupFile(setupFiles_->LastRunSetupFile(), ReadSetup(), true))
+      services_.prompts.Inform(services_.texts.GetText(msg::kSetupForNextRunNotSaved),
+                               services_.texts.GetText(msg::kError), platform::Icon::Exclamation);
   }
   EndProgram();
 }
 
 void MainWindow::EndProgram() {
+  ending_ = true;
   QApplication::closeAllWindows();
   QCoreApplication::quit();
 }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // The close box ends the program and saves nothing. A run under way is on the
+  // call stack below this event: stop it, so that the event loop can end once
+  // the walk has returned instead of copying on unseen.
+  event->accept();
+  ending_ = true;
+  if (operations_->OperationRunning()) operations_->StopForEnding();
+  QCoreApplication::quit();
+}
+
+}  // namespace gui

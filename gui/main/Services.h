@@ -8,6 +8,10 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 #include "platform/RecordStore.h"
+#include "platform/SystemShutdown.h"
+#include "platform/UrlOpener.h"
+
+namespace gui {
 
 struct Services {
   const common::MessageCatalogue& texts;
@@ -16,4 +20,8 @@ struct Services {
   platform::Clock& clock;
   platform::RecordStore& records;
   platform::FileSystem& fs;
+  platform::SystemShutdown& shutdown;  // after an unattended back-up, when asked
+  platform::UrlOpener& urls;
 };
+
+}  // namespace gui

@@ -1,16 +1,14 @@
 #include "gui/report/ConfirmOperationDialog.h"
 
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "common/Messages.h"
-#include "folders/FolderServices.h"
-#include "gui/main/MainWindow.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
+
+namespace gui {
 
 namespace {
 
@@ -21,30 +19,24 @@ const QColor kNavy{0, 0, 128};
 constexpr int kDialogWidth = 6500;
 constexpr int kDialogHeight = 1500;
 
-// A control's place within the main window, whether or not it sits in a frame.
-int LeftInWindow(const QWidget* control, const QWidget* window) {
-  return platform::PixelsToTwips(control->mapTo(window, QPoint(0, 0)).x());
-}
-
-long FilesInSourceFolder(MainWindow& main) {
-  return folders::CountAllFiles(main.services().fs, PathOf(main.txbDirectory[0])).count;
-}
-
 }  // namespace
 
-ConfirmOperationDialog::ConfirmOperationDialog(MainWindow& main) : QDialog(&main), main_(main) {
+ConfirmOperationDialog::ConfirmOperationDialog(QWidget& owner,
+                                               const common::MessageCatalogue& texts)
+    : QDialog(&owner), texts_(texts) {
   setWindowTitle(QStringLiteral("Confirm operation"));
   setModal(true);
-  lblDescr = new QLabel(this);
+  lblDescr = Named(new QLabel(this), "lblDescr");
   lblDescr->setGeometry(TwipsRect(240, 105, 7110, 645));
   lblDescr->setWordWrap(true);
   lblDescr->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lblPerformOperation = new QLabel(QStringLiteral("Back up these files?"), this);
+  lblPerformOperation =
+      Named(new QLabel(QStringLiteral("Back up these files?"), this), "lblPerformOperation");
   lblPerformOperation->setGeometry(TwipsRect(240, 840, 1995, 435));
   lblPerformOperation->setWordWrap(true);
-  cmdYes = new QPushButton(QStringLiteral("Yes"), this);
+  cmdYes = Named(new QPushButton(QStringLiteral("Yes"), this), "cmdYes");
   cmdYes->setGeometry(TwipsRect(2220, 855, 750, 330));
-  cmdNo = new QPushButton(QStringLiteral("No"), this);
+  cmdNo = Named(new QPushButton(QStringLiteral("No"), this), "cmdNo");
   cmdNo->setGeometry(TwipsRect(3060, 855, 750, 330));
   for (QPushButton* button : {cmdYes, cmdNo}) button->setAutoDefault(false);
   connect(cmdYes, &QPushButton::clicked, this, &ConfirmOperationDialog::cmdYes_Click);
@@ -52,8 +44,14 @@ ConfirmOperationDialog::ConfirmOperationDialog(MainWindow& main) : QDialog(&main
   Form_Load();
 }
 
+bool ConfirmOperationDialog::Confirm(const ConfirmRequest& request) {
+  request_ = request;
+  exec();
+  return performOperation_;
+}
+
 void ConfirmOperationDialog::Form_Load() {
-  SetFontName(this, "Arial", false, true);
+  SetFontName(this, "Arial");
   SetBackColors(this, kConfirmBackColour);
   for (QLabel* label : {lblDescr, lblPerformOperation}) {
     QPalette palette = label->palette();
@@ -71,29 +69,26 @@ void ConfirmOperationDialog::Form_Activate() {
   setFixedSize(platform::TwipsToPixels(kDialogWidth), platform::TwipsToPixels(kDialogHeight));
   twips::SetWidth(lblDescr, kDialogWidth - 100 - twips::Left(lblDescr));
   lblDescr->setText(QStringLiteral("Please check the settings above carefully before proceeding."));
-  if (main_.run.blnBackupOperation) {
-    const bool singleFile = !main_.run.blnSubfoldersExist && FilesInSourceFolder(main_) == 1;
-    lblPerformOperation->setText(
-        WidgetText(main_.GetText(singleFile ? msg::kAskBackUpFile : msg::kAskBackUpFiles)));
-  }
+  if (request_.backupOperation)
+    lblPerformOperation->setText(WidgetText(
+        texts_.GetText(request_.singleFile ? msg::kAskBackUpFile : msg::kAskBackUpFiles)));
   cmdYes->setFocus(Qt::OtherFocusReason);
-  const int top = twips::Top(&main_) + twips::Top(main_.fraMenu) + twips::Top(main_.cmdHelp) + 180;
-  const int left = twips::Left(&main_) + LeftInWindow(main_.txbSetupFile, &main_) + 120;
-  move(platform::TwipsToPixels(left), platform::TwipsToPixels(top));
+  move(platform::TwipsToPixels(request_.topLeft.x()),
+       platform::TwipsToPixels(request_.topLeft.y()));
 }
 
 void ConfirmOperationDialog::cmdYes_Click() {
-  blnPerformOperation = true;
+  performOperation_ = true;
   accept();
 }
 
 void ConfirmOperationDialog::cmdNo_Click() {
-  blnPerformOperation = false;
-  SetPath(main_.txbSetupFile, "");
-  main_.txbSetupFile->hide();
+  performOperation_ = false;
   QDialog::reject();
 }
 
 void ConfirmOperationDialog::reject() {
   cmdNo_Click();
 }
+
+}  // namespace gui

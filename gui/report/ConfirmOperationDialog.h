@@ -3,29 +3,30 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
+
+#include "common/MessageCatalogue.h"
 
 class QLabel;
 class QPushButton;
-class MainWindow;
+
+namespace gui {
+
+// What the dialog asks about and where it stands.
+struct ConfirmRequest {
+  bool backupOperation = false;  // the question is about the source's files
+  bool singleFile = false;       // the source holds one file and no subfolder
+  QPoint topLeft;                // on the screen, in twips
+};
 
 class ConfirmOperationDialog final : public QDialog {
   Q_OBJECT
 
  public:
-  explicit ConfirmOperationDialog(MainWindow& main);
+  ConfirmOperationDialog(QWidget& owner, const common::MessageCatalogue& texts);
 
-  void Form_Load();
-  void Form_Activate();  // texts and place, each time the dialog is shown
-  void cmdYes_Click();
-  void cmdNo_Click();
-
-  // The user's last answer: true for Yes.
-  bool blnPerformOperation = false;
-
-  QLabel* lblDescr = nullptr;
-  QLabel* lblPerformOperation = nullptr;
-  QPushButton* cmdYes = nullptr;
-  QPushButton* cmdNo = nullptr;
+  // Shows the dialog modally; true on Yes. No and the close box answer false.
+  bool Confirm(const ConfirmRequest& request);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -34,5 +35,19 @@ class ConfirmOperationDialog final : public QDialog {
   void reject() override;
 
  private:
-  MainWindow& main_;
+  void Form_Load();
+  void Form_Activate();  // texts and place, each time the dialog is shown
+  void cmdYes_Click();
+  void cmdNo_Click();
+
+  const common::MessageCatalogue& texts_;
+  ConfirmRequest request_;
+  bool performOperation_ = false;  // the user's last answer: true for Yes
+
+  QLabel* lblDescr = nullptr;
+  QLabel* lblPerformOperation = nullptr;
+  QPushButton* cmdYes = nullptr;
+  QPushButton* cmdNo = nullptr;
 };
+
+}  // namespace gui

@@ -1,35 +1,35 @@
-// The report window's controls, its load and unload, and its layout rules.
+// The report window's controls, its load and unload, its layout rules and the
+// phases a run takes it through.
 #include "gui/report/ReportWindow.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
+#include <QTextCursor>
 #include <QWindow>
 
 #include "common/Messages.h"
-#include "gui/main/MainWindow.h"
+#include "gui/report/ProgressLabels.h"
+#include "gui/report/ReportHost.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
+
+namespace gui {
 
 namespace {
 
 using platform::TwipsRect;
 
 const QColor kReportBackColour{255, 255, 192};
-
-// A control's top within the main window, whether or not it sits in a frame.
-int TopInWindow(const QWidget* control, const QWidget* window) {
-  return platform::PixelsToTwips(control->mapTo(window, QPoint(0, 0)).y());
-}
+// From this many characters "Display report screen" shows the large form.
+constexpr long kMinSizeForLargeReportScreen = 1001;
 
 int ScreenWidth(const QWidget* window) {
   const QScreen* screen = window->screen();
@@ -48,7 +48,14 @@ void AlignRightWith(QWidget* control, const QWidget* box) {
 
 }  // namespace
 
-ReportWindow::ReportWindow(MainWindow& main) : QWidget(&main, Qt::Window), main_(main) {
+ReportWindow::ReportWindow(QWidget& owner, ReportHost& host, const common::MessageCatalogue& texts,
+                           platform::EventLoop& events, platform::Clock& clock)
+    : QWidget(&owner, Qt::Window),
+      owner_(owner),
+      host_(host),
+      texts_(texts),
+      events_(events),
+      clock_(clock) {
   CreateControls();
   ConnectEvents();
   LoadDesign();
@@ -56,11 +63,11 @@ ReportWindow::ReportWindow(MainWindow& main) : QWidget(&main, Qt::Window), main_
 }
 
 void ReportWindow::CreateControls() {
-  lblSourceDirpath = new QLabel(this);
-  lblTargetDirpath = new QLabel(this);
-  Label1 = new QLabel(this);
-  lblFileName = new QLabel(this);
-  txbText = new QPlainTextEdit(this);
+  lblSourceDirpath = Named(new QLabel(this), "lblSourceDirpath");
+  lblTargetDirpath = Named(new QLabel(this), "lblTargetDirpath");
+  lblFileHeading = Named(new QLabel(this), "lblFileHeading");
+  lblFileName = Named(new QLabel(this), "lblFileName");
+  txbText = Named(new QPlainTextEdit(this), "txbText");
   // Read-only keeps the box and the report in step; selecting still works.
   txbText->setReadOnly(true);
   txbText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -69,17 +76,17 @@ void ReportWindow::CreateControls() {
   QPalette white = txbText->palette();
   white.setColor(QPalette::Base, Qt::white);
   txbText->setPalette(white);
-  lblBytesCopied = new QLabel(this);
-  lblFreeSpace = new QLabel(this);
+  lblBytesCopied = Named(new QLabel(this), "lblBytesCopied");
+  lblFreeSpace = Named(new QLabel(this), "lblFreeSpace");
   lblFreeSpace->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  cmdCopyToClipboard = new QPushButton(this);
-  cmdPauseContinue = new QPushButton(this);
-  cmdCancelClose = new QPushButton(this);
+  cmdCopyToClipboard = Named(new QPushButton(this), "cmdCopyToClipboard");
+  cmdPauseContinue = Named(new QPushButton(this), "cmdPauseContinue");
+  cmdCancelClose = Named(new QPushButton(this), "cmdCancelClose");
   for (QPushButton* button : {cmdCopyToClipboard, cmdPauseContinue, cmdCancelClose})
     button->setAutoDefault(false);
-  chkSuppressDisplayOfReport = new QCheckBox(this);
-  labelFlush_ = new QTimer(this);
-  labelFlush_->setSingleShot(true);
+  chkSuppressDisplayOfReport = Named(new QCheckBox(this), "chkSuppressDisplayOfReport");
+  labels_ = new ProgressLabels(this, {lblSourceDirpath, lblTargetDirpath, lblFileHeading,
+                                      lblFileName, lblBytesCopied, lblFreeSpace});
 }
 
 void ReportWindow::ConnectEvents() {
@@ -88,12 +95,11 @@ void ReportWindow::ConnectEvents() {
   connect(cmdCopyToClipboard, &QPushButton::clicked, this, &ReportWindow::cmdCopyToClipboard_Click);
   connect(chkSuppressDisplayOfReport, &QCheckBox::clicked, this,
           &ReportWindow::chkSuppressDisplayOfReport_Click);
-  connect(labelFlush_, &QTimer::timeout, this, &ReportWindow::FlushLabels);
   txbText->viewport()->installEventFilter(this);
-  // The layout step runs when the window is activated coming from the main
-  // window, not on a return from a message box or from another program.
+  // The layout step runs when the window is activated coming from the owner,
+  // not on a return from a message box or from another program.
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
-    if (focused != nullptr && focused == main_.windowHandle()) otherWindowWasActive_ = true;
+    if (focused != nullptr && focused == owner_.windowHandle()) otherWindowWasActive_ = true;
   });
 }
 
@@ -105,7 +111,7 @@ void ReportWindow::LoadDesign() {
   const Place places[] = {
       {lblSourceDirpath, 240, 120, 8100, 360},
       {lblTargetDirpath, 240, 450, 8100, 360},
-      {Label1, 240, 780, 2500, 360},
+      {lblFileHeading, 240, 780, 2500, 360},
       {lblFileName, 2400, 780, 5900, 360},
       {txbText, 210, 1200, 8100, 4305},
       {lblBytesCopied, 210, 5670, 5055, 225},
@@ -120,33 +126,35 @@ void ReportWindow::LoadDesign() {
     place.control->show();
   }
   resize(platform::TwipsToPixels(8700), platform::TwipsToPixels(7200));
-  for (ShownLabel& label : labels_) label = ShownLabel{"", true};
+  labels_->Clear();
   SetLabelText(engine::ReportLabel::lblSourceDirpath, "");
   SetLabelText(engine::ReportLabel::lblTargetDirpath, "");
-  SetLabelText(engine::ReportLabel::Label1, "File now being copied: ");
+  SetLabelText(engine::ReportLabel::lblFileHeading, "File now being copied: ");
   SetLabelText(engine::ReportLabel::lblFileName, "");
-  SetReportText("");
+  ReplaceShown("");
   cmdCopyToClipboard->setText(QStringLiteral("Copy selected text to clipboard"));
-  cmdPauseContinue->setText(QString::fromUtf8(kContinueCaption));
-  cmdCancelClose->setText(QString::fromUtf8(kCancelCaption));
+  SetPauseCaption(kContinueCaption);
+  SetCancelCaption(kCancelCaption);
   chkSuppressDisplayOfReport->setText(QStringLiteral("Suppress display of report"));
 }
 
 void ReportWindow::Form_Load() {
   SetLabelText(engine::ReportLabel::lblFreeSpace, "");
   SetLabelText(engine::ReportLabel::lblBytesCopied, "");
-  FlushLabels();
-  SetFontName(this, "Arial", false, true);
+  labels_->Flush();
+  SetFontName(this, "Arial");
   SetBackColors(this, kReportBackColour);
-  intPauseInSeconds = 15;
+  fullBoxWaitSeconds_ = 15;
   SetCheckValue(chkSuppressDisplayOfReport, 0);
 }
 
 void ReportWindow::Form_Unload() {
   EndPause();
-  main_.run.blnStop = true;
+  host_.RunState().blnStop = true;
   // The window goes with its text; the next use finds it as freshly loaded.
+  // The run's log keeps all of it.
   blnReportBufferFull = false;
+  emptied_ = true;
   LoadDesign();
   Form_Load();
 }
@@ -178,27 +186,26 @@ void ReportWindow::ShowAndActivate() {
 void ReportWindow::Form_Activate() {
   otherWindowWasActive_ = false;
   RestoreIfMinimised(this);
-  const int left = twips::Left(&main_) - 2000;
+  const int left = twips::Left(&owner_) - 2000;
   twips::SetLeft(this, left <= 0 ? 100 : left);
-  const int width = twips::Width(&main_) + 4000;
+  const int width = twips::Width(&owner_) + 4000;
   const int screenWidth = ScreenWidth(this);
   twips::SetWidth(this, width > screenWidth ? screenWidth - 100 : width);
   twips::SetWidth(txbText, twips::Width(this) - 2 * twips::Left(txbText) - 220);
 
-  if (length_ <= MainWindow::intMaxSizeForSmallReportWindow) {
-    const bool listing = main_.run.blnListFolders || ProgramText(main_.cmdListSubFolders->text()) ==
-                                                         main_.GetText(msg::kListFilesInSource);
-    if (listing) {
-      ResizeForm(TopInWindow(main_.cmdListSubFolders, &main_) + 440, 4500);
+  if (length_ <= kMaxSizeForSmallReportWindow) {
+    const ReportHost::Anchors anchors = host_.SmallFormAnchors();
+    if (host_.ListingRuns()) {
+      ResizeForm(anchors.listButtonTop + 440, 4500);
     } else {
-      ResizeForm(TopInWindow(main_.txbDirectory[1], &main_) + 720, 4500);
+      ResizeForm(anchors.targetBoxTop + 720, 4500);
     }
   }
   AlignRightWith(cmdCancelClose, txbText);
   lblBytesCopied->hide();
   lblFreeSpace->hide();
   AlignRightWith(lblFreeSpace, txbText);
-  SetReportButtons2();
+  PlaceButtonRow();
   FocusIfPossible(cmdPauseContinue);
   chkSuppressDisplayOfReport->hide();
   twips::SetWidth(lblSourceDirpath, twips::Width(this) - 240);
@@ -207,10 +214,10 @@ void ReportWindow::Form_Activate() {
   Repaint();
 }
 
-void ReportWindow::ResizeForm(int intTop, int intHeight) {
-  twips::SetTop(this, twips::Top(&main_) + intTop);
-  twips::SetHeight(this, intHeight);
-  twips::SetHeight(txbText, intHeight - twips::Top(txbText) - 1400);
+void ReportWindow::ResizeForm(int topTwips, int heightTwips) {
+  twips::SetTop(this, twips::Top(&owner_) + topTwips);
+  twips::SetHeight(this, heightTwips);
+  twips::SetHeight(txbText, heightTwips - twips::Top(txbText) - 1400);
   const int belowText = twips::Top(txbText) + twips::Height(txbText) + 100;
   twips::SetTop(lblBytesCopied, belowText);
   twips::SetTop(lblFreeSpace, belowText);
@@ -220,7 +227,7 @@ void ReportWindow::ResizeForm(int intTop, int intHeight) {
   twips::SetTop(chkSuppressDisplayOfReport, twips::Top(cmdPauseContinue));
 }
 
-void ReportWindow::SetReportButtons2() {
+void ReportWindow::PlaceButtonRow() {
   const int row = twips::Top(lblBytesCopied) + twips::Height(lblBytesCopied) + 100;
   for (QWidget* button : {cmdCopyToClipboard, cmdPauseContinue, cmdCancelClose})
     twips::SetTop(button, row);
@@ -229,39 +236,90 @@ void ReportWindow::SetReportButtons2() {
   twips::SetTop(chkSuppressDisplayOfReport, row);
 }
 
-void ReportWindow::SetReportButtons(bool blnCopyToClipboardVisible, bool blnPauseContinueVisible,
-                                    const std::string& strPauseContinueCaption,
-                                    bool blnCancelCloseVisible,
-                                    const std::string& strCancelCloseCaption) {
-  if (blnCopyToClipboardVisible) {
+void ReportWindow::SetPauseCaption(const std::string& caption) {
+  cmdPauseContinue->setText(WidgetText(caption));
+  pauseButtonPauses_ = caption == kPauseCaption;
+}
+
+void ReportWindow::SetCancelCaption(const std::string& caption) {
+  cmdCancelClose->setText(WidgetText(caption));
+  cancelButtonCancels_ = caption == kCancelCaption;
+}
+
+void ReportWindow::SetReportButtons(const ReportButtons& buttons) {
+  if (buttons.copyToClipboard) {
     cmdCopyToClipboard->setText(QStringLiteral("Copy to clipboard"));
     twips::SetWidth(cmdCopyToClipboard, 2000);
   }
-  cmdCopyToClipboard->setVisible(blnCopyToClipboardVisible);
+  cmdCopyToClipboard->setVisible(buttons.copyToClipboard);
 
-  if (blnPauseContinueVisible) {
-    cmdPauseContinue->setText(WidgetText(strPauseContinueCaption));
+  if (buttons.pauseContinue) {
+    SetPauseCaption(*buttons.pauseContinue);
     twips::SetLeft(cmdPauseContinue, (twips::Width(this) - twips::Width(cmdPauseContinue)) / 2);
   }
-  cmdPauseContinue->setVisible(blnPauseContinueVisible);
-  chkSuppressDisplayOfReport->setVisible(blnPauseContinueVisible &&
-                                         strPauseContinueCaption == kContinueCaption &&
-                                         IsBackupOperation());
+  cmdPauseContinue->setVisible(buttons.pauseContinue.has_value());
+  chkSuppressDisplayOfReport->setVisible(buttons.pauseContinue == kContinueCaption &&
+                                         engine::IsBackup(host_.RunState().intOperation));
 
-  if (blnCancelCloseVisible) {
-    cmdCancelClose->setText(WidgetText(strCancelCloseCaption));
-    twips::SetWidth(cmdCancelClose, strCancelCloseCaption == kCancelCaption ? 2000 : 1000);
+  if (buttons.cancelClose) {
+    SetCancelCaption(*buttons.cancelClose);
+    twips::SetWidth(cmdCancelClose, cancelButtonCancels_ ? 2000 : 1000);
     AlignRightWith(cmdCancelClose, txbText);
   }
-  cmdCancelClose->setVisible(blnCancelCloseVisible);
+  cmdCancelClose->setVisible(buttons.cancelClose.has_value());
 
-  SetReportButtons2();
+  PlaceButtonRow();
   if (!cmdCopyToClipboard->isHidden()) cmdCopyToClipboard->setEnabled(length_ > 0);
   if (isVisible()) Repaint();
 }
 
-bool ReportWindow::IsBackupOperation() const {
-  const engine::Operation operation = main_.run.intOperation;
-  return operation == engine::Operation::BackupAllFiles ||
-         operation == engine::Operation::BackupModifiedFiles;
+void ReportWindow::SetReportButtons(bool blnCopyToClipboardVisible, bool blnPauseContinueVisible,
+                                    const std::string& strPauseContinueCaption,
+                                    bool blnCancelCloseVisible,
+                                    const std::string& strCancelCloseCaption) {
+  ReportButtons buttons{.copyToClipboard = blnCopyToClipboardVisible};
+  if (blnPauseContinueVisible) buttons.pauseContinue = strPauseContinueCaption;
+  if (blnCancelCloseVisible) buttons.cancelClose = strCancelCloseCaption;
+  SetReportButtons(buttons);
 }
+
+void ReportWindow::SetCaption(const std::string& caption) {
+  setWindowTitle(WidgetText(caption));
+}
+
+void ReportWindow::ShowForNewReport() {
+  fullBoxWaitSeconds_ = 15;
+  ShowAndActivate();
+}
+
+void ReportWindow::BeginRun(const std::string& caption) {
+  SetCaption(caption);
+  SetReportButtons({.pauseContinue = GetText(msg::kPause)});
+  fullBoxWaitSeconds_ = 15;
+  SetCheckValue(chkSuppressDisplayOfReport, 0);
+}
+
+void ReportWindow::EndRun(const std::string& caption) {
+  SetReportButtons({.copyToClipboard = true, .cancelClose = GetText(msg::kClose)});
+  SetCaption(caption);
+}
+
+void ReportWindow::ShowLastReport() {
+  SetCancelCaption(GetText(msg::kClose));
+  cmdCancelClose->show();
+  cmdPauseContinue->hide();
+  cmdCopyToClipboard->setText(WidgetText(GetText(msg::kCopyToClipboard)));
+  cmdCopyToClipboard->show();
+  if (!host_.DetailedReportsSuppressed() && length_ >= kMinSizeForLargeReportScreen) {
+    ResizeForm(850, twips::Height(&owner_) - 1000);
+    PlaceButtonRow();
+  }
+  ShowAndActivate();
+  QTextCursor start = txbText->textCursor();
+  start.setPosition(0);
+  txbText->setTextCursor(start);
+  Repaint();
+  BringForwardIfVisible();
+}
+
+}  // namespace gui

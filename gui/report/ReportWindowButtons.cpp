@@ -11,20 +11,18 @@
 
 #include "common/Messages.h"
 #include "common/text/Text.h"
-#include "gui/main/MainWindow.h"
+#include "gui/report/ReportHost.h"
 #include "gui/report/ReportWindow.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
 
+namespace gui {
+
 namespace {
 
 // The walk's note while it scans a large folder.
 constexpr const char* kCountingNote = "Counting files ... ";
-
-bool CaptionIs(const QPushButton* button, const char* caption) {
-  return ProgramText(button->text()) == caption;
-}
 
 // The box's selection as plain text with LF line breaks.
 QString SelectedText(const QPlainTextEdit* box) {
@@ -37,9 +35,10 @@ QString SelectedText(const QPlainTextEdit* box) {
 }  // namespace
 
 void ReportWindow::cmdPauseContinue_Click() {
-  if (CaptionIs(cmdPauseContinue, kPauseCaption)) {
-    SetReportButtons(CheckValue(main_.chkSuppressDetailedReports) != 1, true, kContinueCaption,
-                     true, kCancelCaption);
+  if (pauseButtonPauses_) {
+    SetReportButtons({.copyToClipboard = !host_.DetailedReportsSuppressed(),
+                      .pauseContinue = kContinueCaption,
+                      .cancelClose = kCancelCaption});
     if (text::EndsWith(text_, kCountingNote)) {
       CutReportTo(length_ - text::Len(kCountingNote));
       txbText->selectAll();
@@ -49,8 +48,8 @@ void ReportWindow::cmdPauseContinue_Click() {
     return;
   }
   blnPaused = false;
-  SetReportButtons(false, true, kPauseCaption, false, "");
-  main_.run.blnSuppressDetailedReports = CheckValue(chkSuppressDisplayOfReport) == 1;
+  SetReportButtons({.pauseContinue = kPauseCaption});
+  host_.RunState().blnSuppressDetailedReports = CheckValue(chkSuppressDisplayOfReport) == 1;
   Repaint();
 }
 
@@ -60,7 +59,7 @@ void ReportWindow::PauseUntilContinued() {
   // The walk stays suspended in here; Continue, Cancel, the close box and Quit
   // reach it through the events processed meanwhile.
   while (blnPaused) {
-    main_.services().events.ProcessEvents();
+    events_.ProcessEvents();
     if (blnPaused) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
 }
@@ -74,14 +73,13 @@ void ReportWindow::EndPause() {
 
 void ReportWindow::cmdCancelClose_Click() {
   EndPause();
-  if (CaptionIs(cmdCancelClose, kCancelCaption)) {
-    main_.run.blnStop = true;
-    cmdCancelClose->setText(QStringLiteral("Close"));
+  if (cancelButtonCancels_) {
+    host_.RunState().blnStop = true;
+    SetCancelCaption("Close");
     cmdPauseContinue->hide();
   } else {
     hide();
-    // A cancelled walk may still be ending: the button waits for the run's end.
-    if (!main_.OperationRunning()) main_.cmdReportScreen->setEnabled(true);
+    host_.ReportClosed();
   }
   chkSuppressDisplayOfReport->hide();
 }
@@ -97,7 +95,7 @@ void ReportWindow::cmdCopyToClipboard_Click() {
     clipboard->clear();
     const bool selection = txbText->textCursor().hasSelection();
     clipboard->setText(selection ? SelectedText(txbText) : WidgetText(text_));
-    cmdCopyToClipboard->setText(WidgetText(main_.GetText(msg::kCopyToClipboard)));
+    cmdCopyToClipboard->setText(WidgetText(GetText(msg::kCopyToClipboard)));
     twips::SetWidth(cmdCopyToClipboard, 2115);
   }
   FocusIfPossible(cmdCancelClose);
@@ -107,9 +105,11 @@ void ReportWindow::txbText_MouseUp() {
   if (!cmdCopyToClipboard->isEnabled()) return;
   if (txbText->textCursor().hasSelection()) {
     twips::SetWidth(cmdCopyToClipboard, 3165);
-    cmdCopyToClipboard->setText(WidgetText(main_.GetText(msg::kCopySelectionToClipboard)));
+    cmdCopyToClipboard->setText(WidgetText(GetText(msg::kCopySelectionToClipboard)));
   } else {
-    cmdCopyToClipboard->setText(WidgetText(main_.GetText(msg::kCopyToClipboard)));
+    cmdCopyToClipboard->setText(WidgetText(GetText(msg::kCopyToClipboard)));
     twips::SetWidth(cmdCopyToClipboard, 2115);
   }
 }
+
+}  // namespace gui

@@ -5,25 +5,27 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
-#include <QTimer>
 #include <algorithm>
 
 #include "common/LineBreak.h"
 #include "common/Utf8.h"
 #include "common/text/Text.h"
-#include "gui/main/MainWindow.h"
+#include "gui/report/ProgressLabels.h"
+#include "gui/report/ReportHost.h"
 #include "gui/report/ReportWindow.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
 
+namespace gui {
+
 namespace {
 
 using common::kCrLf;
+// Past this many characters the text box is full.
+constexpr long kMaxSizeTextboxContents = 61440;
 // The summary makes room for the notice by cutting this much off the report.
 constexpr long kSnipLength = 3048;
-// Label texts change per file; the widgets show the latest at most this often.
-constexpr int kLabelFlushMs = 50;
 
 void RestoreIfMinimised(QWidget* window) {
   if (window->isMinimized()) window->showNormal();
@@ -31,55 +33,60 @@ void RestoreIfMinimised(QWidget* window) {
 
 }  // namespace
 
-void ReportWindow::Output(const std::string& strText, bool blnCRLF) {
+void ReportWindow::Output(const std::string& text, bool lineBreak) {
+  // The log takes every piece, also one that a full text box drops.
+  if (transcript_ != nullptr) {
+    transcript_->Append(text);
+    if (lineBreak) transcript_->Append(kCrLf);
+  }
   RestoreIfMinimised(this);
-  RestoreIfMinimised(&main_);
-  if (length_ > MainWindow::intMaxSizeForSmallReportWindow &&
-      CheckValue(main_.chkSuppressDetailedReports) == 0) {
-    ResizeForm(850, twips::Height(&main_) - 1000);
-    SetReportButtons2();
+  RestoreIfMinimised(&owner_);
+  if (length_ > kMaxSizeForSmallReportWindow && !host_.DetailedReportsSuppressed()) {
+    ResizeForm(850, twips::Height(&owner_) - 1000);
+    PlaceButtonRow();
   }
   // Tested before appending: the text may pass the cap by one piece.
-  if (length_ > MainWindow::lngMaxSizeTextboxContents) blnReportBufferFull = true;
+  if (length_ > kMaxSizeTextboxContents) blnReportBufferFull = true;
   if (blnReportBufferFull) {
     EmptyFullTextBox();
     return;
   }
-  if (!blnCRLF) {
-    AppendShown(strText);
+  if (!lineBreak) {
+    AppendShown(text);
   } else {
-    AppendShown(strText + kCrLf);
+    AppendShown(text + kCrLf);
     MoveCaretToEnd();
     txbText->viewport()->update();
   }
-  main_.services().events.ProcessEvents();
+  events_.ProcessEvents();
 }
 
 void ReportWindow::EmptyFullTextBox() {
-  if (main_.run.blnDisplayingSummary) {
-    CutReportTo(length_ > kSnipLength ? length_ - kSnipLength : 0);
+  if (host_.RunState().blnDisplayingSummary) {
+    CutShownTo(length_ > kSnipLength ? length_ - kSnipLength : 0);
     AppendShown("  [snip]");
     MoveCaretToEnd();
     txbText->viewport()->update();
   }
   AppendShown(std::string(kCrLf) + kCrLf + "The textbox is full." + kCrLf + "After " +
-              std::to_string(intPauseInSeconds) +
+              std::to_string(fullBoxWaitSeconds_) +
               " seconds the textbox will be emptied and the report will continue.");
   MoveCaretToEnd();
   // Whatever the phase, the pause button is back as it was after the wait.
   const bool pauseWasShown = !cmdPauseContinue->isHidden();
   cmdPauseContinue->hide();
-  FlushLabels();
+  labels_->Flush();
   // The notice must be on the screen before the thread blocks in the wait.
   repaint();
-  main_.services().events.ProcessEvents();
-  main_.services().clock.Sleep(intPauseInSeconds * 1000);
-  intPauseInSeconds = intPauseInSeconds == 15 ? 10 : 5;
+  events_.ProcessEvents();
+  clock_.Sleep(fullBoxWaitSeconds_ * 1000);
+  fullBoxWaitSeconds_ = fullBoxWaitSeconds_ == 15 ? 10 : 5;
   cmdPauseContinue->setVisible(pauseWasShown);
-  SetReportText("");
+  ReplaceShown("");
+  emptied_ = true;
   blnReportBufferFull = false;
   Repaint();
-  main_.services().events.ProcessEvents();
+  events_.ProcessEvents();
   show();
 }
 
@@ -96,16 +103,30 @@ void ReportWindow::AppendShown(const std::string& text) {
 }
 
 void ReportWindow::AppendToReport(const std::string& text) {
+  if (transcript_ != nullptr) transcript_->Append(text);
   AppendShown(text);
 }
 
 void ReportWindow::SetReportText(const std::string& text) {
+  if (transcript_ != nullptr) transcript_->Replace(text);
+  ReplaceShown(text);
+}
+
+void ReportWindow::ReplaceShown(const std::string& text) {
   text_ = text;
   length_ = common::utf8::Count(text_);
   txbText->setPlainText(WidgetText(text_));
 }
 
 void ReportWindow::CutReportTo(long length) {
+  // The same tail comes off the log's text, which may be longer than the
+  // window's: it still holds what an emptied text box lost.
+  if (transcript_ != nullptr && length < length_)
+    transcript_->CutBack(length_ - std::max(0L, length));
+  CutShownTo(length);
+}
+
+void ReportWindow::CutShownTo(long length) {
   if (length >= length_) return;
   const std::size_t offset = common::utf8::OffsetOf(text_, length < 0 ? 0 : length);
   // The box holds the same text with LF: drop as many of its characters as the
@@ -123,59 +144,23 @@ void ReportWindow::MoveCaretToEnd() {
   txbText->moveCursor(QTextCursor::End);
 }
 
-QLabel* ReportWindow::LabelWidget(engine::ReportLabel label) const {
-  switch (label) {
-    case engine::ReportLabel::lblSourceDirpath: return lblSourceDirpath;
-    case engine::ReportLabel::lblTargetDirpath: return lblTargetDirpath;
-    case engine::ReportLabel::Label1: return Label1;
-    case engine::ReportLabel::lblFileName: return lblFileName;
-    case engine::ReportLabel::lblBytesCopied: return lblBytesCopied;
-    case engine::ReportLabel::lblFreeSpace: return lblFreeSpace;
-  }
-  return lblFileName;
-}
-
 void ReportWindow::SetLabelText(engine::ReportLabel label, const std::string& text) {
-  ShownLabel& shown = labels_[static_cast<std::size_t>(label)];
-  if (shown.text == text && !shown.pending) return;
-  shown.text = text;
-  shown.pending = true;
-  if (!sinceLabelFlush_.isValid() || sinceLabelFlush_.elapsed() >= kLabelFlushMs) {
-    FlushLabels();
-  } else if (!labelFlush_->isActive()) {
-    labelFlush_->start(kLabelFlushMs - static_cast<int>(sinceLabelFlush_.elapsed()));
-  }
+  labels_->SetText(label, text);
 }
 
 std::string ReportWindow::LabelText(engine::ReportLabel label) const {
-  return labels_[static_cast<std::size_t>(label)].text;
+  return labels_->Text(label);
 }
 
 void ReportWindow::SetLabelVisible(engine::ReportLabel label, bool visible) {
-  // Asked after every copied file: only a change of visibility needs the labels
-  // brought up to date at once.
-  QLabel* widget = LabelWidget(label);
-  if (widget->isHidden() != visible) return;
-  FlushLabels();
-  widget->setVisible(visible);
-}
-
-void ReportWindow::FlushLabels() {
-  labelFlush_->stop();
-  sinceLabelFlush_.start();
-  for (std::size_t i = 0; i < labels_.size(); ++i) {
-    if (!labels_[i].pending) continue;
-    labels_[i].pending = false;
-    // setText schedules a paint; Qt merges the paints of one pass of the loop.
-    LabelWidget(static_cast<engine::ReportLabel>(i))->setText(WidgetText(labels_[i].text));
-  }
+  labels_->SetVisible(label, visible);
 }
 
 void ReportWindow::Repaint() {
   // The labels and the text box schedule their own paints when they change;
   // repainting the whole window here, once per folder, would cost more than the
   // back-up itself on trees of small files.
-  FlushLabels();
+  labels_->Flush();
 }
 
 void ReportWindow::BringForwardIfVisible() {
@@ -183,3 +168,5 @@ void ReportWindow::BringForwardIfVisible() {
   raise();
   activateWindow();
 }
+
+}  // namespace gui

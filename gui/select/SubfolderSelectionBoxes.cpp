@@ -13,6 +13,8 @@
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
 
+namespace gui {
+
 namespace {
 
 using namespace selection_layout;
@@ -83,3 +85,5 @@ void SubfolderSelectionWindow::vsbScrollBar_Change() {
 void SubfolderSelectionWindow::UpdateSelectionCaption() {
   lblNumSubfolders->setText(WidgetText(choices_->SelectionCaption(request_.caption)));
 }
+
+}  // namespace gui

@@ -3,6 +3,8 @@
 
 #include <QColor>
 
+namespace gui {
+
 namespace selection_layout {
 
 inline constexpr int kPictureLeft = 200;
@@ -27,3 +29,5 @@ inline const QColor kLightYellow{255, 255, 192};
 inline const QColor kListColour{255, 255, 255};
 
 }  // namespace selection_layout
+
+}  // namespace gui

@@ -16,6 +16,8 @@
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
 
+namespace gui {
+
 namespace {
 
 using namespace selection_layout;
@@ -123,3 +125,5 @@ void SubfolderSelectionWindow::ShowEntries() {
   cmdCancel->setFocus(Qt::OtherFocusReason);
   blnBusy = false;
 }
+
+}  // namespace gui

@@ -16,6 +16,8 @@
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/Twips.h"
 
+namespace gui {
+
 namespace {
 
 using namespace selection_layout;
@@ -61,7 +63,7 @@ void SubfolderSelectionWindow::CreateControls() {
   lblNumSubfolders->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblNumSubfolders->setTextFormat(Qt::PlainText);
   twips::SetHeight(lblNumSubfolders, kCaptionLineHeight);
-  SetFontName(this, "Arial", false, true);
+  SetFontName(this, "Arial");
 
   for (int index : {0, 1})
     connect(cmdSelectDeselectAllSubfolders[static_cast<std::size_t>(index)], &QPushButton::clicked,
@@ -190,3 +192,5 @@ void SubfolderSelectionWindow::Leave(bool accepted) {
   RemoveBoxes();
   done(accepted ? QDialog::Accepted : QDialog::Rejected);
 }
+
+}  // namespace gui

@@ -27,6 +27,8 @@ class QPushButton;
 class QScrollBar;
 class QTimer;
 
+namespace gui {
+
 // What the window asks through.
 struct SelectionServices {
   platform::FileSystem& fs;
@@ -114,3 +116,5 @@ class SubfolderSelectionWindow final : public QDialog {
   int intFirstVisible = 0;
   int dotsThatFit_ = 0;  // progress dots beyond this would only run off the picture
 };
+
+}  // namespace gui

@@ -2,14 +2,34 @@
 
 #include <QAbstractButton>
 #include <QMouseEvent>
+#include <QTimer>
+
+namespace gui {
+
+ButtonRelease::ButtonRelease(QObject* parent)
+    : QObject(parent), ignoreReleasesTimer_(new QTimer(this)) {
+  ignoreReleasesTimer_->setObjectName(QStringLiteral("ignoreReleasesTimer"));
+  ignoreReleasesTimer_->setSingleShot(true);
+  connect(ignoreReleasesTimer_, &QTimer::timeout, this, &ButtonRelease::StopIgnoring);
+}
 
 void ButtonRelease::Attach(QAbstractButton* button, std::function<void()> handler) {
   handlers_[button] = std::move(handler);
   button->installEventFilter(this);
 }
 
+void ButtonRelease::IgnoreReleasesFor(int milliseconds) {
+  ignoring_ = true;
+  ignoreReleasesTimer_->start(milliseconds);
+}
+
+void ButtonRelease::StopIgnoring() {
+  ignoring_ = false;
+  ignoreReleasesTimer_->stop();
+}
+
 bool ButtonRelease::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::MouseButtonRelease) return false;
+  if (event->type() != QEvent::MouseButtonRelease || ignoring_) return false;
   const auto found = handlers_.find(watched);
   auto* button = qobject_cast<QAbstractButton*>(watched);
   if (found == handlers_.end() || button == nullptr || !button->isEnabled()) return false;
@@ -23,3 +43,5 @@ bool ButtonRelease::eventFilter(QObject* watched, QEvent* event) {
   handler();
   return false;
 }
+
+}  // namespace gui

@@ -12,6 +12,8 @@
 
 #include "platform/qt/Fonts.h"
 
+namespace gui {
+
 namespace {
 
 enum class Kind { Frame, CommandButton, CheckBox, Label, OptionButton, ComboBox, TextBox, Other };
@@ -45,10 +47,9 @@ void ForEachControl(QWidget* window, Action action) {
 
 }  // namespace
 
-void SetFontName(QWidget* window, const std::string& name, bool alsoTextBoxes, bool alsoButtons) {
+void SetFontName(QWidget* window, const std::string& name, FontOptions options) {
   ForEachControl(window, [&](QWidget* control, Kind kind) {
-    const bool named = kind != Kind::TextBox || alsoTextBoxes;
-    if (named || (alsoButtons && kind == Kind::CommandButton))
+    if (kind != Kind::TextBox || options.alsoTextBoxes)
       control->setFont(platform::FontByName(control->font(), name));
   });
 }
@@ -70,13 +71,13 @@ void SetBackColors(QWidget* window, const QColor& colour) {
   });
 }
 
-void SetControlsEnabled(QWidget* window, bool enabled, bool alsoFrames, bool alsoTextBoxes,
-                        bool alsoLabels, bool /*alsoCheckBoxes*/) {
+void SetControlsEnabled(QWidget* window, bool enabled, EnableOptions options) {
   ForEachControl(window, [&](QWidget* control, Kind kind) {
     bool follows = kind == Kind::ComboBox || kind == Kind::CheckBox ||
                    kind == Kind::CommandButton || kind == Kind::OptionButton;
-    follows = follows || (alsoFrames && kind == Kind::Frame) ||
-              (alsoTextBoxes && kind == Kind::TextBox) || (alsoLabels && kind == Kind::Label);
+    follows = follows || (options.alsoFrames && kind == Kind::Frame) ||
+              (options.alsoTextBoxes && kind == Kind::TextBox) ||
+              (options.alsoLabels && kind == Kind::Label);
     if (follows) control->setEnabled(enabled);
   });
   window->repaint();
@@ -102,3 +103,5 @@ void SetCheckValue(QCheckBox* box, int value) {
   box->setTristate(value == 2);
   box->setCheckState(value == 2 ? Qt::PartiallyChecked : value == 1 ? Qt::Checked : Qt::Unchecked);
 }
+
+}  // namespace gui

@@ -3,25 +3,42 @@
 #pragma once
 
 #include <QColor>
+#include <QObject>
 #include <string>
 
 class QAbstractButton;
 class QCheckBox;
 class QWidget;
 
+namespace gui {
+
+// Gives a control the name it has in the program's design; tests find it by it.
+template <typename Control>
+Control* Named(Control* control, const char* name) {
+  control->setObjectName(QString::fromLatin1(name));
+  return control;
+}
+
+struct FontOptions {
+  bool alsoTextBoxes = false;  // text boxes keep their own font unless asked
+};
+
 // Frames, command buttons, check boxes, labels, option buttons and combo boxes
-// get the font name; text boxes too when alsoTextBoxes; alsoButtons names the
-// command buttons once more, which they already are.
-void SetFontName(QWidget* window, const std::string& name, bool alsoTextBoxes, bool alsoButtons);
+// get the font name; text boxes too when asked.
+void SetFontName(QWidget* window, const std::string& name, FontOptions options = {});
 
 // The window and its check boxes, labels, frames and option buttons.
 void SetBackColors(QWidget* window, const QColor& colour);
 
+struct EnableOptions {
+  bool alsoFrames = false;
+  bool alsoTextBoxes = false;
+  bool alsoLabels = false;
+};
+
 // Combo boxes, check boxes, command buttons and option buttons always follow
-// enabled; frames, text boxes and labels when asked. Check boxes are in the
-// first group, so alsoCheckBoxes adds nothing; it stays for the callers' sake.
-void SetControlsEnabled(QWidget* window, bool enabled, bool alsoFrames, bool alsoTextBoxes,
-                        bool alsoLabels, bool alsoCheckBoxes);
+// enabled; frames, text boxes and labels when asked. Then the window is repainted.
+void SetControlsEnabled(QWidget* window, bool enabled, EnableOptions options = {});
 
 // Gives the button the focus when it is visible and enabled.
 bool FocusIfPossible(QAbstractButton* button);
@@ -29,3 +46,5 @@ bool FocusIfPossible(QAbstractButton* button);
 // Check box values: 0 clear, 1 checked, 2 grey (only a setup file sets it).
 int CheckValue(const QCheckBox* box);
 void SetCheckValue(QCheckBox* box, int value);
+
+}  // namespace gui

@@ -135,7 +135,7 @@ TEST_F(ProgressLabelTest, TotalsAreMadeWhenShownNotForEveryFile) {
   EXPECT_EQ(copied.back(), "Copied: 90 bytes in 30 files");
   EXPECT_LE(report.LabelHistory(ReportLabel::lblFreeSpace).size(), 3u);
   EXPECT_LE(report.LabelHistory(ReportLabel::lblFileName).size(), 4u);
-  const auto& heading = report.LabelHistory(ReportLabel::Label1);
+  const auto& heading = report.LabelHistory(ReportLabel::lblFileHeading);
   EXPECT_EQ(std::count(heading.begin(), heading.end(), "File now being copied: "), 1);
 }
 

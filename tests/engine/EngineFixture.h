@@ -11,6 +11,7 @@
 #include "common/LineBreak.h"
 #include "common/MessageCatalogue.h"
 #include "common/NumberFormat.h"
+#include "common/text/Text.h"
 #include "engine/OperationDriver.h"
 #include "platform/PosixFileSystem.h"
 #include "tests/support/CountingEventLoop.h"
@@ -59,7 +60,8 @@ class EngineTest : public ::testing::Test {
   testing_support::TestTree tree;
   std::string source;  // with its trailing separator
   std::string target;
-  platform::PosixFileSystem posix;
+  platform::PosixFileSystem posix{
+      &text::LowerCaseAccented};  // listings in the program's name order
   platform::FaultyFileSystem fs{posix};
   testing_support::ScriptedPrompts prompts;
   testing_support::CountingEventLoop events;

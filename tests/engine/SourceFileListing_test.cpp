@@ -55,7 +55,7 @@ TEST_F(SourceFileListingTest, OneFileWithItsWindowCaptionLabelsAndButtons) {
   EXPECT_EQ(report.Text(), Heading() + "notes.txt (5 bytes)\r\n" + Total("5 bytes"));
   EXPECT_EQ(report.LabelText(ReportLabel::lblSourceDirpath), source);
   EXPECT_EQ(report.LabelText(ReportLabel::lblTargetDirpath), "1 file");
-  EXPECT_EQ(report.LabelHistory(ReportLabel::Label1), std::vector<std::string>{""});
+  EXPECT_EQ(report.LabelHistory(ReportLabel::lblFileHeading), std::vector<std::string>{""});
   // Shown with every button hidden while the folder is read, then Pause alone
   // while the lines are written, then Copy and Close.
   EXPECT_EQ(report.windowCalls, (std::vector<std::string>{

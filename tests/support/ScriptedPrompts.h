@@ -5,26 +5,12 @@
 
 #include <deque>
 #include <string>
-#include <vector>
 
-#include "platform/Prompts.h"
+#include "tests/support/RecordingPrompts.h"
 
 namespace testing_support {
 
-enum class PromptKind { Message, Input, OpenFile, SaveFile, Folder };
-
-struct AskedPrompt {
-  PromptKind kind;
-  std::string text;  // message text, input prompt, or dialog title
-  std::string title;
-  platform::Icon icon = platform::Icon::None;
-  platform::Buttons buttons = platform::Buttons::Ok;
-  int defaultButton = 1;
-  std::string defaultText;  // input box only
-  std::string filter;       // file dialogs only
-};
-
-class ScriptedPrompts final : public platform::Prompts {
+class ScriptedPrompts final : public RecordingPrompts {
  public:
   ~ScriptedPrompts() override;
 
@@ -38,28 +24,18 @@ class ScriptedPrompts final : public platform::Prompts {
   ScriptedPrompts& SaveFileName(std::string path);
   ScriptedPrompts& Folder(std::string path);  // "" means cancelled
 
-  const std::vector<AskedPrompt>& Asked() const { return asked_; }
-  const AskedPrompt& Last() const;
-  std::vector<std::string> Texts() const;  // texts of all prompts asked, in order
   bool AllAnswersUsed() const { return queue_.empty(); }
-  void Clear();
+  void Clear();  // the queue and what was asked
 
-  platform::Answer ShowMessage(const platform::Message& message) override;
-  std::string InputBox(const platform::InputRequest& request) override;
-  std::string OpenFile(const platform::FileDialogRequest& request) override;
-  std::string SaveFile(const platform::FileDialogRequest& request) override;
-  std::string BrowseForFolder(const std::string& title) override;
+ protected:
+  Reply ReplyTo(const AskedPrompt& prompt) override;
 
  private:
-  struct Reply {
+  struct Queued {
     PromptKind kind;
-    platform::Answer answer = platform::Answer::Ok;
-    std::string value;
+    Reply reply;
   };
-  bool TakeReply(const AskedPrompt& prompt, Reply& reply);
-
-  std::deque<Reply> queue_;
-  std::vector<AskedPrompt> asked_;
+  std::deque<Queued> queue_;
 };
 
 }  // namespace testing_support

@@ -20,6 +20,7 @@
 
 namespace {
 
+using gui::HelpViewer;
 using platform::TwipsToPixels;
 
 // The notes as the viewer shows them (LF line breaks).

@@ -26,6 +26,10 @@
 namespace {
 
 using gui::ReadingDiskText;
+using gui::SelectionServices;
+using gui::SubfolderSelectionRequest;
+using gui::SubfolderSelectionResult;
+using gui::SubfolderSelectionWindow;
 
 // The window where the main window of its design size puts it, in twips.
 constexpr int kLeft = 1000, kTop = 3500, kWidth = 10490, kHeight = 4600;

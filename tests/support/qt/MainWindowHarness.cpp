@@ -28,7 +28,8 @@ MainWindowHarness::MainWindowHarness() {
   }
   setenv("XDG_CONFIG_HOME", configHome_.c_str(), 1);
 
-  window_ = std::make_unique<MainWindow>(Services{texts, prompts, events, clock, records, faulty});
+  window_ = std::make_unique<gui::MainWindow>(
+      gui::Services{texts, prompts, events, clock, records, faulty, shutdown, urls});
 }
 
 MainWindowHarness::~MainWindowHarness() {
@@ -42,13 +43,13 @@ MainWindowHarness::~MainWindowHarness() {
   std::filesystem::remove_all(configHome_, ignored);
 }
 
-MainWindow& MainWindowHarness::Load(const std::string& commandLine) {
-  window_->Form_Load(commandLine);
+gui::MainWindow& MainWindowHarness::Load() {
+  window_->Form_Load();
   return *window_;
 }
 
 void MainWindowHarness::Tick(int n) {
-  for (int i = 0; i < n; ++i) window_->Clock_Timer();
+  for (int i = 0; i < n; ++i) window_->RefreshEverySecond();
 }
 
 namespace {

@@ -1,0 +1,39 @@
+// The runner's command line: one operation, the setup to run it on, and what
+// becomes of its report.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace cli {
+
+enum class RunnerOperation {
+  BackupModified,  // the default
+  BackupAll,
+  CheckState,
+  List,  // the included subfolders, or the source folder's own files when none are included
+};
+
+struct RunnerOptions {
+  RunnerOperation operation = RunnerOperation::BackupModified;
+  std::string setupFile;   // "" for the last-run setup
+  std::string reportFile;  // "" for none
+  bool summaryOnly = false;
+  bool createTarget = false;
+};
+
+struct ParsedCommandLine {
+  RunnerOptions options;
+  bool help = false;
+  bool version = false;
+  std::string error;  // not "" when the command line cannot be run
+};
+
+// GNU style: options anywhere, "--setup FILE" or "--setup=FILE", "--" ends the
+// options; at most one operation word.
+ParsedCommandLine ParseRunnerCommandLine(int argc, const char* const* argv);
+
+std::string RunnerUsageText();
+std::string RunnerVersionLine();  // "quillmere-cli (Quillmere) 1.06" and a line break
+
+}  // namespace cli

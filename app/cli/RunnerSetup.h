@@ -1,0 +1,28 @@
+// The setup a runner works on: the file given with --setup, else the last-run
+// setup, read as the windows read one and held to the folder rules the windows
+// apply when a folder is chosen, with their messages. A setup that the windows
+// would take only in part is refused here: an unattended back-up must not run
+// on half a setup.
+#pragma once
+
+#include <string>
+
+#include "app/cli/SchedulerPrompts.h"
+#include "common/MessageCatalogue.h"
+#include "platform/FileSystem.h"
+#include "setup/Setup.h"
+
+namespace cli {
+
+// The last-run setup file: qmb.usr in the program's subfolder of the per-user
+// data folder ("" when there is none).
+std::string LastRunSetupPath(platform::FileSystem& fs, const common::MessageCatalogue& texts);
+
+// Reads the setup from `path` into `setup`, which holds the defaults; with
+// `lastRun` a missing file is the empty setup, as at the windows' start-up.
+// False, after telling why, when the setup is refused.
+bool LoadRunnerSetup(platform::FileSystem& fs, const common::MessageCatalogue& texts,
+                     SchedulerPrompts& prompts, const std::string& path, bool lastRun,
+                     Setup& setup);
+
+}  // namespace cli

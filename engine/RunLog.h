@@ -1,0 +1,61 @@
+// The run log: the whole report of a run in a file of its own under the user's
+// state folder, written a line at a time as the run goes, so that a killed run
+// leaves its report up to the line it was writing. Logs are named by the run's
+// start and what it did; the newest kRunLogsKept are kept.
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <string_view>
+
+#include "engine/ReportTranscript.h"
+#include "engine/RunState.h"
+#include "platform/FileSystem.h"
+#include "platform/LineFile.h"
+
+namespace engine {
+
+inline constexpr int kRunLogsKept = 100;
+
+// The word for an operation in log names and on the runner's command line:
+// "check-state", "backup-all", "backup-modified", "list-folders"; "" for the
+// others. The listing of the source folder's files is kListFilesWord.
+std::string OperationWord(Operation operation);
+inline constexpr const char* kListFilesWord = "list-files";
+
+// <state folder>/quillmere/reports; "" when there is no state folder.
+std::string RunLogFolder();
+
+// Whether a file name is one that RunLog makes; only such files are ever removed
+// from the folder.
+bool IsRunLogName(std::string_view name);
+
+// The line that the report window puts after the summary when it had to empty
+// its text box during the run: where the whole report is.
+std::string FullReportNotice(const std::string& logPath);
+
+class RunLog final : public ReportLines {
+ public:
+  // Makes the folder with its missing levels, removes the oldest logs so that
+  // kRunLogsKept remain with the new one, and creates the new log, named
+  // "<start in local time, 2024-06-01T02-00-00>_<word>.log" ("_2", "_3", ...
+  // before ".log" when the name is taken). False with the error when the log
+  // cannot be made; the run then goes on without one.
+  bool Open(platform::FileSystem& fs, const std::string& folder, std::time_t start,
+            const std::string& word, platform::FsError& error);
+  // A line that cannot be written (a full disk) ends the log: it keeps the lines
+  // before, and nothing more is written.
+  void WriteLine(std::string_view line) override;
+  // Open from Open until Close, unless a line could not be written: then the
+  // log does not hold the whole report.
+  bool IsOpen() const { return file_.IsOpen(); }
+  // The run has ended; Path still names the log.
+  void Close() { file_.Close(); }
+  const std::string& Path() const { return path_; }
+
+ private:
+  platform::LineFile file_;
+  std::string path_;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+// The main window's design: the grid in twips on which its parts place their
+// controls, and the makers of its kinds of control. Rules that place one part
+// by another (the arrangement at start-up, the report window's small form, the
+// confirm dialog, the "Setup saved" notice) read the grid, not the other part.
+#pragma once
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace gui::design {
+
+constexpr int kWindowWidth = 10800;
+constexpr int kMenuLeft = 120, kMenuTop = 120, kMenuWidth = 2880, kMenuHeight = 6900;
+constexpr int kMenuButtonLeft = 120, kMenuButtonWidth = 2640, kButtonHeight = 420;
+constexpr int kRight = 3240;  // left edge of everything beside the menu
+constexpr int kRightWidth = kWindowWidth - 240 - kRight;
+constexpr int kHalf = 6960;  // left edge of the target's half
+constexpr int kBoxHeight = 360, kLineHeight = 300;
+constexpr int kClearLeft = 9360, kClearWidth = 1200;
+
+// Menu button tops inside fraMenu, in three groups.
+constexpr int kSourceTop = 240, kTargetTop = 720, kSelectTop = 1200, kCreateTop = 1680;
+constexpr int kListTop = 2400, kCheckTop = 2880, kAllTop = 3360, kModifiedTop = 3840;
+constexpr int kReportTop = 4800, kSetupTop = 5280, kHelpTop = 5760, kQuitTop = 6240;
+
+// A window-coordinate top level with the menu button whose frame-relative top is given.
+constexpr int BesideMenuRow(int buttonTop) {
+  return kMenuTop + buttonTop;
+}
+
+// Rows of the right side, window coordinates.
+constexpr int kFolderBoxOffset = 30;  // a folder box lies this far below its button's top
+constexpr int kTargetBoxTop = BesideMenuRow(kTargetTop) + kFolderBoxOffset;
+constexpr int kIncludeSubfoldersTop = 2250;
+constexpr int kExcludeFilesTop = 2550;
+constexpr int kModifiedSinceTop = 3840;
+constexpr int kWarningTop = 4920, kWarningHeight = 720;
+constexpr int kSaveSetupOnQuitTop = 5700, kSaveSetupOnQuitWidth = 3600;
+constexpr int kSetupFileTop = 6180;
+
+// The setup menu's frames open beside the menu, one row for each button shown.
+constexpr int kSetupFrameLeft = kMenuLeft + kMenuButtonWidth + 100;
+constexpr int kSetupFrameWidth = 3000, kSetupMenuRowHeight = 480;
+constexpr int SetupMenuRow(int index) {
+  return 120 + index * kSetupMenuRowHeight;
+}
+constexpr int SetupFrameHeight(int rows) {
+  return SetupMenuRow(rows) + 60;
+}
+
+// Texts longer than this many characters get a tool tip showing them whole.
+constexpr int kMaxLenWithoutToolTip = 70;
+
+// Controls of the design, each with its name. Places and sizes in twips.
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top,
+                    int width);
+QPushButton* MenuButton(QWidget* menu, const char* name, const char* caption, int top);
+QLabel* Label(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
+              int height);
+QCheckBox* CheckBox(QWidget* parent, const char* name, const char* caption, int top,
+                    int width = kRightWidth);
+QLineEdit* TextBox(QWidget* parent, const char* name, int left, int top, int width);
+QLineEdit* ReadOnlyBox(QWidget* parent, const char* name, int left, int top, int width);
+QGroupBox* Frame(QWidget* parent, const char* name, int left, int top, int width, int height);
+
+}  // namespace gui::design

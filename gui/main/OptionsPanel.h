@@ -1,0 +1,85 @@
+// The main window's options: the file extension, the skip list, the
+// modified-since choice and the check boxes about pausing, the detailed report
+// and saving the setup on quit.
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+#include <string>
+
+#include "engine/OperationContext.h"
+#include "gui/main/PartHost.h"
+#include "gui/main/Services.h"
+#include "setup/Setup.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace gui {
+
+class FocusFollowsMouse;
+
+class OptionsPanel final : public QObject {
+  Q_OBJECT
+
+ public:
+  OptionsPanel(QWidget& window, PartHost& host, const Services& services, FocusFollowsMouse& focus);
+
+  void FillModifiedSinceList();
+
+  // The setup's option fields.
+  void ReadInto(Setup& setup) const;
+  void Write(const Setup& setup);
+  void Clear();
+  // The snapshot's pause value, which unticking the suppress box gives back.
+  void RememberPauseAfterFirstCopy(int value);
+
+  // The rule the extension box applies when it is left; an operation applies it too.
+  void NormaliseExtension();
+  // The skip list trimmed as an operation starts.
+  void SetSkipList(const std::string& text);
+  // The skip list's label, and its Clear button while it holds text.
+  void ShowSkipList();
+  void RefreshSkipListClearButton();
+  // The save-on-quit box gives way to the setup menu's frames.
+  void ShowSaveSetupOnQuit(bool shown);
+  // After an operation: the pause choice is open unless details are suppressed.
+  void RefreshPauseAfterFirstCopy();
+
+  bool DetailedReportsSuppressed() const;
+  bool SaveSetupOnQuit() const;
+  // An unattended run ticks the box: a later Quit saves the setup for the next run.
+  void TickSaveSetupOnQuit();
+  // The modified-since entry as the operations read it.
+  void FillChoices(engine::OperationChoices& choices) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void txbExcludedFilepaths_LostFocus();
+  void cmdClearFolder2_Click();
+  void chkSuppressDetailedReports_Click();
+  void cboModifiedSince_Click();
+
+  PartHost& host_;
+  Services services_;
+  // The pause choice the suppress box took away, given back when it is unticked.
+  std::int16_t savedPauseAfterFirstCopy_ = 0;
+
+  QLabel* lblBackupOnlyExtension;
+  QLineEdit* txbFileExtension;
+  QLabel* lblSkipFilepaths;
+  QLineEdit* txbExcludedFilepaths;
+  QPushButton* cmdClearFolder2;  // cmdClearFolder(2), beside the skip list
+  QComboBox* cboModifiedSince;   // item data: the largest age in days, -1 any
+  QCheckBox* chkPauseAfterFirstCopy;
+  QCheckBox* chkSuppressDetailedReports;
+  QCheckBox* chkSaveSetupOnQuit;
+};
+
+}  // namespace gui

@@ -1,0 +1,126 @@
+// "Create subfolder": a new folder one level inside the target, named by the
+// user (the source folder's name is offered), and offered as the new target.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/Messages.h"
+#include "common/PathSeparator.h"
+#include "common/text/Text.h"
+#include "folders/FolderServices.h"
+#include "folders/FolderText.h"
+#include "gui/main/FolderPanel.h"
+#include "gui/widgets/ButtonRelease.h"
+#include "platform/qt/Twips.h"
+#include "platform/qt/WidgetText.h"
+
+namespace gui {
+
+namespace {
+
+constexpr const char* kTargetNotSpecified = "A target folder must first be specified.";
+// Placeholders in the catalogue's texts, replaced by the real folders.
+constexpr const char* kTargetPlaceholder = "C:\\";
+constexpr const char* kNewFolderPlaceholder = "E:\\";
+
+constexpr int kSource = 0;
+constexpr int kTarget = 1;
+
+// The name as one folder level: separators go, and "." or ".." would name the
+// target itself or its parent, never a folder inside it.
+bool IsSingleLevelName(const std::string& name) {
+  return name != "." && name != "..";
+}
+
+// An entry of the folder that is a symbolic link leads out of it.
+bool IsLinkIn(platform::FileSystem& fs, const std::string& folder, const std::string& name) {
+  platform::OpenFolder open;
+  platform::FileStatus status;
+  platform::FsError error;
+  return fs.OpenFolderPath(folder, open, error) &&
+         fs.StatEntry(open, name, platform::Side::Target, status, error) &&
+         status.kind == platform::FileKind::Link;
+}
+
+}  // namespace
+
+void FolderPanel::cmdCreateSubFolder_MouseUp() {
+  if (releases_.Ignoring()) return;
+  const std::string caption = ProgramText(cmdCreateSubFolder->text());
+  if (!TargetMayTakeSubfolder(caption)) return;
+  const std::string name = AskSubfolderName(caption);
+  if (name.empty()) return;
+  const std::string path = Target() + name;
+  if (!IsSingleLevelName(name) || IsLinkIn(services_.fs, Target(), name)) {
+    services_.prompts.Inform(GetText(msg::kCannotCreateFolder) + " " + path, caption,
+                             platform::Icon::Exclamation);
+    return;
+  }
+  if (!MakeSubfolder(path, caption)) return;
+  OfferSubfolderAsTarget(path, caption);
+}
+
+bool FolderPanel::TargetMayTakeSubfolder(const std::string& caption) {
+  platform::Prompts& prompts = services_.prompts;
+  if (Target().empty()) {
+    prompts.Inform(kTargetNotSpecified, caption, platform::Icon::Information);
+    return false;
+  }
+  if (folders::FolderExists(services_.fs, Target())) return true;
+  if (prompts.AskYesNo(
+          GetText(msg::kTargetDoesNotExist) + "\r\n\r\n" + GetText(msg::kAskClearTarget),
+          caption)) {
+    SetPath(txbDirectory[kTarget], "");
+    RefreshTargetFolderDisplay(true);
+  }
+  return false;
+}
+
+// The typed name without separators; "" when the box was cancelled or left
+// nothing.
+std::string FolderPanel::AskSubfolderName(const std::string& caption) {
+  bool beyond = false;
+  const std::string source = Source();
+  platform::InputRequest request;
+  request.prompt = text::ReplaceAll(GetText(msg::kNameOfNewFolderIn), kTargetPlaceholder, Target());
+  request.title = caption;
+  request.defaultText = source.empty() ? "" : folders::PathComponentFromEnd(source, 0, beyond);
+  // Beside the target's empty line.
+  request.leftTwips = twips::Left(&window_) + twips::Left(lblTargetFolderIsEmpty) + 330;
+  request.topTwips = twips::Top(&window_) + twips::Top(lblTargetFolderIsEmpty);
+  return text::RemoveCharsOf(services_.prompts.InputBox(request), common::kPathSeparatorText);
+}
+
+// True when the folder is there now, made or found; says which.
+bool FolderPanel::MakeSubfolder(const std::string& path, const std::string& caption) {
+  platform::Prompts& prompts = services_.prompts;
+  if (folders::FolderExists(services_.fs, path)) {
+    prompts.Inform(path + " " + GetText(msg::kAlreadyExists), caption, platform::Icon::Information);
+    return true;
+  }
+  if (folders::CreateSingleFolder(services_.fs, path)) {
+    prompts.Inform(path + " " + GetText(msg::kHasBeenCreated), caption,
+                   platform::Icon::Information);
+    return true;
+  }
+  std::string failure = GetText(msg::kCannotCreateFolder) + " " + path;
+  if (services_.fs.FileExists(path))
+    failure += "\r\n" + GetText(msg::kAFileNamed) + " " + text::GetFileNamePart(path, true) + " " +
+               GetText(msg::kAlreadyExistsIn) + " " + text::GetFolderPart(path, false) + ".";
+  prompts.Inform(failure, caption, platform::Icon::Exclamation);
+  return false;
+}
+
+void FolderPanel::OfferSubfolderAsTarget(const std::string& path, const std::string& caption) {
+  if (!services_.prompts.AskYesNo(
+          text::ReplaceAll(GetText(msg::kUseAsTarget), kNewFolderPlaceholder, path), caption))
+    return;
+  const std::string newTarget = folders::EnsureTrailingSeparator(path);
+  // A folder made here stays on disk when it cannot be the target.
+  if (!ValidateTarget(newTarget)) return;
+  SetPath(txbDirectory[kTarget], newTarget);
+  RefreshTargetFolderDisplay(true);
+  SetFolderToolTip(kTarget);
+}
+
+}  // namespace gui

@@ -1,0 +1,47 @@
+#include "platform/LineFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace platform {
+
+LineFile::~LineFile() {
+  Close();
+}
+
+bool LineFile::Create(const std::string& path, Mode mode, FsError& error) {
+  Close();
+  const int how = mode == Mode::NewOnly ? O_CREAT | O_EXCL : O_CREAT | O_TRUNC;
+  fd_ = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | how, 0666);
+  if (fd_ >= 0) return true;
+  error = ErrorFromErrno(errno);
+  return false;
+}
+
+bool LineFile::WriteLine(std::string_view line, FsError& error) {
+  if (fd_ < 0) {
+    error = ErrorFromErrno(EBADF);
+    return false;
+  }
+  buffer_.assign(line).push_back('\n');
+  for (std::size_t done = 0; done < buffer_.size();) {
+    const ssize_t written = write(fd_, buffer_.data() + done, buffer_.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      error = ErrorFromErrno(written < 0 ? errno : EIO);
+      return false;
+    }
+    done += static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+void LineFile::Close() {
+  if (fd_ < 0) return;
+  close(fd_);
+  fd_ = -1;
+}
+
+}  // namespace platform

@@ -1,0 +1,486 @@
+// The Setup button's menu on real files: both frames with their captions in
+// both variants, what each button does, the file dialogs and their messages,
+// and setup files whose folders are gone or refused.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/Messages.h"
+#include "gui/main/MainWindowDesign.h"
+#include "gui/main/SetupFiles.h"
+#include "gui/widgets/ButtonRelease.h"
+#include "gui/widgets/PopUpNotice.h"
+#include "platform/qt/Twips.h"
+#include "platform/qt/WidgetText.h"
+#include "setup/SetupFile.h"
+#include "tests/support/FaultyFileSystem.h"
+#include "tests/support/TestTree.h"
+#include "tests/support/qt/MainWindowHarness.h"
+
+namespace {
+
+using platform::Icon;
+using testing_support::Find;
+using testing_support::PromptKind;
+
+constexpr const char* kSaveFrameButtons[] = {"cmdSaveSetupForNextRun",
+                                             "cmdSaveSetupAsOperationFile",
+                                             "cmdSaveSetupInBothWays", "cmdDontSaveSetup"};
+
+// A loaded main window over a tree with a source (two subfolders) and a target.
+class SetupMenus : public testing::Test {
+ protected:
+  SetupMenus() {
+    tree.File("Src/Docs/Deep/d.txt", "d");
+    tree.File("Src/Mail/m.txt", "m");
+    tree.Folder("Dst");
+    // Every "Setup saved" notice closes as soon as it is up.
+    notices.setInterval(0);
+    QObject::connect(&notices, &QTimer::timeout, [this] {
+      auto* popUp = window.findChild<gui::PopUpNotice*>();
+      if (popUp != nullptr && popUp->isVisible()) {
+        ++noticesShown;
+        popUp->Timer1_Timer();
+      }
+    });
+    notices.start();
+  }
+
+  std::string LastRunFile() const { return harness.configHome() + "/Quillmere/qmb.usr"; }
+  void WriteLastRun(const ::Setup& setup) {
+    std::filesystem::create_directories(harness.configHome() + "/Quillmere");
+    Write(LastRunFile(), setup);
+  }
+  void Write(const std::string& path, const ::Setup& setup) {
+    platform::FsError error;
+    ASSERT_TRUE(setup::WriteSetupFile(harness.fs, path, setup, error));
+  }
+  ::Setup Read(const std::string& path) {
+    ::Setup read;
+    EXPECT_EQ(setup::ReadSetupFile(harness.fs, path, read), 0) << path;
+    return read;
+  }
+  ::Setup Chosen() const {
+    ::Setup setup;
+    setup.sourceFolder = tree.Path("Src/");
+    setup.targetFolder = tree.Path("Dst/");
+    setup.includedFolders = {"Mail", "Docs"};
+    setup.includeSubfolders = 1;
+    setup.fileExtension = "txt";
+    setup.excludedFilepaths = "tmp";
+    setup.modifiedSince = 2;
+    setup.suppressDetailedReports = 1;
+    setup.saveSetupOnQuit = 1;
+    return setup;
+  }
+  // The setup as the user leaves it on the window.
+  void Show(const ::Setup& setup) {
+    window.WriteSetup(setup);
+    testing_support::PartOf<gui::FolderPanel>(window).RefreshSourceFolderDisplay();
+    testing_support::PartOf<gui::FolderPanel>(window).RefreshTargetFolderDisplay();
+  }
+
+  template <typename Control = QWidget>
+  Control* Get(const char* name) const {
+    return Find<Control>(window, name);
+  }
+  std::string Caption(const char* button) const {
+    return ProgramText(Get<QPushButton>(button)->text());
+  }
+  bool Shown(const char* name) const { return Get(name)->isVisible(); }
+  // The Setup button is pressed with the mouse; the frames' buttons are clicked.
+  void OpenSetupMenu() { testing_support::ReleaseMouseOver(Get<QPushButton>("cmdSetup")); }
+  void Click(const char* button) {
+    ASSERT_TRUE(Shown(button)) << button;
+    Get<QPushButton>(button)->click();
+  }
+  void OpenLoadFrame() {
+    OpenSetupMenu();
+    Click("cmdLoadSetup");
+  }
+  void OpenSaveFrame() {
+    OpenSetupMenu();
+    Click("cmdSaveSetup");
+  }
+  // The menu is closed and the window as it is without a menu.
+  void ExpectMenuClosed() {
+    EXPECT_FALSE(Shown("fraSetup"));
+    EXPECT_FALSE(Shown("fraSaveSetup"));
+    EXPECT_TRUE(Get("fraMenu")->isEnabled());
+    EXPECT_TRUE(Shown("fraCopyright"));
+    EXPECT_TRUE(Shown("lblWarningReFilesInUse(0)"));
+    EXPECT_TRUE(Shown("chkSaveSetupOnQuit"));
+    EXPECT_TRUE(Shown("chkSuppressDetailedReports"));
+  }
+  std::string SetupFileBox() const { return PathOf(Get<QLineEdit>("txbSetupFile")); }
+
+  testing_support::MainWindowHarness harness;
+  gui::MainWindow& window = harness.window();
+  gui::SetupFiles& setupFiles = testing_support::PartOf<gui::SetupFiles>(window);
+  testing_support::TestTree tree;
+  QTimer notices;
+  int noticesShown = 0;
+};
+
+TEST_F(SetupMenus, SetupOpensTheSetupFrameAndNotNowClosesIt) {
+  harness.Load();
+  OpenSetupMenu();
+  EXPECT_TRUE(Shown("fraSetup"));
+  EXPECT_FALSE(Get("fraMenu")->isEnabled());
+  for (const char* hidden :
+       {"fraCopyright", "lblWarningReFilesInUse(0)", "chkSaveSetupOnQuit", "txbSetupFile"})
+    EXPECT_FALSE(Shown(hidden)) << hidden;
+  EXPECT_EQ(window.focusWidget(), Get("cmdSaveSetup"));
+  std::vector<std::string> captions;
+  for (const char* button :
+       {"cmdLoadSetup", "cmdSaveSetup", "cmdClearSetup", "cmdRestoreSetup", "cmdKeepSetup"})
+    captions.push_back(Caption(button));
+  EXPECT_EQ(captions, (std::vector<std::string>{"Load setup", "Save setup", "Clear setup",
+                                                "Restore setup", "Not now"}));
+  const QGroupBox* frame = Get<QGroupBox>("fraSetup");
+  using namespace gui::design;
+  EXPECT_EQ(frame->pos(), QPoint(platform::TwipsToPixels(kMenuLeft + kMenuButtonWidth + 100),
+                                 platform::TwipsToPixels(kReportTop + 120)));
+
+  Click("cmdKeepSetup");
+  ExpectMenuClosed();
+  EXPECT_TRUE(harness.prompts.Asked().empty());
+}
+
+TEST_F(SetupMenus, TheSaveFrameHasItsCaptionsAndPlaceInEachVariant) {
+  harness.Load();
+  using namespace gui::design;
+  const struct {
+    bool load;
+    std::vector<std::string> captions;
+    int top;
+  } variants[] = {
+      {false,
+       {"Save setup for next run", "Save setup in setup file", "Save setup in both ways",
+        "Not now"},
+       kReportTop + 120},
+      {true,
+       {"Load setup from last run", "Load setup from setup file", "Not now"},
+       kSetupTop + 120},
+  };
+  for (const auto& variant : variants) {
+    SCOPED_TRACE(variant.load ? "load" : "save");
+    variant.load ? OpenLoadFrame() : OpenSaveFrame();
+    EXPECT_FALSE(Shown("fraSetup"));
+    EXPECT_TRUE(Shown("fraSaveSetup"));
+    EXPECT_FALSE(Get("fraMenu")->isEnabled());
+    std::vector<std::string> captions;
+    for (const char* button : kSaveFrameButtons)
+      if (Shown(button)) captions.push_back(Caption(button));
+    EXPECT_EQ(captions, variant.captions);
+    EXPECT_EQ(Get("fraSaveSetup")->y(), platform::TwipsToPixels(variant.top));
+    EXPECT_EQ(window.focusWidget(), Get("cmdSaveSetupForNextRun"));
+    Click(variant.load ? "cmdSaveSetupInBothWays" : "cmdDontSaveSetup");  // "Not now"
+    ExpectMenuClosed();
+  }
+}
+
+// The save variant's "Not now" comes back only through the load variant's.
+TEST_F(SetupMenus, AfterLoadSetupTheSaveVariantsNotNowStaysHidden) {
+  harness.Load();
+  OpenLoadFrame();
+  harness.prompts.OpenFileName("");  // cancelled: the menu closes
+  Click("cmdSaveSetupAsOperationFile");
+  ExpectMenuClosed();
+  window.findChild<gui::ButtonRelease*>()->StopIgnoring();  // a second later
+
+  OpenSaveFrame();
+  EXPECT_FALSE(Shown("cmdDontSaveSetup"));
+  harness.prompts.SaveFileName("");
+  Click("cmdSaveSetupAsOperationFile");
+
+  OpenLoadFrame();
+  Click("cmdSaveSetupInBothWays");  // the load variant's "Not now"
+  OpenSaveFrame();
+  EXPECT_TRUE(Shown("cmdDontSaveSetup"));
+}
+
+TEST_F(SetupMenus, ClearSetupThenRestoreSetupBringsTheWholeSetupBack) {
+  harness.Load();
+  Show(Chosen());
+  OpenSetupMenu();
+  Click("cmdClearSetup");
+  EXPECT_EQ(window.ReadSetup(), ::Setup{});
+  ExpectMenuClosed();
+  EXPECT_TRUE(Shown("lblIntro"));
+  EXPECT_EQ(window.focusWidget(), Get("cmdSpecifyDirectory(0)"));
+
+  OpenSetupMenu();
+  Click("cmdRestoreSetup");
+  EXPECT_EQ(window.ReadSetup(), Chosen());
+  ExpectMenuClosed();
+  EXPECT_EQ(ProgramText(Get<QLabel>("lblNumSubfolders")->text()),
+            "There are 2 subfolders, 2 selected");
+  EXPECT_TRUE(Shown("cboIncludedFolders"));
+  EXPECT_TRUE(harness.prompts.Asked().empty());
+}
+
+TEST_F(SetupMenus, RestoreSetupRightAfterStartUpBringsBackTheLastRunSetup) {
+  WriteLastRun(Chosen());
+  harness.Load();
+  Show(::Setup{});
+  OpenSetupMenu();
+  Click("cmdRestoreSetup");
+  EXPECT_EQ(window.ReadSetup(), Chosen());
+}
+
+TEST_F(SetupMenus, LoadSetupFromLastRunKeepsTheFrameOpenUntilNotNow) {
+  WriteLastRun(Chosen());
+  harness.Load();
+  Show(::Setup{});
+  harness.Tick(11);  // no longer just stored
+  ASSERT_FALSE(setupFiles.SetupJustStored());
+  OpenLoadFrame();
+  Click("cmdSaveSetupForNextRun");
+
+  EXPECT_EQ(window.ReadSetup(), Chosen());
+  EXPECT_EQ(setupFiles.Snapshot(), Chosen());
+  EXPECT_TRUE(setupFiles.SetupJustStored());
+  EXPECT_TRUE(Shown("fraSaveSetup"));
+  EXPECT_FALSE(Get("fraMenu")->isEnabled());
+  EXPECT_FALSE(Shown("fraCopyright"));
+  EXPECT_FALSE(Shown("chkSaveSetupOnQuit"));  // under the frame
+  Click("cmdSaveSetupInBothWays");            // "Not now"
+  ExpectMenuClosed();
+  EXPECT_TRUE(harness.prompts.Asked().empty());
+}
+
+TEST_F(SetupMenus, SaveSetupForNextRunWritesTheLastRunFileWithItsNotice) {
+  harness.Load();
+  Show(Chosen());
+  harness.Tick(11);
+  OpenSaveFrame();
+  Click("cmdSaveSetupForNextRun");
+  EXPECT_EQ(Read(LastRunFile()), Chosen());
+  EXPECT_EQ(noticesShown, 1);
+  EXPECT_TRUE(setupFiles.SetupJustStored());
+  ExpectMenuClosed();
+
+  harness.faulty.Fail(platform::FsOperation::WriteTextFile, ENOSPC);
+  harness.prompts.Ok();
+  OpenSaveFrame();
+  Click("cmdSaveSetupForNextRun");
+  EXPECT_EQ(harness.prompts.Last().text, harness.Text(msg::kSetupForNextRunNotSaved));
+  EXPECT_EQ(harness.prompts.Last().title, harness.Text(msg::kError));
+  EXPECT_EQ(harness.prompts.Last().icon, Icon::Exclamation);
+  EXPECT_EQ(noticesShown, 1);
+  ExpectMenuClosed();
+}
+
+TEST_F(SetupMenus, TheSaveDialogHasItsTitleAndFilterAndTheExtensionIsChecked) {
+  harness.Load();
+  Show(Chosen());
+  const struct {
+    const char* name;
+    bool accepted;
+  } cases[] = {
+      {"backup.QMB", true}, {"backup.qmb", true}, {"backup.txt", false},
+      {"backup", false},    {"qmb", false},       {"backup.qmb.txt", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = tree.Path(c.name);
+    harness.prompts.Clear();
+    harness.prompts.SaveFileName(path);
+    if (!c.accepted) harness.prompts.Ok();
+    OpenSaveFrame();
+    Click("cmdSaveSetupAsOperationFile");
+
+    const testing_support::AskedPrompt& dialog = harness.prompts.Asked().at(0);
+    EXPECT_EQ(dialog.kind, PromptKind::SaveFile);
+    EXPECT_EQ(dialog.title, harness.Text(msg::kSaveSetupTitle));
+    EXPECT_EQ(dialog.filter, harness.Text(msg::kSetupFilesFilterName) + " (*.qmb) | *.qmb");
+    EXPECT_EQ(dialog.defaultText, "");
+    EXPECT_EQ(std::filesystem::exists(path), c.accepted);
+    if (c.accepted) {
+      EXPECT_EQ(Read(path), Chosen());
+      EXPECT_EQ(SetupFileBox(), path);
+      EXPECT_TRUE(Shown("txbSetupFile"));
+    } else {
+      EXPECT_EQ(harness.prompts.Last().text, "Setup files must have extension 'qmb'.");
+      EXPECT_EQ(harness.prompts.Last().title, "Save setup in setup file");
+      EXPECT_EQ(harness.prompts.Last().icon, Icon::Information);
+    }
+    ExpectMenuClosed();
+    std::filesystem::remove(path);
+  }
+}
+
+TEST_F(SetupMenus, AnExistingSetupFileIsReplacedOnlyOnYes) {
+  harness.Load();
+  Show(Chosen());
+  const std::string path = tree.File("old.qmb", "old content");
+  harness.prompts.SaveFileName(path).No();
+  OpenSaveFrame();
+  Click("cmdSaveSetupAsOperationFile");
+  EXPECT_EQ(harness.prompts.Last().text,
+            harness.Text(msg::kAskReplaceSetupFile) + " " + path + "?");
+  EXPECT_EQ(harness.prompts.Last().title, harness.Text(msg::kSetupFileExists));
+  EXPECT_EQ(harness.prompts.Last().buttons, platform::Buttons::YesNo);
+  EXPECT_EQ(tree.Read("old.qmb"), "old content");
+  EXPECT_EQ(SetupFileBox(), "");
+  ExpectMenuClosed();
+
+  harness.prompts.SaveFileName(path).Yes();
+  OpenSaveFrame();
+  Click("cmdSaveSetupAsOperationFile");
+  EXPECT_EQ(Read(path), Chosen());
+}
+
+TEST_F(SetupMenus, ASetupFileThatCannotBeWrittenIsSaidAndForgotten) {
+  harness.Load();
+  const std::string path = tree.Path("NoSuchFolder/backup.qmb");
+  harness.prompts.SaveFileName(path).Ok();
+  OpenSaveFrame();
+  Click("cmdSaveSetupAsOperationFile");
+  EXPECT_EQ(harness.prompts.Last().text, harness.Text(msg::kSetupNotSavedIn) + " " + path + ".");
+  EXPECT_EQ(harness.prompts.Last().title, harness.Text(msg::kError));
+  EXPECT_EQ(harness.prompts.Last().icon, Icon::Exclamation);
+  EXPECT_EQ(SetupFileBox(), "");
+  EXPECT_FALSE(Shown("txbSetupFile"));
+  ExpectMenuClosed();
+}
+
+TEST_F(SetupMenus, SaveInBothWaysWritesBothFilesOrWhenTheFirstFailsNeither) {
+  harness.Load();
+  Show(Chosen());
+  const std::string path = tree.Path("both.qmb");
+  harness.prompts.SaveFileName(path);
+  OpenSaveFrame();
+  Click("cmdSaveSetupInBothWays");
+  EXPECT_EQ(Read(LastRunFile()), Chosen());
+  EXPECT_EQ(Read(path), Chosen());
+  EXPECT_EQ(noticesShown, 1);  // only the setup file's
+  EXPECT_EQ(SetupFileBox(), path);
+  ExpectMenuClosed();
+
+  harness.faulty.Fail(platform::FsOperation::WriteTextFile, ENOSPC);
+  harness.prompts.Clear();
+  harness.prompts.Ok();  // message 116, and no dialog after it
+  OpenSaveFrame();
+  Click("cmdSaveSetupInBothWays");
+  EXPECT_EQ(harness.prompts.Texts(),
+            std::vector<std::string>{harness.Text(msg::kSetupForNextRunNotSaved)});
+  ExpectMenuClosed();
+}
+
+TEST_F(SetupMenus, LoadSetupFromSetupFileShowsItsNameAndIgnoresTheDialogsLastRelease) {
+  harness.Load();
+  const std::string path = tree.Path("chosen.qmb");
+  Write(path, Chosen());
+  harness.prompts.OpenFileName(path);
+  OpenLoadFrame();
+  Click("cmdSaveSetupAsOperationFile");
+
+  const testing_support::AskedPrompt& dialog = harness.prompts.Asked().at(0);
+  EXPECT_EQ(dialog.kind, PromptKind::OpenFile);
+  EXPECT_EQ(dialog.title, harness.Text(msg::kLoadSetupTitle));
+  EXPECT_EQ(dialog.filter, harness.Text(msg::kSetupFilesFilterName) + " (*.qmb) | *.qmb");
+  EXPECT_EQ(dialog.defaultText, "");
+  EXPECT_EQ(window.ReadSetup(), Chosen());
+  EXPECT_EQ(SetupFileBox(), path);
+  EXPECT_TRUE(Shown("txbSetupFile"));
+  ExpectMenuClosed();
+
+  // The end of the double-click that picked the file presses nothing.
+  auto* releases = window.findChild<gui::ButtonRelease*>();
+  ASSERT_TRUE(releases->Ignoring());
+  EXPECT_EQ(releases->findChild<QTimer*>("ignoreReleasesTimer")->interval(), 1000);
+  OpenSetupMenu();
+  EXPECT_FALSE(Shown("fraSetup"));
+  releases->StopIgnoring();  // as the timer does
+  OpenSetupMenu();
+  EXPECT_TRUE(Shown("fraSetup"));
+}
+
+TEST_F(SetupMenus, ASetupFileThatCannotBeReadWhollyIsSaid) {
+  harness.Load();
+  const std::string shortFile =
+      tree.File("short.qmb", tree.Path("Src/") + "\r\n" + tree.Path("Dst/") + "\r\n 1 \r\n");
+  const std::string huge = tree.SparseFile("huge.qmb", 17 * 1024 * 1024);
+  const struct {
+    std::string path;
+    std::string message;
+    bool named;  // the setup-file box names the file afterwards
+  } cases[] = {
+      {shortFile,
+       harness.Text(msg::kSetupFileEndedEarly) + "\r\n" + shortFile + "\r\n\r\n" +
+           harness.Text(msg::kSettingsReadApplied),
+       true},
+      {huge, harness.Text(msg::kSetupFileNotRead) + "\r\n" + huge, false},
+      {tree.Path("none.qmb"), harness.Text(msg::kSetupFileNotRead) + "\r\n" + tree.Path("none.qmb"),
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    harness.prompts.Clear();
+    harness.prompts.OpenFileName(c.path).Ok();
+    OpenLoadFrame();
+    Click("cmdSaveSetupAsOperationFile");
+    EXPECT_EQ(harness.prompts.Last().text, c.message);
+    EXPECT_EQ(harness.prompts.Last().title, harness.Text(msg::kError));
+    EXPECT_EQ(harness.prompts.Last().icon, Icon::Exclamation);
+    EXPECT_EQ(SetupFileBox(), c.named ? c.path : "");
+    ExpectMenuClosed();
+    window.findChild<gui::ButtonRelease*>()->StopIgnoring();
+  }
+}
+
+TEST_F(SetupMenus, AFileWhoseFoldersBothVanishedLeavesTheSetupFileBoxEmptyAndHidden) {
+  harness.Load();
+  ::Setup gone = Chosen();
+  gone.sourceFolder = tree.Path("OldSrc/");
+  gone.targetFolder = tree.Path("OldDst/");
+  const std::string path = tree.Path("gone.qmb");
+  Write(path, gone);
+  harness.prompts.OpenFileName(path).Ok().Yes();  // the source's message, the target's question
+  OpenLoadFrame();
+  Click("cmdSaveSetupAsOperationFile");
+  EXPECT_EQ(harness.prompts.Asked()[1].text,
+            "Source folder " + gone.sourceFolder + " does not exist.");
+  EXPECT_EQ(window.ReadSetup().sourceFolder, "");
+  EXPECT_EQ(window.ReadSetup().targetFolder, "");
+  EXPECT_EQ(SetupFileBox(), "");
+  EXPECT_FALSE(Shown("txbSetupFile"));
+  ExpectMenuClosed();
+}
+
+// A setup file is input from anyone: a target that holds the source is refused
+// as the folder dialog refuses it, with the dialog's message from the menus.
+TEST_F(SetupMenus, ALoadedTargetAboveTheSourceIsClearedWithTheFolderDialogsMessage) {
+  harness.Load();
+  ::Setup above = Chosen();
+  above.targetFolder = tree.Path() + "/";
+  const std::string path = tree.Path("above.qmb");
+  Write(path, above);
+  harness.prompts.OpenFileName(path).Ok();
+  OpenLoadFrame();
+  Click("cmdSaveSetupAsOperationFile");
+
+  ASSERT_EQ(harness.prompts.Asked().size(), 2u);
+  EXPECT_EQ(harness.prompts.Last().text,
+            above.targetFolder + "\r\n\r\n" + harness.Text(msg::kTargetHoldsSource));
+  EXPECT_EQ(harness.prompts.Last().title, "Target disk or folder");
+  EXPECT_EQ(harness.prompts.Last().icon, Icon::Exclamation);
+  ::Setup expected = above;
+  expected.targetFolder = "";
+  EXPECT_EQ(window.ReadSetup(), expected);
+  EXPECT_EQ(SetupFileBox(), path);  // the source is the file's
+}
+
+}  // namespace

@@ -1,0 +1,359 @@
+// Unattended runs as a command line starts them: the back-up of new and
+// modified files with the last-run setup, asking nothing, and the shutdown after
+// it when the command line holds the word, with its notice, its power-off after
+// 30 seconds and its cancel. The command runner only records: nothing is ever
+// powered off.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "common/Messages.h"
+#include "gui/main/OperationRunner.h"
+#include "gui/report/ReportWindow.h"
+#include "gui/widgets/FormRoutines.h"
+#include "gui/widgets/PopUpNotice.h"
+#include "platform/SystemShutdown.h"
+#include "platform/qt/Twips.h"
+#include "platform/qt/WidgetText.h"
+#include "setup/SetupFile.h"
+#include "tests/support/TestTree.h"
+#include "tests/support/qt/MainWindowHarness.h"
+
+namespace {
+
+using testing_support::Find;
+using testing_support::PartOf;
+using testing_support::ReleaseMouseOver;
+using Commands = std::vector<std::vector<std::string>>;
+
+const std::vector<std::string> kAnnounce{"/usr/bin/wall", platform::kShutdownComment};
+const std::vector<std::string> kPowerOff{"/sbin/shutdown", "-P", "now"};
+const std::vector<std::string> kCancel{"/sbin/shutdown", "-c"};
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+gui::PopUpNotice* ShownNotice(const QWidget& window) {
+  for (gui::PopUpNotice* notice : window.findChildren<gui::PopUpNotice*>())
+    if (notice->isVisible()) return notice;
+  return nullptr;
+}
+
+// Acts on the first pop-up notice of the window shown from now on, inside the
+// notice's own event loop; one never shown fails the test instead of hanging it.
+void OnNotice(QWidget& window, std::function<void(gui::PopUpNotice&)> action) {
+  auto* poll = new QTimer(&window);
+  auto waited = std::make_shared<QElapsedTimer>();
+  waited->start();
+  QObject::connect(poll, &QTimer::timeout, &window, [&window, poll, waited, action] {
+    gui::PopUpNotice* notice = ShownNotice(window);
+    if (notice == nullptr && waited->elapsed() < 20000) return;
+    poll->stop();
+    poll->deleteLater();
+    if (notice == nullptr) {
+      ADD_FAILURE() << "no notice was shown";
+      return;
+    }
+    action(*notice);
+  });
+  poll->start(5);
+}
+
+// What the program's entry does with its arguments once the window is loaded,
+// without the wait for the event loop.
+void RunFromCommandLine(gui::MainWindow& window, std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "quillmere");
+  std::vector<const char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+  const std::string line = app::CommandLineText(static_cast<int>(argv.size()), argv.data());
+  if (app::AsksForUnattendedRun(line)) window.RunUnattended(app::AsksForShutdown(line));
+}
+
+class UnattendedRun : public testing::Test {
+ protected:
+  UnattendedRun() {
+    tree.File("src/a.txt", "alpha");
+    tree.File("src/sub/b.txt", "bravo");
+    tree.Folder("tgt");
+    tree.File("other/c.txt", "charlie");
+    tree.Folder("othertgt");
+  }
+
+  ::Setup LastRun() const {
+    ::Setup setup;
+    setup.sourceFolder = tree.Path("src/");
+    setup.targetFolder = tree.Path("tgt/");
+    setup.includedFolders = {"sub"};
+    return setup;
+  }
+  void WriteSetup(const std::string& path, const ::Setup& setup) {
+    platform::FsError error;
+    ASSERT_TRUE(setup::WriteSetupFile(harness.fs, path, setup, error)) << error.description;
+  }
+  void WriteLastRun(const ::Setup& setup) {
+    platform::FsError error;
+    harness.fs.CreateFolder(harness.configHome() + "/Quillmere", error);
+    WriteSetup(harness.configHome() + "/Quillmere/qmb.usr", setup);
+  }
+
+  void RunFromCommandLine(const std::vector<std::string>& arguments) {
+    ::RunFromCommandLine(window, arguments);
+  }
+
+  void OnNotice(std::function<void(gui::PopUpNotice&)> action) {
+    ::OnNotice(window, std::move(action));
+  }
+  void ClickNotice() {
+    OnNotice([](gui::PopUpNotice& notice) {
+      ReleaseMouseOver(notice.findChild<QLabel*>("lblMessage"));
+    });
+  }
+  QTimer* PowerOffTimer() { return Find<QTimer>(window, "powerOffTimer"); }
+
+  bool ReportShown() const {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (qobject_cast<gui::ReportWindow*>(widget) != nullptr && widget->isVisible()) return true;
+    return false;
+  }
+  std::string Report() { return PartOf<gui::OperationRunner>(window).ReportScreen().ReportText(); }
+  int SaveSetupOnQuit() { return gui::CheckValue(Find<QCheckBox>(window, "chkSaveSetupOnQuit")); }
+  std::string ProgramName() const { return harness.Text(msg::kProgramName); }
+
+  testing_support::TestTree tree;
+  testing_support::MainWindowHarness harness;
+  gui::MainWindow& window = harness.window();
+};
+
+TEST_F(UnattendedRun, TheCommandLineDecidesOnTheBackUpAndTheShutdownAfterIt) {
+  const std::string setupFile = tree.Path("other.qmb");
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    bool backsUp;
+    bool shutsDown;
+  } cases[] = {
+      // First, while no report has been shown yet.
+      {"nothing", {}, false, false},
+      {"one character", {"x"}, true, false},
+      {"the name of a setup file", {setupFile}, true, false},
+      {"the word in mixed case", {"ShutDown"}, true, true},
+      {"the word after others", {"--now", "/SHUTDOWN"}, true, true},
+  };
+  ::Setup other;
+  other.sourceFolder = tree.Path("other/");
+  other.targetFolder = tree.Path("othertgt/");
+  WriteSetup(setupFile, other);
+  WriteLastRun(LastRun());
+  harness.Load();
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(tree.Path("tgt"));
+    tree.Folder("tgt");
+    gui::SetCheckValue(Find<QCheckBox>(window, "chkSaveSetupOnQuit"), 0);
+    harness.commands.commands.clear();
+    harness.prompts.Clear();
+    if (c.shutsDown) {
+      ClickNotice();
+      harness.prompts.Ok();  // "Shutdown cancelled"
+    }
+    RunFromCommandLine(c.arguments);
+
+    if (c.backsUp) {
+      EXPECT_EQ(tree.Read("tgt/a.txt"), "alpha");
+      EXPECT_EQ(tree.Read("tgt/sub/b.txt"), "bravo");
+    } else {
+      EXPECT_TRUE(std::filesystem::is_empty(tree.Path("tgt")));
+    }
+    EXPECT_EQ(ReportShown(), c.backsUp);
+    if (c.backsUp) {
+      EXPECT_TRUE(Contains(Report(), "Number of files copied: 2\r\n")) << Report();
+    }
+    EXPECT_EQ(SaveSetupOnQuit(), c.backsUp ? 1 : 0);
+    EXPECT_FALSE(PartOf<gui::OperationRunner>(window).Run().blnScheduledTask);
+    // The named file is neither opened nor used.
+    EXPECT_TRUE(std::filesystem::is_empty(tree.Path("othertgt")));
+    EXPECT_TRUE(Find<QLineEdit>(window, "txbSetupFile")->text().isEmpty());
+
+    if (c.shutsDown) {
+      EXPECT_EQ(harness.commands.commands, (Commands{kAnnounce, kCancel}));
+      EXPECT_FALSE(PowerOffTimer()->isActive());
+      ASSERT_EQ(harness.prompts.Asked().size(), 1u);
+      EXPECT_EQ(harness.prompts.Asked()[0].text, "Shutdown cancelled");
+      EXPECT_EQ(harness.prompts.Asked()[0].title, ProgramName());
+      EXPECT_EQ(harness.prompts.Asked()[0].icon, platform::Icon::None);
+    } else {
+      EXPECT_TRUE(harness.commands.commands.empty());
+      EXPECT_TRUE(harness.prompts.Asked().empty());  // no confirmation either
+    }
+    // The program stays open.
+    EXPECT_TRUE(window.isVisible());
+  }
+}
+
+TEST_F(UnattendedRun, TheShutdownIsAnnouncedPoweredOffAfter30SecondsAndCancelledAfterTheNotice) {
+  WriteLastRun(LastRun());
+  harness.Load();
+  Commands atNotice, afterPowerOff;
+  std::string text;
+  int noticeTime = 0, powerOffTime = 0;
+  QRect geometry;
+  OnNotice([&](gui::PopUpNotice& notice) {
+    atNotice = harness.commands.commands;
+    text = ProgramText(notice.findChild<QLabel*>("lblMessage")->text());
+    noticeTime = notice.findChild<QTimer*>("Timer1")->interval();
+    geometry = notice.geometry();
+    QTimer* powerOff = PowerOffTimer();
+    powerOffTime = powerOff->isActive() ? powerOff->interval() : 0;
+    // Thirty seconds pass; the power-off is asked for, the computer stays on
+    // (the system refused, say), and the notice's own time ends.
+    QObject::connect(powerOff, &QTimer::timeout, &notice, [&] {
+      afterPowerOff = harness.commands.commands;
+      notice.Timer1_Timer();
+    });
+    powerOff->start(0);
+  });
+  harness.prompts.Ok();
+  RunFromCommandLine({"shutdown"});
+
+  EXPECT_EQ(atNotice, (Commands{kAnnounce}));
+  EXPECT_EQ(powerOffTime, 30000);
+  EXPECT_EQ(afterPowerOff, (Commands{kAnnounce, kPowerOff}));
+  EXPECT_EQ(harness.commands.commands, (Commands{kAnnounce, kPowerOff, kCancel}));
+  EXPECT_EQ(
+      text,
+      "\nThis computer will shut down in about 30 seconds.\nClick here to cancel the shutdown.");
+  EXPECT_EQ(noticeTime, 60000);
+  // 6000 by 1000 twips, centred across the window, 300 twips above its bottom.
+  using platform::PixelsToTwips;
+  using platform::TwipsToPixels;
+  const QPoint corner = window.frameGeometry().topLeft();
+  const int width = PixelsToTwips(window.width()), height = PixelsToTwips(window.height());
+  EXPECT_EQ(geometry, QRect(TwipsToPixels(PixelsToTwips(corner.x()) + (width - 6000) / 2),
+                            TwipsToPixels(PixelsToTwips(corner.y()) + height - 1300),
+                            TwipsToPixels(6000), TwipsToPixels(1000)));
+  ASSERT_EQ(harness.prompts.Asked().size(), 1u);
+  EXPECT_EQ(harness.prompts.Asked()[0].text, "Shutdown cancelled");
+}
+
+TEST_F(UnattendedRun, ABackUpThatFailsFindsNothingOrIsCancelledStillLeadsToTheShutdown) {
+  struct Case {
+    const char* name;
+    bool lastRunSetup;
+    bool upToDate;
+    bool cancel;
+    std::vector<std::string> messages;  // before "Shutdown cancelled"
+  } cases[] = {
+      {"no last-run setup",
+       false,
+       false,
+       false,
+       {"The source disk or folder must first be specified."}},
+      {"nothing new or modified", true, true, false, {}},
+      {"cancelled during the back-up", true, false, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::MainWindowHarness fresh;
+    gui::MainWindow& main = fresh.window();
+    if (c.lastRunSetup) {
+      platform::FsError error;
+      fresh.fs.CreateFolder(fresh.configHome() + "/Quillmere", error);
+      ASSERT_TRUE(setup::WriteSetupFile(fresh.fs, fresh.configHome() + "/Quillmere/qmb.usr",
+                                        LastRun(), error));
+    }
+    if (c.upToDate) {
+      // Copies as old as the files: nothing to copy.
+      const timespec time = testing_support::UtcTime(2024, 5, 1, 12, 0, 0);
+      for (const char* file : {"a.txt", "sub/b.txt"}) {
+        tree.SetModified(std::string("src/") + file, time);
+        tree.File(std::string("tgt/") + file, tree.Read(std::string("src/") + file), time);
+      }
+    }
+    fresh.Load();
+    if (c.cancel) {
+      gui::OperationRunner& runner = PartOf<gui::OperationRunner>(main);
+      gui::ReportWindow& report = runner.ReportScreen();
+      fresh.events.When([&] { return runner.Run().stats.lngTotalNumFilesCopied > 0; },
+                        [&] { Find<QPushButton>(report, "cmdPauseContinue")->click(); });
+      fresh.events.When([&] { return report.blnPaused; },
+                        [&] { Find<QPushButton>(report, "cmdCancelClose")->click(); });
+    }
+    for (std::size_t i = 0; i < c.messages.size(); ++i) fresh.prompts.Ok();
+    fresh.prompts.Ok();  // "Shutdown cancelled"
+    ::OnNotice(main, [](gui::PopUpNotice& notice) { notice.Timer1_Timer(); });
+
+    ::RunFromCommandLine(main, {"shutdown"});
+
+    std::vector<std::string> asked;
+    for (const auto& prompt : fresh.prompts.Asked()) asked.push_back(prompt.text);
+    std::vector<std::string> expected = c.messages;
+    expected.push_back("Shutdown cancelled");
+    EXPECT_EQ(asked, expected);
+    EXPECT_EQ(fresh.commands.commands, (Commands{kAnnounce, kCancel}));
+    if (c.upToDate) {
+      const std::string report = PartOf<gui::OperationRunner>(main).ReportScreen().ReportText();
+      EXPECT_TRUE(Contains(report, "Number of files copied: 0\r\n")) << report;
+    }
+    std::filesystem::remove_all(tree.Path("tgt"));
+    tree.Folder("tgt");
+  }
+}
+
+TEST_F(UnattendedRun, QuitDuringTheBackUpEndsTheProgramWithoutTheShutdown) {
+  WriteLastRun(LastRun());
+  harness.Load();
+  gui::OperationRunner& runner = PartOf<gui::OperationRunner>(window);
+  harness.events.When([&] { return runner.Run().stats.lngTotalNumFilesCopied > 0; },
+                      [&] { ReleaseMouseOver(Find<QPushButton>(window, "cmdQuit")); });
+  RunFromCommandLine({"shutdown"});
+  EXPECT_TRUE(harness.events.AllStepsDone());
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_TRUE(harness.commands.commands.empty());
+  EXPECT_TRUE(harness.prompts.Asked().empty());
+}
+
+TEST_F(UnattendedRun, StartsFromTheEventLoopAfterTheLoadEvent) {
+  WriteLastRun(LastRun());
+  harness.Load();
+  window.StartUnattendedRun(false);
+  EXPECT_FALSE(std::filesystem::exists(tree.Path("tgt/a.txt")));  // the event loop starts it
+  QElapsedTimer waited;
+  waited.start();
+  while (!std::filesystem::exists(tree.Path("tgt/a.txt")) && waited.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_EQ(tree.Read("tgt/a.txt"), "alpha");
+}
+
+// The run ticked "On quit save setup for next run": once the last-run setup is
+// no longer just stored, Quit writes it, the tick included.
+TEST_F(UnattendedRun, QuitAfterwardsSavesTheSetupForTheNextRun) {
+  WriteLastRun(LastRun());
+  harness.Load();
+  RunFromCommandLine({"x"});
+  harness.Tick(11);
+  OnNotice([](gui::PopUpNotice& notice) { notice.Timer1_Timer(); });  // "Setup saved"
+  ReleaseMouseOver(Find<QPushButton>(window, "cmdQuit"));
+  EXPECT_FALSE(window.isVisible());
+  ::Setup saved;
+  ASSERT_EQ(setup::ReadSetupFile(harness.fs, harness.configHome() + "/Quillmere/qmb.usr", saved),
+            0);
+  ::Setup expected = LastRun();
+  expected.saveSetupOnQuit = 1;
+  EXPECT_EQ(saved, expected);
+}
+
+}  // namespace
