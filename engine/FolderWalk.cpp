@@ -49,6 +49,7 @@ FolderWalk::FolderWalk(OperationContext& ctx)
       freeSpace_(ctx.fs, ctx.clock, ctx.setup.targetFolder),
       progress_(ctx, wording_, freeSpace_),
       skip_(FoldSkipFragments(ctx.run.strExcludedFilepaths, ctx.setup.sourceFolder)),
+      included_(ctx.setup),
       todayJdn_(engine::dates::TodayJDN(ctx.clock)),
       secondsWest_(ctx.clock.TimeZoneSecondsWest()),
       runStart_(platform::CurrentFileTime()) {
@@ -265,7 +266,7 @@ void FolderWalk::PauseAfterFirstCopy(const FolderState& folder) {
 void FolderWalk::VisitSubfolders(FolderState& folder, const platform::FolderListing& listing) {
   for (const platform::FolderEntry& subfolder : listing.folders) {
     const std::string path = folder.strFolder + subfolder.name + common::kPathSeparator;
-    if (!FolderIsIncluded(path, ctx_.setup)) continue;
+    if (!included_.Includes(path)) continue;
     const bool isTarget = targetKnown_ && subfolder.inode != 0 &&
                           subfolder.device == targetDevice_ && subfolder.inode == targetInode_;
     if (!isTarget && !PathIsExcluded(path, skip_)) {

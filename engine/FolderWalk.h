@@ -132,6 +132,7 @@ class FolderWalk {
   TargetFreeSpace freeSpace_;
   CopyProgress progress_;
   SkipFragments skip_;
+  IncludedFolders included_;
   long todayJdn_ = 0;
   long secondsWest_ = 0;
   std::string targetDrive_;
