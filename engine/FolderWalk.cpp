@@ -16,11 +16,6 @@ namespace {
 
 using common::kCrLf;
 
-std::string Shortened(const std::string& path) {
-  bool shortened = false;
-  return text::ShortenPath(Visible(path), intMaxDisplayedPathLength, shortened);
-}
-
 std::string WithSeparator(std::string path) {
   if (!path.empty() && path.back() != common::kPathSeparator) path += common::kPathSeparator;
   return path;
@@ -46,15 +41,16 @@ class WalkPathEntry {
 FolderWalk::FolderWalk(OperationContext& ctx)
     : ctx_(ctx),
       wording_(ctx),
+      targetDrive_(WalksFiles(ctx.run.intOperation)
+                       ? folders::DriveOfPath(ctx.fs, ctx.setup.targetFolder)
+                       : std::string()),
       freeSpace_(ctx.fs, ctx.clock, ctx.setup.targetFolder),
-      progress_(ctx, wording_, freeSpace_),
+      progress_(ctx, wording_, freeSpace_, targetDrive_),
       skip_(FoldSkipFragments(ctx.run.strExcludedFilepaths, ctx.setup.sourceFolder)),
+      included_(ctx.setup),
       todayJdn_(engine::dates::TodayJDN(ctx.clock)),
       secondsWest_(ctx.clock.TimeZoneSecondsWest()),
       runStart_(platform::CurrentFileTime()) {
-  if (WalksFiles(ctx.run.intOperation)) {
-    targetDrive_ = folders::DriveOfPath(ctx.fs, ctx.setup.targetFolder);
-  }
   platform::FileStatus target;
   platform::FsError error;
   if (!ctx.setup.targetFolder.empty() && ctx.fs.Stat(ctx.setup.targetFolder, target, error) &&
@@ -109,7 +105,7 @@ void FolderWalk::WalkFolder(FolderState& folder) {
   if (run.blnStop) return;
   if (run.intOperation == Operation::CheckForFile && run.blnFileExists) return;
   const std::string& sourceRoot = ctx_.setup.sourceFolder;
-  ShowFolderPair(folder);
+  progress_.FolderStarting(folder.strFolder, folder.targetFolder);
 
   platform::FolderListing listing;
   platform::FsError error;
@@ -154,17 +150,6 @@ void FolderWalk::WalkFolder(FolderState& folder) {
   if (folder.strFolder != sourceRoot && ctx_.setup.includeSubfolders != 1) return;
   if (Yield()) return;
   VisitSubfolders(folder, listing);
-}
-
-void FolderWalk::ShowFolderPair(const FolderState& folder) {
-  ReportSink& report = ctx_.report;
-  report.SetLabelText(ReportLabel::lblSourceDirpath,
-                      "Source folder: " + Shortened(folder.strFolder));
-  report.SetLabelText(ReportLabel::lblTargetDirpath,
-                      "Target folder:  " + Shortened(folder.targetFolder));
-  report.SetLabelText(ReportLabel::lblFileHeading, "");
-  report.SetLabelText(ReportLabel::lblFileName, "");
-  progress_.FolderShown();
 }
 
 // False when the search pass of check-for-file has found its file.
@@ -215,7 +200,7 @@ void FolderWalk::WriteFolderLine(FolderState& folder) {
 
 // False when the per-file step ended the whole folder call.
 bool FolderWalk::MainPass(FolderState& folder, const platform::FolderListing& listing) {
-  progress_.MainPassStarting(targetDrive_);
+  progress_.MainPassStarting();
   folder.files = &listing.files;
   for (const platform::FileEntry& file : listing.files) {
     sourcePath_.assign(folder.strFolder).append(file.name);
@@ -265,7 +250,7 @@ void FolderWalk::PauseAfterFirstCopy(const FolderState& folder) {
 void FolderWalk::VisitSubfolders(FolderState& folder, const platform::FolderListing& listing) {
   for (const platform::FolderEntry& subfolder : listing.folders) {
     const std::string path = folder.strFolder + subfolder.name + common::kPathSeparator;
-    if (!FolderIsIncluded(path, ctx_.setup)) continue;
+    if (!included_.Includes(path)) continue;
     const bool isTarget = targetKnown_ && subfolder.inode != 0 &&
                           subfolder.device == targetDevice_ && subfolder.inode == targetInode_;
     if (!isTarget && !PathIsExcluded(path, skip_)) {

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/CopyProgress.h"
 #include "engine/OperationContext.h"
+#include "engine/ProgressLabels.h"
 #include "engine/ReportWording.h"
 #include "engine/TargetFreeSpace.h"
 #include "engine/TargetNames.h"
@@ -78,7 +78,6 @@ class FolderWalk {
   bool OpenSource(FolderState& folder, platform::FsError& error);
   // The target folder itself, or a folder inside it reached through a link.
   bool IsLeftOut(const FolderState& folder);
-  void ShowFolderPair(const FolderState& folder);
   bool PreScan(const FolderState& folder, const platform::FolderListing& listing);
   void WriteFolderLine(FolderState& folder);
   bool MainPass(FolderState& folder, const platform::FolderListing& listing);
@@ -129,12 +128,13 @@ class FolderWalk {
 
   OperationContext& ctx_;
   ReportWording wording_;
+  std::string targetDrive_;
   TargetFreeSpace freeSpace_;
-  CopyProgress progress_;
+  ProgressLabels progress_;
   SkipFragments skip_;
+  IncludedFolders included_;
   long todayJdn_ = 0;
   long secondsWest_ = 0;
-  std::string targetDrive_;
   bool targetKnown_ = false;  // the target root's identity below could be read
   dev_t targetDevice_ = 0;
   ino_t targetInode_ = 0;

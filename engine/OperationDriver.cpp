@@ -1,5 +1,8 @@
 #include "engine/OperationDriver.h"
 
+#include <chrono>
+#include <memory>
+
 #include "common/LineBreak.h"
 #include "common/Messages.h"
 #include "common/text/Text.h"
@@ -14,6 +17,7 @@ namespace engine {
 namespace {
 
 using common::kCrLf;
+constexpr std::chrono::milliseconds kBackgroundFlushInterval{250};
 
 void Exclaim(OperationContext& ctx, const std::string& text, const std::string& title) {
   ctx.prompts.Inform(text, title, platform::Icon::Exclamation);
@@ -67,6 +71,16 @@ void FlushTarget(OperationContext& ctx) {
   ctx.report.Output(
       "      Could not finish writing the copies to the target disk: " + error.description, true);
   ++ctx.run.stats.lngTotalNumCopyErrors;
+}
+
+// While a back-up copies, its target's file system is flushed in the
+// background: the disk writes the copies while they are made, and the flush
+// that ends the run finds little left to do.
+std::unique_ptr<platform::BackgroundFlush> FlushWhileCopying(OperationContext& ctx) {
+  platform::OpenFolder target;
+  platform::FsError error;
+  if (!ctx.fs.OpenFolderPath(ctx.setup.targetFolder, target, error)) return nullptr;
+  return ctx.fs.FlushInBackground(target, kBackgroundFlushInterval);
 }
 
 }  // namespace
@@ -187,8 +201,11 @@ void WalkSourceTree(OperationContext& ctx) {
   if (ctx.run.blnListFolders) ctx.report.SetReportText("Now counting files and folders ...");
   ctx.run.blnStop = false;
   ctx.run.blnPausedAfterFirstCopy = false;
+  const bool copies = IsBackup(ctx.run.intOperation);
+  std::unique_ptr<platform::BackgroundFlush> flushing = copies ? FlushWhileCopying(ctx) : nullptr;
   FolderWalk(ctx).ProcessFolder(ctx.setup.sourceFolder);
-  if (IsBackup(ctx.run.intOperation)) FlushTarget(ctx);
+  flushing.reset();
+  if (copies) FlushTarget(ctx);
   for (ReportLabel label : {ReportLabel::lblSourceDirpath, ReportLabel::lblTargetDirpath,
                             ReportLabel::lblFileHeading, ReportLabel::lblFileName}) {
     ctx.report.SetLabelText(label, "");

@@ -6,30 +6,56 @@
 
 namespace engine {
 
+namespace {
+
+// FNV-1a: quick on the short names of files, and well spread in its low bits.
+std::uint64_t HashOf(std::string_view name) {
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+  return hash;
+}
+
+}  // namespace
+
 void TargetNames::Assign(platform::FolderListing listing) {
   Clear();
   listing_ = std::move(listing);
-  sorted_.reserve(listing_.files.size() + listing_.folders.size() + listing_.others.size());
-  for (const platform::FileEntry& file : listing_.files) sorted_.emplace_back(file.name);
-  for (const platform::FolderEntry& folder : listing_.folders) sorted_.emplace_back(folder.name);
-  for (const std::string& other : listing_.others) sorted_.emplace_back(other);
-  std::sort(sorted_.begin(), sorted_.end());
+  names_.reserve(listing_.files.size() + listing_.folders.size() + listing_.others.size());
+  for (const platform::FileEntry& file : listing_.files) names_.emplace_back(file.name);
+  for (const platform::FolderEntry& folder : listing_.folders) names_.emplace_back(folder.name);
+  for (const std::string& other : listing_.others) names_.emplace_back(other);
+  std::size_t size = 16;
+  while (size < 2 * names_.size()) size *= 2;
+  slots_.assign(size, Slot{});
+  for (std::size_t i = 0; i < names_.size(); ++i) {
+    const std::uint64_t hash = HashOf(names_[i]);
+    std::size_t at = hash & (size - 1);
+    while (slots_[at].index != 0) at = (at + 1) & (size - 1);
+    slots_[at] = {hash, static_cast<std::uint32_t>(i + 1)};
+  }
 }
 
 void TargetNames::Clear() {
   listing_ = platform::FolderListing{};
-  sorted_ = {};
+  names_ = {};
+  slots_ = {};
   folded_ = {};
 }
 
 bool TargetNames::Contains(std::string_view name) const {
-  return std::binary_search(sorted_.begin(), sorted_.end(), name);
+  if (slots_.empty()) return false;
+  const std::uint64_t hash = HashOf(name);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = hash & mask; slots_[at].index != 0; at = (at + 1) & mask) {
+    if (slots_[at].hash == hash && names_[slots_[at].index - 1] == name) return true;
+  }
+  return false;
 }
 
 std::string_view TargetNames::OtherCase(std::string_view name) {
-  if (folded_.empty() && !sorted_.empty()) {
-    folded_.reserve(sorted_.size());
-    for (std::string_view held : sorted_) folded_.emplace_back(text::LowerCaseAccented(held), held);
+  if (folded_.empty() && !names_.empty()) {
+    folded_.reserve(names_.size());
+    for (std::string_view held : names_) folded_.emplace_back(text::LowerCaseAccented(held), held);
     std::sort(folded_.begin(), folded_.end());
   }
   const std::string folded = text::LowerCaseAccented(name);

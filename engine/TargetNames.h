@@ -1,9 +1,10 @@
 // The names a target folder held when the walk reached it, asked once for
-// every source file: sorted views into the folder's listing, so a look-up
-// allocates nothing, and the names folded for case built only when a name is
-// missing in its own case.
+// every source file: a small open-addressing table of views into the folder's
+// listing, so that building it and looking a name up allocate nothing per name,
+// and the names folded for case, built only when a name is missing in its own case.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,15 +20,21 @@ class TargetNames {
   void Assign(platform::FolderListing listing);
   void Clear();
 
-  bool Empty() const { return sorted_.empty(); }
+  bool Empty() const { return names_.empty(); }
   bool Contains(std::string_view name) const;
   // A held name that differs from `name` only in case (as LowerCaseAccented
   // folds it), or "" when there is none.
   std::string_view OtherCase(std::string_view name);
 
  private:
+  struct Slot {
+    std::uint64_t hash = 0;
+    std::uint32_t index = 0;  // into names_, plus one; 0 for an empty slot
+  };
+
   platform::FolderListing listing_;
-  std::vector<std::string_view> sorted_;
+  std::vector<std::string_view> names_;
+  std::vector<Slot> slots_;  // a power of two, at most half full
   std::vector<std::pair<std::string, std::string_view>> folded_;  // sorted by the folded name
 };
 

@@ -7,7 +7,6 @@
 #include "common/text/Text.h"
 #include "engine/Dates.h"
 #include "engine/FileAttributes.h"
-#include "folders/FolderServices.h"
 
 namespace engine {
 
@@ -24,15 +23,25 @@ int NumberAt(const std::string& text, std::size_t offset, std::size_t length) {
 }  // namespace
 
 bool FolderIsIncluded(const std::string& path, const Setup& setup) {
+  return IncludedFolders(setup).Includes(path);
+}
+
+IncludedFolders::IncludedFolders(const Setup& setup) : target_(setup.targetFolder) {
+  for (const std::string& name : setup.includedFolders) {
+    folders_.push_back(setup.sourceFolder + name);
+    text::SetSingleTrailingSeparator(folders_.back());
+  }
+}
+
+bool IncludedFolders::Includes(const std::string& path) const {
   std::string folderPath = path;
   if (!folderPath.empty() && folderPath.back() != common::kPathSeparator) {
     folderPath += common::kPathSeparator;
   }
-  if (folderPath == setup.targetFolder) return false;
-  for (const std::string& name : setup.includedFolders) {
-    if (folders::IsWithinFolder(folderPath, setup.sourceFolder + name, false)) return true;
-  }
-  return false;
+  if (folderPath == target_) return false;
+  text::SetSingleTrailingSeparator(folderPath);
+  return std::any_of(folders_.begin(), folders_.end(),
+                     [&](const std::string& folder) { return folderPath.starts_with(folder); });
 }
 
 SkipFragments FoldSkipFragments(const std::vector<std::string>& fragments,

@@ -16,6 +16,18 @@ namespace engine {
 // end with a separator, so Docs does not admit Docs2.
 bool FolderIsIncluded(const std::string& path, const Setup& setup);
 
+// The same rule with the included folders' paths made once, for a walk that
+// asks it of every subfolder.
+class IncludedFolders {
+ public:
+  explicit IncludedFolders(const Setup& setup);
+  bool Includes(const std::string& path) const;
+
+ private:
+  std::string target_;
+  std::vector<std::string> folders_;  // each with a single trailing separator
+};
+
 // The skip list as the walk compares it, folded once per run, with the source
 // folder's own path that every path of the walk begins with.
 struct SkipFragments {

@@ -8,13 +8,16 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/BackgroundFlush.h"
 #include "platform/OpenFolder.h"
 
 namespace platform {
@@ -207,6 +210,13 @@ class FileSystem {
   virtual bool IsWithin(const OpenFolder& folder, dev_t device, ino_t inode) = 0;
   // syncfs: everything written to the folder's file system reaches the disk.
   virtual bool FlushFileSystem(const OpenFolder& folder, FsError& error) = 0;
+  // Flushes the folder's file system from a thread of its own every interval
+  // until the returned object goes; nullptr where that is not done (by default:
+  // a run is then flushed only at its end).
+  virtual std::unique_ptr<BackgroundFlush> FlushInBackground(
+      const OpenFolder& /*folder*/, std::chrono::milliseconds /*interval*/) {
+    return nullptr;
+  }
 
   // Shorthands on Stat.
   bool FileExists(const std::string& path);    // a regular file

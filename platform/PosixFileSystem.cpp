@@ -402,4 +402,9 @@ bool PosixFileSystem::FlushFileSystem(const OpenFolder& folder, FsError& error) 
   return true;
 }
 
+std::unique_ptr<BackgroundFlush> PosixFileSystem::FlushInBackground(
+    const OpenFolder& folder, std::chrono::milliseconds interval) {
+  return std::make_unique<BackgroundFlush>(folder.Descriptor(), interval);
+}
+
 }  // namespace platform

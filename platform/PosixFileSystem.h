@@ -44,6 +44,8 @@ class PosixFileSystem final : public FileSystem {
                                  const timespec& changedBefore, FsError& error) override;
   bool IsWithin(const OpenFolder& folder, dev_t device, ino_t inode) override;
   bool FlushFileSystem(const OpenFolder& folder, FsError& error) override;
+  std::unique_ptr<BackgroundFlush> FlushInBackground(const OpenFolder& folder,
+                                                     std::chrono::milliseconds interval) override;
 
   // The random letters of temporary names (the fault seam's copies use them too).
   NameLetters& Letters() { return letters_; }

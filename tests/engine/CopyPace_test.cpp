@@ -3,13 +3,12 @@
 // the progress labels made when they can be shown, not for every file.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
 
 #include "common/Messages.h"
-#include "engine/CopyProgress.h"
+#include "engine/ProgressLabels.h"
 #include "engine/TargetFreeSpace.h"
 #include "tests/engine/EngineFixture.h"
 
@@ -124,19 +123,24 @@ TEST_F(FreeSpaceReadingTest, InsufficientSpaceIsJudgedOnAFreshReading) {
 
 class ProgressLabelTest : public EngineTest {};
 
-// The clock stands still: every copy falls within the first label's 50 ms, so
-// the totals are made once at the first copy and once when the walk ends.
-TEST_F(ProgressLabelTest, TotalsAreMadeWhenShownNotForEveryFile) {
-  for (int i = 0; i < 30; ++i) tree.File("src/f" + std::to_string(i), "abc");
+// The clock stands still: every folder and copy falls within the first
+// label's 50 ms, so the labels are made when each walk starts and ends (the
+// validation's search and the run) and emptied after the run, whatever the tree.
+TEST_F(ProgressLabelTest, LabelsAreMadeWhenShownNotForEveryFolderAndFile) {
+  for (int i = 0; i < 60; ++i) {
+    tree.File("src/D" + std::to_string(i % 20) + "/f" + std::to_string(i), "abc");
+  }
+  for (int i = 0; i < 20; ++i) setup.includedFolders.push_back("D" + std::to_string(i));
   ASSERT_TRUE(Run(Operation::BackupAllFiles));
+  EXPECT_EQ(run.stats.lngTotalNumFilesCopied, 60);
   const auto& copied = report.LabelHistory(ReportLabel::lblBytesCopied);
   ASSERT_FALSE(copied.empty());
-  EXPECT_LE(copied.size(), 3u);
-  EXPECT_EQ(copied.back(), "Copied: 90 bytes in 30 files");
-  EXPECT_LE(report.LabelHistory(ReportLabel::lblFreeSpace).size(), 3u);
-  EXPECT_LE(report.LabelHistory(ReportLabel::lblFileName).size(), 4u);
-  const auto& heading = report.LabelHistory(ReportLabel::lblFileHeading);
-  EXPECT_EQ(std::count(heading.begin(), heading.end(), "File now being copied: "), 1);
+  EXPECT_LE(copied.size(), 2u);
+  EXPECT_EQ(copied.back(), "Copied: 180 bytes in 60 files");
+  for (ReportLabel label : {ReportLabel::lblSourceDirpath, ReportLabel::lblTargetDirpath,
+                            ReportLabel::lblFileName, ReportLabel::lblFreeSpace}) {
+    EXPECT_LE(report.LabelHistory(label).size(), 5u) << static_cast<int>(label);
+  }
 }
 
 TEST_F(ProgressLabelTest, LabelsFollowTheCopiesAsTimePasses) {
@@ -161,15 +165,18 @@ TEST_F(ProgressLabelTest, AFailureIsReportedWithTheLabelsAsTheyAre) {
   tree.File("src/c.txt", "abc");
   fs.FailCopy(Src("c.txt"), EIO);
   std::string copiedAtFailure;
+  std::string headingAtFailure;
   std::string nameAtFailure;
   int copiedBefore = -1;
   report.onOutput = [&] {
     if (copiedBefore >= 0 || report.Text().find("c.txt") == std::string::npos) return;
     copiedBefore = run.stats.lngTotalNumFilesCopied;
     copiedAtFailure = report.LabelText(ReportLabel::lblBytesCopied);
+    headingAtFailure = report.LabelText(ReportLabel::lblFileHeading);
     nameAtFailure = report.LabelText(ReportLabel::lblFileName);
   };
   ASSERT_TRUE(Run(Operation::BackupAllFiles));
+  EXPECT_EQ(headingAtFailure, "File now being copied: ");
   EXPECT_EQ(nameAtFailure, "c.txt");
   const char* expected[] = {"", "Copied: 3 bytes in 1 file", "Copied: 6 bytes in 2 files"};
   ASSERT_GE(copiedBefore, 0);

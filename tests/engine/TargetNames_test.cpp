@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace {
 
 platform::FolderListing Listing() {
@@ -26,6 +29,20 @@ TEST(TargetNames, FindsEveryKindOfEntryInItsOwnCaseOnly) {
   names.Clear();
   EXPECT_TRUE(names.Empty());
   EXPECT_FALSE(names.Contains("b.txt"));
+}
+
+// A folder of many names fills the table's neighbouring slots: each name is
+// still found, and none that differs by a byte.
+TEST(TargetNames, ManyNamesAreEachFoundAndNoOther) {
+  platform::FolderListing listing;
+  for (int i = 0; i < 3000; ++i) listing.files.push_back({"f" + std::to_string(i) + ".dat"});
+  engine::TargetNames names;
+  names.Assign(std::move(listing));
+  for (int i = 0; i < 3000; ++i) {
+    ASSERT_TRUE(names.Contains("f" + std::to_string(i) + ".dat")) << i;
+    ASSERT_FALSE(names.Contains("f" + std::to_string(i) + ".dat ")) << i;
+    ASSERT_FALSE(names.Contains("g" + std::to_string(i) + ".dat")) << i;
+  }
 }
 
 TEST(TargetNames, AnotherCaseIsFoundThroughTheFolding) {

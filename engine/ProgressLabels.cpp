@@ -1,0 +1,102 @@
+#include "engine/ProgressLabels.h"
+
+#include <utility>
+
+#include "common/text/Text.h"
+
+namespace engine {
+
+namespace {
+
+std::string Shortened(const std::string& path) {
+  bool shortened = false;
+  return text::ShortenPath(Visible(path), intMaxDisplayedPathLength, shortened);
+}
+
+}  // namespace
+
+ProgressLabels::ProgressLabels(OperationContext& ctx, ReportWording& wording,
+                               TargetFreeSpace& freeSpace, std::string strTargetDrive)
+    : ctx_(ctx), wording_(wording), freeSpace_(freeSpace), drive_(std::move(strTargetDrive)) {}
+
+bool ProgressLabels::Due() {
+  const std::int64_t now = ctx_.clock.SteadyMilliseconds();
+  if (everShown_ && now - shownAt_ < kProgressLabelMs) return false;
+  everShown_ = true;
+  shownAt_ = now;
+  return true;
+}
+
+void ProgressLabels::FolderStarting(const std::string& strFolder, const std::string& targetFolder) {
+  folder_.assign(strFolder);
+  targetFolder_.assign(targetFolder);
+  folderDue_ = true;
+  if (Due()) ShowDue();
+}
+
+void ProgressLabels::MainPassStarting() {
+  freeSpaceDue_ = true;
+  if (Due()) ShowDue();
+}
+
+void ProgressLabels::CopyStarting(const std::string& S) {
+  copying_ = &S;
+  if (Due()) ShowNow();
+}
+
+void ProgressLabels::CopyDone() {
+  copying_ = nullptr;
+  totalsDue_ = true;
+  freeSpaceDue_ = true;
+  if (nameShown_) {
+    ctx_.report.SetLabelText(ReportLabel::lblFileName, "");
+    nameShown_ = false;
+  }
+  if (Due()) ShowDue();
+}
+
+void ProgressLabels::CopyFailed() {
+  ShowNow();
+  copying_ = nullptr;
+}
+
+void ProgressLabels::ShowNow() {
+  ShowDue();
+  if (copying_ == nullptr || nameShown_) return;
+  ReportSink& report = ctx_.report;
+  if (label1Empty_) {
+    report.SetLabelText(ReportLabel::lblFileHeading, "File now being copied: ");
+    label1Empty_ = false;
+  }
+  report.SetLabelText(ReportLabel::lblFileName, Visible(text::GetFileNamePart(*copying_, true)));
+  nameShown_ = true;
+}
+
+void ProgressLabels::ShowDue() {
+  ReportSink& report = ctx_.report;
+  if (folderDue_) {
+    report.SetLabelText(ReportLabel::lblSourceDirpath, "Source folder: " + Shortened(folder_));
+    report.SetLabelText(ReportLabel::lblTargetDirpath,
+                        "Target folder:  " + Shortened(targetFolder_));
+    report.SetLabelText(ReportLabel::lblFileHeading, "");
+    report.SetLabelText(ReportLabel::lblFileName, "");
+    label1Empty_ = true;
+    nameShown_ = false;
+    folderDue_ = false;
+  }
+  if (totalsDue_) {
+    const RunStatistics& stats = ctx_.run.stats;
+    const std::int32_t n = stats.lngTotalNumFilesCopied;
+    report.SetLabelText(ReportLabel::lblBytesCopied,
+                        "Copied: " + text::FormatBytesAndMb(stats.dblTotalFilesize, false) +
+                            " in " + text::FormatGrouped(n, 0) + " file" + (n == 1 ? "" : "s"));
+    report.SetLabelVisible(ReportLabel::lblBytesCopied, true);
+    totalsDue_ = false;
+  }
+  if (freeSpaceDue_) {
+    wording_.DisplayFreeSpace(drive_, freeSpace_.Current());
+    freeSpaceDue_ = false;
+  }
+}
+
+}  // namespace engine
