@@ -50,7 +50,8 @@ FolderWalk::FolderWalk(OperationContext& ctx)
       included_(ctx.setup),
       todayJdn_(engine::dates::TodayJDN(ctx.clock)),
       secondsWest_(ctx.clock.TimeZoneSecondsWest()),
-      runStart_(platform::CurrentFileTime()) {
+      runStart_(platform::CurrentFileTime()),
+      lookAhead_(ctx.fs, WalksFiles(ctx.run.intOperation)) {
   platform::FileStatus target;
   platform::FsError error;
   if (!ctx.setup.targetFolder.empty() && ctx.fs.Stat(ctx.setup.targetFolder, target, error) &&
@@ -104,9 +105,15 @@ void FolderWalk::WalkFolder(FolderState& folder) {
   RunState& run = ctx_.run;
   if (run.blnStop) return;
   if (run.intOperation == Operation::CheckForFile && run.blnFileExists) return;
-  const std::string& sourceRoot = ctx_.setup.sourceFolder;
   progress_.FolderStarting(folder.strFolder, folder.targetFolder);
+  LookAheadAtTarget(folder);
+  ListAndWalk(folder);
+  DropLookAhead(folder);
+}
 
+void FolderWalk::ListAndWalk(FolderState& folder) {
+  RunState& run = ctx_.run;
+  const std::string& sourceRoot = ctx_.setup.sourceFolder;
   platform::FolderListing listing;
   platform::FsError error;
   const auto detail = run.intOperation == Operation::CheckForFile ? platform::ListDetail::NamesOnly

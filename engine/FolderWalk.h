@@ -19,6 +19,7 @@
 #include "engine/ProgressLabels.h"
 #include "engine/ReportWording.h"
 #include "engine/TargetFreeSpace.h"
+#include "engine/TargetLookAhead.h"
 #include "engine/TargetNames.h"
 #include "engine/WalkFilters.h"
 
@@ -70,11 +71,14 @@ class FolderWalk {
     TargetFolder target = TargetFolder::Unknown;
     platform::OpenFolder targetOpen;
     bool targetNamesKnown = false;
-    TargetNames targetNames;  // what the target folder held when reached
+    TargetNames targetNames;           // what the target folder held when reached
+    bool targetMayHoldFolders = true;  // false once its listing showed none
+    bool lookAheadPending = false;     // its target is being read beside the walk
   };
 
   // Folder steps (engine/FolderWalk.cpp).
   void WalkFolder(FolderState& folder);
+  void ListAndWalk(FolderState& folder);
   bool OpenSource(FolderState& folder, platform::FsError& error);
   // The target folder itself, or a folder inside it reached through a link.
   bool IsLeftOut(const FolderState& folder);
@@ -99,9 +103,16 @@ class FolderWalk {
   enum class Creation { Done, Failed, Link };
   // culprit: the target folder that could not be made, or the link in its way.
   Creation CreateTarget(FolderState& folder, std::string& culprit);
+  void LookAheadAtTarget(FolderState& folder);
+  void DropLookAhead(FolderState& folder);
+  void UseTargetReading(FolderState& folder, TargetReading reading);
   void ReadTargetNames(FolderState& folder);
+  void UseTargetListing(FolderState& folder, platform::FolderListing listing);
   void RemoveLeftovers(FolderState& folder, platform::FolderListing& listing);
+  bool RemoveLeftover(FolderState& folder, const std::string& name);
   TargetEntry LookUpTarget(FolderState& folder, const std::string& name);
+  TargetEntry LookUpOtherCase(FolderState& folder, const std::string& name);
+  TargetEntry StatTarget(const FolderState& folder, const std::string& name);
   std::string EarlierCaseTwin(const FolderState& folder, const std::string& name) const;
 
   // The per-file step (engine/FileStep.cpp) and its failure paths
@@ -143,6 +154,7 @@ class FolderWalk {
   std::vector<std::pair<dev_t, ino_t>> walkPath_;  // folders being walked, for link loops
   std::string sourcePath_;                         // reused path buffers: no allocation per file
   std::string targetPath_;
+  TargetLookAhead lookAhead_;
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 // The target side of the walk: each source folder's parallel target folder,
 // opened relative to its parent's when a file first needs it and created with
-// its missing levels when a file is copied into it. In a copying run the
-// unfinished copies an earlier run left there are removed on the way.
+// its missing levels when a file is copied into it. Where a thread can read it
+// beside the walk, it is read while the walk reads the source folder. In a
+// copying run the unfinished copies an earlier run left there are removed on the way.
 #include <algorithm>
 #include <cerrno>
 
@@ -12,22 +13,65 @@
 
 namespace engine {
 
+namespace {
+
+platform::FileStatus StatusOfListed(const platform::FileEntry& file) {
+  platform::FileStatus status;
+  status.kind = platform::FileKind::File;
+  status.size = file.size;
+  status.modified = file.modified;
+  status.mode = file.mode;
+  return status;
+}
+
+}  // namespace
+
 bool FolderWalk::OpenTarget(FolderState& folder) {
   if (folder.target == TargetFolder::Unknown) {
-    platform::FsError error;
-    bool opened = false;
-    if (folder.parent == nullptr) {
-      opened = ctx_.fs.OpenFolderPath(folder.targetFolder, folder.targetOpen, error);
+    if (folder.lookAheadPending) {
+      folder.lookAheadPending = false;
+      UseTargetReading(folder, lookAhead_.Take());
+    } else if (folder.parent == nullptr) {
+      UseTargetReading(folder, ReadTargetFolder(ctx_.fs, nullptr, folder.targetFolder));
     } else if (OpenTarget(*folder.parent)) {
-      opened = ctx_.fs.OpenSubfolder(folder.parent->targetOpen, folder.name, platform::Side::Target,
-                                     folder.targetOpen, error);
+      UseTargetReading(folder, ReadTargetFolder(ctx_.fs, &folder.parent->targetOpen, folder.name));
+    } else {
+      folder.target = TargetFolder::Missing;
     }
-    folder.target = opened                       ? TargetFolder::Existed
-                    : error.systemError == ELOOP ? TargetFolder::Link
-                                                 : TargetFolder::Missing;
-    if (opened) ReadTargetNames(folder);
   }
   return folder.target == TargetFolder::Existed || folder.target == TargetFolder::Created;
+}
+
+// The thread beside the walk reads the folder's target while the walk reads
+// its source; where the parent's target holds no folders, nothing is looked for.
+void FolderWalk::LookAheadAtTarget(FolderState& folder) {
+  if (!lookAhead_.Running()) return;
+  const platform::OpenFolder* parent = nullptr;
+  if (folder.parent != nullptr) {
+    FolderState& up = *folder.parent;
+    if (!OpenTarget(up) || !up.targetMayHoldFolders) return;
+    parent = &up.targetOpen;
+  }
+  lookAhead_.Start(parent, parent == nullptr ? folder.targetFolder : folder.name);
+  folder.lookAheadPending = true;
+}
+
+// A folder read ahead that its call did not need is closed with it.
+void FolderWalk::DropLookAhead(FolderState& folder) {
+  if (!folder.lookAheadPending) return;
+  folder.lookAheadPending = false;
+  lookAhead_.Take();
+}
+
+void FolderWalk::UseTargetReading(FolderState& folder, TargetReading reading) {
+  if (!reading.opened) {
+    folder.target = reading.error.systemError == ELOOP ? TargetFolder::Link : TargetFolder::Missing;
+    return;
+  }
+  folder.targetOpen = std::move(reading.folder);
+  folder.target = TargetFolder::Existed;
+  // A folder that cannot be listed is asked name by name.
+  if (reading.listed) UseTargetListing(folder, std::move(reading.listing));
 }
 
 FolderWalk::Creation FolderWalk::CreateTarget(FolderState& folder, std::string& culprit) {
@@ -62,6 +106,7 @@ FolderWalk::Creation FolderWalk::CreateTarget(FolderState& folder, std::string& 
     ReadTargetNames(folder);
   } else {
     folder.targetNamesKnown = true;  // a new folder holds nothing
+    folder.targetMayHoldFolders = false;
   }
   return Creation::Done;
 }
@@ -69,62 +114,91 @@ FolderWalk::Creation FolderWalk::CreateTarget(FolderState& folder, std::string& 
 void FolderWalk::ReadTargetNames(FolderState& folder) {
   platform::FolderListing listing;
   platform::FsError error;
-  // A folder that cannot be listed is asked name by name.
-  if (!ctx_.fs.ListOpenFolder(folder.targetOpen, platform::ListDetail::Entries, listing, error))
-    return;
+  if (ctx_.fs.ListOpenFolder(folder.targetOpen, platform::ListDetail::TargetFiles, listing, error))
+    UseTargetListing(folder, std::move(listing));
+}
+
+void FolderWalk::UseTargetListing(FolderState& folder, platform::FolderListing listing) {
   if (IsBackup(ctx_.run.intOperation)) RemoveLeftovers(folder, listing);
+  folder.targetMayHoldFolders = !listing.folders.empty() || !listing.others.empty();
   folder.targetNames.Assign(std::move(listing));
   folder.targetNamesKnown = true;
 }
 
 // A run killed while it copied leaves its temporary file; one that another run
 // writes now changed after this run began and is left alone. Removed ones leave
-// the listing.
+// the listing; they are reported in the order of their names.
 void FolderWalk::RemoveLeftovers(FolderState& folder, platform::FolderListing& listing) {
+  std::vector<std::string> leftovers;
+  for (const platform::FileEntry& file : listing.files) {
+    if (platform::IsPartialCopyName(file.name)) leftovers.push_back(file.name);
+  }
+  for (const std::string& other : listing.others) {
+    if (platform::IsPartialCopyName(other)) leftovers.push_back(other);
+  }
+  if (leftovers.empty()) return;
+  std::sort(leftovers.begin(), leftovers.end());
+  std::erase_if(leftovers, [&](const std::string& name) { return !RemoveLeftover(folder, name); });
   const auto gone = [&](const std::string& name) {
-    if (!platform::IsPartialCopyName(name)) return false;
-    platform::FsError error;
-    const platform::LeftoverRemoval removal =
-        ctx_.fs.RemoveLeftover(folder.targetOpen, name, runStart_, error);
-    if (removal == platform::LeftoverRemoval::Kept) return false;
-    const std::string path = Visible(folder.targetFolder + name);
-    LineBreakFix();
-    if (removal == platform::LeftoverRemoval::Removed) {
-      ctx_.report.Output("      Removed an unfinished copy left by an earlier run: " + path, true);
-      return true;
-    }
-    ctx_.report.Output("      Cannot remove the unfinished copy left by an earlier run: " + path +
-                           "  " + error.description,
-                       true);
-    return false;
+    return std::binary_search(leftovers.begin(), leftovers.end(), name);
   };
   std::erase_if(listing.files, [&](const platform::FileEntry& file) { return gone(file.name); });
   std::erase_if(listing.others, gone);
 }
 
-FolderWalk::TargetEntry FolderWalk::LookUpTarget(FolderState& folder, const std::string& name) {
-  TargetEntry entry;
-  if (!OpenTarget(folder)) return entry;
+bool FolderWalk::RemoveLeftover(FolderState& folder, const std::string& name) {
   platform::FsError error;
-  const platform::OpenFolder& target = folder.targetOpen;
-  if (folder.targetNamesKnown && !folder.targetNames.Contains(name)) {
-    if (folder.targetNames.Empty()) return entry;
-    const std::string_view other = folder.targetNames.OtherCase(name);
-    if (other.empty()) return entry;
-    // The name in another case: a file system that folds case finds it here too.
-    if (!ctx_.fs.StatEntry(target, name, platform::Side::Target, entry.status, error)) return entry;
-    const bool isSourceFile =
-        folder.files != nullptr &&
-        std::any_of(folder.files->begin(), folder.files->end(),
-                    [&](const platform::FileEntry& file) { return file.name == other; });
-    if (isSourceFile) {
-      entry.kind = TargetKind::CaseTwin;
-      entry.twin = other;
-      return entry;
-    }
-  } else if (!ctx_.fs.StatEntry(target, name, platform::Side::Target, entry.status, error)) {
-    return entry;
+  const platform::LeftoverRemoval removal =
+      ctx_.fs.RemoveLeftover(folder.targetOpen, name, runStart_, error);
+  if (removal == platform::LeftoverRemoval::Kept) return false;
+  const std::string path = Visible(folder.targetFolder + name);
+  LineBreakFix();
+  if (removal == platform::LeftoverRemoval::Removed) {
+    ctx_.report.Output("      Removed an unfinished copy left by an earlier run: " + path, true);
+    return true;
   }
+  ctx_.report.Output("      Cannot remove the unfinished copy left by an earlier run: " + path +
+                         "  " + error.description,
+                     true);
+  return false;
+}
+
+FolderWalk::TargetEntry FolderWalk::LookUpTarget(FolderState& folder, const std::string& name) {
+  if (!OpenTarget(folder)) return {};
+  if (!folder.targetNamesKnown) return StatTarget(folder, name);
+  const TargetNames::Entry held = folder.targetNames.At(name);
+  switch (held.held) {
+    case TargetNames::Held::File: return {TargetKind::File, StatusOfListed(*held.file), ""};
+    case TargetNames::Held::Folder: return {TargetKind::Other, {}, ""};
+    case TargetNames::Held::Other: return StatTarget(folder, name);
+    case TargetNames::Held::Nothing: break;
+  }
+  return LookUpOtherCase(folder, name);
+}
+
+// A name the folder does not hold in its own case but in another: a file
+// system that folds case finds it by this name too.
+FolderWalk::TargetEntry FolderWalk::LookUpOtherCase(FolderState& folder, const std::string& name) {
+  if (folder.targetNames.Empty()) return {};
+  const std::string_view other = folder.targetNames.OtherCase(name);
+  if (other.empty()) return {};
+  TargetEntry entry = StatTarget(folder, name);
+  const bool isSourceFile =
+      entry.kind != TargetKind::None && folder.files != nullptr &&
+      std::any_of(folder.files->begin(), folder.files->end(),
+                  [&](const platform::FileEntry& file) { return file.name == other; });
+  if (isSourceFile) {
+    entry.kind = TargetKind::CaseTwin;
+    entry.twin = other;
+  }
+  return entry;
+}
+
+FolderWalk::TargetEntry FolderWalk::StatTarget(const FolderState& folder, const std::string& name) {
+  TargetEntry entry;
+  platform::FsError error;
+  if (!ctx_.fs.StatEntry(folder.targetOpen, name, platform::Side::Target, entry.status, error))
+    return entry;
   switch (entry.status.kind) {
     case platform::FileKind::File: entry.kind = TargetKind::File; break;
     case platform::FileKind::Link: entry.kind = TargetKind::Link; break;

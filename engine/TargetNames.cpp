@@ -42,14 +42,25 @@ void TargetNames::Clear() {
   folded_ = {};
 }
 
-bool TargetNames::Contains(std::string_view name) const {
-  if (slots_.empty()) return false;
+std::uint32_t TargetNames::Find(std::string_view name) const {
+  if (slots_.empty()) return 0;
   const std::uint64_t hash = HashOf(name);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t at = hash & mask; slots_[at].index != 0; at = (at + 1) & mask) {
-    if (slots_[at].hash == hash && names_[slots_[at].index - 1] == name) return true;
+    if (slots_[at].hash == hash && names_[slots_[at].index - 1] == name) return slots_[at].index;
   }
-  return false;
+  return 0;
+}
+
+// names_ holds the files, then the folders, then the others.
+TargetNames::Entry TargetNames::At(std::string_view name) const {
+  const std::uint32_t found = Find(name);
+  if (found == 0) return {};
+  const std::size_t index = found - 1;
+  const std::size_t files = listing_.files.size();
+  if (index < files) return {Held::File, &listing_.files[index]};
+  if (index < files + listing_.folders.size()) return {Held::Folder, nullptr};
+  return {Held::Other, nullptr};
 }
 
 std::string_view TargetNames::OtherCase(std::string_view name) {

@@ -100,6 +100,11 @@ enum class ListDetail {
   // Every entry by the type the directory gives, no link followed and nothing
   // stat'ed: the names a target folder holds.
   Entries,
+  // As Entries, with the size, time and mode of every regular file: one
+  // fstatat per file (and per entry of unknown type), no link followed; an
+  // entry whose status cannot be read goes with the others. In directory
+  // order, not sorted: what a target folder holds, asked by name.
+  TargetFiles,
 };
 
 // A copy into a name that holds no file yet never replaces anything there; a
@@ -217,6 +222,10 @@ class FileSystem {
       const OpenFolder& /*folder*/, std::chrono::milliseconds /*interval*/) {
     return nullptr;
   }
+
+  // Whether a second thread may open and list folders (OpenFolderPath,
+  // OpenSubfolder, ListOpenFolder) while the first goes on with other calls.
+  virtual bool ReadsFoldersInParallel() const { return false; }
 
   // Shorthands on Stat.
   bool FileExists(const std::string& path);    // a regular file

@@ -33,8 +33,33 @@ std::string WithTrailingSeparator(std::string path) {
 
 // Adds one directory entry to the listing. Returns false with errno set when the
 // entry's status cannot be read for a reason other than a broken link.
+// A target folder's entry: no link followed, a regular file with its status.
+void AddTargetEntry(int dirFd, const char* name, unsigned char type, FolderListing& listing) {
+  if (type == DT_DIR) {
+    listing.folders.push_back({name});
+    return;
+  }
+  struct stat st {};
+  if (type != DT_REG && type != DT_UNKNOWN) {
+    listing.others.emplace_back(name);
+  } else if (fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    // Gone since the directory was read, or to be asked again by name.
+    if (errno != ENOENT) listing.others.emplace_back(name);
+  } else if (S_ISREG(st.st_mode)) {
+    listing.files.push_back({name, static_cast<std::int64_t>(st.st_size), st.st_mtim, st.st_mode});
+  } else if (S_ISDIR(st.st_mode)) {
+    listing.folders.push_back({name});
+  } else {
+    listing.others.emplace_back(name);
+  }
+}
+
 bool AddEntry(int dirFd, const char* name, unsigned char type, ListDetail detail,
               FolderListing& listing) {
+  if (detail == ListDetail::TargetFiles) {
+    AddTargetEntry(dirFd, name, type, listing);
+    return true;
+  }
   if (detail == ListDetail::Entries) {
     if (type == DT_REG) {
       listing.files.push_back({name});
@@ -271,7 +296,7 @@ bool PosixFileSystem::ListOpenFolder(const OpenFolder& folder, ListDetail detail
   for (;;) {
     const ssize_t got = getdents64(fd, buffer, sizeof buffer);
     if (got == 0) {
-      SortByName(listing);
+      if (detail != ListDetail::TargetFiles) SortByName(listing);
       return true;
     }
     if (got < 0) {

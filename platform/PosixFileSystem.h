@@ -46,6 +46,8 @@ class PosixFileSystem final : public FileSystem {
   bool FlushFileSystem(const OpenFolder& folder, FsError& error) override;
   std::unique_ptr<BackgroundFlush> FlushInBackground(const OpenFolder& folder,
                                                      std::chrono::milliseconds interval) override;
+  // Every call keeps its state on the caller's stack or in thread-local storage.
+  bool ReadsFoldersInParallel() const override { return true; }
 
   // The random letters of temporary names (the fault seam's copies use them too).
   NameLetters& Letters() { return letters_; }

@@ -1,0 +1,63 @@
+// A target folder read on a thread of its own while the walk reads the source
+// folder beside it: each side's listing, with a status for every file, costs
+// about as much as the other, so on a run that finds little to copy the two
+// together take the time of one. One folder is read at a time; the walk takes
+// the reading before it writes anything into that folder, so nothing it reads
+// changes under the thread.
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include "platform/FileSystem.h"
+
+namespace engine {
+
+// A target folder opened (never through a link) and listed with
+// ListDetail::TargetFiles.
+struct TargetReading {
+  bool opened = false;
+  platform::FsError error;  // why it could not be opened
+  platform::OpenFolder folder;
+  bool listed = false;  // false: its names are to be asked one by one
+  platform::FolderListing listing;
+};
+
+// parent == nullptr: nameOrPath is the target root's whole path.
+TargetReading ReadTargetFolder(platform::FileSystem& fs, const platform::OpenFolder* parent,
+                               const std::string& nameOrPath);
+
+class TargetLookAhead {
+ public:
+  // Runs a thread only where it can help: enabled, a file system that lets two
+  // threads read folders, and a second processor.
+  TargetLookAhead(platform::FileSystem& fs, bool enabled);
+  ~TargetLookAhead();
+  TargetLookAhead(const TargetLookAhead&) = delete;
+  TargetLookAhead& operator=(const TargetLookAhead&) = delete;
+
+  bool Running() const { return thread_.joinable(); }
+  // Starts reading a folder; the reading started before must have been taken.
+  // The parent stays untouched until Take.
+  void Start(const platform::OpenFolder* parent, const std::string& nameOrPath);
+  // Waits for the reading started last and hands it over.
+  TargetReading Take();
+
+ private:
+  enum State : int { kIdle, kAsked, kDone, kStopping };
+
+  void Run();
+  // Waits while the state is `from`, spinning a little first: the next folder
+  // comes within tens of microseconds, sooner than a sleeping thread wakes.
+  int WaitWhile(int from);
+
+  platform::FileSystem& fs_;
+  const platform::OpenFolder* parent_ = nullptr;
+  std::string nameOrPath_;
+  TargetReading reading_;
+  std::atomic<int> state_{kIdle};
+  std::thread thread_;
+};
+
+}  // namespace engine
