@@ -31,6 +31,28 @@ TEST(TargetNames, FindsEveryKindOfEntryInItsOwnCaseOnly) {
   EXPECT_FALSE(names.Contains("b.txt"));
 }
 
+// A file comes with the status its listing read; the rest only with their kind.
+TEST(TargetNames, TellsWhatIsHeldAtANameAndAFilesStatus) {
+  platform::FolderListing listing = Listing();
+  listing.files[1].size = 42;
+  engine::TargetNames names;
+  names.Assign(std::move(listing));
+  using Held = engine::TargetNames::Held;
+  const std::pair<const char*, Held> cases[] = {
+      {"b.txt", Held::File}, {"Case.txt", Held::File},    {"Docs", Held::Folder},
+      {"link", Held::Other}, {"case.txt", Held::Nothing}, {"", Held::Nothing},
+  };
+  for (auto [name, held] : cases) {
+    const engine::TargetNames::Entry entry = names.At(name);
+    EXPECT_EQ(entry.held, held) << name;
+    EXPECT_EQ(entry.file != nullptr, held == Held::File) << name;
+    if (entry.file != nullptr) {
+      EXPECT_EQ(entry.file->name, name);
+    }
+  }
+  EXPECT_EQ(names.At("Case.txt").file->size, 42);
+}
+
 // A folder of many names fills the table's neighbouring slots: each name is
 // still found, and none that differs by a byte.
 TEST(TargetNames, ManyNamesAreEachFoundAndNoOther) {
