@@ -274,7 +274,9 @@ rows_changed() {
 
 rows_large_file() {
   local large=$SCRATCH/large target=$SCRATCH/target
-  compare "back up one 1 GiB file" 1.05 "cp (no flush)" fresh_target "$large" "$target" \
+  # The engine's time includes the flush of the whole gigabyte: the goal is
+  # judged against cp and a sync, the same work; cp alone is shown beside it.
+  compare "back up one 1 GiB file" - "cp (no flush)" fresh_target "$large" "$target" \
     -- cp "$large/large.bin" "$target/" -- backup-all "$large" "$target"
   check_same "$large" "$target"
   compare "back up one 1 GiB file" 1.05 "cp && sync" fresh_target "$large" "$target" \
@@ -422,7 +424,7 @@ compare_runner() {
   awk -v title="$title" -v label="$label" -v goal="$goal" -v ts="$tool_s" -v es="$engine_s" \
       -v rs="$runner_s" -v rk="$runner_kib" 'BEGIN {
     ratio = ts > 0 ? rs / ts : 0
-    printf "%-50s %-12s %8.3f %8.3f %8.3f %6.2f  <= %-4.2f %-4s %9.1f\n", title, label, ts, es, rs,
+    printf "%-50s %-14s %8.3f %8.3f %8.3f %6.2f  <= %-4.2f %-4s %9.1f\n", title, label, ts, es, rs,
            ratio, goal, (ratio <= goal ? "yes" : "NO"), rk / 1024
   }'
   [ -n "$RUNNER_SAYS" ] && printf '  runner: %s\n' "$RUNNER_SAYS"
@@ -432,7 +434,7 @@ compare_runner() {
 print_runner_header() {
   echo
   echo "quillmere-cli beside the window-driven engine, same trees and tools (median of $REPEAT runs each)"
-  printf "%-50s %-12s %8s %8s %8s %6s  %-7s %-4s %9s\n" run "compared with" "tool s" "engine s" \
+  printf "%-50s %-14s %8s %8s %8s %6s  %-7s %-4s %9s\n" run "compared with" "tool s" "engine s" \
          "runner s" ratio goal met "run. MiB"
 }
 
@@ -440,11 +442,13 @@ runner_rows() {
   local src=$SCRATCH/tree target=$SCRATCH/target
   build_runner
   print_runner_header
-  compare_runner "back up all files into an empty target (10,000)" 1.1 "cp -a" fresh_target \
-    "$SCRATCH/small" "$target" -- cp -a "$SCRATCH/small/." "$target" -- \
-    backup-all "$SCRATCH/small" "$target"
-  compare_runner "back up all files into an empty target (100,000)" 1.1 "cp -a" fresh_target \
-    "$src" "$target" -- cp -a "$src/." "$target" -- backup-all "$src" "$target"
+  # The runner ends a copying run with the flush, as the engine does: against cp, a sync too.
+  compare_runner "back up all files into an empty target (10,000)" 1.1 "cp -a && sync" \
+    fresh_target "$SCRATCH/small" "$target" -- sh -c 'cp -a "$1/." "$2" && sync' sh \
+    "$SCRATCH/small" "$target" -- backup-all "$SCRATCH/small" "$target"
+  compare_runner "back up all files into an empty target (100,000)" 1.1 "cp -a && sync" \
+    fresh_target "$src" "$target" -- sh -c 'cp -a "$1/." "$2" && sync' sh "$src" "$target" -- \
+    backup-all "$src" "$target"
   if diff -rq "$src" "$target" >/dev/null; then
     echo "  check: the runner's copy of $(basename "$src") equals its source"
   else

@@ -39,19 +39,24 @@ void AddTargetEntry(int dirFd, const char* name, unsigned char type, FolderListi
     listing.folders.push_back({name});
     return;
   }
-  struct stat st {};
-  if (type != DT_REG && type != DT_UNKNOWN) {
-    listing.others.emplace_back(name);
-  } else if (fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
-    // Gone since the directory was read, or to be asked again by name.
-    if (errno != ENOENT) listing.others.emplace_back(name);
-  } else if (S_ISREG(st.st_mode)) {
-    listing.files.push_back({name, static_cast<std::int64_t>(st.st_size), st.st_mtim, st.st_mode});
-  } else if (S_ISDIR(st.st_mode)) {
-    listing.folders.push_back({name});
-  } else {
-    listing.others.emplace_back(name);
+  if (type == DT_REG || type == DT_UNKNOWN) {
+    struct stat st {};
+    if (fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+      if (S_ISREG(st.st_mode)) {
+        listing.files.push_back(
+            {name, static_cast<std::int64_t>(st.st_size), st.st_mtim, st.st_mode});
+        return;
+      }
+      if (S_ISDIR(st.st_mode)) {
+        listing.folders.push_back({name});
+        return;
+      }
+    } else if (errno == ENOENT) {
+      return;  // gone since the directory was read
+    }
   }
+  // A link, another kind of entry, or one whose status is to be asked again by name.
+  listing.others.emplace_back(name);
 }
 
 bool AddEntry(int dirFd, const char* name, unsigned char type, ListDetail detail,
