@@ -352,7 +352,7 @@ rows_system_calls() {
   command -v strace >/dev/null || { echo "(strace is not installed: no system-call counts)"; return 0; }
   local small=$SCRATCH/small target=$SCRATCH/target mirror=$SCRATCH/small-mirror
   echo
-  echo "system calls per file (strace -c, 10,000 files; futex and poll are the window's threads):"
+  echo "system calls per file (strace -c, 10,000 files; futex, poll and sched_yield are the other threads waiting):"
   syscalls_per_file "engine, back up all" 10000 fresh_target "$small" "$target" \
     -- "$ENGINE" backup-all "$small" "$target"
   syscalls_per_file "cp -a" 10000 fresh_target "$small" "$target" -- cp -a "$small/." "$target"
