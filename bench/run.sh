@@ -117,6 +117,9 @@ settle() {
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 largest() { sort -g | tail -1; }
+# A results file holds a line a run: its seconds, its peak memory in KiB, its exit status.
+median_seconds() { cut -d' ' -f1 "$1" | median; }
+peak_kib() { cut -d' ' -f2 "$1" | largest; }
 load() { cut -d' ' -f1 /proc/loadavg; }
 
 # timed RESULTS COMMAND...: one measurement appended to RESULTS; a failed
@@ -174,10 +177,10 @@ compare() {
   done
   load_after=$(load)
   local tool_s engine_s tool_kib engine_kib
-  tool_s=$(cut -d' ' -f1 "$tool_results" | median)
-  engine_s=$(cut -d' ' -f1 "$engine_results" | median)
-  tool_kib=$(cut -d' ' -f2 "$tool_results" | largest)
-  engine_kib=$(cut -d' ' -f2 "$engine_results" | largest)
+  tool_s=$(median_seconds "$tool_results")
+  engine_s=$(median_seconds "$engine_results")
+  tool_kib=$(peak_kib "$tool_results")
+  engine_kib=$(peak_kib "$engine_results")
   awk -v title="$title" -v label="$label" -v goal="$goal" -v ts="$tool_s" -v es="$engine_s" \
       -v up="$STARTUP_S" -v judge="$judge" -v tk="$tool_kib" -v ek="$engine_kib" \
       -v load="$load_before-$load_after" 'BEGIN {
@@ -232,10 +235,10 @@ row_start_up() {
     up_to_date_target "$SCRATCH/one" "$SCRATCH/one-mirror"
     timed "$results" "$ENGINE" backup-modified "$SCRATCH/one" "$SCRATCH/one-mirror"
   done
-  STARTUP_S=$(cut -d' ' -f1 "$results" | median)
+  STARTUP_S=$(median_seconds "$results")
   printf "%-46s %-17s %7s %7.3f %5s %5s  %-6s %-6s %-9s %6s %6.1f\n" \
     "start-up and shutdown: one file, nothing to do" "" "" "$STARTUP_S" "" "" "" "" \
-    "$load_before-$(load)" "" "$(cut -d' ' -f2 "$results" | largest | awk '{ print $1 / 1024 }')"
+    "$load_before-$(load)" "" "$(peak_kib "$results" | awk '{ print $1 / 1024 }')"
 }
 
 rows_back_up_all() {
@@ -300,8 +303,8 @@ rows_scaling() {
   done
   local summary="" seconds kib
   for k in 0 1 2; do
-    seconds=$(cut -d' ' -f1 "$SCRATCH/scale-$k.results" | median)
-    kib=$(cut -d' ' -f2 "$SCRATCH/scale-$k.results" | largest)
+    seconds=$(median_seconds "$SCRATCH/scale-$k.results")
+    kib=$(peak_kib "$SCRATCH/scale-$k.results")
     summary+="${files[k]} $seconds $kib "
   done
   awk -v s="$summary" -v up="$STARTUP_S" -v load="$load_before-$(load)" 'BEGIN {
@@ -417,10 +420,10 @@ compare_runner() {
     [ "$i" -eq 1 ] && RUNNER_SAYS=$(grep -E '^Number of (files|non-empty|modified)' "$SCRATCH/last-run.log" | paste -sd ';' || true)
   done
   local tool_s engine_s runner_s runner_kib
-  tool_s=$(cut -d' ' -f1 "$tool_results" | median)
-  engine_s=$(cut -d' ' -f1 "$engine_results" | median)
-  runner_s=$(cut -d' ' -f1 "$runner_results" | median)
-  runner_kib=$(cut -d' ' -f2 "$runner_results" | largest)
+  tool_s=$(median_seconds "$tool_results")
+  engine_s=$(median_seconds "$engine_results")
+  runner_s=$(median_seconds "$runner_results")
+  runner_kib=$(peak_kib "$runner_results")
   awk -v title="$title" -v label="$label" -v goal="$goal" -v ts="$tool_s" -v es="$engine_s" \
       -v rs="$runner_s" -v rk="$runner_kib" 'BEGIN {
     ratio = ts > 0 ? rs / ts : 0
