@@ -390,9 +390,7 @@ runner_setup() {
 # compare_runner TITLE GOAL TOOL-LABEL SETUP-FUNCTION SETUP-ARGS -- TOOL-COMMAND -- OPERATION SOURCE TARGET
 # Runs the tool, the window-driven engine and the runner REPEAT times each,
 # alternating, after the same setup, and prints one row: the three median times,
-# the runner against the tool and its goal, and the runner's peak memory. The
-# runner's logs and its record of the target it holds go to the scratch folder,
-# not to the user's.
+# the runner against the tool and its goal, and the runner's peak memory.
 compare_runner() {
   local title=$1 goal=$2 label=$3 setup=$4 setup_args=() tool=()
   shift 4
@@ -400,11 +398,9 @@ compare_runner() {
   shift
   while [ "$1" != -- ]; do tool+=("$1"); shift; done
   shift
-  local operation=$1 source=$2 target=$3 i
+  local operation=$1 source=$2 target=$3 i runner_says=""
   runner_setup "$source" "$target"
-  mkdir -p -m 700 "$SCRATCH/runner-runtime"
-  local runner=(env XDG_STATE_HOME="$SCRATCH/runner-state" XDG_RUNTIME_DIR="$SCRATCH/runner-runtime"
-                "$RUNNER" --setup "$SCRATCH/runner.qmb" --summary-only "$operation")
+  local runner=("$RUNNER" --setup "$SCRATCH/runner.qmb" --summary-only "$operation")
   local tool_results="$SCRATCH/tool.results" engine_results="$SCRATCH/engine.results"
   local runner_results="$SCRATCH/runner.results"
   : >"$tool_results"
@@ -417,7 +413,7 @@ compare_runner() {
     timed "$engine_results" "$ENGINE" "$operation" "$source" "$target"
     "$setup" "${setup_args[@]}"
     timed "$runner_results" "${runner[@]}"
-    [ "$i" -eq 1 ] && RUNNER_SAYS=$(grep -E '^Number of (files|non-empty|modified)' "$SCRATCH/last-run.log" | paste -sd ';' || true)
+    [ "$i" -eq 1 ] && runner_says=$(grep -E '^Number of (files|non-empty|modified)' "$SCRATCH/last-run.log" | paste -sd ';' || true)
   done
   local tool_s engine_s runner_s runner_kib
   tool_s=$(median_seconds "$tool_results")
@@ -430,7 +426,7 @@ compare_runner() {
     printf "%-50s %-14s %8.3f %8.3f %8.3f %6.2f  <= %-4.2f %-4s %9.1f\n", title, label, ts, es, rs,
            ratio, goal, (ratio <= goal ? "yes" : "NO"), rk / 1024
   }'
-  [ -n "$RUNNER_SAYS" ] && printf '  runner: %s\n' "$RUNNER_SAYS"
+  [ -n "$runner_says" ] && printf '  runner: %s\n' "$runner_says"
   return 0
 }
 
@@ -452,16 +448,11 @@ runner_rows() {
   compare_runner "back up all files into an empty target (100,000)" 1.1 "cp -a && sync" \
     fresh_target "$src" "$target" -- sh -c 'cp -a "$1/." "$2" && sync' sh "$src" "$target" -- \
     backup-all "$src" "$target"
-  if diff -rq "$src" "$target" >/dev/null; then
-    echo "  check: the runner's copy of $(basename "$src") equals its source"
-  else
-    echo "  FAULT: the runner's copy of $(basename "$src") differs from its source" >&2
-  fi
+  check_same "$src" "$target"
   compare_runner "back up new and modified, nothing changed" 1.0 "rsync -a" up_to_date_target \
     "$src" "$SCRATCH/tree-mirror" -- rsync -a "$src/" "$SCRATCH/tree-mirror/" -- \
     backup-modified "$src" "$SCRATCH/tree-mirror"
-  rm -rf "$SCRATCH/runner-state" "$SCRATCH/runner-runtime" "$SCRATCH/runner.qmb" \
-    "$SCRATCH"/runner.results
+  rm -f "$SCRATCH/runner.qmb" "$SCRATCH/runner.results"
 }
 
 main() {
@@ -483,7 +474,8 @@ main() {
   rows_scaling
   rows_system_calls
   runner_rows
-  rm -rf "$SCRATCH/target" "$SCRATCH"/*.results "$SCRATCH"/last-run.* "$SCRATCH/strace.txt"
+  rm -rf "$SCRATCH/target" "$SCRATCH"/*.results "$SCRATCH"/last-run.* "$SCRATCH/strace.txt" \
+    "$SCRATCH/state" "$SCRATCH/runtime"
   if [ "$KEEP" -eq 0 ]; then
     rm -rf "$SCRATCH"/{small,tree,big,large,one}{,-mirror} "$SCRATCH"/*.made
     rmdir "$SCRATCH" 2>/dev/null || true
