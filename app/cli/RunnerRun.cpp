@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/cli/LineReportSink.h"
 #include "app/cli/ReportOutputs.h"
@@ -188,14 +189,14 @@ void NormaliseExtension(Run& r) {
 }
 
 // The list button's second job: the source folder's own files.
-int ListFiles(Run& r, const std::string& caption) {
+int ListFiles(Run& r, engine::OperationChoices choices, const std::string& caption) {
   const long n = folders::CountAllFiles(r.services.fs, r.setup.sourceFolder).count;
   if (n <= 0) {
     r.services.prompts.Inform(r.services.texts.GetText(msg::kSourceHoldsNoFiles), caption,
                               platform::Icon::Information);
     return kExitRefused;
   }
-  engine::OperationContext ctx = r.Context(Choices(r));
+  engine::OperationContext ctx = r.Context(std::move(choices));
   r.OpenLog(engine::kListFilesWord);
   engine::ListSourceFiles(ctx, r.host, static_cast<std::int32_t>(n));
   return r.Finish();
@@ -203,9 +204,9 @@ int ListFiles(Run& r, const std::string& caption) {
 
 // RunOperation's sequence as the main window drives it, with the target held
 // for the run.
-int RunOperation(Run& r, Operation operation) {
+int RunOperation(Run& r, Operation operation, engine::OperationChoices choices) {
   r.run.intOperation = operation;
-  engine::OperationContext ctx = r.Context(Choices(r));
+  engine::OperationContext ctx = r.Context(std::move(choices));
   if (!engine::ValidateOperation(ctx, r.host)) {
     const int signal = platform::StopSignal();
     return signal != 0 ? kExitSignalBase + signal : kExitRefused;
@@ -233,14 +234,14 @@ int RunFromCommandLine(const RunnerOptions& options, RunnerServices& services) {
   if (options.summaryOnly) setup.suppressDetailedReports = 1;
   Run r(options, services, std::move(setup));
   const Operation operation = EngineOperation(options.operation);
-  const engine::OperationChoices choices = Choices(r);
+  engine::OperationChoices choices = Choices(r);
   const std::string caption = ButtonCaption(operation, choices);
   if (!ButtonChecks(r, operation, caption) || !r.OpenReportFile()) return kExitRefused;
   NormaliseExtension(r);
-  if (operation == Operation::ListFolders &&
-      choices.listButtonCaption == services.texts.GetText(msg::kListFilesInSource))
-    return ListFiles(r, caption);
-  return RunOperation(r, operation);
+  // With no subfolder included the list button lists the source folder's own files.
+  if (operation == Operation::ListFolders && r.setup.includedFolders.empty())
+    return ListFiles(r, std::move(choices), caption);
+  return RunOperation(r, operation, std::move(choices));
 }
 
 }  // namespace cli
