@@ -1,6 +1,5 @@
 #include "app/cli/RunnerRun.h"
 
-#include <optional>
 #include <string>
 #include <utility>
 
