@@ -7,6 +7,7 @@
 
 #include "common/LineBreak.h"
 #include "common/text/Text.h"
+#include "gui/widgets/FormRoutines.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
@@ -72,7 +73,7 @@ HelpViewer::HelpViewer(platform::FileSystem& fs, platform::Prompts& prompts, QWi
 
 void HelpViewer::ShowOver(const QWidget& owner, const std::string& file,
                           const std::string& caption) {
-  if (isMinimized()) showNormal();
+  RestoreIfMinimised(this);
   if (!isMaximized() && !isFullScreen()) {
     twips::SetTop(this, twips::Top(&owner) + 380);
     twips::SetLeft(this, twips::Left(&owner) + 100);

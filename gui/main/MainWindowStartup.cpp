@@ -117,9 +117,7 @@ void MainWindow::cmdQuit_MouseUp() {
   if (releases_->Ignoring()) return;
   if (options_->SaveSetupOnQuit() && !setupFiles_->SetupJustStored()) {
     setupFiles_->HideFileBox();
-    if (!setupFiles_->SaveSetupFile(setupFiles_->LastRunSetupFile(), ReadSetup(), true))
-      services_.prompts.Inform(services_.texts.GetText(msg::kSetupForNextRunNotSaved),
-                               services_.texts.GetText(msg::kError), platform::Icon::Exclamation);
+    setupFiles_->SaveLastRunSetup(true);
   }
   EndProgram();
 }

@@ -85,6 +85,13 @@ bool SetupFiles::SaveSetupFile(const std::string& path, const Setup& setup, bool
   return true;
 }
 
+bool SetupFiles::SaveLastRunSetup(bool showNotice) {
+  if (SaveSetupFile(lastRunSetupFile_, host_.ReadSetup(), showNotice)) return true;
+  services_.prompts.Inform(GetText(msg::kSetupForNextRunNotSaved), GetText(msg::kError),
+                           platform::Icon::Exclamation);
+  return false;
+}
+
 void SetupFiles::SetupStored() {
   setupJustStored_ = true;
   ticksSinceSetupStored_ = 0;

@@ -57,6 +57,9 @@ class SetupFiles final : public QObject {
   // Writes setup to path; on failure the file is as it was. The notice pops up
   // beside the Setup button.
   bool SaveSetupFile(const std::string& path, const Setup& setup, bool showNotice);
+  // The window's setup in the last-run setup file; false, after the message
+  // that it was not saved, when it fails.
+  bool SaveLastRunSetup(bool showNotice);
 
   // The last-run setup has just been loaded or saved: Quit does not save it
   // again within the next 11 ticks.
@@ -93,7 +96,6 @@ class SetupFiles final : public QObject {
   void LoadSetupFromSetupFile();
   void ShowLoadFailure(std::int16_t result, const std::string& path);
   void SaveSetupInSetupFile();
-  bool SaveLastRunSetup(bool showNotice);  // false, with message 116, when it fails
   void CloseSetupMenus();
   void CloseSaveFrame();  // the closing steps of the save frame
   std::string GetText(int number) const { return services_.texts.GetText(number); }

@@ -212,13 +212,6 @@ void SetupFiles::SaveSetupInSetupFile() {
   CloseSaveFrame();
 }
 
-bool SetupFiles::SaveLastRunSetup(bool showNotice) {
-  if (SaveSetupFile(lastRunSetupFile_, host_.ReadSetup(), showNotice)) return true;
-  services_.prompts.Inform(GetText(msg::kSetupForNextRunNotSaved), GetText(msg::kError),
-                           platform::Icon::Exclamation);
-  return false;
-}
-
 void SetupFiles::CloseSetupMenus() {
   fraSetup->hide();
   host_.EnableMenu(true);  // the lower area with the setup-file box, when it names a file

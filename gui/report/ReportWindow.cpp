@@ -37,10 +37,6 @@ int ScreenWidth(const QWidget* window) {
   return platform::PixelsToTwips(screen != nullptr ? screen->geometry().width() : 0);
 }
 
-void RestoreIfMinimised(QWidget* window) {
-  if (window->isMinimized()) window->showNormal();
-}
-
 // Right-aligned with the text box.
 void AlignRightWith(QWidget* control, const QWidget* box) {
   twips::SetLeft(control, twips::Left(box) + twips::Width(box) - twips::Width(control));

@@ -27,10 +27,6 @@ constexpr long kMaxSizeTextboxContents = 61440;
 // The summary makes room for the notice by cutting this much off the report.
 constexpr long kSnipLength = 3048;
 
-void RestoreIfMinimised(QWidget* window) {
-  if (window->isMinimized()) window->showNormal();
-}
-
 }  // namespace
 
 void ReportWindow::Output(const std::string& text, bool lineBreak) {

@@ -83,6 +83,10 @@ void SetControlsEnabled(QWidget* window, bool enabled, EnableOptions options) {
   window->repaint();
 }
 
+void RestoreIfMinimised(QWidget* window) {
+  if (window->isMinimized()) window->showNormal();
+}
+
 bool FocusIfPossible(QAbstractButton* button) {
   if (button == nullptr || !button->isVisible() || !button->isEnabled()) return false;
   button->setFocus(Qt::OtherFocusReason);

@@ -1,5 +1,5 @@
 // Routines that act on every control of a window at once, by the control's
-// kind, and the check box values the program works with.
+// kind, on a window itself, and the check box values the program works with.
 #pragma once
 
 #include <QColor>
@@ -39,6 +39,9 @@ struct EnableOptions {
 // Combo boxes, check boxes, command buttons and option buttons always follow
 // enabled; frames, text boxes and labels when asked. Then the window is repainted.
 void SetControlsEnabled(QWidget* window, bool enabled, EnableOptions options = {});
+
+// A minimised window back to its normal size; any other left as it is.
+void RestoreIfMinimised(QWidget* window);
 
 // Gives the button the focus when it is visible and enabled.
 bool FocusIfPossible(QAbstractButton* button);

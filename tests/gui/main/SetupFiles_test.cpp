@@ -42,11 +42,6 @@ class SetupFiles : public testing::Test {
     tree.Folder("Dst");
   }
 
-  std::string LastRunFile() const { return harness.configHome() + "/Quillmere/qmb.usr"; }
-  void WriteLastRun(const ::Setup& setup) {
-    harness.fs.CreateFolder(harness.configHome() + "/Quillmere", ignored);
-    ASSERT_TRUE(setup::WriteSetupFile(harness.fs, LastRunFile(), setup, ignored));
-  }
   ::Setup Chosen() const {
     ::Setup setup;
     setup.sourceFolder = tree.Path("Src/");
@@ -84,10 +79,10 @@ class SetupFiles : public testing::Test {
 };
 
 TEST_F(SetupFiles, StartUpShowsTheLastRunSetupAndRemembersIt) {
-  WriteLastRun(Chosen());
+  harness.WriteLastRun(Chosen());
   window.Form_Load();
 
-  EXPECT_EQ(setupFiles.LastRunSetupFile(), LastRunFile());
+  EXPECT_EQ(setupFiles.LastRunSetupFile(), harness.LastRunFile());
   EXPECT_EQ(window.ReadSetup(), Chosen());
   EXPECT_EQ(setupFiles.Snapshot(), Chosen());
   EXPECT_EQ(ProgramText(Find<QLabel>(window, "lblNumSubfolders")->text()),
@@ -104,7 +99,7 @@ TEST_F(SetupFiles, StartUpDropsMissingFoldersWithoutAWord) {
   gone.sourceFolder = tree.Path("OldSrc/");
   gone.targetFolder = tree.Path("OldDst/");
   tree.Folder("OldSrc/Docs");
-  WriteLastRun(gone);  // written while the folders were there
+  harness.WriteLastRun(gone);  // written while the folders were there
   std::filesystem::remove_all(tree.Path("OldSrc"));
   window.Form_Load();
 
@@ -117,7 +112,7 @@ TEST_F(SetupFiles, StartUpDropsMissingFoldersWithoutAWord) {
 }
 
 TEST_F(SetupFiles, ATargetThatCannotBeReadAtStartUpLeavesTheEmptySetupDescribed) {
-  WriteLastRun(Chosen());
+  harness.WriteLastRun(Chosen());
   faulty.Fail(platform::FsOperation::ListFolder, EACCES, tree.Path("Dst"));
   window.Form_Load();
 
@@ -148,7 +143,7 @@ TEST_F(SetupFiles, QuitSavesTheSetupForTheNextRunWithItsNotice) {
 
   // The next start finds the same setup.
   ::Setup read;
-  EXPECT_EQ(setup::ReadSetupFile(harness.fs, LastRunFile(), read), 0);
+  EXPECT_EQ(setup::ReadSetupFile(harness.fs, harness.LastRunFile(), read), 0);
   EXPECT_EQ(read, Chosen());
 }
 
@@ -181,7 +176,7 @@ TEST_F(SetupFiles, AQuitWhoseSaveFailsSaysSoAndStillEnds) {
   EXPECT_EQ(harness.prompts.Last().title, harness.Text(msg::kError));
   EXPECT_EQ(harness.prompts.Last().icon, platform::Icon::Exclamation);
   EXPECT_FALSE(window.isVisible());
-  EXPECT_FALSE(harness.fs.FileExists(LastRunFile()));
+  EXPECT_FALSE(harness.fs.FileExists(harness.LastRunFile()));
 }
 
 TEST_F(SetupFiles, LoadingAfterStartUpReportsMissingFolders) {
@@ -213,7 +208,7 @@ TEST_F(SetupFiles, LoadingAfterStartUpReportsMissingFolders) {
 TEST_F(SetupFiles, StartUpDropsATargetAboveTheSourceWithoutAWord) {
   ::Setup above = Chosen();
   above.targetFolder = tree.Path() + "/";
-  WriteLastRun(above);
+  harness.WriteLastRun(above);
   window.Form_Load();
 
   ::Setup expected = above;

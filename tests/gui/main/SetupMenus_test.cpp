@@ -56,15 +56,6 @@ class SetupMenus : public testing::Test {
     notices.start();
   }
 
-  std::string LastRunFile() const { return harness.configHome() + "/Quillmere/qmb.usr"; }
-  void WriteLastRun(const ::Setup& setup) {
-    std::filesystem::create_directories(harness.configHome() + "/Quillmere");
-    Write(LastRunFile(), setup);
-  }
-  void Write(const std::string& path, const ::Setup& setup) {
-    platform::FsError error;
-    ASSERT_TRUE(setup::WriteSetupFile(harness.fs, path, setup, error));
-  }
   ::Setup Read(const std::string& path) {
     ::Setup read;
     EXPECT_EQ(setup::ReadSetupFile(harness.fs, path, read), 0) << path;
@@ -231,7 +222,7 @@ TEST_F(SetupMenus, ClearSetupThenRestoreSetupBringsTheWholeSetupBack) {
 }
 
 TEST_F(SetupMenus, RestoreSetupRightAfterStartUpBringsBackTheLastRunSetup) {
-  WriteLastRun(Chosen());
+  harness.WriteLastRun(Chosen());
   harness.Load();
   Show(::Setup{});
   OpenSetupMenu();
@@ -240,7 +231,7 @@ TEST_F(SetupMenus, RestoreSetupRightAfterStartUpBringsBackTheLastRunSetup) {
 }
 
 TEST_F(SetupMenus, LoadSetupFromLastRunKeepsTheFrameOpenUntilNotNow) {
-  WriteLastRun(Chosen());
+  harness.WriteLastRun(Chosen());
   harness.Load();
   Show(::Setup{});
   harness.Tick(11);  // no longer just stored
@@ -266,7 +257,7 @@ TEST_F(SetupMenus, SaveSetupForNextRunWritesTheLastRunFileWithItsNotice) {
   harness.Tick(11);
   OpenSaveFrame();
   Click("cmdSaveSetupForNextRun");
-  EXPECT_EQ(Read(LastRunFile()), Chosen());
+  EXPECT_EQ(Read(harness.LastRunFile()), Chosen());
   EXPECT_EQ(noticesShown, 1);
   EXPECT_TRUE(setupFiles.SetupJustStored());
   ExpectMenuClosed();
@@ -363,7 +354,7 @@ TEST_F(SetupMenus, SaveInBothWaysWritesBothFilesOrWhenTheFirstFailsNeither) {
   harness.prompts.SaveFileName(path);
   OpenSaveFrame();
   Click("cmdSaveSetupInBothWays");
-  EXPECT_EQ(Read(LastRunFile()), Chosen());
+  EXPECT_EQ(Read(harness.LastRunFile()), Chosen());
   EXPECT_EQ(Read(path), Chosen());
   EXPECT_EQ(noticesShown, 1);  // only the setup file's
   EXPECT_EQ(SetupFileBox(), path);
@@ -382,7 +373,7 @@ TEST_F(SetupMenus, SaveInBothWaysWritesBothFilesOrWhenTheFirstFailsNeither) {
 TEST_F(SetupMenus, LoadSetupFromSetupFileShowsItsNameAndIgnoresTheDialogsLastRelease) {
   harness.Load();
   const std::string path = tree.Path("chosen.qmb");
-  Write(path, Chosen());
+  harness.WriteSetupFile(path, Chosen());
   harness.prompts.OpenFileName(path);
   OpenLoadFrame();
   Click("cmdSaveSetupAsOperationFile");
@@ -447,7 +438,7 @@ TEST_F(SetupMenus, AFileWhoseFoldersBothVanishedLeavesTheSetupFileBoxEmptyAndHid
   gone.sourceFolder = tree.Path("OldSrc/");
   gone.targetFolder = tree.Path("OldDst/");
   const std::string path = tree.Path("gone.qmb");
-  Write(path, gone);
+  harness.WriteSetupFile(path, gone);
   harness.prompts.OpenFileName(path).Ok().Yes();  // the source's message, the target's question
   OpenLoadFrame();
   Click("cmdSaveSetupAsOperationFile");
@@ -467,7 +458,7 @@ TEST_F(SetupMenus, ALoadedTargetAboveTheSourceIsClearedWithTheFolderDialogsMessa
   ::Setup above = Chosen();
   above.targetFolder = tree.Path() + "/";
   const std::string path = tree.Path("above.qmb");
-  Write(path, above);
+  harness.WriteSetupFile(path, above);
   harness.prompts.OpenFileName(path).Ok();
   OpenLoadFrame();
   Click("cmdSaveSetupAsOperationFile");

@@ -99,15 +99,6 @@ class UnattendedRun : public testing::Test {
     setup.includedFolders = {"sub"};
     return setup;
   }
-  void WriteSetup(const std::string& path, const ::Setup& setup) {
-    platform::FsError error;
-    ASSERT_TRUE(setup::WriteSetupFile(harness.fs, path, setup, error)) << error.description;
-  }
-  void WriteLastRun(const ::Setup& setup) {
-    platform::FsError error;
-    harness.fs.CreateFolder(harness.configHome() + "/Quillmere", error);
-    WriteSetup(harness.configHome() + "/Quillmere/qmb.usr", setup);
-  }
 
   void RunFromCommandLine(const std::vector<std::string>& arguments) {
     ::RunFromCommandLine(window, arguments);
@@ -155,8 +146,8 @@ TEST_F(UnattendedRun, TheCommandLineDecidesOnTheBackUpAndTheShutdownAfterIt) {
   ::Setup other;
   other.sourceFolder = tree.Path("other/");
   other.targetFolder = tree.Path("othertgt/");
-  WriteSetup(setupFile, other);
-  WriteLastRun(LastRun());
+  harness.WriteSetupFile(setupFile, other);
+  harness.WriteLastRun(LastRun());
   harness.Load();
 
   for (const Case& c : cases) {
@@ -205,7 +196,7 @@ TEST_F(UnattendedRun, TheCommandLineDecidesOnTheBackUpAndTheShutdownAfterIt) {
 }
 
 TEST_F(UnattendedRun, TheShutdownIsAnnouncedPoweredOffAfter30SecondsAndCancelledAfterTheNotice) {
-  WriteLastRun(LastRun());
+  harness.WriteLastRun(LastRun());
   harness.Load();
   Commands atNotice, afterPowerOff;
   std::string text;
@@ -270,10 +261,7 @@ TEST_F(UnattendedRun, ABackUpThatFailsFindsNothingOrIsCancelledStillLeadsToTheSh
     testing_support::MainWindowHarness fresh;
     gui::MainWindow& main = fresh.window();
     if (c.lastRunSetup) {
-      platform::FsError error;
-      fresh.fs.CreateFolder(fresh.configHome() + "/Quillmere", error);
-      ASSERT_TRUE(setup::WriteSetupFile(fresh.fs, fresh.configHome() + "/Quillmere/qmb.usr",
-                                        LastRun(), error));
+      ASSERT_NO_FATAL_FAILURE(fresh.WriteLastRun(LastRun()));
     }
     if (c.upToDate) {
       // Copies as old as the files: nothing to copy.
@@ -314,7 +302,7 @@ TEST_F(UnattendedRun, ABackUpThatFailsFindsNothingOrIsCancelledStillLeadsToTheSh
 }
 
 TEST_F(UnattendedRun, QuitDuringTheBackUpEndsTheProgramWithoutTheShutdown) {
-  WriteLastRun(LastRun());
+  harness.WriteLastRun(LastRun());
   harness.Load();
   gui::OperationRunner& runner = PartOf<gui::OperationRunner>(window);
   harness.events.When([&] { return runner.Run().stats.lngTotalNumFilesCopied > 0; },
@@ -327,7 +315,7 @@ TEST_F(UnattendedRun, QuitDuringTheBackUpEndsTheProgramWithoutTheShutdown) {
 }
 
 TEST_F(UnattendedRun, StartsFromTheEventLoopAfterTheLoadEvent) {
-  WriteLastRun(LastRun());
+  harness.WriteLastRun(LastRun());
   harness.Load();
   window.StartUnattendedRun(false);
   EXPECT_FALSE(std::filesystem::exists(tree.Path("tgt/a.txt")));  // the event loop starts it
@@ -341,7 +329,7 @@ TEST_F(UnattendedRun, StartsFromTheEventLoopAfterTheLoadEvent) {
 // The run ticked "On quit save setup for next run": once the last-run setup is
 // no longer just stored, Quit writes it, the tick included.
 TEST_F(UnattendedRun, QuitAfterwardsSavesTheSetupForTheNextRun) {
-  WriteLastRun(LastRun());
+  harness.WriteLastRun(LastRun());
   harness.Load();
   RunFromCommandLine({"x"});
   harness.Tick(11);
@@ -349,8 +337,7 @@ TEST_F(UnattendedRun, QuitAfterwardsSavesTheSetupForTheNextRun) {
   ReleaseMouseOver(Find<QPushButton>(window, "cmdQuit"));
   EXPECT_FALSE(window.isVisible());
   ::Setup saved;
-  ASSERT_EQ(setup::ReadSetupFile(harness.fs, harness.configHome() + "/Quillmere/qmb.usr", saved),
-            0);
+  ASSERT_EQ(setup::ReadSetupFile(harness.fs, harness.LastRunFile(), saved), 0);
   ::Setup expected = LastRun();
   expected.saveSetupOnQuit = 1;
   EXPECT_EQ(saved, expected);

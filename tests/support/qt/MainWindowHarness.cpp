@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "platform/qt/WidgetText.h"
+#include "setup/SetupFile.h"
 
 namespace testing_support {
 
@@ -46,6 +47,21 @@ MainWindowHarness::~MainWindowHarness() {
 gui::MainWindow& MainWindowHarness::Load() {
   window_->Form_Load();
   return *window_;
+}
+
+std::string MainWindowHarness::LastRunFile() const {
+  return configHome_ + "/Quillmere/qmb.usr";
+}
+
+void MainWindowHarness::WriteSetupFile(const std::string& path, const ::Setup& setup) {
+  platform::FsError error;
+  ASSERT_TRUE(setup::WriteSetupFile(fs, path, setup, error)) << path << ": " << error.description;
+}
+
+void MainWindowHarness::WriteLastRun(const ::Setup& setup) {
+  platform::FsError ignored;  // already there, or the write below fails
+  fs.CreateFolder(configHome_ + "/Quillmere", ignored);
+  WriteSetupFile(LastRunFile(), setup);
 }
 
 void MainWindowHarness::Tick(int n) {

@@ -24,6 +24,7 @@
 #include "platform/PosixFileSystem.h"
 #include "platform/RecordStore.h"
 #include "platform/SystemShutdown.h"
+#include "setup/Setup.h"
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/MemoryRecordStore.h"
@@ -54,6 +55,12 @@ class MainWindowHarness {
   void Tick(int n = 1);
   std::string Text(int number) const { return texts.GetText(number); }
   const std::string& configHome() const { return configHome_; }
+  // The last-run setup file: qmb.usr in the program's folder of configHome().
+  std::string LastRunFile() const;
+  // A setup file written as the program writes it; a failure fails the test.
+  void WriteSetupFile(const std::string& path, const ::Setup& setup);
+  // The last-run setup file, its folder made first.
+  void WriteLastRun(const ::Setup& setup);
 
   common::MessageCatalogue texts;
   ScriptedPrompts prompts;
