@@ -189,8 +189,14 @@ void NormaliseExtension(Run& r) {
 
 // The list button's second job: the source folder's own files.
 int ListFiles(Run& r, engine::OperationChoices choices, const std::string& caption) {
-  const long n = folders::CountAllFiles(r.services.fs, r.setup.sourceFolder).count;
-  if (n <= 0) {
+  const folders::FileCount files = folders::CountAllFiles(r.services.fs, r.setup.sourceFolder);
+  const long n = files.count;
+  if (n < 0) {
+    // The source went away or was refused since the setup was read: say why.
+    r.services.prompts.Inform(files.errorText, caption, platform::Icon::Exclamation);
+    return kExitRefused;
+  }
+  if (n == 0) {
     r.services.prompts.Inform(r.services.texts.GetText(msg::kSourceHoldsNoFiles), caption,
                               platform::Icon::Information);
     return kExitRefused;
