@@ -31,8 +31,6 @@ std::string WithTrailingSeparator(std::string path) {
   return path;
 }
 
-// Adds one directory entry to the listing. Returns false with errno set when the
-// entry's status cannot be read for a reason other than a broken link.
 // A target folder's entry: no link followed, a regular file with its status.
 void AddTargetEntry(int dirFd, const char* name, unsigned char type, FolderListing& listing) {
   if (type == DT_DIR) {
@@ -59,6 +57,8 @@ void AddTargetEntry(int dirFd, const char* name, unsigned char type, FolderListi
   listing.others.emplace_back(name);
 }
 
+// Adds one directory entry to the listing. Returns false with errno set when the
+// entry's status cannot be read for a reason other than a broken link.
 bool AddEntry(int dirFd, const char* name, unsigned char type, ListDetail detail,
               FolderListing& listing) {
   if (detail == ListDetail::TargetFiles) {
