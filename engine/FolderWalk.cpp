@@ -282,7 +282,7 @@ void FolderWalk::ReportRefusedFolder(const FolderState& folder, const platform::
 }
 
 void FolderWalk::WriteCannotAccess(const FolderState& folder, const platform::FsError& error) {
-  LineBreakFix();
+  ctx_.report.EndOpenLine();
   ctx_.report.Output("      " + ctx_.texts.GetText(msg::kCannotAccess) + " " +
                          Visible(folder.strFolder) + "  " + error.description,
                      true);

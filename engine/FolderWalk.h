@@ -128,7 +128,6 @@ class FolderWalk {
   FileStepEnd CopyTheFile(FolderState& folder, const std::string& S, const std::string& T,
                           const std::string& name, bool replace);
   void NoteTimesNotKept();
-  void LineBreakFix();
   FileStepEnd TargetDriveFull();
   FileStepEnd InsufficientSpace(const std::string& S, std::int64_t size);
   FileStepEnd TargetFolderNotCreated(const std::string& F);
