@@ -102,7 +102,7 @@ void FolderWalk::WriteFileLine(FolderState& folder, const std::string& S, int me
     report.Output(wording_.strNumFilesInFolder + kCrLf, true);
     folder.blnFolderLineWritten = true;
   } else {
-    LineBreakFix();
+    ctx_.report.EndOpenLine();
   }
   report.Output("      " + Visible(S) + " " + ctx_.texts.GetText(message), true);
 }
@@ -179,7 +179,7 @@ FolderWalk::FileStepEnd FolderWalk::CopyTheFile(FolderState& folder, const std::
 void FolderWalk::NoteTimesNotKept() {
   if (timesNoteWritten_) return;
   timesNoteWritten_ = true;
-  LineBreakFix();
+  ctx_.report.EndOpenLine();
   ctx_.report.Output(
       "      The target's file system does not keep the files' modification times, so every "
       "back-up will copy these files again.",

@@ -22,15 +22,9 @@ std::string ErrorsSoFar(const OperationContext& ctx) {
 
 }  // namespace
 
-void FolderWalk::LineBreakFix() {
-  if (!ctx_.report.blnReportBufferFull && !ctx_.report.ReportEndsWithLineBreak()) {
-    ctx_.report.AppendToReport(kCrLf);
-  }
-}
-
 FolderWalk::FileStepEnd FolderWalk::TargetDriveFull() {
   progress_.ShowNow();
-  LineBreakFix();
+  ctx_.report.EndOpenLine();
   ctx_.report.Output("      The target drive is full.", true);
   ctx_.report.Repaint();
   ++ctx_.run.stats.lngTotalNumCopyErrors;
@@ -43,7 +37,7 @@ FolderWalk::FileStepEnd FolderWalk::TargetDriveFull() {
 
 FolderWalk::FileStepEnd FolderWalk::InsufficientSpace(const std::string& S, std::int64_t size) {
   progress_.ShowNow();
-  LineBreakFix();
+  ctx_.report.EndOpenLine();
   ctx_.report.Output("      Insufficient space on the target drive for this file.", true);
   ctx_.report.Repaint();
   ++ctx_.run.stats.lngTotalNumCopyErrors;
@@ -132,7 +126,7 @@ FolderWalk::FileStepEnd FolderWalk::TargetNotWritten(const std::string& S, const
 // A link where a target folder should be: nothing of the folder is copied
 // through it. One line and one error, no question, so an unattended run goes on.
 FolderWalk::FileStepEnd FolderWalk::TargetFolderIsLink(const std::string& F) {
-  LineBreakFix();
+  ctx_.report.EndOpenLine();
   ctx_.report.Output("      Cannot write " + Visible(F) +
                          "  It is a symbolic link: nothing is written through a link in the "
                          "target.",

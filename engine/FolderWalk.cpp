@@ -277,12 +277,16 @@ void FolderWalk::VisitSubfolders(FolderState& folder, const platform::FolderList
 // would look complete. One line, even in a summary-only report, and one error,
 // but no question, so that an unattended run goes on.
 void FolderWalk::ReportRefusedFolder(const FolderState& folder, const platform::FsError& error) {
-  LineBreakFix();
+  WriteCannotAccess(folder, error);
+  ++ctx_.run.stats.lngTotalNumCopyErrors;
+}
+
+void FolderWalk::WriteCannotAccess(const FolderState& folder, const platform::FsError& error) {
+  ctx_.report.EndOpenLine();
   ctx_.report.Output("      " + ctx_.texts.GetText(msg::kCannotAccess) + " " +
                          Visible(folder.strFolder) + "  " + error.description,
                      true);
   ctx_.report.Repaint();
-  ++ctx_.run.stats.lngTotalNumCopyErrors;
 }
 
 // The question leaves no trace once it is closed, so the report says it too
@@ -291,13 +295,7 @@ void FolderWalk::HandleFolderFailure(const FolderState& folder, const platform::
   RunStatistics& stats = ctx_.run.stats;
   ++stats.lngTotalNumCopyErrors;
   progress_.ShowNow();
-  if (ctx_.run.intOperation != Operation::CheckForFile) {
-    LineBreakFix();
-    ctx_.report.Output("      " + ctx_.texts.GetText(msg::kCannotAccess) + " " +
-                           Visible(folder.strFolder) + "  " + error.description,
-                       true);
-    ctx_.report.Repaint();
-  }
+  if (ctx_.run.intOperation != Operation::CheckForFile) WriteCannotAccess(folder, error);
   std::string message = "Error: " + error.description;
   if (error.number == platform::kErrorBadFileName) {
     message += std::string(kCrLf) + kCrLf +

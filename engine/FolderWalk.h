@@ -92,6 +92,8 @@ class FolderWalk {
   bool IsOnWalkPath(const platform::OpenFolder& folder) const;
   // A folder whose listing was refused in check-backup-state or a back-up.
   void ReportRefusedFolder(const FolderState& folder, const platform::FsError& error);
+  // The folder's "cannot access" line with the error, on a line of its own.
+  void WriteCannotAccess(const FolderState& folder, const platform::FsError& error);
   // The folder-level failure handler for a failure other than a refused access.
   void HandleFolderFailure(const FolderState& folder, const platform::FsError& error);
   bool Yield();  // processes pending window messages; true when blnStop is set
@@ -126,7 +128,6 @@ class FolderWalk {
   FileStepEnd CopyTheFile(FolderState& folder, const std::string& S, const std::string& T,
                           const std::string& name, bool replace);
   void NoteTimesNotKept();
-  void LineBreakFix();
   FileStepEnd TargetDriveFull();
   FileStepEnd InsufficientSpace(const std::string& S, std::int64_t size);
   FileStepEnd TargetFolderNotCreated(const std::string& F);

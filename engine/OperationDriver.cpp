@@ -65,9 +65,7 @@ void FlushTarget(OperationContext& ctx) {
       ctx.fs.FlushFileSystem(target, error)) {
     return;
   }
-  if (!ctx.report.blnReportBufferFull && !ctx.report.ReportEndsWithLineBreak()) {
-    ctx.report.AppendToReport(kCrLf);
-  }
+  ctx.report.EndOpenLine();
   ctx.report.Output(
       "      Could not finish writing the copies to the target disk: " + error.description, true);
   ++ctx.run.stats.lngTotalNumCopyErrors;

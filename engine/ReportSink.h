@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "common/LineBreak.h"
+
 namespace engine {
 
 enum class ReportLabel {
@@ -39,6 +41,11 @@ class ReportSink {
   virtual bool ReportEndsWithLineBreak() const = 0;
   // Appends to the report text directly: no growth, no cap, no yield, no repaint.
   virtual void AppendToReport(const std::string& text) = 0;
+  // Ends the report's last line where it is left open, so that a line of the
+  // walk's own starts on a line of its own; nothing once the buffer is full.
+  void EndOpenLine() {
+    if (!blnReportBufferFull && !ReportEndsWithLineBreak()) AppendToReport(common::kCrLf);
+  }
   // Replaces the whole report text (emptied at the start of a run, header line).
   virtual void SetReportText(const std::string& text) = 0;
   // Cuts the report text back to its first `length` code points.

@@ -73,22 +73,22 @@ struct FolderEntry {
   bool throughLink = false;  // reached through a symbolic link (or of unknown type)
 };
 
-// A folder's regular files and subfolders in directory order, after following
-// symbolic links; broken links, sockets, pipes and devices are left out. The
-// folder's own device and inode let a walk recognise a folder already on its path.
 // The key a listing sorts names by before their bytes: the program's own case
 // folding, handed down by the layer that holds it. Without one, names sort by
 // their bytes alone.
 using NameSortKey = std::string (*)(std::string_view name);
 
+// A folder's regular files and subfolders, after following symbolic links
+// (NamesOnly, Full); broken links, sockets, pipes and devices are left out. The
+// folder's own device and inode let a walk recognise a folder already on its path.
 // Entries come in name order: by the sort key, then by bytes, so the order is
-// total and the same on every file system and every run.
+// total and the same on every file system and every run (TargetFiles excepted).
 struct FolderListing {
   dev_t device = 0;
   ino_t inode = 0;
   std::vector<FileEntry> files;
   std::vector<FolderEntry> folders;
-  std::vector<std::string> others;  // Entries listing only: links and the rest
+  std::vector<std::string> others;  // Entries and TargetFiles only: links and the rest
 };
 
 enum class ListDetail {

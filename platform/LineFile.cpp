@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "platform/WriteFully.h"
+
 namespace platform {
 
 LineFile::~LineFile() {
@@ -26,16 +28,10 @@ bool LineFile::WriteLine(std::string_view line, FsError& error) {
     return false;
   }
   buffer_.assign(line).push_back('\n');
-  for (std::size_t done = 0; done < buffer_.size();) {
-    const ssize_t written = write(fd_, buffer_.data() + done, buffer_.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      error = ErrorFromErrno(written < 0 ? errno : EIO);
-      return false;
-    }
-    done += static_cast<std::size_t>(written);
-  }
-  return true;
+  const int failure = WriteFully(fd_, buffer_);
+  if (failure == 0) return true;
+  error = ErrorFromErrno(failure);
+  return false;
 }
 
 void LineFile::Close() {

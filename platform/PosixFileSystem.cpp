@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/TargetCopy.h"
+#include "platform/WriteFully.h"
 
 namespace platform {
 
@@ -31,8 +32,6 @@ std::string WithTrailingSeparator(std::string path) {
   return path;
 }
 
-// Adds one directory entry to the listing. Returns false with errno set when the
-// entry's status cannot be read for a reason other than a broken link.
 // A target folder's entry: no link followed, a regular file with its status.
 void AddTargetEntry(int dirFd, const char* name, unsigned char type, FolderListing& listing) {
   if (type == DT_DIR) {
@@ -59,6 +58,8 @@ void AddTargetEntry(int dirFd, const char* name, unsigned char type, FolderListi
   listing.others.emplace_back(name);
 }
 
+// Adds one directory entry to the listing. Returns false with errno set when the
+// entry's status cannot be read for a reason other than a broken link.
 bool AddEntry(int dirFd, const char* name, unsigned char type, ListDetail detail,
               FolderListing& listing) {
   if (detail == ListDetail::TargetFiles) {
@@ -133,17 +134,6 @@ std::string ParentOf(const std::string& path) {
   return slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
 }
 
-bool WriteAll(int fd, const std::string& data) {
-  std::size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
 
 bool PosixFileSystem::ListFolder(const std::string& folder, ListDetail detail,
@@ -175,9 +165,9 @@ bool PosixFileSystem::WriteTextFile(const std::string& path, const std::vector<s
   const int create = options.newFile ? O_CREAT | O_EXCL | O_NOFOLLOW : O_CREAT | O_TRUNC;
   int fd = open(path.c_str(), O_WRONLY | create | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) return Failed(error, errno);
-  bool written = !options.permissions || fchmod(fd, *options.permissions) == 0;
-  written = written && WriteAll(fd, data);
-  int saved = errno;
+  int saved = options.permissions && fchmod(fd, *options.permissions) != 0 ? errno : 0;
+  if (saved == 0) saved = WriteFully(fd, data);
+  bool written = saved == 0;
   if (close(fd) != 0 && written) {
     written = false;
     saved = errno;

@@ -49,9 +49,6 @@ class PosixFileSystem final : public FileSystem {
   // Every call keeps its state on the caller's stack or in thread-local storage.
   bool ReadsFoldersInParallel() const override { return true; }
 
-  // The random letters of temporary names (the fault seam's copies use them too).
-  NameLetters& Letters() { return letters_; }
-
  private:
   void SortByName(FolderListing& listing) const;
 

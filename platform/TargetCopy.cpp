@@ -251,11 +251,17 @@ bool CreatedWithBits(const OpenFolder& target, mode_t permissions) {
   return !*target.defaultAcl && (permissions & *target.umask) == 0;
 }
 
+// The copy's permission bits: the source's, with the owner's write bit so that
+// a later run can replace it.
+mode_t CopyPermissions(const struct stat& source) {
+  return (source.st_mode & 0777) | S_IWUSR;
+}
+
 // The permission bits and times on the descriptor; a file system that refuses
 // them keeps the copy without them.
 int KeepAttributes(const OpenFolder& target, int out, const struct stat& source,
                    const CopyFaults* faults, CopyOutcome& outcome) {
-  const mode_t permissions = (source.st_mode & 0777) | S_IWUSR;
+  const mode_t permissions = CopyPermissions(source);
   int failure = faults != nullptr && faults->permissionsError != 0 ? faults->permissionsError
                 : CreatedWithBits(target, permissions)             ? 0
                 : fchmod(out, permissions) != 0                    ? errno
@@ -305,8 +311,8 @@ struct Attempt {
       return Failed(CopyFailure::Source, S_ISDIR(before.st_mode) ? EISDIR : EINVAL);
     }
     Output out;
-    const mode_t permissions = (before.st_mode & 0777) | S_IWUSR;
-    if (int failure = CreateOutput(target, targetName, mode, permissions, letters, faults, out);
+    if (int failure =
+            CreateOutput(target, targetName, mode, CopyPermissions(before), letters, faults, out);
         failure != 0) {
       return Failed(CopyFailure::Target, failure);
     }

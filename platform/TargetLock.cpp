@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <string_view>
 
 #include "platform/Paths.h"
+#include "platform/WriteFully.h"
 
 namespace platform {
 
@@ -43,16 +43,6 @@ std::string RecordName(int folder) {
   return name;
 }
 
-bool WriteAll(int fd, std::string_view text) {
-  for (std::size_t done = 0; done < text.size();) {
-    const ssize_t written = write(fd, text.data() + done, text.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    done += static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
 // Written beside its place and renamed into it, so that a reader never finds
 // it half written.
 bool WriteRecord(int records, const std::string& name) {
@@ -61,7 +51,7 @@ bool WriteRecord(int records, const std::string& name) {
   const int fd = openat(records, temporary.c_str(),
                         O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return false;
-  const bool written = WriteAll(fd, pid + "\n");
+  const bool written = WriteFully(fd, pid + "\n") == 0;
   if (close(fd) == 0 && written && renameat(records, temporary.c_str(), records, name.c_str()) == 0)
     return true;
   unlinkat(records, temporary.c_str(), 0);

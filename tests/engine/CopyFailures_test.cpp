@@ -33,14 +33,6 @@ class CopyFailureTest : public EngineTest {
     std::sort(names.begin(), names.end());
     return names;
   }
-  std::size_t Count(const std::string& what) const {
-    std::size_t n = 0;
-    for (auto at = report.Text().find(what); at != std::string::npos;
-         at = report.Text().find(what, at + 1)) {
-      ++n;
-    }
-    return n;
-  }
 };
 
 TEST_F(CopyFailureTest, A_TargetDriveFullStopsTheOperation) {

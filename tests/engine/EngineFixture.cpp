@@ -38,4 +38,11 @@ std::string EngineTest::Header() const {
   return "source folder = " + source + kCrLf;
 }
 
+std::size_t EngineTest::Count(const std::string& what) const {
+  const std::string& text = report.Text();
+  std::size_t n = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
 }  // namespace engine_tests

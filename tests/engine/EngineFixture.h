@@ -55,6 +55,8 @@ class EngineTest : public ::testing::Test {
   std::string Tgt(const std::string& relative = "") const { return target + relative; }
   // "source folder = <source>" and its line break.
   std::string Header() const;
+  // How often the report holds `what` (overlapping occurrences counted).
+  std::size_t Count(const std::string& what) const;
 
   common::ScopedNumberFormat numbers{",", "."};
   testing_support::TestTree tree;

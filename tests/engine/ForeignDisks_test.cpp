@@ -24,14 +24,6 @@ const char* const kTimesNote =
 
 class ForeignDiskTest : public EngineTest {
  protected:
-  std::size_t Count(const std::string& what) const {
-    std::size_t n = 0;
-    for (auto at = report.Text().find(what); at != std::string::npos;
-         at = report.Text().find(what, at + 1)) {
-      ++n;
-    }
-    return n;
-  }
   std::string CaseLine(const std::string& name, const std::string& twin) const {
     return "\r\n      Cannot write " + Tgt(name) + "  The target cannot hold this name beside " +
            twin + ": the names differ only in case.\r\n";

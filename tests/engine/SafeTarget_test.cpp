@@ -23,14 +23,6 @@ using platform::FsOperation;
 
 class SafeTargetTest : public EngineTest {
  protected:
-  std::size_t Count(const std::string& what) const {
-    std::size_t n = 0;
-    for (auto at = report.Text().find(what); at != std::string::npos;
-         at = report.Text().find(what, at + 1)) {
-      ++n;
-    }
-    return n;
-  }
   bool Says(const std::string& what) const { return Count(what) > 0; }
   mode_t ModeOf(const std::string& path) const {
     struct stat st {};
