@@ -1,6 +1,7 @@
 #include "engine/FolderWalk.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/LineBreak.h"
 #include "common/Messages.h"
@@ -20,6 +21,19 @@ std::string WithSeparator(std::string path) {
   if (!path.empty() && path.back() != common::kPathSeparator) path += common::kPathSeparator;
   return path;
 }
+
+// Runs an action when the scope ends.
+template <typename Action>
+class AtExit {
+ public:
+  explicit AtExit(Action action) : action_(std::move(action)) {}
+  ~AtExit() { action_(); }
+  AtExit(const AtExit&) = delete;
+  AtExit& operator=(const AtExit&) = delete;
+
+ private:
+  Action action_;
+};
 
 // Keeps a folder on the walk path while its call runs.
 class WalkPathEntry {
@@ -107,8 +121,10 @@ void FolderWalk::WalkFolder(FolderState& folder) {
   if (run.intOperation == Operation::CheckForFile && run.blnFileExists) return;
   progress_.FolderStarting(folder.strFolder, folder.targetFolder);
   LookAheadAtTarget(folder);
+  // Taken however the call ends, an exception included: the reading thread
+  // opens the folder inside the parent's handle, which must outlive it.
+  const AtExit drop{[&] { DropLookAhead(folder); }};
   ListAndWalk(folder);
-  DropLookAhead(folder);
 }
 
 void FolderWalk::ListAndWalk(FolderState& folder) {
