@@ -10,7 +10,7 @@ QM_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgtest-dev libgmock-dev
   fonts-liberation xvfb xauth rsync
-  dpkg-dev desktop-file-utils appstream groff-base librsvg2-bin systemd
+  dpkg-dev file lintian desktop-file-utils appstream groff-base librsvg2-bin systemd
   exfatprogs exfat-fuse
 )
 
