@@ -388,6 +388,7 @@ class OpenGate {
 };
 
 TEST_F(RunnerTest, SigtermDuringALargeCopyEndsWith143AndLeavesNoHalfCopy) {
+  if (geteuid() != 0) GTEST_SKIP() << "holding a file's open for the test needs root";
   const timespec old = UtcTime(2020, 1, 1, 12, 0, 0);
   constexpr std::int64_t kSize = 32 << 20;
   std::vector<std::string> names;
@@ -399,7 +400,7 @@ TEST_F(RunnerTest, SigtermDuringALargeCopyEndsWith143AndLeavesNoHalfCopy) {
   const std::string setupPath = SetupFile(setup);
   // The signal comes while the run opens its second file, after the first copy.
   OpenGate gate(tree.Path("source/large1.bin"));
-  if (!gate.Made()) GTEST_SKIP() << "holding a file's open needs root: " << std::strerror(errno);
+  ASSERT_TRUE(gate.Made()) << "cannot hold a file's open: " << std::strerror(errno);
   RunnerProcess runner(home, {"--setup", setupPath, "backup-all"});
   gate.HoldOnceAt(runner.Pid(), [&] { runner.Signal(SIGTERM); });
   const RunnerResult result = runner.Wait();
