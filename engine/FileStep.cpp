@@ -95,7 +95,13 @@ bool FileStep::Classify(FolderState& folder, const std::string& S,
     WriteFileLine(folder, S, msg::kNewMark);
     return true;
   }
-  if (FileIsModified(source.size, source.modified, target.status.size, target.status.modified)) {
+  if (!folder.exactTimes)
+    folder.exactTimes =
+        ctx_.fs.KeepsExactTimes(folder.source) && ctx_.fs.KeepsExactTimes(folder.targetOpen);
+  const TimeComparison comparison =
+      *folder.exactTimes ? TimeComparison::Exact : TimeComparison::Tolerant;
+  if (FileIsModified(source.size, source.modified, target.status.size, target.status.modified,
+                     comparison)) {
     ++folder.lngNumModifiedFiles;
     ++stats.lngTotalNumModifiedFiles;
     WriteFileLine(folder, S, msg::kModifiedMark);

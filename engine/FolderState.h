@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ struct FolderState {
   TargetNames targetNames;           // what the target folder held when reached
   bool targetMayHoldFolders = true;  // false once its listing showed none
   bool lookAheadPending = false;     // its target is being read beside the walk
+  // Whether both its file systems keep times exactly; asked at its first file
+  // that has a copy to compare with.
+  std::optional<bool> exactTimes;
 };
 
 }  // namespace engine

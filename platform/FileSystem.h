@@ -215,6 +215,9 @@ class FileSystem {
   virtual bool IsWithin(const OpenFolder& folder, dev_t device, ino_t inode) = 0;
   // syncfs: everything written to the folder's file system reaches the disk.
   virtual bool FlushFileSystem(const OpenFolder& folder, FsError& error) = 0;
+  // Whether the folder's file system keeps modification times exactly, in UTC
+  // (see platform/ExactTimes.h); false where they may be rounded or shifted.
+  virtual bool KeepsExactTimes(const OpenFolder& folder) = 0;
   // Flushes the folder's file system from a thread of its own every interval
   // until the returned object goes; nullptr where that is not done (by default:
   // a run is then flushed only at its end).

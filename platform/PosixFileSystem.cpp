@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/ExactTimes.h"
 #include "platform/TargetCopy.h"
 #include "platform/WriteFully.h"
 
@@ -420,6 +421,10 @@ bool PosixFileSystem::IsWithin(const OpenFolder& folder, dev_t device, ino_t ino
 bool PosixFileSystem::FlushFileSystem(const OpenFolder& folder, FsError& error) {
   if (syncfs(folder.Descriptor()) != 0) return Failed(error, errno);
   return true;
+}
+
+bool PosixFileSystem::KeepsExactTimes(const OpenFolder& folder) {
+  return platform::KeepsExactTimes(folder.Descriptor());
 }
 
 std::unique_ptr<BackgroundFlush> PosixFileSystem::FlushInBackground(

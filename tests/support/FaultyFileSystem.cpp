@@ -75,6 +75,11 @@ FaultyFileSystem& FaultyFileSystem::RefuseUnnamedFiles() {
   return *this;
 }
 
+FaultyFileSystem& FaultyFileSystem::RoundTimes() {
+  timesRounded_ = true;
+  return *this;
+}
+
 FaultyFileSystem& FaultyFileSystem::RefuseTargetNames(std::string characters, int systemError) {
   refusedCharacters_ = std::move(characters);
   refusedNameError_ = systemError;
@@ -99,6 +104,7 @@ void FaultyFileSystem::ClearFaults() {
   permissionsError_ = 0;
   timesError_ = 0;
   unnamedFilesRefused_ = false;
+  timesRounded_ = false;
   refusedCharacters_.clear();
   foldingFolders_.clear();
   freeSpace_.reset();
