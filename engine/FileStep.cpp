@@ -125,20 +125,33 @@ void FileStep::WriteFileLine(FolderState& folder, const std::string& S, int mess
 
 // Large system and swap files are left alone unless the pattern asks for them
 // otherwise; true when the file is not to be copied.
+// The system's own large files, which a back-up of a whole disk must pass
+// over: by their names' endings (".sys"), and a swap file only in a "windows"
+// folder directly below the source folder, so that a user's disk image whose
+// name merely holds ".sys" (holiday.system.iso) is still backed up.
 bool FileStep::OversizedSystemOrSwapFile(const std::string& S, std::int64_t size) {
   if (size <= kLargeFileLimit) return false;
   const std::string lower = text::LowerCaseAccented(S);
   const std::string& pattern = ctx_.setup.fileExtension;
   int message = 0;
-  if (lower.find(".sys") != std::string::npos && PatternAdmits(pattern, "sys")) {
+  if (lower.ends_with(".sys") && PatternAdmits(pattern, "sys")) {
     message = msg::kNotCopiedSystemFile;
-  } else if (lower.find(std::string(1, common::kPathSeparator) + "win") != std::string::npos &&
-             lower.find(".swp") != std::string::npos && PatternAdmits(pattern, "swp")) {
+  } else if (lower.ends_with(".swp") && InWindowsFolder(lower) && PatternAdmits(pattern, "swp")) {
     message = msg::kNotCopiedSwapFile;
   }
   if (message == 0) return false;
+  ++ctx_.run.stats.systemFilesSkipped;
   ctx_.report.Output("      " + ctx_.texts.GetText(message) + " " + Visible(S) + ".", true);
   return true;
+}
+
+// Whether the lower-cased source path lies in the folder "windows" directly
+// below the source folder.
+bool FileStep::InWindowsFolder(const std::string& lowerPath) const {
+  const std::string folder =
+      text::LowerCaseAccented(ctx_.setup.sourceFolder) + "windows" + common::kPathSeparator;
+  return lowerPath.starts_with(folder) &&
+         lowerPath.find(common::kPathSeparator, folder.size()) == std::string::npos;
 }
 
 FileStepEnd FileStep::CopyTheFile(FolderState& folder, const std::string& S, const std::string& T,

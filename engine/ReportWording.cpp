@@ -184,17 +184,28 @@ void ReportWording::ReportForListFolders() {
   ctx_.report.BringForwardIfVisible();
 }
 
+// The back-ups' lines for copy errors and for the system files passed over,
+// each only when there were any.
+void ReportWording::ReportCopyErrorsAndSkips() {
+  const RunStatistics& s = ctx_.run.stats;
+  if (s.lngTotalNumCopyErrors > 0) {
+    ctx_.report.Output(
+        "Number of errors when attempting to copy a file: " + Grouped(s.lngTotalNumCopyErrors),
+        true);
+  }
+  if (s.systemFilesSkipped > 0) {
+    ctx_.report.Output(
+        "Number of large system and swap files not copied: " + Grouped(s.systemFilesSkipped), true);
+  }
+}
+
 void ReportWording::ReportForBackupAllFiles() {
   const RunStatistics& s = ctx_.run.stats;
   ReportSink& report = ctx_.report;
   report.Output("", true);
   report.Output("Number of non-empty folders accessed: " + Grouped(s.lngTotalNumFolders), true);
   report.Output("Number of files copied: " + Grouped(s.lngTotalNumFilesCopied), true);
-  if (s.lngTotalNumCopyErrors > 0) {
-    report.Output(
-        "Number of errors when attempting to copy a file: " + Grouped(s.lngTotalNumCopyErrors),
-        true);
-  }
+  ReportCopyErrorsAndSkips();
   if (s.lngTotalNumFilesCopied > 0) {
     report.Output("Sum of sizes of files copied: " + SizeText(s.dblTotalFilesize), true);
   }
@@ -215,11 +226,7 @@ void ReportWording::ReportForBackupModifiedFiles() {
                   true);
   }
   report.Output("Number of files copied: " + Grouped(s.lngTotalNumFilesCopied), true);
-  if (s.lngTotalNumCopyErrors > 0) {
-    report.Output(
-        "Number of errors when attempting to copy a file: " + Grouped(s.lngTotalNumCopyErrors),
-        true);
-  }
+  ReportCopyErrorsAndSkips();
   report.Output("Sum of sizes of files copied: " + SizeText(s.dblTotalFilesize), true);
   report.SetLabelVisible(ReportLabel::lblBytesCopied, false);
 }

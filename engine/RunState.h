@@ -45,6 +45,7 @@ struct RunStatistics {
   std::int32_t lngTotalNumCopyErrors = 0;
   // Bytes. Sizes are added as exact 64-bit values, so totals stay exact up to 2^53.
   double dblTotalFilesize = 0;
+  std::int32_t systemFilesSkipped = 0;  // large system and swap files, never copied
 };
 
 struct RunState {
