@@ -18,6 +18,7 @@ namespace engine {
 // What the main window's controls show beyond the setup fields.
 struct OperationChoices {
   std::string listButtonCaption;  // cmdListSubFolders: "List included subfolders" or message 21
+  bool listsSourceFiles = false;  // it offers the source folder's own files (message 21)
   std::string modifiedSinceText;  // the chosen entry of cboModifiedSince
   int modifiedSinceDays = -1;     // its item data: the largest age in days (-1 for entry 0)
 };

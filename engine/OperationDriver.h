@@ -1,13 +1,6 @@
 // The operation driver's logic: the operation's caption, the checks that end a
-// run before anything is reset, and the steps of RunOperation that are not the
-// windows' own. The main window's RunOperation calls, in this order:
-//   (normalise the extension box, read the setup)
-//   ValidateOperation -> ResetRun (write the trimmed skip list back)
-//   -> ReportWindowCaption, SetReportButtons -> WriteHeaderLine
-//   -> (pause seconds, show the report window, hide the main window's labels,
-//       disable its controls but Quit) -> WalkSourceTree
-//   -> (enable the controls) -> WriteSummary -> (closing buttons, caption,
-//       refresh the folder displays, bring the report window to the front)
+// run before anything is reset, and the steps that engine/RunOperation.h puts
+// in their order for the windows, the runner and the tests.
 #pragma once
 
 #include <cstdint>

@@ -65,6 +65,7 @@ TEST_F(OperationDriverTest, MissingTargetIsCreatedOnRequest) {
 
 TEST_F(OperationDriverTest, NothingToDoComesBeforeTheEmptySource) {
   setup.excludeFilesInSourceFolder = 1;
+  tree.File("tgt/old.txt", "x");
   ExpectEndedBy(Operation::CheckBackupState,
                 "Files in the source folder are excluded,\r\nand no subfolders are included,\r\n"
                 "so there is nothing to do!",
@@ -105,6 +106,7 @@ TEST_F(OperationDriverTest, WriteProtectedTarget) {
 
 TEST_F(OperationDriverTest, ConfirmationOnlyForBackupsStartedByHand) {
   tree.File("src/a.txt", "a");
+  tree.File("tgt/old.txt", "x");
   host.confirm = false;
   EXPECT_FALSE(Run(Operation::BackupModifiedFiles));
   EXPECT_TRUE(Run(Operation::CheckBackupState));

@@ -105,7 +105,18 @@ TEST(Operations, EachCheckEndsTheRunWithItsMessageBeforeAnyReport) {
          return Asked{"The target disk or folder must first be specified.", "Check backup state",
                       Icon::Information};
        }},
-      {"target shown as empty", [](OperationsWindow& w) { ChooseFolders(w); },
+      {"empty target", [](OperationsWindow& w) { ChooseFolders(w); }, "cmdCheckBackupState",
+       [](OperationsWindow& w) {
+         return Asked{w.Text(msg::kTargetEmptyUseBackupAll), "Check backup state",
+                      Icon::Information};
+       }},
+      // The rule looks at the disk, not at what the display showed last.
+      {"target emptied since it was shown",
+       [](OperationsWindow& w) {
+         w.tree.File("tgt/old.txt", "x");
+         ChooseFolders(w);
+         std::filesystem::remove(w.tree.Path("tgt/old.txt"));
+       },
        "cmdCheckBackupState",
        [](OperationsWindow& w) {
          return Asked{w.Text(msg::kTargetEmptyUseBackupAll), "Check backup state",
