@@ -112,7 +112,7 @@ void FileStep::WriteFileLine(FolderState& folder, const std::string& S, int mess
     report.Output(wording_.strNumFilesInFolder + kCrLf, true);
     folder.blnFolderLineWritten = true;
   } else {
-    ctx_.report.EndOpenLine();
+    EndOpenLine(ctx_);
   }
   report.Output("      " + Visible(S) + " " + ctx_.texts.GetText(message), true);
 }
@@ -186,7 +186,7 @@ FileStepEnd FileStep::CopyTheFile(FolderState& folder, const std::string& S, con
 void FileStep::NoteTimesNotKept() {
   if (timesNoteWritten_) return;
   timesNoteWritten_ = true;
-  ctx_.report.EndOpenLine();
+  EndOpenLine(ctx_);
   ctx_.report.Output(
       "      The target's file system does not keep the files' modification times, so every "
       "back-up will copy these files again.",

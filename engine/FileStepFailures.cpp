@@ -27,7 +27,7 @@ FileStepFailures::FileStepFailures(OperationContext& ctx, ProgressLabels& progre
 
 FileStepEnd FileStepFailures::TargetDriveFull() {
   progress_.ShowNow();
-  ctx_.report.EndOpenLine();
+  EndOpenLine(ctx_);
   ctx_.report.Output("      The target drive is full.", true);
   ctx_.report.Repaint();
   ++ctx_.run.stats.lngTotalNumCopyErrors;
@@ -40,7 +40,7 @@ FileStepEnd FileStepFailures::TargetDriveFull() {
 
 FileStepEnd FileStepFailures::InsufficientSpace(const std::string& S, std::int64_t size) {
   progress_.ShowNow();
-  ctx_.report.EndOpenLine();
+  EndOpenLine(ctx_);
   ctx_.report.Output("      Insufficient space on the target drive for this file.", true);
   ctx_.report.Repaint();
   ++ctx_.run.stats.lngTotalNumCopyErrors;
@@ -70,10 +70,10 @@ FileStepEnd FileStepFailures::TargetFolderNotCreated(const std::string& F) {
                 Visible(text::GetFolderPart(blocker, false)) + ".";
   }
   question += std::string(kCrLf) + kCrLf + ctx_.texts.GetText(msg::kAskStopOperation);
-  ctx_.report.blnPaused = true;
+  ctx_.run.blnPaused = true;
   if (ctx_.prompts.AskYesNo(question, ctx_.texts.GetText(msg::kTargetFolderNotCreated)))
     ctx_.run.blnStop = true;
-  ctx_.report.blnPaused = false;
+  ctx_.run.blnPaused = false;
   return FileStepEnd::EndFolderCall;
 }
 
@@ -88,9 +88,9 @@ FileStepEnd FileStepFailures::ReadOnlyTarget(const std::string& T) {
   const std::string question = ctx_.texts.GetText(msg::kReadOnlyTargetNotWritable) + kCrLf +
                                Visible(T) + kCrLf + ctx_.texts.GetText(msg::kFileNotCopied) +
                                kCrLf + kCrLf + ctx_.texts.GetText(msg::kAskStopOperation);
-  ctx_.report.blnPaused = true;
+  ctx_.run.blnPaused = true;
   const bool stop = ctx_.prompts.AskYesNo(question, ctx_.texts.GetText(msg::kReadOnlyTargetFile));
-  ctx_.report.blnPaused = false;
+  ctx_.run.blnPaused = false;
   if (!stop) return FileStepEnd::NextFile;
   ctx_.run.blnStop = true;
   return FileStepEnd::EndFolderCall;
@@ -132,7 +132,7 @@ FileStepEnd FileStepFailures::SourceChanged(const std::string& S) {
 // A link where a target folder should be: nothing of the folder is copied
 // through it. One line and one error, no question, so an unattended run goes on.
 FileStepEnd FileStepFailures::TargetFolderIsLink(const std::string& F) {
-  ctx_.report.EndOpenLine();
+  EndOpenLine(ctx_);
   ctx_.report.Output("      Cannot write " + Visible(F) +
                          "  It is a symbolic link: nothing is written through a link in the "
                          "target.",

@@ -15,7 +15,7 @@ using common::kCrLf;
 // The folder's "cannot access" line with the error, on a line of its own.
 void WriteCannotAccess(OperationContext& ctx, const std::string& strFolder,
                        const platform::FsError& error) {
-  ctx.report.EndOpenLine();
+  EndOpenLine(ctx);
   ctx.report.Output("      " + ctx.texts.GetText(msg::kCannotAccess) + " " + Visible(strFolder) +
                         "  " + error.description,
                     true);

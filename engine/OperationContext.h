@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/LineBreak.h"
 #include "common/MessageCatalogue.h"
 #include "engine/ReportSink.h"
 #include "engine/RunState.h"
@@ -36,5 +37,12 @@ struct OperationContext {
   platform::Clock& clock;
   const common::MessageCatalogue& texts;
 };
+
+// Ends the report's last line where it is left open, so that a line of the
+// walk's own starts on a line of its own; nothing once the buffer is full.
+inline void EndOpenLine(OperationContext& ctx) {
+  if (!ctx.run.blnReportBufferFull && !ctx.report.ReportEndsWithLineBreak())
+    ctx.report.AppendToReport(common::kCrLf);
+}
 
 }  // namespace engine

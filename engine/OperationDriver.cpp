@@ -65,7 +65,7 @@ void FlushTarget(OperationContext& ctx) {
       ctx.fs.FlushFileSystem(target, error)) {
     return;
   }
-  ctx.report.EndOpenLine();
+  EndOpenLine(ctx);
   ctx.report.Output(
       "      Could not finish writing the copies to the target disk: " + error.description, true);
   ++ctx.run.stats.lngTotalNumCopyErrors;
@@ -173,7 +173,7 @@ std::string ResetRun(OperationContext& ctx) {
   ctx.setup.excludedFilepaths = text::Trim(ctx.setup.excludedFilepaths);
   SplitSkipList(ctx);
   ctx.run.blnSuppressDetailedReports = ctx.setup.suppressDetailedReports == 1;
-  ctx.report.blnReportBufferFull = false;
+  ctx.run.blnReportBufferFull = false;
   return ctx.setup.excludedFilepaths;
 }
 

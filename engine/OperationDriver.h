@@ -48,7 +48,7 @@ bool NoFilesToProcess(OperationContext& ctx, OperationHost& host);
 bool ValidateOperation(OperationContext& ctx, OperationHost& host);
 
 // Steps 11 to 14: empties the report, zeroes the statistics, clears
-// blnDisplayingSummary and the report's blnReportBufferFull, splits the skip
+// blnDisplayingSummary and blnReportBufferFull, splits the skip
 // list, copies the suppress-detailed-reports choice. Returns the skip-list text
 // trimmed of blanks, for the window to write back into its box.
 std::string ResetRun(OperationContext& ctx);

@@ -152,7 +152,7 @@ bool TargetSide::RemoveLeftover(FolderState& folder, const std::string& name) {
       ctx_.fs.RemoveLeftover(folder.targetOpen, name, runStart_, error);
   if (removal == platform::LeftoverRemoval::Kept) return false;
   const std::string path = Visible(folder.targetFolder + name);
-  ctx_.report.EndOpenLine();
+  EndOpenLine(ctx_);
   if (removal == platform::LeftoverRemoval::Removed) {
     ctx_.report.Output("      Removed an unfinished copy left by an earlier run: " + path, true);
     return true;

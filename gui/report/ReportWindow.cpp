@@ -149,7 +149,7 @@ void ReportWindow::Form_Unload() {
   host_.RunState().blnStop = true;
   // The window goes with its text; the next use finds it as freshly loaded.
   // The run's log keeps all of it.
-  blnReportBufferFull = false;
+  host_.RunState().blnReportBufferFull = false;
   emptied_ = true;
   LoadDesign();
   Form_Load();

@@ -75,7 +75,7 @@ class ReportWindow final : public QWidget, public engine::ReportSink {
   void ShowLastReport();
 
   // --- Buttons (gui/report/ReportWindowButtons.cpp) -------------------------------------
-  void cmdPauseContinue_Click() override;
+  void WaitWhilePaused() override { cmdPauseContinue_Click(); }
   // Ends a pause from outside the window (Quit during a run).
   void EndPause();
 
@@ -88,7 +88,7 @@ class ReportWindow final : public QWidget, public engine::ReportSink {
   void CutReportTo(long length) override;
   void MoveCaretToEnd() override;
   void SetLabelText(engine::ReportLabel label, const std::string& text) override;
-  std::string LabelText(engine::ReportLabel label) const override;
+  std::string LabelText(engine::ReportLabel label) const;
   void SetLabelVisible(engine::ReportLabel label, bool visible) override;
   void Repaint() override;
   void BringForwardIfVisible() override;
@@ -122,6 +122,7 @@ class ReportWindow final : public QWidget, public engine::ReportSink {
   // The two buttons whose caption tells what a press does.
   void SetPauseCaption(const std::string& caption);
   void SetCancelCaption(const std::string& caption);
+  void cmdPauseContinue_Click();
   void cmdCancelClose_Click();
   void chkSuppressDisplayOfReport_Click();
   void cmdCopyToClipboard_Click();

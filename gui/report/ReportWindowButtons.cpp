@@ -47,25 +47,25 @@ void ReportWindow::cmdPauseContinue_Click() {
     Repaint();
     return;
   }
-  blnPaused = false;
+  host_.RunState().blnPaused = false;
   SetReportButtons({.pauseContinue = kPauseCaption});
   host_.RunState().blnSuppressDetailedReports = CheckValue(chkSuppressDisplayOfReport) == 1;
   Repaint();
 }
 
 void ReportWindow::PauseUntilContinued() {
-  blnPaused = true;
+  host_.RunState().blnPaused = true;
   Repaint();
   // The walk stays suspended in here; Continue, Cancel, the close box and Quit
   // reach it through the events processed meanwhile.
-  while (blnPaused) {
+  while (host_.RunState().blnPaused) {
     events_.ProcessEvents();
-    if (blnPaused) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (host_.RunState().blnPaused) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
 }
 
 void ReportWindow::EndPause() {
-  blnPaused = false;
+  host_.RunState().blnPaused = false;
   // Wakes a pause that waits for events.
   if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
     dispatcher->wakeUp();

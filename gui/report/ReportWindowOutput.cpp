@@ -42,8 +42,8 @@ void ReportWindow::Output(const std::string& text, bool lineBreak) {
     PlaceButtonRow();
   }
   // Tested before appending: the text may pass the cap by one piece.
-  if (length_ > kMaxSizeTextboxContents) blnReportBufferFull = true;
-  if (blnReportBufferFull) {
+  if (length_ > kMaxSizeTextboxContents) host_.RunState().blnReportBufferFull = true;
+  if (host_.RunState().blnReportBufferFull) {
     EmptyFullTextBox();
     return;
   }
@@ -80,7 +80,7 @@ void ReportWindow::EmptyFullTextBox() {
   cmdPauseContinue->setVisible(pauseWasShown);
   ReplaceShown("");
   emptied_ = true;
-  blnReportBufferFull = false;
+  host_.RunState().blnReportBufferFull = false;
   Repaint();
   events_.ProcessEvents();
   show();

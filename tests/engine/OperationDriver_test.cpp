@@ -137,14 +137,14 @@ TEST_F(OperationDriverTest, ResetTrimsAndSplitsTheSkipList) {
   ctx.setup.excludedFilepaths = "  temp ,, old  ";
   ctx.setup.suppressDetailedReports = 1;
   report.SetReportText("old");
-  report.blnReportBufferFull = true;
+  run.blnReportBufferFull = true;
   run.stats.lngTotalNumCopyErrors = 4;
   run.blnDisplayingSummary = true;
   EXPECT_EQ(engine::ResetRun(ctx), "temp ,, old");
   EXPECT_EQ(run.strExcludedFilepaths, (std::vector<std::string>{"temp", "", "old"}));
   EXPECT_EQ(run.intNumExcludedFilepaths, 3);
   EXPECT_EQ(report.Text(), "");
-  EXPECT_FALSE(report.blnReportBufferFull);
+  EXPECT_FALSE(run.blnReportBufferFull);
   EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 0);
   EXPECT_FALSE(run.blnDisplayingSummary);
   EXPECT_TRUE(run.blnSuppressDetailedReports);

@@ -353,7 +353,7 @@ TEST(Operations, CancelDuringThePauseAfterTheFirstCopyEndsWithTheNoteAndTheSumma
   w.prompts.Ok();  // the notice that the first folder is copied
   gui::ReportWindow& report = w.report();
   std::string cancelCaption;
-  w.events.When([&] { return report.blnPaused; },
+  w.events.When([&] { return w.runner().Run().blnPaused; },
                 [&] {
                   Find<QPushButton>(report, "cmdCancelClose")->click();
                   cancelCaption = ProgramText(Find<QPushButton>(report, "cmdCancelClose")->text());
@@ -376,7 +376,7 @@ TEST(Operations, SuppressDisplayOfReportAtContinueDropsTheLaterFolderLines) {
   gui::SetCheckValue(Find<QCheckBox>(w.main(), "chkPauseAfterFirstCopy"), 1);
   w.prompts.Ok();  // the notice that the first folder is copied
   gui::ReportWindow& report = w.report();
-  w.events.When([&] { return report.blnPaused; },
+  w.events.When([&] { return w.runner().Run().blnPaused; },
                 [&] {
                   Find<QCheckBox>(report, "chkSuppressDisplayOfReport")->click();
                   Find<QPushButton>(report, "cmdPauseContinue")->click();
@@ -518,7 +518,7 @@ TEST(Operations, CloseWhileACancelledRunEndsLeavesDisplayReportScreenDisabled) {
   w.prompts.Ok();  // the notice that the first folder is copied
   gui::ReportWindow& report = w.report();
   bool walkStillEnding = false, reportScreenEnabled = true;
-  w.events.When([&] { return report.blnPaused; },
+  w.events.When([&] { return w.runner().Run().blnPaused; },
                 [&] { Find<QPushButton>(report, "cmdCancelClose")->click(); });
   w.events.When([] { return true; },
                 [&] {
