@@ -1,9 +1,13 @@
-// The report window's controls, its load and unload, its layout rules and the
-// phases a run takes it through.
+// The report window: its controls, its load and unload, its layout rules, the
+// phases a run takes it through, Output with its growth and its cap on the
+// text box, the buttons, and the run's log.
 #include "gui/report/ReportWindow.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -12,8 +16,12 @@
 #include <QScreen>
 #include <QTextCursor>
 #include <QWindow>
+#include <algorithm>
 
+#include "common/LineBreak.h"
 #include "common/Messages.h"
+#include "common/Utf8.h"
+#include "common/text/Text.h"
 #include "gui/report/ProgressLabels.h"
 #include "gui/report/ReportHost.h"
 #include "gui/widgets/FormRoutines.h"
@@ -42,6 +50,19 @@ void AlignRightWith(QWidget* control, const QWidget* box) {
   twips::SetLeft(control, twips::Left(box) + twips::Width(box) - twips::Width(control));
 }
 
+// The walk's note while it scans a large folder.
+constexpr const char* kCountingNote = "Counting files ... ";
+
+// The box's selection as plain text with LF line breaks.
+QString SelectedText(const QPlainTextEdit* box) {
+  QString text = box->textCursor().selectedText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  return text;
+}
+
+using common::kCrLf;
+
 }  // namespace
 
 ReportWindow::ReportWindow(QWidget& owner, ReportHost& host, const common::MessageCatalogue& texts,
@@ -64,6 +85,7 @@ void ReportWindow::CreateControls() {
   lblFileHeading = Named(new QLabel(this), "lblFileHeading");
   lblFileName = Named(new QLabel(this), "lblFileName");
   txbText = Named(new QPlainTextEdit(this), "txbText");
+  text_ = gui::ReportText(txbText);
   // Read-only keeps the box and the report in step; selecting still works.
   txbText->setReadOnly(true);
   txbText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -127,7 +149,7 @@ void ReportWindow::LoadDesign() {
   SetLabelText(engine::ReportLabel::lblTargetDirpath, "");
   SetLabelText(engine::ReportLabel::lblFileHeading, "File now being copied: ");
   SetLabelText(engine::ReportLabel::lblFileName, "");
-  ReplaceShown("");
+  text_.ReplaceShown("");
   cmdCopyToClipboard->setText(QStringLiteral("Copy selected text to clipboard"));
   SetPauseCaption(kContinueCaption);
   SetCancelCaption(kCancelCaption);
@@ -189,7 +211,7 @@ void ReportWindow::Form_Activate() {
   twips::SetWidth(this, width > screenWidth ? screenWidth - 100 : width);
   twips::SetWidth(txbText, twips::Width(this) - 2 * twips::Left(txbText) - 220);
 
-  if (length_ <= kMaxSizeForSmallReportWindow) {
+  if (text_.Length() <= kMaxSizeForSmallReportWindow) {
     const ReportHost::Anchors anchors = host_.SmallFormAnchors();
     if (host_.ListingRuns()) {
       ResizeForm(anchors.listButtonTop + 440, 4500);
@@ -265,7 +287,7 @@ void ReportWindow::SetReportButtons(const ReportButtons& buttons) {
   cmdCancelClose->setVisible(buttons.cancelClose.has_value());
 
   PlaceButtonRow();
-  if (!cmdCopyToClipboard->isHidden()) cmdCopyToClipboard->setEnabled(length_ > 0);
+  if (!cmdCopyToClipboard->isHidden()) cmdCopyToClipboard->setEnabled(text_.Length() > 0);
   if (isVisible()) Repaint();
 }
 
@@ -306,7 +328,7 @@ void ReportWindow::ShowLastReport() {
   cmdPauseContinue->hide();
   cmdCopyToClipboard->setText(WidgetText(GetText(msg::kCopyToClipboard)));
   cmdCopyToClipboard->show();
-  if (!host_.DetailedReportsSuppressed() && length_ >= kMinSizeForLargeReportScreen) {
+  if (!host_.DetailedReportsSuppressed() && text_.Length() >= kMinSizeForLargeReportScreen) {
     ResizeForm(850, twips::Height(&owner_) - 1000);
     PlaceButtonRow();
   }
@@ -316,6 +338,191 @@ void ReportWindow::ShowLastReport() {
   txbText->setTextCursor(start);
   Repaint();
   BringForwardIfVisible();
+}
+
+void ReportWindow::cmdPauseContinue_Click() {
+  if (pauseButtonPauses_) {
+    SetReportButtons({.copyToClipboard = !host_.DetailedReportsSuppressed(),
+                      .pauseContinue = kContinueCaption,
+                      .cancelClose = kCancelCaption});
+    if (text::EndsWith(text_.Text(), kCountingNote)) {
+      CutReportTo(text_.Length() - text::Len(kCountingNote));
+      txbText->selectAll();
+    }
+    PauseUntilContinued();
+    Repaint();
+    return;
+  }
+  host_.RunState().blnPaused = false;
+  SetReportButtons({.pauseContinue = kPauseCaption});
+  host_.RunState().blnSuppressDetailedReports = CheckValue(chkSuppressDisplayOfReport) == 1;
+  Repaint();
+}
+
+void ReportWindow::PauseUntilContinued() {
+  host_.RunState().blnPaused = true;
+  Repaint();
+  // The walk stays suspended in here; Continue, Cancel, the close box and Quit
+  // reach it through the events processed meanwhile.
+  while (host_.RunState().blnPaused) {
+    events_.ProcessEvents();
+    if (host_.RunState().blnPaused) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+}
+
+void ReportWindow::EndPause() {
+  host_.RunState().blnPaused = false;
+  // Wakes a pause that waits for events.
+  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+    dispatcher->wakeUp();
+}
+
+void ReportWindow::cmdCancelClose_Click() {
+  EndPause();
+  if (cancelButtonCancels_) {
+    host_.RunState().blnStop = true;
+    SetCancelCaption("Close");
+    cmdPauseContinue->hide();
+  } else {
+    hide();
+    host_.ReportClosed();
+  }
+  chkSuppressDisplayOfReport->hide();
+}
+
+void ReportWindow::chkSuppressDisplayOfReport_Click() {
+  // The value is read at Continue.
+  FocusIfPossible(cmdPauseContinue);
+}
+
+void ReportWindow::cmdCopyToClipboard_Click() {
+  if (text_.Length() > 0) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    const bool selection = txbText->textCursor().hasSelection();
+    clipboard->setText(selection ? SelectedText(txbText) : WidgetText(text_.Text()));
+    cmdCopyToClipboard->setText(WidgetText(GetText(msg::kCopyToClipboard)));
+    twips::SetWidth(cmdCopyToClipboard, 2115);
+  }
+  FocusIfPossible(cmdCancelClose);
+}
+
+void ReportWindow::txbText_MouseUp() {
+  if (!cmdCopyToClipboard->isEnabled()) return;
+  if (txbText->textCursor().hasSelection()) {
+    twips::SetWidth(cmdCopyToClipboard, 3165);
+    cmdCopyToClipboard->setText(WidgetText(GetText(msg::kCopySelectionToClipboard)));
+  } else {
+    cmdCopyToClipboard->setText(WidgetText(GetText(msg::kCopyToClipboard)));
+    twips::SetWidth(cmdCopyToClipboard, 2115);
+  }
+}
+
+void ReportWindow::Output(const std::string& text, bool lineBreak) {
+  // The log takes every piece, also one that a full text box drops.
+  text_.Log(text);
+  if (lineBreak) text_.Log(kCrLf);
+  RestoreIfMinimised(this);
+  RestoreIfMinimised(&owner_);
+  if (text_.Length() > kMaxSizeForSmallReportWindow && !host_.DetailedReportsSuppressed()) {
+    ResizeForm(850, twips::Height(&owner_) - 1000);
+    PlaceButtonRow();
+  }
+  // Tested before appending: the text may pass the cap by one piece.
+  if (text_.PastCap()) host_.RunState().blnReportBufferFull = true;
+  if (host_.RunState().blnReportBufferFull) {
+    EmptyFullTextBox();
+    return;
+  }
+  if (!lineBreak) {
+    text_.AppendShown(text);
+  } else {
+    text_.AppendShown(text + kCrLf);
+    MoveCaretToEnd();
+    txbText->viewport()->update();
+  }
+  events_.ProcessEvents();
+}
+
+void ReportWindow::EmptyFullTextBox() {
+  if (host_.RunState().blnDisplayingSummary) text_.Snip();
+  text_.AppendShown(std::string(kCrLf) + kCrLf + "The textbox is full." + kCrLf + "After " +
+                    std::to_string(fullBoxWaitSeconds_) +
+                    " seconds the textbox will be emptied and the report will continue.");
+  MoveCaretToEnd();
+  // Whatever the phase, the pause button is back as it was after the wait.
+  const bool pauseWasShown = !cmdPauseContinue->isHidden();
+  cmdPauseContinue->hide();
+  labels_->Flush();
+  // The notice must be on the screen before the thread blocks in the wait.
+  repaint();
+  events_.ProcessEvents();
+  clock_.Sleep(fullBoxWaitSeconds_ * 1000);
+  fullBoxWaitSeconds_ = fullBoxWaitSeconds_ == 15 ? 10 : 5;
+  cmdPauseContinue->setVisible(pauseWasShown);
+  text_.ReplaceShown("");
+  emptied_ = true;
+  host_.RunState().blnReportBufferFull = false;
+  Repaint();
+  events_.ProcessEvents();
+  show();
+}
+
+void ReportWindow::AppendToReport(const std::string& text) {
+  text_.Append(text);
+}
+
+void ReportWindow::SetReportText(const std::string& text) {
+  text_.Replace(text);
+}
+
+void ReportWindow::CutReportTo(long length) {
+  text_.CutTo(length);
+}
+
+void ReportWindow::MoveCaretToEnd() {
+  text_.MoveCaretToEnd();
+}
+
+void ReportWindow::SetLabelText(engine::ReportLabel label, const std::string& text) {
+  labels_->SetText(label, text);
+}
+
+std::string ReportWindow::LabelText(engine::ReportLabel label) const {
+  return labels_->Text(label);
+}
+
+void ReportWindow::SetLabelVisible(engine::ReportLabel label, bool visible) {
+  labels_->SetVisible(label, visible);
+}
+
+void ReportWindow::Repaint() {
+  // The labels and the text box schedule their own paints when they change;
+  // repainting the whole window here, once per folder, would cost more than the
+  // back-up itself on trees of small files.
+  labels_->Flush();
+}
+
+void ReportWindow::BringForwardIfVisible() {
+  if (!isVisible()) return;
+  raise();
+  activateWindow();
+}
+
+void ReportWindow::StartRunLog(platform::FileSystem& fs, std::time_t start,
+                               const std::string& word) {
+  emptied_ = false;
+  // Without a log the run goes on as the window alone would run it.
+  text_.Follow(runLog_.Start(fs, start, word));
+}
+
+void ReportWindow::FinishRunLog() {
+  const bool whole = runLog_.Finish();
+  text_.Follow(nullptr);
+  if (!emptied_ || !whole) return;
+  if (text_.Length() > 0 && !text_.EndsWithLineBreak()) text_.AppendShown(common::kCrLf);
+  text_.AppendShown(engine::FullReportNotice(runLog_.Path()));
+  text_.MoveCaretToEnd();
 }
 
 }  // namespace gui
