@@ -24,6 +24,7 @@
 #include "common/text/Text.h"
 #include "gui/report/ProgressLabels.h"
 #include "gui/report/ReportHost.h"
+#include "gui/report/ReportWindowDesign.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Twips.h"
@@ -34,6 +35,7 @@ namespace gui {
 namespace {
 
 using platform::TwipsRect;
+using namespace report_design;
 
 const QColor kReportBackColour{255, 255, 192};
 // From this many characters "Display report screen" shows the large form.
@@ -122,28 +124,13 @@ void ReportWindow::ConnectEvents() {
 }
 
 void ReportWindow::LoadDesign() {
-  struct Place {
-    QWidget* control;
-    int left, top, width, height;
-  };
-  const Place places[] = {
-      {lblSourceDirpath, 240, 120, 8100, 360},
-      {lblTargetDirpath, 240, 450, 8100, 360},
-      {lblFileHeading, 240, 780, 2500, 360},
-      {lblFileName, 2400, 780, 5900, 360},
-      {txbText, 210, 1200, 8100, 4305},
-      {lblBytesCopied, 210, 5670, 5055, 225},
-      {lblFreeSpace, 5460, 5670, 2850, 225},
-      {cmdCopyToClipboard, 210, 5985, 3165, 330},
-      {cmdPauseContinue, 3675, 5985, 1215, 330},
-      {cmdCancelClose, 6360, 5985, 2000, 330},
-      {chkSuppressDisplayOfReport, 2400, 6480, 2985, 330},
-  };
-  for (const Place& place : places) {
-    place.control->setGeometry(TwipsRect(place.left, place.top, place.width, place.height));
-    place.control->show();
+  for (const report_design::Place& place : report_design::kPlaces) {
+    QWidget* control = findChild<QWidget*>(QString::fromLatin1(place.control));
+    control->setGeometry(TwipsRect(place.left, place.top, place.width, place.height));
+    control->show();
   }
-  resize(platform::TwipsToPixels(8700), platform::TwipsToPixels(7200));
+  resize(platform::TwipsToPixels(report_design::kWidth),
+         platform::TwipsToPixels(report_design::kHeight));
   labels_->Clear();
   SetLabelText(engine::ReportLabel::lblSourceDirpath, "");
   SetLabelText(engine::ReportLabel::lblTargetDirpath, "");
@@ -204,19 +191,19 @@ void ReportWindow::ShowAndActivate() {
 void ReportWindow::Form_Activate() {
   otherWindowWasActive_ = false;
   RestoreIfMinimised(this);
-  const int left = twips::Left(&owner_) - 2000;
-  twips::SetLeft(this, left <= 0 ? 100 : left);
-  const int width = twips::Width(&owner_) + 4000;
+  const int left = twips::Left(&owner_) - kOwnerOverhang;
+  twips::SetLeft(this, left <= 0 ? kScreenMargin : left);
+  const int width = twips::Width(&owner_) + 2 * kOwnerOverhang;
   const int screenWidth = ScreenWidth(this);
-  twips::SetWidth(this, width > screenWidth ? screenWidth - 100 : width);
-  twips::SetWidth(txbText, twips::Width(this) - 2 * twips::Left(txbText) - 220);
+  twips::SetWidth(this, width > screenWidth ? screenWidth - kScreenMargin : width);
+  twips::SetWidth(txbText, twips::Width(this) - 2 * twips::Left(txbText) - kTextBoxRightMargin);
 
   if (text_.Length() <= kMaxSizeForSmallReportWindow) {
     const ReportHost::Anchors anchors = host_.SmallFormAnchors();
     if (host_.ListingRuns()) {
-      ResizeForm(anchors.listButtonTop + 440, 4500);
+      ResizeForm(anchors.listButtonTop + kBelowListButton, kSmallHeight);
     } else {
-      ResizeForm(anchors.targetBoxTop + 720, 4500);
+      ResizeForm(anchors.targetBoxTop + kBelowTargetBox, kSmallHeight);
     }
   }
   AlignRightWith(cmdCancelClose, txbText);
@@ -226,31 +213,32 @@ void ReportWindow::Form_Activate() {
   PlaceButtonRow();
   FocusIfPossible(cmdPauseContinue);
   chkSuppressDisplayOfReport->hide();
-  twips::SetWidth(lblSourceDirpath, twips::Width(this) - 240);
-  twips::SetWidth(lblTargetDirpath, twips::Width(this) - 240);
-  twips::SetWidth(lblFileName, twips::Width(this) - 120 - twips::Left(lblFileName));
+  twips::SetWidth(lblSourceDirpath, twips::Width(this) - kLabelRightMargin);
+  twips::SetWidth(lblTargetDirpath, twips::Width(this) - kLabelRightMargin);
+  twips::SetWidth(lblFileName,
+                  twips::Width(this) - kFileNameRightMargin - twips::Left(lblFileName));
   Repaint();
 }
 
 void ReportWindow::ResizeForm(int topTwips, int heightTwips) {
   twips::SetTop(this, twips::Top(&owner_) + topTwips);
   twips::SetHeight(this, heightTwips);
-  twips::SetHeight(txbText, heightTwips - twips::Top(txbText) - 1400);
-  const int belowText = twips::Top(txbText) + twips::Height(txbText) + 100;
+  twips::SetHeight(txbText, heightTwips - twips::Top(txbText) - kBelowTextBox);
+  const int belowText = twips::Top(txbText) + twips::Height(txbText) + kRowGap;
   twips::SetTop(lblBytesCopied, belowText);
   twips::SetTop(lblFreeSpace, belowText);
   twips::SetLeft(cmdPauseContinue, (twips::Width(this) - twips::Width(cmdPauseContinue)) / 2);
   twips::SetLeft(chkSuppressDisplayOfReport,
-                 twips::Left(cmdPauseContinue) + twips::Width(cmdPauseContinue) + 100);
+                 twips::Left(cmdPauseContinue) + twips::Width(cmdPauseContinue) + kRowGap);
   twips::SetTop(chkSuppressDisplayOfReport, twips::Top(cmdPauseContinue));
 }
 
 void ReportWindow::PlaceButtonRow() {
-  const int row = twips::Top(lblBytesCopied) + twips::Height(lblBytesCopied) + 100;
+  const int row = twips::Top(lblBytesCopied) + twips::Height(lblBytesCopied) + kRowGap;
   for (QWidget* button : {cmdCopyToClipboard, cmdPauseContinue, cmdCancelClose})
     twips::SetTop(button, row);
   twips::SetLeft(chkSuppressDisplayOfReport,
-                 twips::Left(cmdPauseContinue) + twips::Width(cmdPauseContinue) + 100);
+                 twips::Left(cmdPauseContinue) + twips::Width(cmdPauseContinue) + kRowGap);
   twips::SetTop(chkSuppressDisplayOfReport, row);
 }
 
@@ -267,7 +255,7 @@ void ReportWindow::SetCancelCaption(const std::string& caption) {
 void ReportWindow::SetReportButtons(const ReportButtons& buttons) {
   if (buttons.copyToClipboard) {
     cmdCopyToClipboard->setText(QStringLiteral("Copy to clipboard"));
-    twips::SetWidth(cmdCopyToClipboard, 2000);
+    twips::SetWidth(cmdCopyToClipboard, kCopyWidth);
   }
   cmdCopyToClipboard->setVisible(buttons.copyToClipboard);
 
@@ -281,7 +269,7 @@ void ReportWindow::SetReportButtons(const ReportButtons& buttons) {
 
   if (buttons.cancelClose) {
     SetCancelCaption(*buttons.cancelClose);
-    twips::SetWidth(cmdCancelClose, cancelButtonCancels_ ? 2000 : 1000);
+    twips::SetWidth(cmdCancelClose, cancelButtonCancels_ ? kCancelWidth : kCloseWidth);
     AlignRightWith(cmdCancelClose, txbText);
   }
   cmdCancelClose->setVisible(buttons.cancelClose.has_value());
@@ -329,7 +317,7 @@ void ReportWindow::ShowLastReport() {
   cmdCopyToClipboard->setText(WidgetText(GetText(msg::kCopyToClipboard)));
   cmdCopyToClipboard->show();
   if (!host_.DetailedReportsSuppressed() && text_.Length() >= kMinSizeForLargeReportScreen) {
-    ResizeForm(850, twips::Height(&owner_) - 1000);
+    ResizeForm(kLargeTop, twips::Height(&owner_) - kLargeShorter);
     PlaceButtonRow();
   }
   ShowAndActivate();
@@ -402,7 +390,7 @@ void ReportWindow::cmdCopyToClipboard_Click() {
     const bool selection = txbText->textCursor().hasSelection();
     clipboard->setText(selection ? SelectedText(txbText) : WidgetText(text_.Text()));
     cmdCopyToClipboard->setText(WidgetText(GetText(msg::kCopyToClipboard)));
-    twips::SetWidth(cmdCopyToClipboard, 2115);
+    twips::SetWidth(cmdCopyToClipboard, kCopyAgainWidth);
   }
   FocusIfPossible(cmdCancelClose);
 }
@@ -410,11 +398,11 @@ void ReportWindow::cmdCopyToClipboard_Click() {
 void ReportWindow::txbText_MouseUp() {
   if (!cmdCopyToClipboard->isEnabled()) return;
   if (txbText->textCursor().hasSelection()) {
-    twips::SetWidth(cmdCopyToClipboard, 3165);
+    twips::SetWidth(cmdCopyToClipboard, kCopySelectionWidth);
     cmdCopyToClipboard->setText(WidgetText(GetText(msg::kCopySelectionToClipboard)));
   } else {
     cmdCopyToClipboard->setText(WidgetText(GetText(msg::kCopyToClipboard)));
-    twips::SetWidth(cmdCopyToClipboard, 2115);
+    twips::SetWidth(cmdCopyToClipboard, kCopyAgainWidth);
   }
 }
 
@@ -425,7 +413,7 @@ void ReportWindow::Output(const std::string& text, bool lineBreak) {
   RestoreIfMinimised(this);
   RestoreIfMinimised(&owner_);
   if (text_.Length() > kMaxSizeForSmallReportWindow && !host_.DetailedReportsSuppressed()) {
-    ResizeForm(850, twips::Height(&owner_) - 1000);
+    ResizeForm(kLargeTop, twips::Height(&owner_) - kLargeShorter);
     PlaceButtonRow();
   }
   // Tested before appending: the text may pass the cap by one piece.
