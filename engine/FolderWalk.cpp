@@ -8,6 +8,7 @@
 #include "common/PathSeparator.h"
 #include "common/text/Text.h"
 #include "engine/FolderFailures.h"
+#include "engine/Texts.h"
 #include "folders/FolderServices.h"
 
 namespace engine {
@@ -249,8 +250,8 @@ void FolderWalk::PauseAfterFirstCopy(const FolderState& folder) {
   }
   if (!run.blnScheduledTask) {
     progress_.ShowNow();
-    ctx_.prompts.Inform("Source disk or folder: " + setup.sourceFolder + kCrLf +
-                            "Target disk or folder: " + setup.targetFolder + kCrLf + kCrLf +
+    ctx_.prompts.Inform(kSourceDiskOrFolder + setup.sourceFolder + kCrLf + kTargetDiskOrFolder +
+                            setup.targetFolder + kCrLf + kCrLf +
                             ctx_.texts.GetText(msg::kFirstFilesCopied) + kCrLf +
                             ctx_.texts.GetText(msg::kPressContinueOrCancel),
                         run.strWindowCaption, platform::Icon::None);

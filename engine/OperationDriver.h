@@ -8,22 +8,9 @@
 
 #include "engine/OperationContext.h"
 #include "engine/OperationHost.h"
+#include "engine/Texts.h"
 
 namespace engine {
-
-// The operation buttons' captions.
-inline constexpr const char* kListFoldersCaption = "List included subfolders";
-inline constexpr const char* kCheckBackupStateCaption = "Check backup state";
-inline constexpr const char* kBackupAllFilesCaption = "Back up all files in setup";
-inline constexpr const char* kBackupModifiedFilesCaption = "Back up new and modified";
-
-// The first check of the list, check and back-up buttons: both folders given.
-inline constexpr const char* kSourceNotSpecified =
-    "The source disk or folder must first be specified.";
-inline constexpr const char* kTargetNotSpecified =
-    "The target disk or folder must first be specified.";
-// The title of the question whether to make a missing target folder.
-inline constexpr const char* kCreateFolderTitle = "Create folder";
 
 // The caption of the operation's button, "" for another code; back-up-new-and-
 // modified adds " (", the modified-since text and ")".
