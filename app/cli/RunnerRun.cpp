@@ -6,6 +6,7 @@
 #include "app/cli/LineReportSink.h"
 #include "app/cli/ReportOutputs.h"
 #include "app/cli/RunnerSetup.h"
+#include "app/cli/Texts.h"
 #include "common/Messages.h"
 #include "engine/RunLog.h"
 #include "engine/RunOperation.h"
@@ -85,8 +86,7 @@ bool Run::OpenReportFile() {
     transcript.AddOutput(reportFile);
     return true;
   }
-  services.prompts.Note("cannot write the report to " + options.reportFile + ": " +
-                        error.description);
+  services.prompts.Note(CannotWriteReport(options.reportFile, error.description));
   return false;
 }
 
@@ -99,11 +99,11 @@ void Run::OpenLog(const std::string& word) {
   const std::string folder = engine::RunLogFolder();
   platform::FsError error;
   if (folder.empty()) {
-    services.prompts.Note("no run log: there is no state folder ($XDG_STATE_HOME or $HOME)");
+    services.prompts.Note(kNoStateFolder);
   } else if (log.Open(services.fs, folder, services.clock.Now(), word, error)) {
     transcript.AddOutput(log);
   } else {
-    services.prompts.Note("no run log in " + folder + ": " + error.description);
+    services.prompts.Note(NoRunLogIn(folder, error.description));
   }
 }
 
