@@ -6,11 +6,11 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-#include "common/LineBreak.h"
 #include "common/Messages.h"
 #include "engine/OperationDriver.h"
 #include "engine/RunOperation.h"
 #include "folders/FolderServices.h"
+#include "gui/Texts.h"
 #include "gui/main/MainWindowDesign.h"
 #include "gui/report/ConfirmOperationDialog.h"
 #include "gui/report/ReportWindow.h"
@@ -74,10 +74,7 @@ class WindowRun final : public engine::RunHooks {
   // Backing up all files over earlier copies copies every one of them again.
   bool AgreeToBackUpAll(const std::string& target) override {
     if (!HasFilesOrFolders(services_.fs, target)) return true;
-    return services_.prompts.AskYesNo(target + " has files or folders." + common::kCrLf +
-                                          "Are you sure you wish to backup ALL files (not just "
-                                          "modified files)?",
-                                      "Confirmation");
+    return services_.prompts.AskYesNo(BackUpAllOverEarlierCopies(target), kConfirmationTitle);
   }
   void ShowFileExtension(const std::string& extension) override {
     host_.ShowFileExtension(extension);
@@ -124,7 +121,7 @@ OperationRunner::OperationRunner(QWidget& window, QGroupBox& menu, Host& host,
           MenuButton(&menu, "cmdBackupAllFiles", engine::kBackupAllFilesCaption, kAllTop)),
       cmdBackupModifiedFiles(MenuButton(&menu, "cmdBackupModifiedFiles",
                                         engine::kBackupModifiedFilesCaption, kModifiedTop)),
-      cmdReportScreen(MenuButton(&menu, "cmdReportScreen", "Display report screen", kReportTop)) {
+      cmdReportScreen(MenuButton(&menu, "cmdReportScreen", kReportScreenCaption, kReportTop)) {
   // cmdReportScreen follows the mouse neither: its focus waits for the report window.
   for (QAbstractButton* button :
        {cmdListSubFolders, cmdCheckBackupState, cmdBackupAllFiles, cmdBackupModifiedFiles})

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "common/Messages.h"
+#include "gui/Texts.h"
 #include "gui/report/ConfirmOperationDialogDesign.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/Twips.h"
@@ -27,19 +28,19 @@ QRect PlaceOf(const confirm_design::Place& place) {
 ConfirmOperationDialog::ConfirmOperationDialog(QWidget& owner,
                                                const common::MessageCatalogue& texts)
     : QDialog(&owner), texts_(texts) {
-  setWindowTitle(QStringLiteral("Confirm operation"));
+  setWindowTitle(WidgetText(kConfirmOperationTitle));
   setModal(true);
   lblDescr = Named(new QLabel(this), "lblDescr");
   lblDescr->setGeometry(PlaceOf(confirm_design::kDescr));
   lblDescr->setWordWrap(true);
   lblDescr->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblPerformOperation =
-      Named(new QLabel(QStringLiteral("Back up these files?"), this), "lblPerformOperation");
+      Named(new QLabel(WidgetText(kBackUpTheseFiles), this), "lblPerformOperation");
   lblPerformOperation->setGeometry(PlaceOf(confirm_design::kPerformOperation));
   lblPerformOperation->setWordWrap(true);
-  cmdYes = Named(new QPushButton(QStringLiteral("Yes"), this), "cmdYes");
+  cmdYes = Named(new QPushButton(WidgetText(kYesCaption), this), "cmdYes");
   cmdYes->setGeometry(PlaceOf(confirm_design::kYes));
-  cmdNo = Named(new QPushButton(QStringLiteral("No"), this), "cmdNo");
+  cmdNo = Named(new QPushButton(WidgetText(kNoCaption), this), "cmdNo");
   cmdNo->setGeometry(PlaceOf(confirm_design::kNo));
   for (QPushButton* button : {cmdYes, cmdNo}) button->setAutoDefault(false);
   connect(cmdYes, &QPushButton::clicked, this, &ConfirmOperationDialog::cmdYes_Click);
@@ -72,7 +73,7 @@ void ConfirmOperationDialog::Form_Activate() {
   using namespace confirm_design;
   setFixedSize(platform::TwipsToPixels(kWidth), platform::TwipsToPixels(kHeight));
   twips::SetWidth(lblDescr, kWidth - kDescrRightMargin - twips::Left(lblDescr));
-  lblDescr->setText(QStringLiteral("Please check the settings above carefully before proceeding."));
+  lblDescr->setText(WidgetText(kCheckSettingsFirst));
   if (request_.backupOperation)
     lblPerformOperation->setText(WidgetText(
         texts_.GetText(request_.singleFile ? msg::kAskBackUpFile : msg::kAskBackUpFiles)));

@@ -7,6 +7,7 @@
 #include "common/LineBreak.h"
 #include "common/Utf8.h"
 #include "common/text/Text.h"
+#include "gui/Texts.h"
 #include "platform/qt/WidgetText.h"
 
 namespace gui {
@@ -53,7 +54,7 @@ void ReportText::ReplaceShown(const std::string& text) {
 
 void ReportText::Snip() {
   CutShownTo(length_ > kSnipLength ? length_ - kSnipLength : 0);
-  AppendShown("  [snip]");
+  AppendShown(kSnipMark);
   MoveCaretToEnd();
   box_->viewport()->update();
 }

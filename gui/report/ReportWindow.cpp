@@ -22,6 +22,7 @@
 #include "common/Messages.h"
 #include "common/Utf8.h"
 #include "common/text/Text.h"
+#include "gui/Texts.h"
 #include "gui/report/ProgressLabels.h"
 #include "gui/report/ReportHost.h"
 #include "gui/report/ReportWindowDesign.h"
@@ -51,9 +52,6 @@ int ScreenWidth(const QWidget* window) {
 void AlignRightWith(QWidget* control, const QWidget* box) {
   twips::SetLeft(control, twips::Left(box) + twips::Width(box) - twips::Width(control));
 }
-
-// The walk's note while it scans a large folder.
-constexpr const char* kCountingNote = "Counting files ... ";
 
 // The box's selection as plain text with LF line breaks.
 QString SelectedText(const QPlainTextEdit* box) {
@@ -134,13 +132,13 @@ void ReportWindow::LoadDesign() {
   labels_->Clear();
   SetLabelText(engine::ReportLabel::lblSourceDirpath, "");
   SetLabelText(engine::ReportLabel::lblTargetDirpath, "");
-  SetLabelText(engine::ReportLabel::lblFileHeading, "File now being copied: ");
+  SetLabelText(engine::ReportLabel::lblFileHeading, kFileNowBeingCopied);
   SetLabelText(engine::ReportLabel::lblFileName, "");
   text_.ReplaceShown("");
-  cmdCopyToClipboard->setText(QStringLiteral("Copy selected text to clipboard"));
+  cmdCopyToClipboard->setText(WidgetText(kCopySelectedTextCaption));
   SetPauseCaption(kContinueCaption);
   SetCancelCaption(kCancelCaption);
-  chkSuppressDisplayOfReport->setText(QStringLiteral("Suppress display of report"));
+  chkSuppressDisplayOfReport->setText(WidgetText(kSuppressDisplayOfReportCaption));
 }
 
 void ReportWindow::Form_Load() {
@@ -254,7 +252,7 @@ void ReportWindow::SetCancelCaption(const std::string& caption) {
 
 void ReportWindow::SetReportButtons(const ReportButtons& buttons) {
   if (buttons.copyToClipboard) {
-    cmdCopyToClipboard->setText(QStringLiteral("Copy to clipboard"));
+    cmdCopyToClipboard->setText(WidgetText(kCopyToClipboardCaption));
     twips::SetWidth(cmdCopyToClipboard, kCopyWidth);
   }
   cmdCopyToClipboard->setVisible(buttons.copyToClipboard);
@@ -369,7 +367,7 @@ void ReportWindow::cmdCancelClose_Click() {
   EndPause();
   if (cancelButtonCancels_) {
     host_.RunState().blnStop = true;
-    SetCancelCaption("Close");
+    SetCancelCaption(kCloseCaption);
     cmdPauseContinue->hide();
   } else {
     hide();
@@ -434,9 +432,8 @@ void ReportWindow::Output(const std::string& text, bool lineBreak) {
 
 void ReportWindow::EmptyFullTextBox() {
   if (host_.RunState().blnDisplayingSummary) text_.Snip();
-  text_.AppendShown(std::string(kCrLf) + kCrLf + "The textbox is full." + kCrLf + "After " +
-                    std::to_string(fullBoxWaitSeconds_) +
-                    " seconds the textbox will be emptied and the report will continue.");
+  text_.AppendShown(std::string(kCrLf) + kCrLf + kTextBoxFull + kCrLf +
+                    TextBoxEmptiedAfter(fullBoxWaitSeconds_));
   MoveCaretToEnd();
   // Whatever the phase, the pause button is back as it was after the wait.
   const bool pauseWasShown = !cmdPauseContinue->isHidden();

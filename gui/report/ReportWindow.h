@@ -127,9 +127,6 @@ class ReportWindow final : public QWidget, public engine::ReportSink {
   void PauseUntilContinued();
   std::string GetText(int number) const { return texts_.GetText(number); }
 
-  static constexpr const char* kPauseCaption = "Pause";
-  static constexpr const char* kContinueCaption = "Continue";
-  static constexpr const char* kCancelCaption = "Cancel operation";
   // Up to this many characters the window keeps its small form.
   static constexpr long kMaxSizeForSmallReportWindow = 500;
 
