@@ -10,6 +10,7 @@
 #include "engine/CopyQuestions.h"
 #include "engine/Dates.h"
 #include "engine/FileIsModified.h"
+#include "engine/Texts.h"
 #include "engine/WalkFilters.h"
 
 namespace engine {
@@ -18,16 +19,12 @@ namespace {
 
 using common::kCrLf;
 
-constexpr const char* kLinkReason =
-    "It is a symbolic link: nothing is written through a link in the target.";
-
 bool PatternAdmits(const std::string& pattern, const char* extension) {
   return pattern.empty() || pattern == extension;
 }
 
-std::string CaseTwinReason(const std::string& twin) {
-  return "The target cannot hold this name beside " + Visible(twin) +
-         ": the names differ only in case.";
+std::string CaseTwinReasonFor(const std::string& twin) {
+  return CaseTwinReason(Visible(twin));
 }
 
 }  // namespace
@@ -57,9 +54,9 @@ FileStepEnd FileStep::ProcessFile(FolderState& folder, const std::string& S,
   if (operation == Operation::CheckBackupState || !copy) return FileStepEnd::NextFile;
   if (OversizedSystemOrSwapFile(S, source.size)) return FileStepEnd::NextFile;
   if (target.kind == TargetKind::CaseTwin) {
-    return failures_.TargetNotWritten(S, T, CaseTwinReason(target.twin));
+    return failures_.TargetNotWritten(S, T, CaseTwinReasonFor(target.twin));
   }
-  if (target.kind == TargetKind::Link) return failures_.TargetNotWritten(S, T, kLinkReason);
+  if (target.kind == TargetKind::Link) return failures_.TargetNotWritten(S, T, kTargetIsALink);
 
   if (!targetExists) {
     if (const std::optional<double> freeBytes = freeSpace_.ForNewFile(source.size)) {
@@ -118,7 +115,7 @@ void FileStep::WriteFileLine(FolderState& folder, const std::string& S, int mess
     report.Output(wording_.strNumFilesInFolder + kCrLf, true);
     folder.blnFolderLineWritten = true;
   } else {
-    ctx_.report.EndOpenLine();
+    EndOpenLine(ctx_);
   }
   report.Output("      " + Visible(S) + " " + ctx_.texts.GetText(message), true);
 }
@@ -170,7 +167,7 @@ FileStepEnd FileStep::CopyTheFile(FolderState& folder, const std::string& S, con
     const std::string twin = target_.EarlierCaseTwin(folder, name);
     if (!twin.empty()) {
       progress_.CopyFailed();
-      return failures_.TargetNotWritten(S, T, CaseTwinReason(twin));
+      return failures_.TargetNotWritten(S, T, CaseTwinReasonFor(twin));
     }
     // Something made the name since the walk looked: the copy replaces it.
     replace = true;
@@ -205,11 +202,8 @@ FileStepEnd FileStep::CopyTheFile(FolderState& folder, const std::string& S, con
 void FileStep::NoteTimesNotKept() {
   if (timesNoteWritten_) return;
   timesNoteWritten_ = true;
-  ctx_.report.EndOpenLine();
-  ctx_.report.Output(
-      "      The target's file system does not keep the files' modification times, so every "
-      "back-up will copy these files again.",
-      true);
+  EndOpenLine(ctx_);
+  ctx_.report.Output("      " + kTimesNotKept, true);
 }
 
 }  // namespace engine

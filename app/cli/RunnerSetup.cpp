@@ -1,5 +1,6 @@
 #include "app/cli/RunnerSetup.h"
 
+#include "app/cli/Texts.h"
 #include "common/LineBreak.h"
 #include "common/Messages.h"
 #include "folders/FolderServices.h"
@@ -66,9 +67,7 @@ bool LoadRunnerSetup(platform::FileSystem& fs, const common::MessageCatalogue& t
                      SchedulerPrompts& prompts, const std::string& path, bool lastRun,
                      Setup& setup) {
   if (lastRun && (path.empty() || !fs.FileExists(path))) {
-    prompts.Note("no setup has been saved for the next run" +
-                 (path.empty() ? std::string() : " (" + path + ")") +
-                 "; save one from the window, or give a setup file with --setup FILE");
+    prompts.Note(NoSetupSaved(path));
     return true;
   }
   if (!ReadOrRefuse(fs, texts, prompts, path, setup)) return false;

@@ -160,8 +160,8 @@ void MainWindow::ClearSetupFileName() {
   setupFiles_->ClearFileName();
 }
 
-void MainWindow::NormaliseExtension() {
-  options_->NormaliseExtension();
+void MainWindow::ShowFileExtension(const std::string& extension) {
+  options_->ShowFileExtension(extension);
 }
 
 void MainWindow::FillChoices(engine::OperationChoices& choices) const {
@@ -170,10 +170,6 @@ void MainWindow::FillChoices(engine::OperationChoices& choices) const {
 
 bool MainWindow::DetailedReportsSuppressed() const {
   return options_->DetailedReportsSuppressed();
-}
-
-bool MainWindow::TargetShownEmpty() const {
-  return folders_->TargetShownEmpty();
 }
 
 void MainWindow::ClearSourceFolder() {

@@ -119,6 +119,10 @@ void OptionsPanel::NormaliseExtension() {
                              platform::Icon::Information);
 }
 
+void OptionsPanel::ShowFileExtension(const std::string& extension) {
+  SetText(txbFileExtension, extension);
+}
+
 void OptionsPanel::SetSkipList(const std::string& text) {
   SetText(txbExcludedFilepaths, text);
 }

@@ -38,8 +38,10 @@ class OptionsPanel final : public QObject {
   // The snapshot's pause value, which unticking the suppress box gives back.
   void RememberPauseAfterFirstCopy(int value);
 
-  // The rule the extension box applies when it is left; an operation applies it too.
+  // The rule the extension box applies when it is left.
   void NormaliseExtension();
+  // The extension filter in the normal form an operation gave it.
+  void ShowFileExtension(const std::string& extension);
   // The skip list trimmed as an operation starts.
   void SetSkipList(const std::string& text);
   // The skip list's label, and its Clear button while it holds text.

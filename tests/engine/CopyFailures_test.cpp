@@ -152,7 +152,7 @@ TEST_F(CopyFailureTest, C_TargetFolderBlockedByAFileEndsTheFolder) {
                                T(msg::kCannotCreateTargetFolderTitle) + ": " + Tgt("Docs/") +
                                "\r\n\r\nNumber of non-empty folders accessed: 1\r\n"
                                "Number of files copied: 0\r\n");
-  EXPECT_FALSE(report.blnPaused);
+  EXPECT_FALSE(run.blnPaused);
 }
 
 TEST_F(CopyFailureTest, D_ReadOnlyTargetThatStaysReadOnly) {
