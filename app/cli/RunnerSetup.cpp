@@ -30,29 +30,14 @@ bool ReadOrRefuse(platform::FileSystem& fs, const common::MessageCatalogue& text
   return false;
 }
 
-// The windows' refusals of a source or target choice, for a setup that comes
-// from a file: a recycle bin as either folder, and the target rules that the
-// windows apply to every setup file they load. False after the refusal's message.
+// The folder rule that the windows apply to every setup file they load. False
+// after the refusal's message.
 bool FoldersAreAllowed(platform::FileSystem& fs, const common::MessageCatalogue& texts,
                        platform::Prompts& prompts, const Setup& setup) {
-  if (folders::IsRecycleBinPath(fs, setup.sourceFolder, folders::kRecycleBinNames)) {
-    Exclaim(prompts, setup::kRecycleBinText, setup::kSourceButtonCaption);
-    return false;
-  }
-  if (folders::IsRecycleBinPath(fs, setup.targetFolder, folders::kRecycleBinNames)) {
-    Exclaim(prompts, setup::kRecycleBinText, setup::kTargetButtonCaption);
-    return false;
-  }
   const setup::FolderRefusal refusal = setup::RefusedFolder(fs, texts, setup);
-  if (refusal.reason == setup::FolderRefusal::Reason::WriteProtected) {
-    prompts.Inform(refusal.text, setup::kWriteProtectedTitle, platform::Icon::Information);
-    return false;
-  }
-  if (refusal.targetRefused()) {
-    Exclaim(prompts, refusal.text, setup::kTargetButtonCaption);
-    return false;
-  }
-  return true;
+  if (!refusal.refused()) return true;
+  prompts.Inform(refusal.text, refusal.title, refusal.icon);
+  return false;
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <exception>
 
 #include "common/Messages.h"
-#include "common/text/Text.h"
 #include "folders/DiskSpace.h"
 #include "folders/FolderServices.h"
 #include "folders/FolderText.h"
@@ -42,10 +41,6 @@ void FolderPanel::cmdSpecifyDirectory_MouseUp(int index) {
   try {
     std::string path = folders::BrowseForFolder(
         prompts, GetText(index == kSource ? msg::kChooseSourceFolder : msg::kChooseTargetFolder));
-    if (folders::IsRecycleBinPath(services_.fs, path, folders::kRecycleBinNames)) {
-      prompts.Inform(setup::kRecycleBinText, Caption(index), platform::Icon::Exclamation);
-      return;
-    }
     if (!path.empty()) {
       path = folders::EnsureTrailingSeparator(path);
       if (!MayBecomeFolder(index, path)) return;
@@ -60,43 +55,20 @@ void FolderPanel::cmdSpecifyDirectory_MouseUp(int index) {
 }
 
 bool FolderPanel::MayBecomeFolder(int index, const std::string& path) {
-  platform::Prompts& prompts = services_.prompts;
-  if (index == kTarget) {
-    std::string errorText;
-    if (folders::DiskIsWriteProtected(services_.fs, path, errorText)) {
-      prompts.Inform(setup::kWriteProtectedText, setup::kWriteProtectedTitle,
-                     platform::Icon::Information);
-      return false;
-    }
-    return ValidateTarget(path);
-  }
-  const std::string target = Target();
-  if (target.empty()) return true;
-  if (path == target) {
-    prompts.Inform(GetText(msg::kSourceIsTarget), Caption(kSource), platform::Icon::Exclamation);
-    return false;
-  }
-  if (text::StartsWith(path, target)) {
-    prompts.Inform(path + "\r\n\r\n" + GetText(msg::kSourceInsideTarget), Caption(kSource),
-                   platform::Icon::Exclamation);
-    return false;
-  }
-  return true;
+  const setup::FolderRole role =
+      index == kSource ? setup::FolderRole::Source : setup::FolderRole::Target;
+  return ShowRefusal(setup::RefusedChoice(services_.fs, services_.texts, role, path,
+                                          index == kSource ? Target() : Source()));
 }
 
 bool FolderPanel::ValidateTarget(const std::string& path) {
-  const std::string source = Source();
-  if (source == path) {
-    services_.prompts.Inform(GetText(msg::kTargetIsSource), Caption(kTarget),
-                             platform::Icon::Exclamation);
-    return false;
-  }
-  if (text::StartsWith(source, path)) {
-    services_.prompts.Inform(path + "\r\n\r\n" + GetText(msg::kTargetHoldsSource), Caption(kTarget),
-                             platform::Icon::Exclamation);
-    return false;
-  }
-  return true;
+  return MayBecomeFolder(kTarget, path);
+}
+
+bool FolderPanel::ShowRefusal(const setup::FolderRefusal& refusal) {
+  if (!refusal.refused()) return true;
+  services_.prompts.Inform(refusal.text, refusal.title, refusal.icon);
+  return false;
 }
 
 void FolderPanel::ApplyChosenFolder(int index, const std::string& path) {

@@ -173,25 +173,25 @@ void FolderPanel::ClearSource() {
 }
 
 void FolderPanel::DropFoldersNotToUse() {
-  DropRefusedTarget();
+  DropRefusedFolder();
   DropMissingFolders();
 }
 
-// A setup file is input from anyone: its target passes the folder dialog's
-// rules, or it goes.
-void FolderPanel::DropRefusedTarget() {
+// A setup file is input from anyone: its folders pass the folder dialog's
+// rule, or the refused one goes.
+void FolderPanel::DropRefusedFolder() {
   Setup folders;
   ReadInto(folders);
   const setup::FolderRefusal refusal = setup::RefusedFolder(services_.fs, services_.texts, folders);
-  if (!refusal.targetRefused()) return;
-  if (host_.StartupCompleted()) {
-    if (refusal.reason == setup::FolderRefusal::Reason::WriteProtected)
-      services_.prompts.Inform(refusal.text, setup::kWriteProtectedTitle,
-                               platform::Icon::Information);
-    else
-      services_.prompts.Inform(refusal.text, Caption(kTarget), platform::Icon::Exclamation);
+  if (!refusal.refused()) return;
+  if (host_.StartupCompleted()) ShowRefusal(refusal);
+  if (refusal.folder == setup::FolderRole::Target) {
+    SetPath(txbDirectory[kTarget], "");
+    return;
   }
-  SetPath(txbDirectory[kTarget], "");
+  // The included subfolders belonged to the refused source.
+  SetPath(txbDirectory[kSource], "");
+  cboIncludedFolders->clear();
 }
 
 void FolderPanel::DropMissingFolders() {

@@ -20,6 +20,10 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+namespace setup {
+struct FolderRefusal;
+}
+
 namespace gui {
 
 class ButtonRelease;
@@ -72,7 +76,7 @@ class FolderPanel final : public QObject {
   void HideTargetLines();
   // The user agreed to drop a missing source.
   void ClearSource();
-  // After a setup file is read: a target the folder dialog would refuse, then
+  // After a setup file is read: a folder the folder dialog would refuse, then
   // folders that are gone, are dropped; silently during start-up, else with the
   // dialog's message, a message or a question.
   void DropFoldersNotToUse();
@@ -86,8 +90,9 @@ class FolderPanel final : public QObject {
 
   // Choosing a folder (gui/main/FolderChoice.cpp).
   void cmdSpecifyDirectory_MouseUp(int index);
-  bool MayBecomeFolder(int index, const std::string& path);  // the refusals, in order
+  bool MayBecomeFolder(int index, const std::string& path);  // setup::RefusedChoice's answer
   bool ValidateTarget(const std::string& path);
+  bool ShowRefusal(const setup::FolderRefusal& refusal);  // false after its message
   void ApplyChosenFolder(int index, const std::string& path);
   void OfferTheOtherFolder(int index);
   void txbDirectory_MouseUp(int index);  // how to specify a folder
@@ -109,7 +114,7 @@ class FolderPanel final : public QObject {
   void OfferSubfolderAsTarget(const std::string& path, const std::string& caption);
 
   // Loading (gui/main/FolderPanel.cpp).
-  void DropRefusedTarget();
+  void DropRefusedFolder();
   void DropMissingFolders();
 
   // The displays (gui/main/FolderDisplays.cpp).
