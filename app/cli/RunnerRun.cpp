@@ -166,9 +166,8 @@ bool ButtonChecks(Run& r, Operation operation, const std::string& caption) {
     prompts.Inform(engine::kTargetNotSpecified, caption, platform::Icon::Information);
     return false;
   }
-  bool permissionDenied = false;
   if (operation == Operation::CheckBackupState &&
-      folders::FolderIsEmpty(r.services.fs, setup.targetFolder, permissionDenied) &&
+      folders::FolderIsEmpty(r.services.fs, setup.targetFolder) &&
       folders::FolderExists(r.services.fs, setup.targetFolder)) {
     prompts.Inform(r.services.texts.GetText(msg::kTargetEmptyUseBackupAll), caption,
                    platform::Icon::Information);
@@ -189,11 +188,11 @@ void NormaliseExtension(Run& r) {
 
 // The list button's second job: the source folder's own files.
 int ListFiles(Run& r, engine::OperationChoices choices, const std::string& caption) {
-  const folders::FileCount files = folders::CountAllFiles(r.services.fs, r.setup.sourceFolder);
-  const long n = files.count;
-  if (n < 0) {
+  long n = 0;
+  platform::FsError error;
+  if (!folders::CountAllFiles(r.services.fs, r.setup.sourceFolder, n, error)) {
     // The source went away or was refused since the setup was read: say why.
-    r.services.prompts.Inform(files.errorText, caption, platform::Icon::Exclamation);
+    r.services.prompts.Inform(error.description, caption, platform::Icon::Exclamation);
     return kExitRefused;
   }
   if (n == 0) {

@@ -64,7 +64,9 @@ bool LoadRunnerSetup(platform::FileSystem& fs, const common::MessageCatalogue& t
   }
   // As the source display does: files of the source folder cannot be excluded
   // when it holds none.
-  if (!source.empty() && folders::CountAllFiles(fs, source).count == 0)
+  long files = 0;
+  platform::FsError error;
+  if (!source.empty() && folders::CountAllFiles(fs, source, files, error) && files == 0)
     setup.excludeFilesInSourceFolder = 0;
   return FoldersAreAllowed(fs, texts, prompts, setup);
 }

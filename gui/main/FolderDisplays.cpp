@@ -38,8 +38,9 @@ std::string SubfolderCaption(long subfolders, int included) {
   return caption + ", " + std::to_string(included) + " selected";
 }
 
-std::string UnreadableSourceCaption(long subfolders, int errorNumber) {
-  if (subfolders == 0) return "There are no subfolders";
+// The error's number, or 0 for a source read without subfolders.
+std::string UnreadableSourceCaption(int errorNumber) {
+  if (errorNumber == 0) return "There are no subfolders";
   if (errorNumber == platform::kErrorPermissionDenied) return "Permission denied";
   if (errorNumber == platform::kErrorPathNotFound) return "Path not found";
   return "Error";
@@ -57,18 +58,22 @@ void FolderPanel::RefreshSourceFolderDisplay() {
   const std::string source = folders::EnsureTrailingSeparator(Source());
   SetPath(txbDirectory[kSource], source);
 
-  std::string errorText;
-  int errorNumber = 0;
-  const long subfolders = folders::CountSubfolders(services_.fs, source, errorText, errorNumber);
-  const long files = folders::CountAllFiles(services_.fs, source).count;
+  platform::FsError error;
+  long subfolders = 0;
+  const bool listed = folders::CountSubfolders(services_.fs, source, subfolders, error);
+  long files = 0;
+  platform::FsError filesError;
+  // Files that cannot be counted may still be there: the box stays usable.
+  const bool noFiles =
+      folders::CountAllFiles(services_.fs, source, files, filesError) && files == 0;
 
   chkExcludeFilesInSourceFolder->show();
-  if (files == 0) SetCheckValue(chkExcludeFilesInSourceFolder, 0);
-  chkExcludeFilesInSourceFolder->setEnabled(files != 0);
+  if (noFiles) SetCheckValue(chkExcludeFilesInSourceFolder, 0);
+  chkExcludeFilesInSourceFolder->setEnabled(!noFiles);
   cmdClearFolder[kSource]->show();
 
-  if (subfolders <= 0) {
-    ShowSourceWithoutSubfolders(subfolders, errorNumber);
+  if (!listed || subfolders == 0) {
+    ShowSourceWithoutSubfolders(listed ? 0 : error.number);
     return;
   }
   const int included = cboIncludedFolders->count();
@@ -99,12 +104,12 @@ void FolderPanel::ShowNoSource() {
     cmdSpecifyDirectory[kSource]->setFocus();
 }
 
-void FolderPanel::ShowSourceWithoutSubfolders(long subfolders, int errorNumber) {
+void FolderPanel::ShowSourceWithoutSubfolders(int errorNumber) {
   chkIncludeSubfolders->hide();
-  SetCaption(lblNumSubfolders, UnreadableSourceCaption(subfolders, errorNumber));
+  SetCaption(lblNumSubfolders, UnreadableSourceCaption(errorNumber));
   // A source that cannot be read at all has no files to list either.
-  const bool unreadable = subfolders < 0 && (errorNumber == platform::kErrorPermissionDenied ||
-                                             errorNumber == platform::kErrorPathNotFound);
+  const bool unreadable = errorNumber == platform::kErrorPermissionDenied ||
+                          errorNumber == platform::kErrorPathNotFound;
   cmdSelectSubfolders->setEnabled(false);
   cboIncludedFolders->hide();
   cmdRemoveSubfolder->hide();
@@ -115,24 +120,25 @@ void FolderPanel::ShowSourceWithoutSubfolders(long subfolders, int errorNumber) 
 // The box means something only when an included subfolder has subfolders of
 // its own; only the first level of each is read, in list order, until one has.
 void FolderPanel::ShowIncludeSubfoldersBox(const std::string& source, int included) {
-  std::string errorText;
-  int errorNumber = 0;
+  long below = 0;
+  platform::FsError error;
   if (included == 0) {
     chkIncludeSubfolders->hide();
     return;
   }
   if (included == 1) {
-    const long below = folders::CountSubfolders(
-        services_.fs, source + PathItem(cboIncludedFolders, 0), errorText, errorNumber);
+    // One that cannot be read may have subfolders: the box stays.
+    const bool listed = folders::CountSubfolders(
+        services_.fs, source + PathItem(cboIncludedFolders, 0), below, error);
     SetCaption(chkIncludeSubfolders, "Include all subfolders of this subfolder");
-    chkIncludeSubfolders->setVisible(below != 0);
+    chkIncludeSubfolders->setVisible(!listed || below != 0);
     return;
   }
   bool anyHasSubfolders = false;
   for (int i = 0; i < included && !anyHasSubfolders; ++i)
-    anyHasSubfolders =
-        folders::CountSubfolders(services_.fs, source + PathItem(cboIncludedFolders, i), errorText,
-                                 errorNumber) >= 1;
+    anyHasSubfolders = folders::CountSubfolders(
+                           services_.fs, source + PathItem(cboIncludedFolders, i), below, error) &&
+                       below >= 1;
   SetCaption(chkIncludeSubfolders,
              "Include all subfolders of these " + std::to_string(included) + " subfolders");
   chkIncludeSubfolders->setVisible(anyHasSubfolders);
@@ -162,29 +168,28 @@ void FolderPanel::CheckTargetFolderState(bool askIfUnreadable) {
   lblTargetFolderIsEmpty->hide();
   targetShownEmpty_ = false;
   const std::string target = Target();
-  std::string errorText;
-  int errorNumber = 0;
-  const long subfolders = folders::CountSubfolders(services_.fs, target, errorText, errorNumber);
-  if (subfolders == -1) {
+  long subfolders = 0;
+  platform::FsError error;
+  if (!folders::CountSubfolders(services_.fs, target, subfolders, error)) {
     if (!host_.StartupCompleted()) {
       host_.ClearSetup();
       // Describe the cleared setup rather than the one just dropped.
       RefreshSourceFolderDisplay();
       RefreshTargetFolderDisplay(false);
     } else if (!window_.isMinimized() && askIfUnreadable) {
-      AskToClearMissingTarget(errorText);
+      AskToClearMissingTarget(error.description);
     }
     lblFreeSpace->clear();
     return;
   }
   if (subfolders == 0) {
-    const folders::FileCount files = folders::CountAllFiles(services_.fs, target);
-    if (files.count == -1) {
-      AskToClearMissingTarget(files.errorText);
+    long files = 0;
+    if (!folders::CountAllFiles(services_.fs, target, files, error)) {
+      AskToClearMissingTarget(error.description);
       lblFreeSpace->clear();
       return;
     }
-    if (files.count == 0) {
+    if (files == 0) {
       QFont font = lblTargetFolderIsEmpty->font();
       font.setBold(false);
       lblTargetFolderIsEmpty->setFont(font);
@@ -211,7 +216,8 @@ void FolderPanel::DisplayTargetFreeSpace() {
   if (drive.empty()) drive = target;
   double freeBytes = 0;
   double totalBytes = 0;
-  if (folders::GetFreeDiskSpace(services_.fs, drive, freeBytes, totalBytes) != 0)
+  platform::FsError error;
+  if (!folders::GetFreeDiskSpace(services_.fs, drive, freeBytes, totalBytes, error))
     SetCaption(lblFreeSpace, GetText(msg::kCannotReadFreeSpaceOn) + " " + drive + ".");
   else
     SetCaption(lblFreeSpace, GetText(msg::kFreeSpaceOn) + " " + drive + " " +
@@ -237,8 +243,7 @@ bool FolderPanel::RefreshTargetEmptyLabel() {
   }
   DisplayTargetFreeSpace();
   const std::string kind = folders::IsWholeDisk(services_.fs, target) ? "disk" : "folder";
-  bool permissionDenied = false;
-  const bool empty = folders::FolderIsEmpty(services_.fs, target, permissionDenied);
+  const bool empty = folders::FolderIsEmpty(services_.fs, target);
   ShowTargetEmptyLine("The target " + kind + (empty ? " is empty." : " is not empty."), empty);
   return empty;
 }

@@ -119,7 +119,7 @@ class FolderPanel final : public QObject {
 
   // The displays (gui/main/FolderDisplays.cpp).
   void ShowNoSource();
-  void ShowSourceWithoutSubfolders(long subfolders, int errorNumber);
+  void ShowSourceWithoutSubfolders(int errorNumber);  // 0: read, none there
   void ShowIncludeSubfoldersBox(const std::string& source, int included);
   void CheckTargetFolderState(bool askIfUnreadable);
   void DisplayTargetFreeSpace();

@@ -23,10 +23,10 @@ std::string Caption(const QPushButton* button) {
 }
 
 bool HasFilesOrFolders(platform::FileSystem& fs, const std::string& folder) {
-  if (folders::CountAllFiles(fs, folder).count > 0) return true;
-  std::string errorText;
-  int errorNumber = 0;
-  return folders::CountSubfolders(fs, folder, errorText, errorNumber) > 0;
+  long count = 0;
+  platform::FsError error;
+  if (folders::CountAllFiles(fs, folder, count, error) && count > 0) return true;
+  return folders::CountSubfolders(fs, folder, count, error) && count > 0;
 }
 
 }  // namespace
@@ -61,14 +61,15 @@ void OperationRunner::cmdListSubFolders_MouseUp() {
 
 void OperationRunner::ListSourceFilesOrSayWhyNot(const std::string& source,
                                                  const std::string& caption) {
-  const folders::FileCount files = folders::CountAllFiles(services_.fs, source);
-  if (files.count > 0) {
-    RunSourceListing(static_cast<std::int32_t>(files.count));
-  } else if (files.count == 0) {
-    services_.prompts.Inform(GetText(msg::kSourceHoldsNoFiles), caption, Icon::Information);
-  } else {
+  long files = 0;
+  platform::FsError error;
+  if (!folders::CountAllFiles(services_.fs, source, files, error)) {
     // The source went away since it was chosen: say so rather than do nothing.
-    services_.prompts.Inform(files.errorText, caption, Icon::Exclamation);
+    services_.prompts.Inform(error.description, caption, Icon::Exclamation);
+  } else if (files > 0) {
+    RunSourceListing(static_cast<std::int32_t>(files));
+  } else {
+    services_.prompts.Inform(GetText(msg::kSourceHoldsNoFiles), caption, Icon::Information);
   }
 }
 

@@ -199,9 +199,12 @@ bool OperationRunner::ConfirmOperation() {
   if (confirm_ == nullptr) confirm_ = new ConfirmOperationDialog(window_, services_.texts);
   ConfirmRequest request;
   request.backupOperation = run_.blnBackupOperation;
+  long files = 0;
+  platform::FsError error;
   request.singleFile =
       run_.blnBackupOperation && !run_.blnSubfoldersExist &&
-      folders::CountAllFiles(services_.fs, host_.ReadSetup().sourceFolder).count == 1;
+      folders::CountAllFiles(services_.fs, host_.ReadSetup().sourceFolder, files, error) &&
+      files == 1;
   // Over the lower part of the main window: level with the Help button, in the
   // column of the setup-file box.
   request.topLeft = QPoint(twips::Left(&window_) + kRight + 120,

@@ -78,18 +78,19 @@ void SubfolderSelectionWindow::ShowReadingProgress(int subfoldersRead) {
 bool SubfolderSelectionWindow::ReadDisk() {
   std::string source = request_.sourceFolder;
   text::SetSingleTrailingSeparator(source);
-  const folders::SourceSubfolders listed = folders::ListSubfoldersToDescribe(services_.fs, source);
-  if (!listed.errorText.empty()) {
-    services_.prompts.Inform(listed.errorText, kReadErrorTitle, platform::Icon::Exclamation);
+  std::vector<std::string> names;
+  platform::FsError error;
+  if (!folders::ListSubfoldersToDescribe(services_.fs, source, names, error)) {
+    services_.prompts.Inform(error.description, kReadErrorTitle, platform::Icon::Exclamation);
     Leave(false);
     return false;
   }
   // Without subfolders the window goes on saying it reads; Cancel and the close box act.
-  if (listed.names.empty()) return false;
+  if (names.empty()) return false;
 
   choices_ = std::make_unique<gui::SubfolderChoices>(source, request_.targetFolder);
   int read = 0;
-  for (const std::string& name : listed.names) {
+  for (const std::string& name : names) {
     choices_->Add(folders::DescribeSubfolder(services_.fs, services_.events, services_.prompts,
                                              source, name));
     ShowReadingProgress(++read);
