@@ -42,6 +42,22 @@ constexpr int kWarningTop = 4920, kWarningHeight = 720;
 constexpr int kSaveSetupOnQuitTop = 5700, kSaveSetupOnQuitWidth = 3600;
 constexpr int kSetupFileTop = 6180;
 
+// The folder part beside its menu buttons: the folder boxes end this far left
+// of their Clear buttons; the included list and its Remove button share the
+// selection row; the lines about the folders lie a little below their rows.
+constexpr int kFolderBoxGap = 120;
+constexpr int kIncludedListOffset = 30, kIncludedListWidth = 2400;
+constexpr int kRemoveLeft = kRight + 2520, kRemoveWidth = 960;
+constexpr int kFolderLineOffset = 60;
+constexpr int kSubfolderLineGap = 240;  // between the subfolder line and the target's half
+constexpr int kIntroHeight = 1000, kIntroRightMargin = 300;
+// The name prompt of "Create subfolder" opens this far right of the target's empty line.
+constexpr int kSubfolderPromptOffset = 330;
+// The selection window opens below the list button, inset from the main
+// window's left, right and bottom edges.
+constexpr int kSelectionInsetLeft = 40, kSelectionBelowList = 600;
+constexpr int kSelectionInsetRight = 150, kSelectionInsetBottom = 200;
+
 // The setup menu's frames open beside the menu, one row for each button shown.
 constexpr int kSetupFrameLeft = kMenuLeft + kMenuButtonWidth + 100;
 constexpr int kSetupFrameWidth = 3000, kSetupMenuRowHeight = 480;
