@@ -61,6 +61,11 @@ constexpr int kSelectionInsetRight = 150, kSelectionInsetBottom = 200;
 // The setup menu's frames open beside the menu, one row for each button shown.
 constexpr int kSetupFrameLeft = kMenuLeft + kMenuButtonWidth + 100;
 constexpr int kSetupFrameWidth = 3000, kSetupMenuRowHeight = 480;
+// The frames open level with the report button (the save frame in its load
+// variant level with the Setup button), their buttons inset on both sides.
+constexpr int kSetupFrameBelowButton = 120;
+constexpr int kSetupFrameTop = kReportTop + kSetupFrameBelowButton;
+constexpr int kSetupFrameButtonLeft = 120, kSetupFrameButtonWidth = kSetupFrameWidth - 240;
 constexpr int SetupMenuRow(int index) {
   return 120 + index * kSetupMenuRowHeight;
 }
@@ -70,6 +75,12 @@ constexpr int SetupFrameHeight(int rows) {
 
 // Texts longer than this many characters get a tool tip showing them whole.
 constexpr int kMaxLenWithoutToolTip = 70;
+// The setup-file box gets its tool tip from this many characters on.
+constexpr int kMaxSetupFileLenWithoutToolTip = 60;
+
+// The "Setup saved" notice: the Setup button's size, placed from the window
+// frame's corner this far below the button's top and right of its left.
+constexpr int kSetupSavedBelow = 500, kSetupSavedRight = 160;
 
 // Controls of the design, each with its name. Places and sizes in twips.
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top,
