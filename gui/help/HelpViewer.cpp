@@ -7,6 +7,7 @@
 
 #include "common/LineBreak.h"
 #include "common/text/Text.h"
+#include "gui/help/HelpViewerDesign.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Twips.h"
@@ -25,9 +26,7 @@ const std::string kHeadNote =
 const std::string kTailNote =
     std::string("NOTE: Entire contents of file have not been displayed.") + kCrLf;
 
-constexpr int kMinimumWidth = 4000;   // twips
-constexpr int kMinimumHeight = 3000;  // twips
-constexpr int kTextMargin = 105;      // twips from the window's left and top edges
+using namespace design::help;
 
 int PixelsAtLeast(int twips) {
   return (twips + platform::kTwipsPerPixel - 1) / platform::kTwipsPerPixel;
@@ -53,7 +52,7 @@ bool IsOtherProgramWindow(const QWindow* window, const QWindow* own) {
 HelpViewer::HelpViewer(platform::FileSystem& fs, platform::Prompts& prompts, QWidget* owner)
     : QWidget(owner, Qt::Window), fs_(fs), prompts_(prompts) {
   QFont font = platform::FontByName(this->font(), "Arial");
-  font.setPointSizeF(9.75);
+  font.setPointSizeF(kFontPoints);
   setFont(font);
   setMinimumSize(PixelsAtLeast(kMinimumWidth), PixelsAtLeast(kMinimumHeight));
 
@@ -63,7 +62,7 @@ HelpViewer::HelpViewer(platform::FileSystem& fs, platform::Prompts& prompts, QWi
   txbText1->move(platform::TwipsToPixels(kTextMargin), platform::TwipsToPixels(kTextMargin));
   cmdClose = new QPushButton(QStringLiteral("Close"), this);
   cmdClose->setAutoDefault(false);
-  cmdClose->resize(platform::TwipsToPixels(1215), platform::TwipsToPixels(375));
+  cmdClose->resize(platform::TwipsToPixels(kCloseWidth), platform::TwipsToPixels(kCloseHeight));
   connect(cmdClose, &QPushButton::clicked, this, &HelpViewer::cmdClose_Click);
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
     if (IsOtherProgramWindow(focused, windowHandle())) otherWindowWasActive_ = true;
@@ -75,10 +74,10 @@ void HelpViewer::ShowOver(const QWidget& owner, const std::string& file,
                           const std::string& caption) {
   RestoreIfMinimised(this);
   if (!isMaximized() && !isFullScreen()) {
-    twips::SetTop(this, twips::Top(&owner) + 380);
-    twips::SetLeft(this, twips::Left(&owner) + 100);
-    twips::SetWidth(this, twips::Width(&owner) - 200);
-    twips::SetHeight(this, twips::Height(&owner) - 480);
+    twips::SetTop(this, twips::Top(&owner) + kBelowOwnerTop);
+    twips::SetLeft(this, twips::Left(&owner) + kInsideOwnerLeft);
+    twips::SetWidth(this, twips::Width(&owner) - kNarrowerThanOwner);
+    twips::SetHeight(this, twips::Height(&owner) - kLowerThanOwner);
   }
   strFilename = file;
   setWindowTitle(WidgetText(caption));
@@ -126,9 +125,9 @@ void HelpViewer::Form_Resize() {
   if (isMinimized()) return;
   const int width = twips::Width(this);
   const int height = twips::Height(this);
-  twips::SetWidth(txbText1, width - 320);
-  twips::SetHeight(txbText1, height - 1200);
-  twips::SetTop(cmdClose, twips::Top(txbText1) + twips::Height(txbText1) + 100);
+  twips::SetWidth(txbText1, width - kTextWidthLess);
+  twips::SetHeight(txbText1, height - kTextHeightLess);
+  twips::SetTop(cmdClose, twips::Top(txbText1) + twips::Height(txbText1) + kCloseBelowText);
   twips::SetLeft(cmdClose, (width - twips::Width(cmdClose)) / 2);
 }
 

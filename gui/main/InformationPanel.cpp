@@ -28,7 +28,6 @@ constexpr const char* kWarningReFilesInUse =
     "to files they are using. "
     "If possible, close any program which is using a file to be backed up "
     "before performing a backup operation.";
-const QColor kNoteColour{255, 0, 0};
 
 void SetNoteLook(QLabel* label, int pointSize, const QColor& colour) {
   QFont font = label->font();
@@ -53,10 +52,14 @@ InformationPanel::InformationPanel(QWidget& window, QGroupBox& menu, const Servi
                            kRightWidth, kLineHeight)),
       lblWarningReFilesInUse(Label(&window, "lblWarningReFilesInUse(0)", "", kRight, kWarningTop,
                                    kRightWidth, kWarningHeight)),
-      fraCopyright(Frame(&window, "fraCopyright", 6640, 6680, kWindowWidth - 240 - 6640, 960)),
-      lblCopyrightNotice(Label(fraCopyright, "lblCopyrightNotice", "", 120, 60, 3600, 270)),
-      lblPub_URL(Label(fraCopyright, "lblPub_URL", "", 120, 330, 3600, 270)),
-      lblPublisher(Label(fraCopyright, "lblPublisher", "", 120, 600, 3600, 270)) {
+      fraCopyright(Frame(&window, "fraCopyright", kCopyrightLeft, kCopyrightTop, kCopyrightWidth,
+                         kCopyrightHeight)),
+      lblCopyrightNotice(Label(fraCopyright, "lblCopyrightNotice", "", kCopyrightLineLeft,
+                               kCopyrightNoticeTop, kCopyrightLineWidth, kCopyrightLineHeight)),
+      lblPub_URL(Label(fraCopyright, "lblPub_URL", "", kCopyrightLineLeft, kPublisherUrlTop,
+                       kCopyrightLineWidth, kCopyrightLineHeight)),
+      lblPublisher(Label(fraCopyright, "lblPublisher", "", kCopyrightLineLeft, kPublisherTop,
+                         kCopyrightLineWidth, kCopyrightLineHeight)) {
   focus.Add(cmdHelp);
   releases.Attach(cmdHelp, [this] { cmdHelp_MouseUp(); });
 }
@@ -101,14 +104,16 @@ void InformationPanel::cmdHelp_MouseUp() {
 void InformationPanel::Arrange(int windowWidth) {
   // Beside the report button's row, in the modified-since list's column.
   const int warningLeft = kRight;
-  lblWarningReFilesInUse->setGeometry(TwipsToPixels(warningLeft), TwipsToPixels(kReportTop + 100),
-                                      TwipsToPixels(windowWidth - 200 - warningLeft),
-                                      lblWarningReFilesInUse->height());
+  lblWarningReFilesInUse->setGeometry(
+      TwipsToPixels(warningLeft), TwipsToPixels(kReportTop + kWarningBelowReport),
+      TwipsToPixels(windowWidth - kWarningRightMargin - warningLeft),
+      lblWarningReFilesInUse->height());
   // Below the setup-file box, ending under the save-on-quit box.
-  fraCopyright->move(TwipsToPixels(kRight + kSaveSetupOnQuitWidth - 200),
-                     TwipsToPixels(kSetupFileTop + 500));
+  fraCopyright->move(TwipsToPixels(kRight + kSaveSetupOnQuitWidth - kCopyrightBesideSaveSetup),
+                     TwipsToPixels(kSetupFileTop + kCopyrightBelowSetupFile));
   // On the include-all-subfolders row, in the exclude box's column.
-  lblPreviousRun->move(TwipsToPixels(kRight), TwipsToPixels(kIncludeSubfoldersTop + 60));
+  lblPreviousRun->move(TwipsToPixels(kRight),
+                       TwipsToPixels(kIncludeSubfoldersTop + kPreviousRunBelowRow));
 }
 
 void InformationPanel::HidePreviousRun() {
@@ -138,7 +143,7 @@ void InformationPanel::ShowFileExistenceNote(const std::string& note) {
   savedWarning_ = label->text();
   savedWarningVisible_ = !label->isHidden();
   label->setText(WidgetText(note));
-  SetNoteLook(label, 10, kNoteColour);
+  SetNoteLook(label, kNotePoints, kNoteColour);
   label->show();
   // The search that follows blocks the window: the note must be painted first.
   label->repaint();

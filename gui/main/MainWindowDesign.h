@@ -4,6 +4,8 @@
 // confirm dialog, the "Setup saved" notice) read the grid, not the other part.
 #pragma once
 
+#include <QColor>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -57,6 +59,34 @@ constexpr int kSubfolderPromptOffset = 330;
 // window's left, right and bottom edges.
 constexpr int kSelectionInsetLeft = 40, kSelectionBelowList = 600;
 constexpr int kSelectionInsetRight = 150, kSelectionInsetBottom = 200;
+
+// The options part: the extension's label and box, the skip list's label, box
+// and Clear button, the modified-since list and two check boxes.
+constexpr int kExtensionLabelTop = 2910, kExtensionLabelWidth = 3000;
+constexpr int kExtensionBoxLeft = kRight + 3060, kExtensionBoxTop = 2880, kExtensionBoxWidth = 840;
+constexpr int kSkipLabelTop = 3390, kSkipLabelWidth = 2160;
+constexpr int kSkipBoxLeft = kRight + 2220, kSkipBoxTop = 3360;
+constexpr int kSkipClearTop = 3330;
+constexpr int kModifiedSinceWidth = 4200;
+constexpr int kPauseAfterFirstCopyTop = 4260, kSuppressDetailedReportsTop = 4530;
+
+// The information part: the publisher's frame and its three lines; the
+// warning beside the report button's row, the previous-run line on the
+// include-all-subfolders row.
+constexpr int kCopyrightLeft = 6640, kCopyrightTop = 6680, kCopyrightHeight = 960;
+constexpr int kCopyrightWidth = kWindowWidth - 240 - kCopyrightLeft;
+constexpr int kCopyrightLineLeft = 120, kCopyrightLineWidth = 3600, kCopyrightLineHeight = 270;
+constexpr int kCopyrightNoticeTop = 60, kPublisherUrlTop = 330, kPublisherTop = 600;
+constexpr int kWarningBelowReport = 100, kWarningRightMargin = 200;
+constexpr int kCopyrightBesideSaveSetup = 200, kCopyrightBelowSetupFile = 500;
+constexpr int kPreviousRunBelowRow = 60;
+
+// The window: this much below the menu frame, this far from the screen's top.
+constexpr int kBelowMenu = 900, kWindowTop = 300;
+inline const QColor kBackColour{224, 247, 228};
+// The driver's search note takes the warning's place in red.
+inline const QColor kNoteColour{255, 0, 0};
+constexpr int kNotePoints = 10;
 
 // The setup menu's frames open beside the menu, one row for each button shown.
 constexpr int kSetupFrameLeft = kMenuLeft + kMenuButtonWidth + 100;

@@ -37,23 +37,28 @@ OptionsPanel::OptionsPanel(QWidget& window, PartHost& host, const Services& serv
       host_(host),
       services_(services),
       lblBackupOnlyExtension(Label(&window, "lblBackupOnlyExtension",
-                                   "Back up only files with extension", kRight, 2910, 3000,
-                                   kLineHeight)),
-      txbFileExtension(TextBox(&window, "txbFileExtension", kRight + 3060, 2880, 840)),
+                                   "Back up only files with extension", kRight, kExtensionLabelTop,
+                                   kExtensionLabelWidth, kLineHeight)),
+      txbFileExtension(TextBox(&window, "txbFileExtension", kExtensionBoxLeft, kExtensionBoxTop,
+                               kExtensionBoxWidth)),
       lblSkipFilepaths(Label(&window, "lblSkipFilepaths", "Skip filepaths containing:", kRight,
-                             3390, 2160, kLineHeight)),
-      txbExcludedFilepaths(TextBox(&window, "txbExcludedFilepaths", kRight + 2220, 3360,
-                                   kClearLeft - 120 - kRight - 2220)),
-      cmdClearFolder2(Button(&window, "cmdClearFolder(2)", "Clear", kClearLeft, 3330, kClearWidth)),
+                             kSkipLabelTop, kSkipLabelWidth, kLineHeight)),
+      txbExcludedFilepaths(TextBox(&window, "txbExcludedFilepaths", kSkipBoxLeft, kSkipBoxTop,
+                                   kClearLeft - kFolderBoxGap - kSkipBoxLeft)),
+      cmdClearFolder2(
+          Button(&window, "cmdClearFolder(2)", "Clear", kClearLeft, kSkipClearTop, kClearWidth)),
       cboModifiedSince(Named(new QComboBox(&window), "cboModifiedSince")),
       chkPauseAfterFirstCopy(CheckBox(&window, "chkPauseAfterFirstCopy",
-                                      "Pause after first copy of files from a folder", 4260)),
+                                      "Pause after first copy of files from a folder",
+                                      kPauseAfterFirstCopyTop)),
       chkSuppressDetailedReports(CheckBox(&window, "chkSuppressDetailedReports",
-                                          "Suppress display of detailed report", 4530)),
+                                          "Suppress display of detailed report",
+                                          kSuppressDetailedReportsTop)),
       chkSaveSetupOnQuit(CheckBox(&window, "chkSaveSetupOnQuit", "On quit save setup for next run",
                                   kSaveSetupOnQuitTop, kSaveSetupOnQuitWidth)) {
   txbFileExtension->setMaxLength(6);
-  cboModifiedSince->setGeometry(platform::TwipsRect(kRight, kModifiedSinceTop, 4200, kBoxHeight));
+  cboModifiedSince->setGeometry(
+      platform::TwipsRect(kRight, kModifiedSinceTop, kModifiedSinceWidth, kBoxHeight));
   focus.Add(cmdClearFolder2);
   connect(cmdClearFolder2, &QPushButton::clicked, this, &OptionsPanel::cmdClearFolder2_Click);
   txbFileExtension->installEventFilter(this);

@@ -57,7 +57,7 @@ void SetupMenus::cmdSetup_MouseUp() {
   host_.ShowSaveSetupOnQuit(false);
   host_.EnableMenu(false);  // the setup-file box goes with the lower area
   c_.fraSetup->move(platform::TwipsToPixels(kSetupFrameLeft),
-                    platform::TwipsToPixels(kReportTop + 120));
+                    platform::TwipsToPixels(kSetupFrameTop));
   c_.fraSetup->show();
   c_.fraSetup->raise();
   c_.fraSetup->setEnabled(true);

@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-#include "gui/select/SubfolderSelectionLayout.h"
+#include "gui/select/SubfolderSelectionDesign.h"
 #include "gui/select/SubfolderSelectionWindow.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Twips.h"
@@ -17,7 +17,7 @@ namespace gui {
 
 namespace {
 
-using namespace selection_layout;
+using namespace design::selection;
 
 // A caption shows "&" as it is rather than as a shortcut mark.
 QString BoxCaption(const std::string& entry) {

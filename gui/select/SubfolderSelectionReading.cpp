@@ -9,7 +9,7 @@
 
 #include "common/text/Text.h"
 #include "folders/SubfolderDescription.h"
-#include "gui/select/SubfolderSelectionLayout.h"
+#include "gui/select/SubfolderSelectionDesign.h"
 #include "gui/select/SubfolderSelectionWindow.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/Fonts.h"
@@ -20,7 +20,7 @@ namespace gui {
 
 namespace {
 
-using namespace selection_layout;
+using namespace design::selection;
 
 constexpr const char* kReadErrorTitle = "Select subfolders";
 constexpr int kProgressFontSize = 11;

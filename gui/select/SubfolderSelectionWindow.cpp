@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include "gui/select/SubfolderSelectionLayout.h"
+#include "gui/select/SubfolderSelectionDesign.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/Twips.h"
 
@@ -20,7 +20,7 @@ namespace gui {
 
 namespace {
 
-using namespace selection_layout;
+using namespace design::selection;
 using platform::TwipsRect;
 using platform::TwipsToPixels;
 
@@ -117,7 +117,7 @@ int SubfolderSelectionWindow::PictureWidth() const {
 
 void SubfolderSelectionWindow::ArrangeControls() {
   const int width = twips::Width(this);
-  const int buttonTop = twips::Height(this) - kButtonHeight - 700;
+  const int buttonTop = twips::Height(this) - kButtonHeight - kButtonsAboveBottom;
   QPushButton* deselectAll = cmdSelectDeselectAllSubfolders[0];
   QPushButton* selectAll = cmdSelectDeselectAllSubfolders[1];
   // The list's right edge, scroll bar included.
@@ -135,15 +135,16 @@ void SubfolderSelectionWindow::ArrangeControls() {
   const int captionLeft = selectLeft + twips::Width(selectAll) + kButtonGap;
   const int pictureBottom = twips::Top(picSubfolders) + twips::Height(picSubfolders);
   const int captionWidth =
-      width - 600 - twips::Width(cmdAccept) - twips::Width(cmdCancel) - captionLeft;
+      width - kCaptionRightMargin - twips::Width(cmdAccept) - twips::Width(cmdCancel) - captionLeft;
   lblNumSubfolders->setGeometry(TwipsRect(captionLeft, (pictureBottom + buttonTop) / 2,
                                           captionWidth, twips::Height(lblNumSubfolders)));
 }
 
 void SubfolderSelectionWindow::FitToWidth() {
   twips::SetWidth(picSubfolders, PictureWidth());
-  vsbScrollBar->move(TwipsToPixels(twips::Width(this) - twips::Width(vsbScrollBar) - 300),
-                     vsbScrollBar->y());
+  vsbScrollBar->move(
+      TwipsToPixels(twips::Width(this) - twips::Width(vsbScrollBar) - kScrollBarRightMargin),
+      vsbScrollBar->y());
   for (QCheckBox* box : chkSubfolder) twips::SetWidth(box, PictureWidth() - kBoxLeft);
   ArrangeControls();
 }
