@@ -4,6 +4,7 @@
 
 #include "common/PathSeparator.h"
 #include "common/text/Text.h"
+#include "folders/Texts.h"
 #include "platform/Paths.h"
 #include "platform/TrashFolder.h"
 
@@ -174,7 +175,7 @@ bool CountFilesInFolder(platform::FileSystem& fs, platform::EventLoop& events,
   auto detail = options.sumSizes ? platform::ListDetail::Full : platform::ListDetail::NamesOnly;
   if (!fs.ListFolder(folderPath, detail, listing, error)) {
     if (options.showError && error.number != platform::kErrorPermissionDenied)
-      prompts.Inform(error.description, "Error", platform::Icon::Exclamation);
+      prompts.Inform(error.description, kErrorTitle, platform::Icon::Exclamation);
     return false;
   }
   count = 0;

@@ -4,23 +4,24 @@
 
 #include "common/text/Text.h"
 #include "folders/FolderServices.h"
+#include "folders/Texts.h"
 
 namespace folders {
 
 namespace {
 
 std::string FilesText(long files) {
-  if (files == 0) return "no files and ";
-  if (files == 1) return "1 file and ";
-  if (files > 1) return text::FormatGrouped(static_cast<double>(files), 0) + " files and ";
+  if (files == 0) return kNoFilesAnd;
+  if (files == 1) return kOneFileAnd;
+  if (files > 1) return text::FormatGrouped(static_cast<double>(files), 0) + kFilesAnd;
   return "";
 }
 
 std::string SubfoldersText(long subfolders) {
-  if (subfolders == 0) return "no subfolders";
-  if (subfolders == 1) return "1 subfolder";
+  if (subfolders == 0) return kNoSubfoldersCount;
+  if (subfolders == 1) return kOneSubfolder;
   if (subfolders > 1)
-    return text::FormatGrouped(static_cast<double>(subfolders), 0) + " subfolders";
+    return text::FormatGrouped(static_cast<double>(subfolders), 0) + kSubfoldersCount;
   return "";
 }
 
@@ -83,7 +84,7 @@ SubfolderDescription DescribeSubfolder(platform::FileSystem& fs, platform::Event
     if (subfolders != 0) size = TreeSize(fs, path);
     description.size = std::max(size.bytes, 0.0);
     entry += ", ";
-    if (size.over) entry += "over ";
+    if (size.over) entry += kOver;
     entry += text::FormatSizeKbMb(size.bytes, 2);
   }
   entry += "}";

@@ -10,29 +10,9 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 #include "setup/Setup.h"
+#include "setup/Texts.h"
 
 namespace setup {
-
-// The folder buttons' captions, which title their refusals.
-inline constexpr const char* kSourceButtonCaption = "Source disk or folder";
-inline constexpr const char* kTargetButtonCaption = "Target disk or folder";
-
-// The refusal of a recycle bin (folders::IsRecycleBinPath) as either folder,
-// titled with that folder's button caption.
-inline constexpr const char* kRecycleBinText = "A recycle bin cannot be a backup source or target.";
-
-// A loaded setup's folder that is gone, titled "Error".
-inline std::string MissingSourceText(const std::string& source) {
-  return "Source folder " + source + " does not exist.";
-}
-inline std::string MissingTargetText(const std::string& target) {
-  return "Target folder " + target + " does not exist.";
-}
-
-// The text for a write-protected target, titled kWriteProtectedTitle.
-inline constexpr const char* kWriteProtectedText =
-    "The target folder is on a write-protected disk.";
-inline constexpr const char* kWriteProtectedTitle = "Disk is write-protected";
 
 enum class FolderRole { Source, Target };
 

@@ -7,6 +7,7 @@
 
 #include "common/LineBreak.h"
 #include "common/text/Text.h"
+#include "gui/Texts.h"
 #include "gui/help/HelpViewerDesign.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/Fonts.h"
@@ -19,12 +20,8 @@ namespace {
 
 using common::kCrLf;
 
-const std::string kHeadNote =
-    std::string("NOTE: This file is too large to display entirely in this textbox.") + kCrLf +
-    "To view the entire contents of the file load it into NotePad," + kCrLf +
-    "WordPad or some other text editor." + kCrLf + kCrLf;
-const std::string kTailNote =
-    std::string("NOTE: Entire contents of file have not been displayed.") + kCrLf;
+const std::string& kHeadNote = texts::kTooLargeHeadNote;
+const std::string& kTailNote = texts::kTooLargeTailNote;
 
 using namespace design::help;
 
@@ -60,7 +57,7 @@ HelpViewer::HelpViewer(platform::FileSystem& fs, platform::Prompts& prompts, QWi
   txbText1->setReadOnly(true);
   txbText1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txbText1->move(platform::TwipsToPixels(kTextMargin), platform::TwipsToPixels(kTextMargin));
-  cmdClose = new QPushButton(QStringLiteral("Close"), this);
+  cmdClose = new QPushButton(QString::fromUtf8(texts::kCloseCaption), this);
   cmdClose->setAutoDefault(false);
   cmdClose->resize(platform::TwipsToPixels(kCloseWidth), platform::TwipsToPixels(kCloseHeight));
   connect(cmdClose, &QPushButton::clicked, this, &HelpViewer::cmdClose_Click);
@@ -89,7 +86,7 @@ void HelpViewer::ShowOver(const QWidget& owner, const std::string& file,
 
 void HelpViewer::Form_Activate() {
   otherWindowWasActive_ = false;
-  cmdClose->setText(QStringLiteral("Close"));
+  cmdClose->setText(QString::fromUtf8(texts::kCloseCaption));
   txbText1->clear();
   txbText1->setReadOnly(true);
   Form_Resize();
@@ -109,12 +106,12 @@ bool HelpViewer::ReadFile(std::string& shown) {
   std::string text;
   platform::FsError error;
   if (!fs_.ReadTextFile(strFilename, text, error)) {
-    prompts_.Inform("Error " + std::to_string(error.number) + ".  " + error.description,
-                    "Error reading file", platform::Icon::Exclamation);
+    prompts_.Inform(texts::ReadErrorText(error.number, error.description),
+                    texts::kReadErrorTitleHelp, platform::Icon::Exclamation);
     return false;
   }
   if (text.empty()) {
-    prompts_.Inform("File is empty!", "Error", platform::Icon::Exclamation);
+    prompts_.Inform(texts::kFileIsEmpty, texts::kErrorTitle, platform::Icon::Exclamation);
     return false;
   }
   shown = FitToLimit(text);

@@ -10,6 +10,7 @@
 #include "folders/DiskSpace.h"
 #include "folders/FolderServices.h"
 #include "folders/FolderText.h"
+#include "gui/Texts.h"
 #include "gui/main/MainWindowDesign.h"
 #include "gui/widgets/ButtonRelease.h"
 #include "gui/widgets/FormRoutines.h"
@@ -20,9 +21,6 @@
 namespace gui {
 
 namespace {
-
-constexpr const char* kAskNewTarget = "Do you wish to specify a new target disk or folder";
-constexpr const char* kAskNewSource = "Do you wish to specify a new source disk or folder";
 
 constexpr int kSource = kSourceIndex;
 constexpr int kTarget = kTargetIndex;
@@ -110,7 +108,7 @@ void FolderChoice::OfferTheOtherFolder(int index) {
   platform::Prompts& prompts = services_.prompts;
   const int noByDefault = 2;
   const int other = index == kSource ? kTarget : kSource;
-  const char* question = index == kSource ? kAskNewTarget : kAskNewSource;
+  const char* question = index == kSource ? texts::kAskNewTarget : texts::kAskNewSource;
   if (!c_.Folder(other).empty() && !askingForOtherFolder_ &&
       prompts.AskYesNo(question, Caption(index), platform::Icon::None, noByDefault)) {
     askingForOtherFolder_ = true;
@@ -137,11 +135,9 @@ void FolderChoice::cmdClearFolder_Click(int index) {
 
 void FolderChoice::txbDirectory_MouseUp(int index) {
   if (releases_.Ignoring()) return;
-  const std::string kind = index == kSource ? "Source" : "Target";
-  const std::string lowerKind = index == kSource ? "source" : "target";
-  services_.prompts.ShowMessage(
-      {"Specify a " + lowerKind + " folder by clicking on the '" + kind + " folder' button.",
-       "How to specify a folder", platform::Icon::None, platform::Buttons::Ok, 1});
+  services_.prompts.ShowMessage({texts::HowToSpecifyFolder(index == kSource),
+                                 texts::kHowToSpecifyFolderTitle, platform::Icon::None,
+                                 platform::Buttons::Ok, 1});
 }
 
 }  // namespace gui

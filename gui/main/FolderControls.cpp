@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "gui/Texts.h"
 #include "gui/main/MainWindowDesign.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/Twips.h"
@@ -23,8 +24,9 @@ FolderControls::FolderControls(QWidget& window, QGroupBox& menu) {
   cmdSpecifyDirectory[kTargetIndex] =
       MenuButton(&menu, "cmdSpecifyDirectory(1)", setup::kTargetButtonCaption, kTargetTop);
   cmdSelectSubfolders =
-      MenuButton(&menu, "cmdSelectSubfolders", "Select included subfolders", kSelectTop);
-  cmdCreateSubFolder = MenuButton(&menu, "cmdCreateSubFolder", "Create subfolder", kCreateTop);
+      MenuButton(&menu, "cmdSelectSubfolders", texts::kSelectSubfoldersCaption, kSelectTop);
+  cmdCreateSubFolder =
+      MenuButton(&menu, "cmdCreateSubFolder", texts::kCreateSubfolderCaption, kCreateTop);
 
   // Each box beside its menu button, the facts about the folders below.
   const char* const boxNames[] = {"txbDirectory(0)", "txbDirectory(1)"};
@@ -34,7 +36,8 @@ FolderControls::FolderControls(QWidget& window, QGroupBox& menu) {
     txbDirectory[i] = ReadOnlyBox(&window, boxNames[i], kRight, row + kFolderBoxOffset,
                                   kClearLeft - kFolderBoxGap - kRight);
     txbDirectory[i]->setFocusPolicy(Qt::NoFocus);
-    cmdClearFolder[i] = Button(&window, clearNames[i], "Clear", kClearLeft, row, kClearWidth);
+    cmdClearFolder[i] =
+        Button(&window, clearNames[i], texts::kClearCaption, kClearLeft, row, kClearWidth);
   }
   const int selectRow = BesideMenuRow(kSelectTop);
   const int createRow = BesideMenuRow(kCreateTop);
@@ -42,8 +45,8 @@ FolderControls::FolderControls(QWidget& window, QGroupBox& menu) {
   cboIncludedFolders = Named(new QComboBox(&window), "cboIncludedFolders");
   cboIncludedFolders->setGeometry(
       platform::TwipsRect(kRight, selectRow + kIncludedListOffset, kIncludedListWidth, kBoxHeight));
-  cmdRemoveSubfolder =
-      Button(&window, "cmdRemoveSubfolder", "Remove", kRemoveLeft, selectRow, kRemoveWidth);
+  cmdRemoveSubfolder = Button(&window, "cmdRemoveSubfolder", texts::kRemoveCaption, kRemoveLeft,
+                              selectRow, kRemoveWidth);
   lblFreeSpace = Label(&window, "lblFreeSpace", "", kHalf, selectRow + kFolderLineOffset, lineWidth,
                        kLineHeight);
   lblNumSubfolders = Label(&window, "lblNumSubfolders", "", kRight, createRow + kFolderLineOffset,
@@ -51,11 +54,10 @@ FolderControls::FolderControls(QWidget& window, QGroupBox& menu) {
   lblTargetFolderIsEmpty = Label(&window, "lblTargetFolderIsEmpty", "", kHalf,
                                  createRow + kFolderLineOffset, lineWidth, kLineHeight);
   lblIntro = Label(&window, "lblIntro", "", kRight, selectRow, kRightWidth, kIntroHeight);
-  chkIncludeSubfolders =
-      CheckBox(&window, "chkIncludeSubfolders", "Include all subfolders of these 33 subfolders",
-               kIncludeSubfoldersTop);
+  chkIncludeSubfolders = CheckBox(&window, "chkIncludeSubfolders",
+                                  texts::IncludeSubfoldersOf(33).c_str(), kIncludeSubfoldersTop);
   chkExcludeFilesInSourceFolder = CheckBox(&window, "chkExcludeFilesInSourceFolder",
-                                           "Exclude files in source folder", kExcludeFilesTop);
+                                           texts::kExcludeFilesCaption, kExcludeFilesTop);
 }
 
 std::string FolderControls::Source() const {

@@ -12,6 +12,7 @@
 #include "folders/DiskSpace.h"
 #include "folders/FolderServices.h"
 #include "folders/FolderText.h"
+#include "gui/Texts.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/WidgetText.h"
 
@@ -29,19 +30,12 @@ void SetCaption(QLabel* label, const std::string& text) {
   label->setText(WidgetText(text));
 }
 
-std::string SubfolderCaption(long subfolders, int included) {
-  if (subfolders == 1) return "There is one subfolder";
-  std::string caption = "There are " + std::to_string(subfolders) + " subfolders";
-  if (included == 0) return caption + ", none selected";
-  return caption + ", " + std::to_string(included) + " selected";
-}
-
 // The error's number, or 0 for a source read without subfolders.
 std::string UnreadableSourceCaption(int errorNumber) {
-  if (errorNumber == 0) return "There are no subfolders";
-  if (errorNumber == platform::kErrorPermissionDenied) return "Permission denied";
-  if (errorNumber == platform::kErrorPathNotFound) return "Path not found";
-  return "Error";
+  if (errorNumber == 0) return texts::kNoSubfolders;
+  if (errorNumber == platform::kErrorPermissionDenied) return texts::kPermissionDenied;
+  if (errorNumber == platform::kErrorPathNotFound) return texts::kPathNotFound;
+  return texts::kErrorTitle;
 }
 
 }  // namespace
@@ -86,7 +80,7 @@ void FolderDisplays::RefreshSourceFolderDisplay() {
     return;
   }
   const int included = c_.cboIncludedFolders->count();
-  SetCaption(c_.lblNumSubfolders, SubfolderCaption(subfolders, included));
+  SetCaption(c_.lblNumSubfolders, texts::SubfolderLine(subfolders, included));
   // With nothing included the list button is about the source's own files.
   host_.ShowListOffer({.sourceFiles = included == 0});
   c_.cmdSelectSubfolders->setEnabled(true);
@@ -139,7 +133,7 @@ void FolderDisplays::ShowIncludeSubfoldersBox(const std::string& source, int inc
     // One that cannot be read may have subfolders: the box stays.
     const bool listed = folders::CountSubfolders(
         services_.fs, source + PathItem(c_.cboIncludedFolders, 0), below, error);
-    SetCaption(c_.chkIncludeSubfolders, "Include all subfolders of this subfolder");
+    SetCaption(c_.chkIncludeSubfolders, texts::kIncludeSubfoldersOfOne);
     c_.chkIncludeSubfolders->setVisible(!listed || below != 0);
     return;
   }
@@ -149,8 +143,7 @@ void FolderDisplays::ShowIncludeSubfoldersBox(const std::string& source, int inc
         folders::CountSubfolders(services_.fs, source + PathItem(c_.cboIncludedFolders, i), below,
                                  error) &&
         below >= 1;
-  SetCaption(c_.chkIncludeSubfolders,
-             "Include all subfolders of these " + std::to_string(included) + " subfolders");
+  SetCaption(c_.chkIncludeSubfolders, texts::IncludeSubfoldersOf(included));
   c_.chkIncludeSubfolders->setVisible(anyHasSubfolders);
 }
 
@@ -259,9 +252,9 @@ bool FolderDisplays::RefreshTargetEmptyLabel() {
     return true;
   }
   DisplayTargetFreeSpace();
-  const std::string kind = folders::IsWholeDisk(services_.fs, target) ? "disk" : "folder";
   const bool empty = folders::FolderIsEmpty(services_.fs, target);
-  ShowTargetEmptyLine("The target " + kind + (empty ? " is empty." : " is not empty."), empty);
+  ShowTargetEmptyLine(texts::TargetEmptyLine(folders::IsWholeDisk(services_.fs, target), empty),
+                      empty);
   return empty;
 }
 

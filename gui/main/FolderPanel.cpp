@@ -10,6 +10,7 @@
 
 #include "common/Messages.h"
 #include "folders/FolderServices.h"
+#include "gui/Texts.h"
 #include "gui/main/FolderChoice.h"
 #include "gui/main/FolderControls.h"
 #include "gui/main/FolderDisplays.h"
@@ -174,7 +175,7 @@ void FolderPanel::DropMissingFolders() {
   const std::string source = c.Source();
   if (!source.empty() && !folders::FolderExists(services_.fs, source)) {
     if (host_.StartupCompleted())
-      services_.prompts.Inform(setup::MissingSourceText(source), "Error",
+      services_.prompts.Inform(setup::MissingSourceText(source), texts::kErrorTitle,
                                platform::Icon::Exclamation);
     c.SetFolder(kSource, "");
     c.cboIncludedFolders->clear();

@@ -7,6 +7,7 @@
 
 #include "common/Messages.h"
 #include "common/WebLink.h"
+#include "gui/Texts.h"
 #include "gui/help/HelpViewer.h"
 #include "gui/main/MainWindowDesign.h"
 #include "gui/widgets/ButtonRelease.h"
@@ -22,12 +23,6 @@ using namespace design;
 namespace {
 
 using platform::TwipsToPixels;
-
-constexpr const char* kWarningReFilesInUse =
-    "Some applications and system programs restrict access "
-    "to files they are using. "
-    "If possible, close any program which is using a file to be backed up "
-    "before performing a backup operation.";
 
 void SetNoteLook(QLabel* label, int pointSize, const QColor& colour) {
   QFont font = label->font();
@@ -46,7 +41,7 @@ InformationPanel::InformationPanel(QWidget& window, QGroupBox& menu, const Servi
       window_(window),
       services_(services),
       releases_(releases),
-      cmdHelp(MenuButton(&menu, "cmdHelp", "Help", kHelpTop)),
+      cmdHelp(MenuButton(&menu, "cmdHelp", texts::kHelpCaption, kHelpTop)),
       // Made before the folder part's check boxes, which lie over it when shown.
       lblPreviousRun(Label(&window, "lblPreviousRun", "", kRight, kIncludeSubfoldersTop,
                            kRightWidth, kLineHeight)),
@@ -65,11 +60,11 @@ InformationPanel::InformationPanel(QWidget& window, QGroupBox& menu, const Servi
 }
 
 void InformationPanel::Initialise() {
-  lblWarningReFilesInUse->setText(QString::fromUtf8(kWarningReFilesInUse));
+  lblWarningReFilesInUse->setText(QString::fromUtf8(texts::kWarningReFilesInUse));
   lblWarningReFilesInUse->hide();
-  lblCopyrightNotice->setText(QStringLiteral("Copyright © the Quillmere developers"));
+  lblCopyrightNotice->setText(QString::fromUtf8(texts::kCopyrightNotice));
   lblPub_URL->setText(WidgetText(WebAddress()));
-  lblPublisher->setText(QStringLiteral("The Quillmere project"));
+  lblPublisher->setText(QString::fromUtf8(texts::kPublisher));
   OfferWebLink();
 }
 
@@ -81,7 +76,7 @@ void InformationPanel::OfferWebLink() {
   // Without an address the name is plain text: nothing to point at or click.
   if (WebAddress().empty()) return;
   lblPublisher->setCursor(Qt::PointingHandCursor);
-  lblPublisher->setToolTip(QStringLiteral("Click to visit the web site"));
+  lblPublisher->setToolTip(QString::fromUtf8(texts::kPublisherToolTip));
   lblPublisher->installEventFilter(this);
 }
 

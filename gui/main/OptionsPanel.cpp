@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "gui/Texts.h"
 #include "gui/main/MainWindowDesign.h"
 #include "gui/widgets/FocusFollowsMouse.h"
 #include "gui/widgets/FormRoutines.h"
@@ -37,24 +38,23 @@ OptionsPanel::OptionsPanel(QWidget& window, PartHost& host, const Services& serv
       host_(host),
       services_(services),
       lblBackupOnlyExtension(Label(&window, "lblBackupOnlyExtension",
-                                   "Back up only files with extension", kRight, kExtensionLabelTop,
+                                   texts::kBackupOnlyExtensionCaption, kRight, kExtensionLabelTop,
                                    kExtensionLabelWidth, kLineHeight)),
       txbFileExtension(TextBox(&window, "txbFileExtension", kExtensionBoxLeft, kExtensionBoxTop,
                                kExtensionBoxWidth)),
-      lblSkipFilepaths(Label(&window, "lblSkipFilepaths", "Skip filepaths containing:", kRight,
+      lblSkipFilepaths(Label(&window, "lblSkipFilepaths", texts::kSkipFilepathsCaption, kRight,
                              kSkipLabelTop, kSkipLabelWidth, kLineHeight)),
       txbExcludedFilepaths(TextBox(&window, "txbExcludedFilepaths", kSkipBoxLeft, kSkipBoxTop,
                                    kClearLeft - kFolderBoxGap - kSkipBoxLeft)),
-      cmdClearFolder2(
-          Button(&window, "cmdClearFolder(2)", "Clear", kClearLeft, kSkipClearTop, kClearWidth)),
+      cmdClearFolder2(Button(&window, "cmdClearFolder(2)", texts::kClearCaption, kClearLeft,
+                             kSkipClearTop, kClearWidth)),
       cboModifiedSince(Named(new QComboBox(&window), "cboModifiedSince")),
       chkPauseAfterFirstCopy(CheckBox(&window, "chkPauseAfterFirstCopy",
-                                      "Pause after first copy of files from a folder",
-                                      kPauseAfterFirstCopyTop)),
+                                      texts::kPauseAfterFirstCopyCaption, kPauseAfterFirstCopyTop)),
       chkSuppressDetailedReports(CheckBox(&window, "chkSuppressDetailedReports",
-                                          "Suppress display of detailed report",
+                                          texts::kSuppressDetailedReportsCaption,
                                           kSuppressDetailedReportsTop)),
-      chkSaveSetupOnQuit(CheckBox(&window, "chkSaveSetupOnQuit", "On quit save setup for next run",
+      chkSaveSetupOnQuit(CheckBox(&window, "chkSaveSetupOnQuit", texts::kSaveSetupOnQuitCaption,
                                   kSaveSetupOnQuitTop, kSaveSetupOnQuitWidth)) {
   txbFileExtension->setMaxLength(6);
   cboModifiedSince->setGeometry(

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "gui/Texts.h"
 #include "gui/main/MainWindowDesign.h"
 #include "gui/widgets/FocusFollowsMouse.h"
 
@@ -12,7 +13,7 @@ namespace gui {
 using namespace design;
 
 SetupControls::SetupControls(QWidget& window, QGroupBox& menu, FocusFollowsMouse& focus)
-    : cmdSetup(MenuButton(&menu, "cmdSetup", "Setup", kSetupTop)),
+    : cmdSetup(MenuButton(&menu, "cmdSetup", texts::kSetupCaption, kSetupTop)),
       txbSetupFile(ReadOnlyBox(&window, "txbSetupFile", kRight, kSetupFileTop, kRightWidth)) {
   // The setup menu's frames, placed beside the menu when shown.
   const int left = kSetupFrameLeft;
@@ -21,19 +22,21 @@ SetupControls::SetupControls(QWidget& window, QGroupBox& menu, FocusFollowsMouse
   const int x = kSetupFrameButtonLeft;
   auto row = SetupMenuRow;
   fraSetup = Frame(&window, "fraSetup", left, top, kSetupFrameWidth, SetupFrameHeight(5));
-  cmdLoadSetup = Button(fraSetup, "cmdLoadSetup", "Load setup", x, row(0), inner);
-  cmdSaveSetup = Button(fraSetup, "cmdSaveSetup", "Save setup", x, row(1), inner);
-  cmdClearSetup = Button(fraSetup, "cmdClearSetup", "Clear setup", x, row(2), inner);
-  cmdRestoreSetup = Button(fraSetup, "cmdRestoreSetup", "Restore setup", x, row(3), inner);
-  cmdKeepSetup = Button(fraSetup, "cmdKeepSetup", "Not now", x, row(4), inner);
+  cmdLoadSetup = Button(fraSetup, "cmdLoadSetup", texts::kLoadSetupCaption, x, row(0), inner);
+  cmdSaveSetup = Button(fraSetup, "cmdSaveSetup", texts::kSaveSetupCaption, x, row(1), inner);
+  cmdClearSetup = Button(fraSetup, "cmdClearSetup", texts::kClearSetupCaption, x, row(2), inner);
+  cmdRestoreSetup =
+      Button(fraSetup, "cmdRestoreSetup", texts::kRestoreSetupCaption, x, row(3), inner);
+  cmdKeepSetup = Button(fraSetup, "cmdKeepSetup", texts::kNotNowCaption, x, row(4), inner);
   fraSaveSetup = Frame(&window, "fraSaveSetup", left, top, kSetupFrameWidth, SetupFrameHeight(4));
-  cmdSaveSetupForNextRun =
-      Button(fraSaveSetup, "cmdSaveSetupForNextRun", "Save setup for next run", x, row(0), inner);
+  cmdSaveSetupForNextRun = Button(fraSaveSetup, "cmdSaveSetupForNextRun",
+                                  texts::kSaveForNextRunCaption, x, row(0), inner);
   cmdSaveSetupAsOperationFile = Button(fraSaveSetup, "cmdSaveSetupAsOperationFile",
-                                       "Save setup in setup file", x, row(1), inner);
+                                       texts::kSaveInSetupFileCaption, x, row(1), inner);
   cmdSaveSetupInBothWays =
-      Button(fraSaveSetup, "cmdSaveSetupInBothWays", "Save setup in both ways", x, row(2), inner);
-  cmdDontSaveSetup = Button(fraSaveSetup, "cmdDontSaveSetup", "Not now", x, row(3), inner);
+      Button(fraSaveSetup, "cmdSaveSetupInBothWays", texts::kSaveBothWaysCaption, x, row(2), inner);
+  cmdDontSaveSetup =
+      Button(fraSaveSetup, "cmdDontSaveSetup", texts::kNotNowCaption, x, row(3), inner);
   fraSetup->hide();
   fraSaveSetup->hide();
   for (QAbstractButton* button :

@@ -6,6 +6,7 @@
 
 #include "common/Messages.h"
 #include "folders/FolderServices.h"
+#include "gui/Texts.h"
 #include "gui/main/MainWindowDesign.h"
 #include "gui/main/SetupControls.h"
 #include "gui/main/SetupMenus.h"
@@ -23,7 +24,6 @@ namespace {
 
 using platform::PixelsToTwips;
 
-constexpr const char* kSetupSaved = "Setup saved";
 constexpr std::uint16_t kSetupSavedMilliseconds = 2000;
 
 }  // namespace
@@ -53,7 +53,7 @@ bool SetupFiles::SaveSetupFile(const std::string& path, const Setup& setup, bool
   if (popUp_ == nullptr) popUp_ = new PopUpNotice(&window_);
   // Beside the Setup button, whose place in the menu frame the design gives.
   const QPoint corner = window_.frameGeometry().topLeft();
-  popUp_->PopUp(kSetupSaved, kMenuButtonWidth, kButtonHeight, kSetupSavedMilliseconds,
+  popUp_->PopUp(texts::kSetupSaved, kMenuButtonWidth, kButtonHeight, kSetupSavedMilliseconds,
                 kSetupTop + PixelsToTwips(corner.y()) + kSetupSavedBelow,
                 kMenuButtonLeft + PixelsToTwips(corner.x()) + kSetupSavedRight);
   return true;

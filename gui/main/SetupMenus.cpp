@@ -7,6 +7,7 @@
 
 #include "common/Messages.h"
 #include "common/text/Text.h"
+#include "gui/Texts.h"
 #include "gui/main/MainWindowDesign.h"
 #include "gui/main/SetupControls.h"
 #include "gui/widgets/ButtonRelease.h"
@@ -21,7 +22,6 @@ using namespace design;
 namespace {
 
 constexpr const char* kSetupFileExtension = "qmb";
-constexpr const char* kWrongExtension = "Setup files must have extension 'qmb'.";
 // A release within this time after the file-open dialog closes is the end of
 // the double-click that picked the file.
 constexpr int kIgnoreReleasesAfterDialog = 1000;
@@ -65,17 +65,17 @@ void SetupMenus::cmdSetup_MouseUp() {
 }
 
 void SetupMenus::cmdLoadSetup_Click() {
-  SetCaption(c_.cmdSaveSetupForNextRun, "Load setup from last run");
-  SetCaption(c_.cmdSaveSetupAsOperationFile, "Load setup from setup file");
-  SetCaption(c_.cmdSaveSetupInBothWays, "Not now");
+  SetCaption(c_.cmdSaveSetupForNextRun, texts::kLoadFromLastRunCaption);
+  SetCaption(c_.cmdSaveSetupAsOperationFile, texts::kLoadFromSetupFileCaption);
+  SetCaption(c_.cmdSaveSetupInBothWays, texts::kNotNowCaption);
   c_.cmdDontSaveSetup->hide();
   OpenSaveFrame(true);
 }
 
 void SetupMenus::cmdSaveSetup_Click() {
-  SetCaption(c_.cmdSaveSetupForNextRun, "Save setup for next run");
-  SetCaption(c_.cmdSaveSetupAsOperationFile, "Save setup in setup file");
-  SetCaption(c_.cmdSaveSetupInBothWays, "Save setup in both ways");
+  SetCaption(c_.cmdSaveSetupForNextRun, texts::kSaveForNextRunCaption);
+  SetCaption(c_.cmdSaveSetupAsOperationFile, texts::kSaveInSetupFileCaption);
+  SetCaption(c_.cmdSaveSetupInBothWays, texts::kSaveBothWaysCaption);
   // "Not now" comes back only with the load variant's "Not now".
   OpenSaveFrame(false);
 }
@@ -147,7 +147,8 @@ void SetupMenus::cmdSaveSetupAsOperationFile_Click() {
 namespace {
 
 platform::FileDialogRequest SetupFileDialog(const common::MessageCatalogue& texts, int title) {
-  return {texts.GetText(title), texts.GetText(msg::kSetupFilesFilterName) + " (*.qmb) | *.qmb", ""};
+  return {texts.GetText(title),
+          texts.GetText(msg::kSetupFilesFilterName) + texts::kSetupFilesFilter, ""};
 }
 
 }  // namespace
@@ -199,7 +200,7 @@ bool SetupMenus::MaySaveIn(const std::string& path) {
   platform::Prompts& prompts = services_.prompts;
   // The extension is that of the last component, case ignored; none at all is wrong too.
   if (text::GetFileExtension(path, true) != kSetupFileExtension) {
-    prompts.Inform(kWrongExtension, ProgramText(c_.cmdSaveSetupAsOperationFile->text()),
+    prompts.Inform(texts::kWrongExtension, ProgramText(c_.cmdSaveSetupAsOperationFile->text()),
                    platform::Icon::Information);
     return false;
   }

@@ -9,6 +9,7 @@
 #include "common/text/Text.h"
 #include "folders/FolderServices.h"
 #include "folders/FolderText.h"
+#include "gui/Texts.h"
 #include "gui/main/MainWindowDesign.h"
 #include "gui/widgets/ButtonRelease.h"
 #include "platform/qt/Twips.h"
@@ -18,7 +19,6 @@ namespace gui {
 
 namespace {
 
-constexpr const char* kTargetNotSpecified = "A target folder must first be specified.";
 // Placeholders in the catalogue's texts, replaced by the real folders.
 constexpr const char* kTargetPlaceholder = "C:\\";
 constexpr const char* kNewFolderPlaceholder = "E:\\";
@@ -72,7 +72,7 @@ void TargetSubfolder::cmdCreateSubFolder_MouseUp() {
 bool TargetSubfolder::TargetMayTakeSubfolder(const std::string& caption) {
   platform::Prompts& prompts = services_.prompts;
   if (c_.Target().empty()) {
-    prompts.Inform(kTargetNotSpecified, caption, platform::Icon::Information);
+    prompts.Inform(texts::kTargetNotSpecified, caption, platform::Icon::Information);
     return false;
   }
   if (folders::FolderExists(services_.fs, c_.Target())) return true;

@@ -9,6 +9,7 @@
 
 #include "common/text/Text.h"
 #include "folders/SubfolderDescription.h"
+#include "gui/Texts.h"
 #include "gui/select/SubfolderSelectionDesign.h"
 #include "gui/select/SubfolderSelectionWindow.h"
 #include "gui/widgets/FormRoutines.h"
@@ -22,7 +23,6 @@ namespace {
 
 using namespace design::selection;
 
-constexpr const char* kReadErrorTitle = "Select subfolders";
 constexpr int kProgressFontSize = 11;
 
 void SetColours(QWidget* window, QLabel* picture, QLabel* captionLine) {
@@ -81,7 +81,8 @@ bool SubfolderSelectionWindow::ReadDisk() {
   std::vector<std::string> names;
   platform::FsError error;
   if (!folders::ListSubfoldersToDescribe(services_.fs, source, names, error)) {
-    services_.prompts.Inform(error.description, kReadErrorTitle, platform::Icon::Exclamation);
+    services_.prompts.Inform(error.description, texts::kReadErrorTitle,
+                             platform::Icon::Exclamation);
     Leave(false);
     return false;
   }

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "gui/Texts.h"
 #include "gui/select/SubfolderSelectionDesign.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/Twips.h"
@@ -23,10 +24,6 @@ namespace {
 using namespace design::selection;
 using platform::TwipsRect;
 using platform::TwipsToPixels;
-
-constexpr const char* kExitOnlyByButtons =
-    "Please exit this window only by clicking on 'Accept' or 'Cancel'.";
-constexpr const char* kExitTitle = "Select Folders";
 
 QPushButton* Button(QWidget* parent, const char* caption) {
   auto* button = new QPushButton(QString::fromUtf8(caption), parent);
@@ -55,10 +52,10 @@ void SubfolderSelectionWindow::CreateControls() {
   picSubfolders->installEventFilter(this);
   vsbScrollBar = new QScrollBar(Qt::Vertical, this);
   vsbScrollBar->hide();
-  cmdSelectDeselectAllSubfolders[0] = Button(this, "Deselect all");
-  cmdSelectDeselectAllSubfolders[1] = Button(this, "Select all");
-  cmdAccept = Button(this, "Accept");
-  cmdCancel = Button(this, "Cancel");
+  cmdSelectDeselectAllSubfolders[0] = Button(this, texts::kDeselectAllCaption);
+  cmdSelectDeselectAllSubfolders[1] = Button(this, texts::kSelectAllCaption);
+  cmdAccept = Button(this, texts::kAcceptCaption);
+  cmdCancel = Button(this, texts::kCancelCaption);
   lblNumSubfolders = new QLabel(this);
   lblNumSubfolders->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblNumSubfolders->setTextFormat(Qt::PlainText);
@@ -181,8 +178,8 @@ void SubfolderSelectionWindow::reject() {
 
 void SubfolderSelectionWindow::closeEvent(QCloseEvent* event) {
   if (isVisible()) {
-    services_.prompts.ShowMessage(
-        {kExitOnlyByButtons, kExitTitle, platform::Icon::None, platform::Buttons::Ok, 1});
+    services_.prompts.ShowMessage({texts::kExitOnlyByButtons, texts::kExitTitle,
+                                   platform::Icon::None, platform::Buttons::Ok, 1});
   }
   blnCancelled = true;
   Leave(false);
