@@ -1,5 +1,3 @@
-// The selection window's controls and their arrangement, the exchange with the
-// main window, and the ways out: Accept, Cancel, Escape and the close box.
 #include "gui/select/SubfolderSelectionWindow.h"
 
 #include <QCheckBox>
@@ -11,11 +9,16 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "gui/Texts.h"
+#include "gui/select/SubfolderBoxes.h"
+#include "gui/select/SubfolderReading.h"
 #include "gui/select/SubfolderSelectionDesign.h"
 #include "gui/widgets/FormRoutines.h"
+#include "platform/qt/Fonts.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/WidgetText.h"
 
 namespace gui {
 
@@ -31,6 +34,16 @@ QPushButton* Button(QWidget* parent, const char* caption) {
   return button;
 }
 
+void SetColours(QWidget* window, QLabel* picture, QLabel* captionLine) {
+  SetBackColors(window, kLightYellow);
+  QPalette list = picture->palette();
+  list.setColor(QPalette::Window, kListColour);
+  picture->setPalette(list);
+  QPalette caption = captionLine->palette();
+  caption.setColor(QPalette::WindowText, Qt::black);
+  captionLine->setPalette(caption);
+}
+
 }  // namespace
 
 SubfolderSelectionWindow::SubfolderSelectionWindow(const SelectionServices& services,
@@ -38,6 +51,9 @@ SubfolderSelectionWindow::SubfolderSelectionWindow(const SelectionServices& serv
     : QDialog(parent), services_(services) {
   if (parent != nullptr) setWindowIcon(parent->windowIcon());
   CreateControls();
+  boxes_ = std::make_unique<SubfolderBoxes>(*picSubfolders, *this,
+                                            [this](int k) { chkSubfolder_Click(k); });
+  reading_ = std::make_unique<SubfolderReading>(services_, *picSubfolders);
   resize(TwipsToPixels(kDesignWidth), TwipsToPixels(kDesignHeight));
 }
 
@@ -142,7 +158,7 @@ void SubfolderSelectionWindow::FitToWidth() {
   vsbScrollBar->move(
       TwipsToPixels(twips::Width(this) - twips::Width(vsbScrollBar) - kScrollBarRightMargin),
       vsbScrollBar->y());
-  for (QCheckBox* box : chkSubfolder) twips::SetWidth(box, PictureWidth() - kBoxLeft);
+  boxes_->SetWidth(PictureWidth());
   ArrangeControls();
 }
 
@@ -187,8 +203,80 @@ void SubfolderSelectionWindow::closeEvent(QCloseEvent* event) {
 }
 
 void SubfolderSelectionWindow::Leave(bool accepted) {
-  RemoveBoxes();
+  boxes_->Remove();
   done(accepted ? QDialog::Accepted : QDialog::Rejected);
+}
+
+const std::vector<QCheckBox*>& SubfolderSelectionWindow::chkSubfolder() const {
+  return boxes_->Boxes();
+}
+
+void SubfolderSelectionWindow::Form_Activate() {
+  blnBusy = true;
+  blnCancelled = false;
+  SetColours(this, picSubfolders, lblNumSubfolders);
+  boxes_->Remove();
+  lblNumSubfolders->clear();
+  reading_->ShowStart();
+
+  setWindowTitle(WidgetText(request_.caption));
+  vsbScrollBar->hide();
+  picSubfolders->resize(platform::TwipsToPixels(PictureWidth()),
+                        platform::TwipsToPixels(twips::Height(this) - kHeightBesideReadingPicture));
+  ArrangeControls();
+  repaint();
+  switch (reading_->Read(request_, blnCancelled, choices_)) {
+    case SubfolderReading::Outcome::Read: ShowEntries(); break;
+    case SubfolderReading::Outcome::SourceUnlisted: Leave(false); break;
+    case SubfolderReading::Outcome::Stopped: break;
+  }
+}
+
+void SubfolderSelectionWindow::ShowEntries() {
+  picSubfolders->clear();
+  const int count = choices_->Count();
+  const int visible = std::min(count, std::max(1, request_.maxCheckboxes));
+  twips::SetHeight(picSubfolders, visible * kBoxHeight);
+  twips::SetHeight(this, twips::Height(picSubfolders) + kHeightBesideBoxes);
+  if (count > visible) {
+    vsbScrollBar->setGeometry(vsbScrollBar->x(), picSubfolders->y(),
+                              vsbScrollBar->sizeHint().width(), picSubfolders->height());
+    vsbScrollBar->setRange(0, count - visible);
+    vsbScrollBar->setValue(0);
+    vsbScrollBar->setSingleStep(1);
+    vsbScrollBar->setPageStep(request_.maxCheckboxes - 1);
+    vsbScrollBar->show();
+    vsbScrollBar->raise();
+  }
+  FitToWidth();
+  boxes_->Make(*choices_, visible, PictureWidth(),
+               platform::FontByName(cmdAccept->font(), "Arial"));
+  UpdateSelectionCaption();
+  cmdCancel->setFocus(Qt::OtherFocusReason);
+  blnBusy = false;
+}
+
+void SubfolderSelectionWindow::chkSubfolder_Click(int k) {
+  if (blnBusy) return;
+  boxes_->Tick(k);
+  UpdateSelectionCaption();
+}
+
+void SubfolderSelectionWindow::cmdSelectDeselectAllSubfolders_Click(int index) {
+  if (blnBusy) return;
+  boxes_->SetAll(index == 1);
+  UpdateSelectionCaption();
+  cmdAccept->setFocus(Qt::OtherFocusReason);
+}
+
+void SubfolderSelectionWindow::vsbScrollBar_Change() {
+  if (blnBusy) return;
+  boxes_->ScrollTo(vsbScrollBar->value());
+  cmdAccept->setFocus(Qt::OtherFocusReason);
+}
+
+void SubfolderSelectionWindow::UpdateSelectionCaption() {
+  lblNumSubfolders->setText(WidgetText(choices_->SelectionCaption(request_.caption)));
 }
 
 }  // namespace gui
