@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "gui/main/PartHost.h"
 #include "gui/main/Services.h"
+#include "gui/main/SetupFilesHost.h"
 #include "setup/Setup.h"
 
 class QGroupBox;
@@ -27,25 +27,7 @@ class SetupFiles final : public QObject {
   Q_OBJECT
 
  public:
-  // What the setup menu asks of the window it is part of.
-  class Host : public virtual PartHost {
-   public:
-    virtual Setup ReadSetup() const = 0;
-    virtual void WriteSetup(const Setup& setup) = 0;
-    virtual void ClearSetup() = 0;
-    virtual void RememberSetup() = 0;
-    virtual void LoadSetupFromLastRun() = 0;
-    // 0 when the whole file was read, 62 when it ended early, else the error number.
-    virtual std::int16_t LoadOperationFile(const std::string& path) = 0;
-    // The source display and the target display, the latter with or without
-    // the offer to forget a target that cannot be read.
-    virtual void DescribeFolders(bool askIfTargetUnreadable) = 0;
-    // While a setup menu is open the menu frame is disabled and the lower
-    // area hidden.
-    virtual void EnableMenu(bool enabled) = 0;
-    // The box lies where the setup menu's frames open.
-    virtual void ShowSaveSetupOnQuit(bool shown) = 0;
-  };
+  using Host = SetupFilesHost;
 
   SetupFiles(QWidget& window, QGroupBox& menu, Host& host, const Services& services,
              ButtonRelease& releases, FocusFollowsMouse& focus);
