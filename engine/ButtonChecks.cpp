@@ -12,8 +12,7 @@ using platform::Icon;
 
 // Decided on the disk, as it is now: a display may be older than the folder.
 bool TargetIsEmpty(platform::FileSystem& fs, const std::string& target) {
-  bool permissionDenied = false;
-  return folders::FolderIsEmpty(fs, target, permissionDenied) && folders::FolderExists(fs, target);
+  return folders::FolderIsEmpty(fs, target) && folders::FolderExists(fs, target);
 }
 
 }  // namespace

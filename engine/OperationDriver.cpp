@@ -23,14 +23,18 @@ void Exclaim(OperationContext& ctx, const std::string& text, const std::string& 
   ctx.prompts.Inform(text, title, platform::Icon::Exclamation);
 }
 
+// A source that cannot be listed is left to the walk, which says why.
 bool SourceHasFiles(OperationContext& ctx) {
-  return folders::CountAllFiles(ctx.fs, ctx.setup.sourceFolder).count != 0;
+  long files = 0;
+  platform::FsError error;
+  return !folders::CountAllFiles(ctx.fs, ctx.setup.sourceFolder, files, error) || files != 0;
 }
 
 bool SourceHasSubfolders(OperationContext& ctx) {
-  std::string errorText;
-  int errorNumber = 0;
-  return folders::CountSubfolders(ctx.fs, ctx.setup.sourceFolder, errorText, errorNumber) > 0;
+  long subfolders = 0;
+  platform::FsError error;
+  return folders::CountSubfolders(ctx.fs, ctx.setup.sourceFolder, subfolders, error) &&
+         subfolders > 0;
 }
 
 void SplitSkipList(OperationContext& ctx) {

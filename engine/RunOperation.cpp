@@ -28,19 +28,20 @@ void NormaliseExtension(OperationContext& ctx, RunHooks& hooks) {
 // The list button's second job: the source folder's own files.
 RunOutcome ListFilesInSource(OperationContext& ctx, OperationHost& host, RunHooks& hooks,
                              const std::string& caption) {
-  const folders::FileCount files = folders::CountAllFiles(ctx.fs, ctx.setup.sourceFolder);
-  if (files.count < 0) {
+  long files = 0;
+  platform::FsError error;
+  if (!folders::CountAllFiles(ctx.fs, ctx.setup.sourceFolder, files, error)) {
     // The source went away or was refused since it was chosen: say why.
-    ctx.prompts.Inform(files.errorText, caption, platform::Icon::Exclamation);
+    ctx.prompts.Inform(error.description, caption, platform::Icon::Exclamation);
     return RunOutcome::Refused;
   }
-  if (files.count == 0) {
+  if (files == 0) {
     ctx.prompts.Inform(ctx.texts.GetText(msg::kSourceHoldsNoFiles), caption,
                        platform::Icon::Information);
     return RunOutcome::Refused;
   }
   hooks.StartRunLog(kListFilesWord);
-  ListSourceFiles(ctx, host, static_cast<std::int32_t>(files.count));
+  ListSourceFiles(ctx, host, static_cast<std::int32_t>(files));
   hooks.FinishRunLog();
   return RunOutcome::Ran;
 }

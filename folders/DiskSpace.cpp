@@ -33,21 +33,21 @@ bool DiskIsWriteProtected(platform::FileSystem& fs, const std::string& path,
   return false;
 }
 
-int GetFreeDiskSpace(platform::FileSystem& fs, const std::string& path, double& freeBytes,
-                     double& totalBytes) {
+bool GetFreeDiskSpace(platform::FileSystem& fs, const std::string& path, double& freeBytes,
+                      double& totalBytes, platform::FsError& error) {
   std::uint64_t available = 0;
   std::uint64_t total = 0;
-  platform::FsError error;
-  if (!fs.FreeSpace(path, available, total, error)) return -1;
+  if (!fs.FreeSpace(path, available, total, error)) return false;
   freeBytes = static_cast<double>(available);
   totalBytes = static_cast<double>(total);
-  return 0;
+  return true;
 }
 
 std::string FreeSpaceText(platform::FileSystem& fs, const std::string& path) {
   double freeBytes = 0;
   double totalBytes = 0;
-  if (GetFreeDiskSpace(fs, path, freeBytes, totalBytes) != 0) return "";
+  platform::FsError error;
+  if (!GetFreeDiskSpace(fs, path, freeBytes, totalBytes, error)) return "";
   return text::FormatDiskSize(freeBytes, false);
 }
 

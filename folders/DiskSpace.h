@@ -16,10 +16,10 @@ inline constexpr const char* kProbeLine = "A line";
 bool DiskIsWriteProtected(platform::FileSystem& fs, const std::string& path,
                           std::string& errorText);
 
-// 0 with the bytes available to the caller and the medium's total size; -1 on
-// failure, leaving both unchanged.
-int GetFreeDiskSpace(platform::FileSystem& fs, const std::string& path, double& freeBytes,
-                     double& totalBytes);
+// The bytes available to the caller and the medium's total size; false with
+// the error, leaving both unchanged, when they cannot be read.
+bool GetFreeDiskSpace(platform::FileSystem& fs, const std::string& path, double& freeBytes,
+                      double& totalBytes, platform::FsError& error);
 
 // The free bytes as a disk-size text ("12.35 Gb"), or "" when they cannot be read.
 std::string FreeSpaceText(platform::FileSystem& fs, const std::string& path);

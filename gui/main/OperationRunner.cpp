@@ -57,10 +57,10 @@ class QuitAwarePrompts final : public platform::Prompts {
 };
 
 bool HasFilesOrFolders(platform::FileSystem& fs, const std::string& folder) {
-  if (folders::CountAllFiles(fs, folder).count > 0) return true;
-  std::string errorText;
-  int errorNumber = 0;
-  return folders::CountSubfolders(fs, folder, errorText, errorNumber) > 0;
+  long count = 0;
+  platform::FsError error;
+  if (folders::CountAllFiles(fs, folder, count, error) && count > 0) return true;
+  return folders::CountSubfolders(fs, folder, count, error) && count > 0;
 }
 
 // The windows' part in a run: the report window shown and framed, the run's
@@ -232,9 +232,12 @@ bool OperationRunner::ConfirmOperation() {
   if (confirm_ == nullptr) confirm_ = new ConfirmOperationDialog(window_, services_.texts);
   ConfirmRequest request;
   request.backupOperation = run_.blnBackupOperation;
+  long files = 0;
+  platform::FsError error;
   request.singleFile =
       run_.blnBackupOperation && !run_.blnSubfoldersExist &&
-      folders::CountAllFiles(services_.fs, host_.ReadSetup().sourceFolder).count == 1;
+      folders::CountAllFiles(services_.fs, host_.ReadSetup().sourceFolder, files, error) &&
+      files == 1;
   // Over the lower part of the main window: level with the Help button, in the
   // column of the setup-file box.
   request.topLeft = QPoint(twips::Left(&window_) + kRight + 120,

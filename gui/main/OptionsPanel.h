@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/OperationContext.h"
@@ -22,12 +23,14 @@ class QWidget;
 namespace gui {
 
 class FocusFollowsMouse;
+struct OptionsControls;
 
 class OptionsPanel final : public QObject {
   Q_OBJECT
 
  public:
   OptionsPanel(QWidget& window, PartHost& host, const Services& services, FocusFollowsMouse& focus);
+  ~OptionsPanel() override;
 
   void FillModifiedSinceList();
 
@@ -73,15 +76,7 @@ class OptionsPanel final : public QObject {
   // The pause choice the suppress box took away, given back when it is unticked.
   std::int16_t savedPauseAfterFirstCopy_ = 0;
 
-  QLabel* lblBackupOnlyExtension;
-  QLineEdit* txbFileExtension;
-  QLabel* lblSkipFilepaths;
-  QLineEdit* txbExcludedFilepaths;
-  QPushButton* cmdClearFolder2;  // cmdClearFolder(2), beside the skip list
-  QComboBox* cboModifiedSince;   // item data: the largest age in days, -1 any
-  QCheckBox* chkPauseAfterFirstCopy;
-  QCheckBox* chkSuppressDetailedReports;
-  QCheckBox* chkSaveSetupOnQuit;
+  std::unique_ptr<OptionsControls> c_;
 };
 
 }  // namespace gui
