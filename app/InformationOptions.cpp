@@ -43,7 +43,7 @@ std::string UsageText() {
 }
 
 std::string VersionLine() {
-  return "Quillmere " + common::ProgramVersionText() + "\n";
+  return "Quillmere " + common::ProgramVersionText() + "\n" + common::LicenceNotice();
 }
 
 }  // namespace app

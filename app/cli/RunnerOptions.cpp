@@ -115,7 +115,8 @@ std::string RunnerUsageText() {
 }
 
 std::string RunnerVersionLine() {
-  return "quillmere-cli (Quillmere) " + common::ProgramVersionText() + "\n";
+  return "quillmere-cli (Quillmere) " + common::ProgramVersionText() + "\n" +
+         common::LicenceNotice();
 }
 
 }  // namespace cli
