@@ -302,7 +302,8 @@ TEST_F(BackupRunTest, RefusedListingIsUnknownInListFoldersAndAFailureInTheOthers
   };
   for (const auto& c : cases) {
     EXPECT_EQ(runAs(c.operation, c.suppressed), c.report)
-        << "operation " << static_cast<int>(c.operation) << (c.suppressed ? ", summaries only" : "");
+        << "operation " << static_cast<int>(c.operation)
+        << (c.suppressed ? ", summaries only" : "");
   }
   EXPECT_FALSE(fs.FolderExists(Tgt("Secret/")));
 }
