@@ -46,19 +46,20 @@ comment() {
   esac
 }
 
-# The line goes after a first line that must stay first.
+# The line goes after a first line that must stay first. The file is replaced,
+# not written over, so that this script can add its own line while it runs.
 insert_line() {
   local file=$1 line=$2 keep=0 scratch
   case $(head -n 1 "$file") in '#!'* | '<?xml'*) keep=1 ;; esac
   scratch=$(mktemp "$file.XXXXXX")
   { head -n "$keep" "$file"; printf '%s\n' "$line"; tail -n "+$((keep + 1))" "$file"; } >"$scratch"
-  cat "$scratch" >"$file" && rm -f "$scratch"  # keeps the file's mode
+  chmod --reference="$file" "$scratch" && mv "$scratch" "$file"
 }
 
 command -v git >/dev/null && git -c safe.directory='*' -C "$root" rev-parse --is-inside-work-tree \
   >/dev/null 2>&1 || { echo "Not a git checkout: no list of tracked files to check."; exit 77; }
 
-missing=() unknown=() carrying=0 exempt=0
+missing=() unknown=() carrying=0 added=0 exempt=0
 while IFS= read -r -d '' file; do
   [ -f "$root/$file" ] || continue  # deleted in the work tree
   read -r style identifier <<<"$(rule_for "$file")"
@@ -66,11 +67,13 @@ while IFS= read -r -d '' file; do
     exempt) exempt=$((exempt + 1)) && continue ;;
     unknown) unknown+=("$file") && continue ;;
   esac
-  if head -n 2 "$root/$file" | grep -qF "SPDX-License-Identifier: $identifier"; then
+  line=$(comment "$style" "$identifier")
+  if head -n 2 "$root/$file" | grep -qxF -- "$line"; then
     carrying=$((carrying + 1))
   elif [ "$mode" = --add ]; then
-    insert_line "$root/$file" "$(comment "$style" "$identifier")"
+    insert_line "$root/$file" "$line"
     echo "added: $file"
+    added=$((added + 1))
   else
     missing+=("$file")
   fi
@@ -83,10 +86,11 @@ if [ ${#unknown[@]} -gt 0 ]; then
   status=1
 fi
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "These files lack their SPDX-License-Identifier line in their first two lines" \
+  echo "These files lack their licence line, a comment of its own in their first two lines" \
     "(scripts/licence-lines.sh --add puts it in):"
   printf '  %s\n' "${missing[@]}"
   status=1
 fi
-[ "$status" -ne 0 ] || echo "$carrying files carry their licence line; $exempt are exempt."
+[ "$status" -ne 0 ] || echo "$((carrying + added)) files carry their licence line ($added added now);" \
+  "$exempt are exempt."
 exit "$status"
