@@ -28,7 +28,7 @@ std::string UsageText() {
 }
 
 std::string VersionLine() {
-  return kVersionPrefix + common::ProgramVersionText() + "\n";
+  return kVersionPrefix + common::ProgramVersionText() + "\n" + common::LicenceNotice();
 }
 
 }  // namespace app

@@ -15,6 +15,6 @@ namespace app {
 std::optional<std::string> InformationOptionText(int argc, const char* const* argv);
 
 std::string UsageText();
-std::string VersionLine();  // "Quillmere 1.06" and a line break
+std::string VersionLine();  // "Quillmere 1.06", a line break and the licence notice
 
 }  // namespace app

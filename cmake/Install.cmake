@@ -15,7 +15,22 @@ set(qm_dist ${PROJECT_SOURCE_DIR}/dist)
 install(FILES ${PROJECT_SOURCE_DIR}/common/qmb.dat ${PROJECT_SOURCE_DIR}/common/qmb_help.txt
         DESTINATION share/quillmere)
 install(FILES ${qm_dist}/${QM_APP_ID}.desktop DESTINATION share/applications)
-install(FILES ${qm_dist}/${QM_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+
+# The metainfo's release list is made from CHANGELOG.md's headings of released
+# versions, "## [VERSION] - YYYY-MM-DD", in the changelog's order (newest first).
+file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md qm_release_headings
+     REGEX "^## \\[[^]]+\\] - [0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]$")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
+set(QM_METAINFO_RELEASES "")
+foreach(heading IN LISTS qm_release_headings)
+  string(REGEX REPLACE "^## \\[([^]]+)\\] - (.*)$"
+         "    <release version=\"\\1\" date=\"\\2\"/>\n" release "${heading}")
+  string(APPEND QM_METAINFO_RELEASES "${release}")
+endforeach()
+configure_file(${qm_dist}/${QM_APP_ID}.metainfo.xml.in ${PROJECT_BINARY_DIR}/${QM_APP_ID}.metainfo.xml
+               @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/${QM_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+
 install(FILES ${qm_dist}/icons/${QM_APP_ID}.svg DESTINATION share/icons/hicolor/scalable/apps)
 foreach(size 48x48 256x256)
   install(FILES ${qm_dist}/icons/${size}/${QM_APP_ID}.png

@@ -3,6 +3,23 @@
 set(QM_PACKAGE_MAINTAINER "Quillmere developers <developers@quillmere.invalid>"
     CACHE STRING "The Maintainer field of the Debian package")
 
+# The documents Debian asks of every package, in usr/share/doc/quillmere/: the
+# licence in Debian's machine-readable copyright format, and the changelog in
+# Debian's format, made from CHANGELOG.md and compressed as packages keep it.
+set(qm_doc ${PROJECT_BINARY_DIR}/doc)
+file(MAKE_DIRECTORY ${qm_doc})
+add_custom_command(OUTPUT ${qm_doc}/changelog.gz
+  COMMAND sh -c "sh \"$0\" \"$1\" quillmere \"$2\" >changelog"
+          ${PROJECT_SOURCE_DIR}/dist/debian-changelog.sh ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+          ${QM_PACKAGE_MAINTAINER}
+  COMMAND gzip -9 -n -f changelog
+  WORKING_DIRECTORY ${qm_doc}
+  DEPENDS ${PROJECT_SOURCE_DIR}/dist/debian-changelog.sh ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+  VERBATIM)
+add_custom_target(qm_changelog ALL DEPENDS ${qm_doc}/changelog.gz)
+install(FILES ${PROJECT_SOURCE_DIR}/dist/copyright ${qm_doc}/changelog.gz
+        DESTINATION share/doc/quillmere)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quillmere)
 set(CPACK_PACKAGE_VERSION ${QM_VERSION_TEXT})

@@ -10,4 +10,8 @@ std::string VersionText(int major, int minor);
 // The version text of this build, from the project's version.
 std::string ProgramVersionText();
 
+// What both programs print below their name and version for --version: the
+// copyright, the licence and that there is no warranty, a line each.
+std::string LicenceNotice();
+
 }  // namespace common

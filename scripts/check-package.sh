@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Debian package from a built tree and checks it without installing it:
-# its file list, its dependencies, the desktop entry, the metainfo, the icons,
-# the man pages and the systemd user units, that the program unpacked from it
+# lintian's report on it, its file list, its dependencies, its copyright and
+# changelog, the desktop entry, the metainfo, the icons, the man pages and the
+# systemd user units, that the program unpacked from it
 # starts (offscreen, with throw-away per-user folders) and finds its catalogue in
 # share/quillmere/, and that the runner unpacked from it runs without a display.
 # Usage: scripts/check-package.sh [BUILD_FOLDER]   (default: build/, already built)
@@ -43,7 +44,9 @@ for path in \
   usr/share/man/man1/quillmere.1.gz \
   usr/share/man/man1/quillmere-cli.1.gz \
   usr/share/systemd/user/quillmere-backup.service \
-  usr/share/systemd/user/quillmere-backup.timer; do
+  usr/share/systemd/user/quillmere-backup.timer \
+  usr/share/doc/quillmere/copyright \
+  usr/share/doc/quillmere/changelog.gz; do
   grep -qxF "./$path" "$scratch/contents" || fail "the package lacks /$path" "$scratch/contents"
 done
 dpkg-deb -f "$package" Depends | grep -q 'libqt6widgets6' \
@@ -51,6 +54,45 @@ dpkg-deb -f "$package" Depends | grep -q 'libqt6widgets6' \
 
 tree=$scratch/tree
 dpkg-deb -x "$package" "$tree"
+version=$(dpkg-deb -f "$package" Version)
+
+# Lintian, Debian's package checker: its whole report goes to the log, the info
+# tags included. An error fails the check, and so does a warning that is not
+# named in allowed_warnings with its reason; none is named today. The info tags
+# that stay, and why:
+#   hardening-no-bindnow, hardening-no-fortify-functions: the build takes its
+#     flags from CMake's build type, not from dpkg-buildflags;
+#   binary-has-unneeded-section .comment: cpack strips the programs with a plain
+#     strip, which keeps the compiler's .comment note;
+#   package-contains-documentation-outside-usr-share-doc qmb_help.txt: the help
+#     text is the program's data, which its Help window reads from there.
+allowed_warnings=()
+lintian --display-info --fail-on none "$package" >"$scratch/lintian.log" 2>&1 \
+  || fail "lintian did not run" "$scratch/lintian.log"
+echo "lintian on $(basename "$package"):"
+grep -v 'running with root privileges' "$scratch/lintian.log" | sed 's/^/  /' || echo "  (no tags)"
+while read -r severity _ tag _; do
+  case $severity in
+    E:) fail "lintian reports the error $tag" "$scratch/lintian.log" ;;
+    W:) [[ " ${allowed_warnings[*]} " == *" $tag "* ]] \
+      || fail "lintian reports the warning $tag, which check-package.sh does not name" \
+        "$scratch/lintian.log" ;;
+  esac
+done <"$scratch/lintian.log"
+
+# The changelog is in Debian's format and its newest entry is this version, and
+# the metainfo's newest release is this version too: both come from CHANGELOG.md,
+# which must have an entry for the version the package carries.
+zcat "$tree/usr/share/doc/quillmere/changelog.gz" >"$scratch/changelog"
+changelog_version=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version 2>"$scratch/dpkg-parsechangelog.log") \
+  || fail "dpkg-parsechangelog on the package's changelog" "$scratch/dpkg-parsechangelog.log"
+[ "$changelog_version" = "$version" ] \
+  || fail "the changelog's newest entry is $changelog_version, the package's version $version" \
+    "$scratch/changelog"
+metainfo=$tree/usr/share/metainfo/$app_id.metainfo.xml
+release=$(grep -o -m1 '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2) || true
+[ "$release" = "$version" ] \
+  || fail "the metainfo's newest release is '$release', the package's version $version" "$metainfo"
 
 # The desktop entry: valid, starting the program without arguments (any argument
 # would start an unattended back-up), and naming the icon the package holds.
@@ -61,10 +103,14 @@ grep -qx 'Exec=quillmere' "$desktop" || fail "the desktop entry's Exec is not pl
 ! grep -q '^MimeType=' "$desktop" || fail "the desktop entry claims file types"
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry's Icon is not $app_id"
 
-# The metainfo, checked as `appstreamcli validate --no-net` does, and the desktop
-# entry it launches found in the same tree.
-appstreamcli validate-tree --no-net "$tree" >"$scratch/appstream.log" 2>&1 \
-  || fail "appstreamcli validate-tree --no-net" "$scratch/appstream.log"
+# The metainfo, valid in the pedantic reading (its few remarks go to the log),
+# and the desktop entry it launches found in the same tree.
+appstreamcli validate --pedantic --no-net "$metainfo" >"$scratch/appstream.log" 2>&1 \
+  || fail "appstreamcli validate --pedantic --no-net" "$scratch/appstream.log"
+echo "appstreamcli validate --pedantic on the metainfo:"
+sed 's/^/  /' "$scratch/appstream.log"
+appstreamcli validate-tree --no-net "$tree" >"$scratch/appstream-tree.log" 2>&1 \
+  || fail "appstreamcli validate-tree --no-net" "$scratch/appstream-tree.log"
 
 # The PNG icons have the sizes their folders claim (width and height from IHDR).
 for size in 48 256; do
@@ -139,5 +185,6 @@ done
 kill "$program" && wait "$program" 2>/dev/null || true
 program=
 
-echo "Package $(basename "$package"): contents, desktop entry, metainfo, icons, man pages, user" \
-  "units, an offscreen start and a runner's listing from the unpacked files checked."
+echo "Package $(basename "$package"): lintian, contents, copyright and changelog, desktop entry," \
+  "metainfo, icons, man pages, user units, an offscreen start and a runner's listing from the" \
+  "unpacked files checked."

@@ -88,7 +88,7 @@ std::string RunnerUsageText() {
 }
 
 std::string RunnerVersionLine() {
-  return kRunnerVersionPrefix + common::ProgramVersionText() + "\n";
+  return kRunnerVersionPrefix + common::ProgramVersionText() + "\n" + common::LicenceNotice();
 }
 
 }  // namespace cli

@@ -34,6 +34,7 @@ struct ParsedCommandLine {
 ParsedCommandLine ParseRunnerCommandLine(int argc, const char* const* argv);
 
 std::string RunnerUsageText();
-std::string RunnerVersionLine();  // "quillmere-cli (Quillmere) 1.06" and a line break
+// "quillmere-cli (Quillmere) 1.06", a line break and the licence notice.
+std::string RunnerVersionLine();
 
 }  // namespace cli

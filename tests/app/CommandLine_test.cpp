@@ -54,7 +54,11 @@ std::optional<std::string> Reply(std::vector<const char*> arguments) {
 TEST(InformationOptions, HelpAndVersionAreAnsweredWithoutARun) {
   EXPECT_EQ(Reply({"--help"}), app::UsageText());
   EXPECT_EQ(Reply({"-h"}), app::UsageText());
-  EXPECT_EQ(Reply({"--version"}), "Quillmere 1.06\n");
+  // The name and version on a line of their own, then the licence.
+  const std::string version = Reply({"--version"}).value_or("");
+  EXPECT_EQ(version.rfind("Quillmere 1.06\n", 0), 0u) << version;
+  EXPECT_NE(version.find("\nLicense GPLv3+: GNU GPL version 3 or later"), std::string::npos);
+  EXPECT_NE(version.find("\nThere is NO WARRANTY"), std::string::npos) << version;
   // Asked for among other words, help still wins over a back-up, and over the version.
   EXPECT_EQ(Reply({"shutdown", "--help"}), app::UsageText());
   EXPECT_EQ(Reply({"--version", "--help"}), app::UsageText());

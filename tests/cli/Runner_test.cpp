@@ -334,6 +334,8 @@ TEST_F(RunnerTest, BadCommandLinesEndWithTwoAndHelpAndVersionWithZero) {
   const RunnerResult version = RunRunner(home, {"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("quillmere-cli (Quillmere) ", 0), 0u) << version.out;
+  EXPECT_NE(version.out.find("\nLicense GPLv3+: GNU GPL version 3 or later"), std::string::npos);
+  EXPECT_NE(version.out.find("\nThere is NO WARRANTY"), std::string::npos) << version.out;
 }
 
 // The run is stopped while the first of the large files is being copied: that
