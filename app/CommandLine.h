@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line as the one string the program reads: the arguments after the
 // program's name, joined by blanks, never parsed. Two facts of it count.
 #pragma once

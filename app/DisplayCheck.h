@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the window can be shown at all, asked before the application is
 // made: without a display Qt would abort the program with a message about
 // reinstalling it, which helps nobody.

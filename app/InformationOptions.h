@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --help and --version: answered on standard output before the application and
 // any window are made, so that they work without a display. They are the one
 // exception to "any command line starts an unattended back-up": a person who

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own texts at start-up: its usage and its version line.
 #pragma once
 

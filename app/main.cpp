@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry: --help and --version, the display, options nobody
 // offers refused, the locale, the application, the
 // services, the catalogue, the main window's load event, then the unattended

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a back-up that finds nothing to do can cost: walk the source and
 // the target with readdir and make one fstatat per entry, relative to its
 // folder's handle. Any engine must at least list both trees and learn each

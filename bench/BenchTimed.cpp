@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs one command as a child process and writes its wall-clock time, its peak
 // memory (the largest resident set of the child and of everything it waited
 // for) and its exit status, so both sides of a comparison are measured alike.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmark's data: a deterministic tree of small files, one large file,
 // a pass that reads trees back so the page cache holds them before a timed run,
 // a pass that makes some files of a copy out of date, and the check that a

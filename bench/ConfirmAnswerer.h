@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Presses Yes on the confirm-operation dialog as soon as it is shown, the way a
 // user who has checked the settings would, so a back-up can run unattended.
 #pragma once

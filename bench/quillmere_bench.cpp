@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs one operation of the back-up engine the way a user runs it: the main
 // window holds the setup (every subfolder included, detailed reports
 // suppressed), the operation's button is released, and the walk yields to a

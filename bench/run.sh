@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times Quillmere's back-up engine against cp, rsync and the floor of a walk on
 # the same synthetic trees. Each row runs both sides in turn, each after the
 # same set-up, and prints both medians, the ratio, the goal, whether it is met,

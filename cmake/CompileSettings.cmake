@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One place for the compile settings every target of the project shares.
 option(QM_WERROR "Treat warnings as errors" "$ENV{CI}")
 option(QM_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts where. The program and the runner look for their
 # data files beside themselves and then in ../share/quillmere/, so the
 # executables go to bin/ and the data files to share/quillmere/ under the prefix

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the build tree packs what the install
 # rules install, under /usr, with its library dependencies found by dpkg-shlibdeps.
 set(QM_PACKAGE_MAINTAINER "Quillmere developers <developers@quillmere.invalid>"

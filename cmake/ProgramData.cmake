@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program looks for its data files (the catalogue, the help text) and its
 # icon beside its executable before it looks in an installation's share/, so a
 # program of the build tree, and a window test that needs them, get copies

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message catalogue: reads the program text file and hands out its texts.
 //
 // The file is UTF-8 text, one entry a line: the message number (1 to 32767),

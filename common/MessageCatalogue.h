@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message catalogue: the program's numbered texts, read once at start-up
 // from the program text file beside the program or in its installation.
 #pragma once

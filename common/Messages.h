@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Named ids of the program texts in qmb.dat. The numbers are the file's keys
 // and never change; the names say what each text is.
 #pragma once

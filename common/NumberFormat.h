@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts in the user's locale: digit grouping and the decimal symbol.
 #pragma once
 

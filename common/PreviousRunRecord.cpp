@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/PreviousRunRecord.h"
 
 #include <array>

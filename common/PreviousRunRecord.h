@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The previous-run record: the time of each start, kept in the per-user record
 // store so that the next start can show it.
 #pragma once

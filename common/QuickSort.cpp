@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sort used for folder and file lists: a quicksort of texts by character code.
 #include "common/QuickSort.h"
 

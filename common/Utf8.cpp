@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code point helpers for UTF-8 texts holding the file system's bytes.
 #include "common/Utf8.h"
 

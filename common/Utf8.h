@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code point helpers for UTF-8 texts that hold the file system's bytes: a byte
 // that does not start a valid sequence is one unit of its own, so invalid names
 // pass through every routine unharmed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The version text: major version, a point, minor version and the digit 6.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a web address from the program (the publisher's page), and the
 // message that explains why it could not be opened.
 #pragma once

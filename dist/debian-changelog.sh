@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the Debian changelog of the package from CHANGELOG.md, to standard
 # output. The package's version has no Debian revision, so Debian's tools read
 # usr/share/doc/quillmere/changelog.gz as the package's own changelog, in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first, cheap checks that an operation button makes before its operation
 // runs, titled with the button's caption: both folders given (the source only
 // for the list button), and a target that holds something for a check.

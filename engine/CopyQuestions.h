@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The questions and reasons of a failed copy: whether to end the operation, and
 // why the copy failed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calendar routines: times rounded to the minute, the local time-zone offset,
 // the shift of a UTC time into local time, Julian Day Numbers, leap years.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File routines: existence, and a last-write time as UTC and local text stamps.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether an existing target differs from its source: by size, or by a
 // last-write time that differs beyond the minute and time-zone tolerances, or,
 // where both file systems keep times exactly, by a different second.

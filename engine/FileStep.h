@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-file step: classify, guard and copy one source file, keeping the
 // counts and the progress labels. Each file costs one look at its target at
 // most (none where the target folder's listing shows the name is free); the

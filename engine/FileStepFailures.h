@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-file step's failure paths: each with its report line, its count and,
 // where it matters, the question whether to end the operation. S is the source
 // path, T the target path, F a target folder.

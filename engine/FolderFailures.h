@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The walk's answers to a source folder it cannot open or list: the report
 // line, the error count and, for a failure other than a refused access, the
 // question whether to end the operation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state of one folder of the walk that its steps share: the source folder
 // held open, its counts, and what is known of its parallel target folder.
 #pragma once

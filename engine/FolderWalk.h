@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The walk over the source tree for the five operations: each folder's line,
 // its files through the filters and the per-file step (engine/FileStep), its
 // note, the pause after the first copying folder, then its subfolders, depth

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything one operation works with: the setup read from the main window, the
 // choices its controls show, the run state, the report and the platform services.
 #pragma once

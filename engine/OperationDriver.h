@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operation driver's logic: the operation's caption, the checks that end a
 // run before anything is reset, and the steps that engine/RunOperation.h puts
 // in their order for the windows, the runner and the tests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the operation driver's checks and the source file listing do to the main
 // window, implemented by it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report window's progress labels during a walk: the folder pair, the file
 // now being copied, the bytes and files copied so far and the target's free
 // space. They change with every folder and file, but the window shows them at

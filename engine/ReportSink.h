@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report window as the engine sees it: the report text it writes into, the
 // progress labels and the pause. What the walk and the window both read and
 // set (the full buffer, the pause) is the run's (engine::RunState).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A copy of the report as the engine writes it, handed on a line at a time as
 // each line ends: to standard output, a report file, the run log. The report
 // window's own limits (its cap, the emptied text box) play no part in it.

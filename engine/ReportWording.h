@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wording of the report: the line that opens each folder, the notes that
 // close it, the free-space label and the summary that ends each operation.
 #pragma once

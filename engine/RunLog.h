@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run log: the whole report of a run in a file of its own under the user's
 // state folder, written a line at a time as the run goes, so that a killed run
 // leaves its report up to the line it was writing. Logs are named by the run's

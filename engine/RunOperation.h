@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One operation from its button's checks to its summary, the same for the main
 // window, the headless runner and the tests:
 //   the button checks -> (back-up-all) the caller's agreement -> its outputs -> the extension's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state of one operation: its code, the run flags the driver sets, the skip
 // list it splits, and the statistics the walk counts and the summaries report.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list button's second job, when no subfolder of the source is included:
 // the source folder's own files, one line each with its size, sorted by name,
 // and their total. It is not an operation: it validates nothing, resets no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The target drive's free space during a run. Asking the system is a statvfs of
 // the target's path; asked before every new file and again for the label, it
 // cost a back-up of small files a tenth of its time. Here it is read when first

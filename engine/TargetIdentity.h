@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The target root's identity (device and inode), read once for a run, so that
 // the walk never enters the target or a folder inside it: a back-up would
 // otherwise copy itself into itself.

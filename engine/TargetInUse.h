@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One run per target: a back-up takes its target's lock for the run, and a
 // target that another run holds is refused with one message that says who
 // holds it.

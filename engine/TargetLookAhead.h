@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A target folder read on a thread of its own while the walk reads the source
 // folder beside it: each side's listing, with a status for every file, costs
 // about as much as the other, so on a run that finds little to copy the two

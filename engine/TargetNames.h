@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a target folder held when the walk reached it, asked once for every
 // source file: a small open-addressing table of views into the folder's listing
 // (which holds the status of its files), so that building it and looking a name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The target side of the walk: each source folder's parallel target folder,
 // opened relative to its parent's when a file first needs it and created with
 // its missing levels when a file is copied into it, and what it holds at a

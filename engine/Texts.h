@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the engine shows that are not the catalogue's: the operation
 // buttons' captions and their first checks, the driver's messages, the
 // progress labels, the report's per-file and per-folder lines, its folder

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The walk's filters: which subfolders are visited, which paths the skip list
 // leaves out, the extension pattern and the modified-since limit.
 #pragma once

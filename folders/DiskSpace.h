@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Disk services: can the program write into a folder, and how much room is left.
 #pragma once
 

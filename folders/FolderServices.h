@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Folder services: whether a folder exists, what it holds, where it lies, and
 // the creation of folders and of the per-user data file's place.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Folder texts as the main window shows and passes them: a full path that ends
 // in exactly one separator.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the subfolder selection window lists for a source: its immediate
 // subfolders, recycle bins left out, each described by its counts and size.
 #pragma once

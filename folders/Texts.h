@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the folder services that a user reads: the parts of a
 // subfolder's description in the selection window, and the title of a
 // counting failure's message box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds every file of a corpus folder to a fuzz target's entry, so that a crash
 // found once stays fixed; ctest runs it on the seed corpus in every build.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entries of the fuzz targets: the two readers of outside input, the setup
 // file reader (with the folder rules a loaded setup must pass) and the program
 // text loader. libFuzzer programs and the corpus driver call the same entries.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The libFuzzer program of one target (QM_FUZZ_ENTRY names its entry), built
 // with clang and -DQM_FUZZ=ON for long runs by hand (see the README).
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file system for the fuzz targets that touches no disk: every path names a
 // writable folder, nothing else exists. The inputs name any path they like, and
 // a setup's folder rules write a probe file into the target.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the windows that is not in the message catalogue: captions,
 // messages and their titles, and the builders of the texts made of parts, so
 // that a change of wording or a translation finds them in one place. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flushes a file system from a thread of its own at a steady pace while a run
 // copies into it, so that the disk writes the copies while they are made
 // instead of all of them in the flush that ends the run, which then finds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The current time, the local time zone, a steady count for intervals and the
 // sleep, behind one interface so that tests can set the time and never wait.
 #pragma once

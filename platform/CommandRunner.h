@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running another program with an argument vector, never through a shell, and
 // waiting for it to end.
 #pragma once

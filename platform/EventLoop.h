@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the logic may ask of the window system while it runs: let pending window
 // messages be processed, and sound the warning beep.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a file system keeps a file's modification time as it was set, in UTC
 // and to the second at least, so that a back-up can compare times exactly.
 // FAT keeps local time in 2-second steps, and FAT, exFAT, NTFS, network shares

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file-system object: folder listings, file status, the file copy with
 // overwrite, small text files, folder creation, free space and mount points.
 // The walk works on open folders (platform/OpenFolder.h): every entry is named

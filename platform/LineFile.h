@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A text file written a line at a time, each line reaching the file with a
 // write of its own: a program killed in the middle leaves every line written
 // before. For reports and logs that grow as a run goes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A folder held open for a walk: the entries in it are named relative to its
 // descriptor, so no call needs the folder's whole path (which may be longer
 // than the system allows) and a link swapped in for a parent cannot redirect it.

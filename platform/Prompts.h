@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one door through which the program asks the user anything: message boxes,
 // Yes/No questions, the input box and the file and folder dialogs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A per-user store of small named string values: where the program keeps the
 // time of its previous start.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SIGINT and SIGTERM as a request to stop a run: the first one is only noted,
 // for the run to read at its next yield, so that it finishes or discards the
 // file in progress and reports what it did; a second one ends the program at

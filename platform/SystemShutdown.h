@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's shutdown as the program uses it after an unattended back-up:
 // announce the coming power-off to the logged-in users, power off, and cancel
 // whatever shutdown is pending. The program times its 30 seconds itself (the

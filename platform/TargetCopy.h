@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The copy of one file into an open target folder (CopyEntry of the file
 // system); the fault seam reaches into it to break a copy where only a real
 // copy can break: halfway through its bytes, at its permissions or its times.

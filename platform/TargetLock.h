@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One run per target folder: an advisory lock (flock) on the folder's own
 // descriptor, which every user's run on that folder meets and which the kernel
 // drops when its holder ends, however it ends. The holder's process id goes into

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names of the program's own temporary files: a copy being written beside
 // its target, and a setup file being saved beside the file it replaces. Both are
 // hidden, keep the name they stand in for, and end in a marker and six random

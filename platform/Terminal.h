@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a program writing text needs to know of a terminal.
 #pragma once
 

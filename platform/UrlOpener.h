@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening an address with the user's default program for it (normally the web
 // browser), as the desktop's "open" does.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole of a text written to a descriptor: write may take only part of it,
 // or be cut short by a signal, and is asked again for the rest.
 #pragma once

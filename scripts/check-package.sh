@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package from a built tree and checks it without installing it:
 # lintian's report on it, its file list, its dependencies, its copyright and
 # changelog, the desktop entry, the metainfo, the icons, the man pages and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The licence line, "SPDX-License-Identifier: GPL-3.0-or-later", at the top of
 # every file that git tracks, in the comment form of the file's kind: first, or
 # right after a "#!" line or an XML declaration. A kind of file this script has

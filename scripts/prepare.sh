@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared set-up of the run and test commands: installs the Debian packages that
 # are missing, then configures and builds Quillmere in build/.
 # Sourced by scripts/run.sh and scripts/test.sh.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the icon's PNG sizes from its SVG drawing (rsvg-convert, from Debian's
 # librsvg2-bin). Run it after changing the drawing and commit the PNGs: the build
 # and the package take them as they are and need no renderer.

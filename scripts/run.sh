@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Quillmere's program (installing what is missing) and starts it. The
 # window needs a display, so that is looked for first: without one, nothing is
 # installed or built, and the message says what serves instead.

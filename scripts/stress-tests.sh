@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the whole test suite again and again to find tests that fail by chance:
 # N rounds (default 20) of ctest in random order with as many tests at once as
 # the machine has processors, while a second loop of the same rounds runs beside

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Quillmere (installing what is missing), makes and checks its Debian
 # package, and runs every test through ctest, whose summary stays the last line.
 source "$(dirname "${BASH_SOURCE[0]}")/prepare.sh"

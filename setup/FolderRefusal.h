@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one rule that refuses a folder as the source or the target, for the
 // folder dialog, "Create subfolder", setup files and the runner alike; the
 // windows and the runner only show its answer. A setup file is input from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The setup: the eleven fields the user sets before an operation, as one plain
 // value that travels between the main window's controls, the setup files and
 // the snapshot kept for "Restore setup".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The setup file: one setup as 11 + N lines ended by CR LF (the last-run setup
 // file qmb.usr and the user's ".qmb" setup files share it), written and read back.
 #pragma once

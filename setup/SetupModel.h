@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the setup fields that do not depend on the window: the file
 // extension check, the skip-list split, the modified-since list and long-text
 // tool tips.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the setup layer that is not in the message catalogue: the
 // folder buttons' captions that title the folder refusals, the refusals' own
 // words, the missing-folder messages, the file-extension message and the

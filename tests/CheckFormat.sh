@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every C++ file that git tracks is formatted as .clang-format says: clang-format
 # would change nothing in it. Status 77 when the folder is not a git checkout.
 # Usage: CheckFormat.sh SOURCE_DIR CLANG_FORMAT

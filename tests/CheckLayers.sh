@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The folder is the layer. Fails, naming each offending include, when
 #  - a file outside gui/ and platform/qt/ includes a Qt Widgets header
 #    (tests/ and bench/ drive the windows and may);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runner's report sink: the report goes into a transcript that hands each
 // line on as it ends, with no cap and nothing cut; the labels feed the
 // progress line. There is no window: no pause, no buttons, no caption.

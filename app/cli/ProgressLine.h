@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runner's progress on a terminal: one line on standard error, redrawn at
 // most ten times a second, with the files seen and copied, the bytes copied,
 // the elapsed time and the folder being walked. Nothing at all when standard

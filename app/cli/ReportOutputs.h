@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the runner's report lines go besides the run log: standard output, and
 // the file given with --report.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runner's command line: one operation, the setup to run it on, and what
 // becomes of its report.
 #pragma once

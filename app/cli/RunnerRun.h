@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One run of the runner: the setup, the operation's checks as its button and
 // the driver make them, the walk with the report on standard output, in the
 // optional report file and in the run log, and the exit status.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The setup a runner works on: the file given with --setup, else the last-run
 // setup, read as the windows read one and held to the folder rules the windows
 // apply when a folder is chosen, with their messages. A setup that the windows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runner's prompts. Every message the windows would show goes to standard
 // error as text, and each question gets the answer a person running the back-up
 // from a scheduler would give, which is written after it:

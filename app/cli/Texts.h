@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runner's own texts: its usage, its command-line errors and the notes
 // it writes to standard error. The engine's texts are in engine/Texts.h.
 #pragma once

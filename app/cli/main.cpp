@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runner's entry: the command line, the locale, the signals, the catalogue,
 // then one run. No window system is touched.
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Substrings counted in code points, trimming, replacing and repeating.
 #include <string>
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Case folding that also handles accented Latin letters, on code points.
 //
 // The folding runs to its end without yielding to the event loop: the logic has

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Searching for and filtering out characters of a set; sets are UTF-8 texts of
 // code points and every comparison is case-sensitive.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of a path (extension, file name, folder) and its shortened form.
 // '/' and '.' never occur inside a multi-byte UTF-8 sequence, so byte searches
 // for them are safe.

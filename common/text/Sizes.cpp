@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts that state a number or a size in bytes, Kb, Mb or Gb.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splitting a text into pieces and lines, and joining pieces again.
 #include <algorithm>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small text routines shared by the whole program. Texts are UTF-8; positions
 // count from 1 and lengths count code points, never bytes, and nothing here cuts
 // inside a multi-byte character. "Backslash" means the path separator

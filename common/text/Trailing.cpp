@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Removal of trailing characters: separators, suffixes, sets and control codes.
 #include <string>
 #include <string_view>

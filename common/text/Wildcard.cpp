@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wildcard matching of file names and name parts with "*" and "?", folding case
 // code point by code point so that no text is copied.
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer: the program's help file in a read-only text box, in a window
 // of its own that stays open beside the main window until it is closed. It is
 // made on first use and afterwards only shown and hidden.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer's design in twips, in the style of the main window's design
 // grid: its least size, the text's margins and the Close button below it, and
 // where it opens over its owner.

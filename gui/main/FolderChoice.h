@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the source and the target: the folder dialog, the refusals that
 // setup::RefusedChoice decides, the applied folder's tool tip, the offer to
 // choose the other folder, the hint on the folder boxes, and their Clear

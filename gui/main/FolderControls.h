@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the main window's folder part, made on the design grid and
 // shared by the classes that handle them: the source and target boxes with
 // their buttons, the included-subfolder list, the two check boxes about the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The descriptions of the chosen folders: the source's subfolders and what is
 // included of them, the target's state, its free space, and the offer to forget
 // a target that can no longer be read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's folder part: its controls (FolderControls) and the classes
 // that handle them: the folder choice, the displays, the included list and
 // "Create subfolder"; here the setup's folder fields and the checks of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window's folder part asks of the window it is part of.
 #pragma once
 

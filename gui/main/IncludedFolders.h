@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The included-subfolder list: filled by the selection window, emptied item by
 // item with Remove, and the check box that takes the subfolders' own
 // subfolders in.

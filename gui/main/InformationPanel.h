@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's information: the warning about files in use (which also
 // shows the driver's note while it searches for a file to process), the
 // previous-run line, the publisher frame with its web link, and the Help button

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's assembly: its parts made in the order their controls take
 // when tabbing, the setup read from and written to the parts, and what one part
 // asks of another.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: it makes its parts (the folders, the options, the setup
 // files, the operations, the information and the shutdown countdown), places
 // them, and passes between them what one needs of another. It holds the menu

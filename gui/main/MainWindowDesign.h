@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's design: the grid in twips on which its parts place their
 // controls, and the makers of its kinds of control. Rules that place one part
 // by another (the arrangement at start-up, the report window's small form, the

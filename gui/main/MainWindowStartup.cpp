@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's load event with the unattended run that may follow it, its
 // refresh every second, and the ways the program ends.
 #include <QApplication>

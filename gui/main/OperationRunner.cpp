@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operation buttons, which hand their operation to the engine's
 // RunOperation with the windows' part in it, the confirm dialog, the report
 // window's host, and Quit during a run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's operations: the four operation buttons and "Display report
 // screen", RunOperation that takes an operation from its checks to its summary,
 // the report window and the confirm dialog, and Quit during a run. It is the

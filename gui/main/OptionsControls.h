@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the main window's options part, made on the design grid:
 // the extension, the skip list with its Clear button, the modified-since list
 // and the three option check boxes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's options: the file extension, the skip list, the
 // modified-since choice and the check boxes about pausing, the detailed report
 // and saving the setup on quit.

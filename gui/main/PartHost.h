@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What any part of the main window may ask of the window it is part of.
 #pragma once
 

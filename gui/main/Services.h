@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window is given to work with: the message catalogue and the
 // platform services it asks through.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the main window's setup files, made on the design grid and
 // shared by the classes that handle them: the Setup button, the setup-file
 // box, the setup frame and the save frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's setup files: the setup-file box, the last-run setup file
 // with its just-stored flag, the snapshot for "Restore setup", the writing of a
 // setup with its "Setup saved" notice; the setup menu (SetupMenus) acts on them.

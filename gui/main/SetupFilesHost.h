@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window's setup files and setup menu ask of the window they are
 // part of.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Setup button's menu: the setup frame (load, save, clear, restore, not
 // now) and the save frame, whose buttons load in its load variant and save in
 // its save variant, with the file dialogs for setup files.

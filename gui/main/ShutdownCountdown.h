@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shutdown after an unattended back-up: the logged-in users are told, the
 // computer is powered off 30 seconds later, and meanwhile a notice over the main
 // window offers to cancel. The program times the 30 seconds itself, since the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Create subfolder": a new folder one level inside the target, named by the
 // user (the source folder's name is offered), and offered as the new target.
 #pragma once

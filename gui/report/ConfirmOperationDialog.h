@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog that asks, before a back-up started by hand, whether the settings
 // are right and the back-up is to go ahead.
 #pragma once

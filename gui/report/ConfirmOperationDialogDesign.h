@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The confirm dialog's design: its size and where its controls lie, in twips.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report window's progress labels as the walk sets them, many times a
 // second: each keeps its latest text, which reaches its widget at most every
 // 50 ms (at once on Flush), so that a walk over small files does not spend its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the report window asks of the window that owns it: the run state it
 // reads and sets, the owner's choice about detailed reports, whether a listing
 // runs, and where its small form goes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report window's run log: every run's whole report in a file of its own
 // (engine::RunLog), fed by a transcript of the engine's edits to the report.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report window's text: the report as the program builds it (UTF-8, CR LF,
 // lengths in code points) and the text box that shows it with LF line breaks,
 // kept in step piece by piece, never re-set on each Output; the cap past which

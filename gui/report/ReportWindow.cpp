@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report window: its controls, its load and unload, its layout rules, the
 // phases a run takes it through, Output with its growth and its cap on the
 // text box, the buttons, and the run's log.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report window: progress labels, the report text the walk writes into,
 // and the buttons to pause, continue, cancel, close and copy. It knows its
 // owner only as a window to place itself by and through a ReportHost.

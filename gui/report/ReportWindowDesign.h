@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report window's design: where its controls lie when it is loaded, and
 // the measures its layout rules place them by. All in twips.
 #pragma once

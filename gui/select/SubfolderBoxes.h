@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selection window's check boxes: one for each visible place of the list,
 // each showing the entry scrolled into it; every tick, whether by a click,
 // "Select all" or the scroll bar, passes the list's rules.

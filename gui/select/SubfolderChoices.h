@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The subfolder selection window's list without its widgets: the entries with
 // their ticks, the rules that keep a subfolder from being ticked, the line that
 // sums up the selection, and the texts exchanged with the main window.

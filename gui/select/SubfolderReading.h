@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selection window's reading of the disk: each immediate subfolder of the
 // source described in turn, with the progress on the window's picture, then
 // the entries sorted and those already included ticked.

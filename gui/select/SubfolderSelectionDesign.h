@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selection window's design: its sizes in twips and its colours, shared by
 // its files, in the style of the main window's design grid.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window that picks the included subfolders: it reads every immediate
 // subfolder of the source, shows a check box for each with its counts and size,
 // ticks the ones already included and hands back the ticked names on Accept.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object every window needs, made before anything is asked or
 // shown, named after the program's desktop entry, and its event loop: the
 // program's entry reaches Qt Widgets only here.

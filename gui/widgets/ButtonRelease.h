@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes buttons act on the release of any mouse button over them. Keyboard
 // presses and clicks do nothing through it, so a button given only a release
 // handler cannot be set off from the keyboard. For a while after a file dialog

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gives a button the keyboard focus when the mouse pointer moves over it (a
 // disabled button gets no mouse movement, so it is never focused this way).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Routines that act on every control of a window at once, by the control's
 // kind, on a window itself, and the check box values the program works with.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pop-up notice: a small window without a title bar that shows a short text
 // for a given time or until the text is clicked; the caller waits meanwhile.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pop-up notice's design, in the style of the main window's design grid:
 // its text's size in twips before a caller sizes it, its display time, its
 // colours and font size.

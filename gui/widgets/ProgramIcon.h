@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the desktop knows the program: its application id, which names its
 // desktop entry and its icon, and the icon itself.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's opener of addresses (QDesktopServices::openUrl), which hands an
 // address to the program the user's desktop has for it.
 #pragma once

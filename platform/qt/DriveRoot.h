@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The current directory's drive: on this platform the mount point that holds it.
 #pragma once
 

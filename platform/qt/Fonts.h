@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts asked for by name; the system substitutes a metric-compatible font when
 // it lacks the named one ("Arial", "Courier New", "Tahoma").
 #pragma once

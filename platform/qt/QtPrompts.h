@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prompts of the running program: Qt message boxes, the input dialog and the
 // file and folder dialogs, shown over an owner window once one is set.
 #pragma once

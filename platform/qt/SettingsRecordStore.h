@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The previous-run record kept in a small INI settings file: a key path such as
 // "Software\Maker\Program" becomes the group Software/Maker/Program.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Twips, the program's unit of sizes and positions: 15 twips per logical pixel
 // (Qt scales logical pixels for high-resolution screens).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts between the program and its widgets. The program's texts are UTF-8 with
 // CR LF line breaks; widgets get LF. A path keeps the file system's bytes: the
 // widget shows it, and the bytes themselves are kept beside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: read as one text, whether it asks for an unattended run and
 // for the shutdown after it, and the two questions answered before any window.
 #include "app/CommandLine.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program started with the command line "shutdown": it backs up new and
 # modified files with the last-run setup by itself, announces the shutdown
 # through the program QUILLMERE_SHUTDOWN_COMMAND names (here a stub that only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Back-ups killed at random moments, each followed by the next attempt, as a
 // power cut or the out-of-memory killer would end them. After every kill each
 // copy that had a previous version is that version or the new one, byte for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runner's command line: the operation, the options in both their forms,
 // and the lines that cannot be run.
 #include "app/cli/RunnerOptions.h"

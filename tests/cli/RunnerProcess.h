@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built runner as a process: started with its arguments and per-user folders
 // of the test's own, its standard output and error caught in files, signalled,
 // and waited for.

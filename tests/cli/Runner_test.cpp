@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runner as a scheduler runs it: the built quillmere-cli started as a
 // process on real trees. Its report equals the engine's own for the same setup
 // and tree, its exit status tells how the run ended, it refuses what the windows

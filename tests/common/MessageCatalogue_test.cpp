@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message catalogue: loading, load error reports, lookups, and the real
 // program text file.
 #include "common/MessageCatalogue.h"

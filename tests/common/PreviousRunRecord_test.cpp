@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The previous-run record: what a start reads back, and what it leaves.
 #include "common/PreviousRunRecord.h"
 

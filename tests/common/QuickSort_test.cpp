@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sort of folder and file lists.
 #include "common/QuickSort.h"
 

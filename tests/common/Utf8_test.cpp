@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code point helpers: valid sequences decode, every other byte is a unit of its
 // own and encodes back to itself.
 #include "common/Utf8.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/VersionText.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a web address: nothing said on success, and the failure's message.
 #include "common/WebLink.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole runs on real trees: the report text and the resulting target tree.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-file step's guards and failure paths A to E, with their report lines,
 // counts and questions; faults that cannot be made for real come from the seam.
 #include <gtest/gtest.h>

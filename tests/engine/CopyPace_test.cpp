@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a copying run asks of the system and of the window besides the copies:
 // the target's free space read once and then on a timer or a byte budget, and
 // the progress labels made when they can be shown, not for every file.

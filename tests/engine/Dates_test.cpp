@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calendar routines: rounding, time-zone shifts, day numbers, month lengths.
 #include "engine/Dates.h"
 

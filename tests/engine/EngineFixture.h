@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared fixture of the engine tests: a real source and target tree, the
 // program texts, scripted prompts, a recording report sink and host, and the run
 // sequence the main window drives.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File routines on real files: sizes, existence, attributes and write stamps.
 #include "engine/FileAttributes.h"
 

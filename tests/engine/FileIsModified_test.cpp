@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modified rule: sizes, then minutes with the one-minute, half-hour and
 // month tolerances.
 #include "engine/FileIsModified.h"

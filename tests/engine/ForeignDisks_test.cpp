@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Targets on the disks a back-up usually goes to, mounted without permission
 // support: FAT, exFAT and NTFS. Their refusals come through the fault seam
 // (refused permission bits and times, refused names, a folder that folds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A real copying run killed with SIGKILL halfway through a large file, then a
 // second run: the previous copy is intact throughout, and the second run
 // reports and removes what the killed one left and copies the file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver's checks in their order, each ending the run with its own message
 // before anything is reset; the captions, the reset and the header line.
 #include "engine/OperationDriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transcript that hands the report on a line at a time: which lines go out
 // and when, against the report text the engine builds.
 #include "engine/ReportTranscript.h"

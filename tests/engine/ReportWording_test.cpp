@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wording of folder lines, folder notes and summaries, written into a
 // recording sink.
 #include "engine/ReportWording.h"

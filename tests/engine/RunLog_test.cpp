@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run logs: their names and folder, every line in the file as it is
 // written, and the clearing-out that keeps the newest and touches nothing else.
 #include "engine/RunLog.h"

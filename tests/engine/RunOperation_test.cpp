@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One operation from its button's checks to its summary, as the windows and
 // the runner run it: the checks that end it before anything else, the caller's
 // part in their order, the list button's listing of the source's own files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole runs where a careless copy would lose data or write where it must not:
 // a source changed during its copy, links in the target and from the source
 // into it, unfinished copies of an earlier run, a full disk, deep paths, odd

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The listing of the source folder's own files: its window, captions and labels,
 // the sorted lines with their sizes, the total, the note on excluded files, and
 // Cancel during a pause.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A back-up holds its target for the run; a target that another run holds
 // refuses the back-up with one message naming the holder.
 #include "engine/TargetInUse.h"

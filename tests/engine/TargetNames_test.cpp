@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names a target folder held: found in their own case, found in another
 // case through the same folding as the rest of the program, and nothing else.
 #include "engine/TargetNames.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The target folders read on a thread beside the walk: what one reading holds,
 // and whole runs over a target with every kind of entry, which must report and
 // leave exactly what the same runs do when each folder is read in turn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The walk's filters: included folders, skip list, extension pattern, age.
 #include "engine/WalkFilters.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Disk services: the write probe and the free space.
 #include "folders/DiskSpace.h"
 

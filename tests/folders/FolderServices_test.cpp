@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Folder services on real temporary trees.
 #include "folders/FolderServices.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Folder listings come in the program's name order, whatever order the names
 // were made in: by the case-folded name, then by bytes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The subfolders the selection window lists and the words that describe each,
 // on real temporary trees.
 #include "folders/SubfolderDescription.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flush from a thread of its own: it flushes at its pace until it goes,
 // goes at once whatever its pace, and holds its own descriptor.
 #include "platform/BackgroundFlush.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command runner: programs started without a shell, their exit status, a
 // program that cannot be started, and the end by a signal.
 #include "platform/CommandRunner.h"

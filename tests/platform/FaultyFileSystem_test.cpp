@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fault seam: chosen operations fail at the chosen path and call, and the
 // target stand-ins (refused names, a folder that folds case) behave as such
 // file systems do.

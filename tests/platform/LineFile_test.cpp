@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line-at-a-time file of reports and logs: each line is in the file as soon
 // as it is written, a new-only file never replaces or follows anything, and a
 // failed write says why.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Folders held open: entries named relative to their folder, links followed on
 // the source side only, leftovers of interrupted copies, where a folder lies,
 // the flush, and paths longer than the system allows.

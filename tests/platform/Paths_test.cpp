@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The places of the program's data files: beside the executable, then in an
 // installation's share folder.
 #include "platform/Paths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file-system object against real temporary trees: listings, status, text
 // files, free space and mount points (the copy: TargetCopy_test.cpp).
 #include "platform/PosixFileSystem.h"

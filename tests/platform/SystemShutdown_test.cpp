@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three shutdown effects: the commands they run with the system's programs
 // and with a replacement, and the stub every test program runs with.
 #include "platform/SystemShutdown.h"

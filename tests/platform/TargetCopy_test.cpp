@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The copy into an open target folder on real trees: what reaches the target,
 // what never does (a link followed, a torn copy, a temporary file left over),
 // and the faults only the seam can make (a refused fchmod or time, a source

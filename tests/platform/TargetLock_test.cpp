@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One run per target: the lock is met by a second taker in this process, in
 // another process and as another user, is dropped when its holder dies, and the
 // holder's record names it only while it is true and only from a folder that is

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/run.sh, with stand-ins for the programs it would call (cmake, the
 # package tools, the program itself) that record their calls:
 # - without a display it ends with status 1 and the message that names the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One rule refuses a folder, whether it comes from the folder dialog or from a
 // setup file: no recycle bin, a target not the source, not a folder that holds
 // the source, not on a write-protected disk; the same folder by another name

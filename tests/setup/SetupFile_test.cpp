@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The setup file's lines as bytes, what reading them back gives, each way a
 // reading ends early, and a save that fails without harming the file it replaces.
 #include "setup/SetupFile.h"

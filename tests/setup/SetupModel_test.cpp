@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The setup rules that need no window: the extension check, the skip-list split,
 // the modified-since list and long-text tool tips.
 #include "setup/SetupModel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An event loop for engine tests: counts the yields and the beeps, and runs a
 // hook at each yield, where a test acts as the user or as another program would
 // (press Cancel, delete a file).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fault seam for tests: a FileSystem that forwards to a real one and fails
 // chosen operations with a chosen errno, e.g.
 //   FaultyFileSystem faulty(real);

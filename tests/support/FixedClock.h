@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A clock for tests: a set time and time zone, a steady count that moves only
 // when the test moves it, and a sleep that never waits but records each wait
 // (and can run a step of the test while "asleep").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Named string values in memory, so that a test or a benchmark run leaves no
 // settings file behind; reads or writes can be made to fail.
 #pragma once

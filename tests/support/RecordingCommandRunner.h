@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A command runner for tests: records every argument vector it is given and
 // starts nothing. Each run answers with `result` (by default: started, exit 0).
 #pragma once

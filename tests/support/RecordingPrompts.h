@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Prompts double that records every prompt and leaves the answer to Reply:
 // the base of the tests' scripted prompts and of the benchmark's prompts that
 // answer every question with Yes. Needs no test framework.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A report sink for engine tests: keeps the report as a string with the plain
 // append rule of Output (no growth, no cap, no waits, no yield), records the
 // labels, counts the pause calls, keeps the text shown at each repaint and

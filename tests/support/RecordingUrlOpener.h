@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A URL opener for tests: records the addresses and answers with `result`
 // (0: handed on).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An event loop for window tests: the user, acting at the yields of a run. Each
 // step runs once, at the first yield at which its condition holds; steps are
 // tried in the order given.

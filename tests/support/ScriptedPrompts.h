@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Prompts double for tests: answers each prompt from a queue and records what
 // was asked. A prompt with no queued answer of its kind fails the test with the
 // prompt's text, and so do answers still queued when the double goes away.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test trees: a unique temporary folder, removed at the end, in which a test
 // makes files (with content or size and modification time), folders, links and
 // pipes; any failure fails the test. Also runs a check as an unprivileged user,

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Stands in for the system's shutdown programs in tests: ctest points
 # QUILLMERE_SHUTDOWN_COMMAND at this script for every test program, so that a
 # test that reaches the real command runner only records. Each call appends one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of a path and its shortened form.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number and size texts, with the symbols fixed for the test.
 #include <gtest/gtest.h>
 

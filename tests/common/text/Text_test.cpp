@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Substrings, trailing characters, character sets, splitting and joining.
 #include "common/text/Text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wildcard matching of file names and of name parts.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's opener of addresses: what it hands on, and a failure as 31.
 // Handlers registered for the schemes take the addresses, so that no browser
 // is started.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer: the file shown from its beginning over the owner window, the
 // cut of a long file between its two notes, an empty or unreadable file, the
 // reading at every activation, the minimum size and the Close button's place.

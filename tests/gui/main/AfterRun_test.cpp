@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window shows once a run is over: the target's lines and
 // whether "Display report screen" offers the report that is there.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The confirm dialog as a back-up started by hand shows it: its question for
 // one file or several, its answers, and its place over the main window.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the source and the target through the folder dialog: the refusals
 // in their order and words, what an accepted folder does, the tool tip of a
 // long folder text and the follow-up question asked once.

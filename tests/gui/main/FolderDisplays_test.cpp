@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's descriptions of the folders: the source's subfolder line,
 // the include-all-subfolders box, the target's empty line and free space, and
 // the question about a target that has gone.

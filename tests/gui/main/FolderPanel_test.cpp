@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder panel on its own, on a plain window with a host that records what
 // the panel asks of it: what the list button is to offer, and the state behind
 // the target's empty line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The included-subfolder list from the main window: filled through the
 // selection window, emptied with Remove, and the three Clear buttons.
 #include <gtest/gtest.h>

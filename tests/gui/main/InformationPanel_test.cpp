@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help and the publisher frame from the main window: Help shows the program's
 // help text in the viewer over the window, and the publisher's name opens the
 // web address, or stays plain text while the program has none.

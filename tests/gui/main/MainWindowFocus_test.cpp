@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the focus goes, and the hint on the folder boxes.
 #include <gtest/gtest.h>
 

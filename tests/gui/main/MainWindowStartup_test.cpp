@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up as the user sees it, the previous-run line, the clocks and quitting.
 #include <gtest/gtest.h>
 

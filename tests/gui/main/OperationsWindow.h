@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A loaded main window for tests of the operations and the confirm dialog, on
 // real temporary trees: the harness's services, with helpers to set the folders
 // and to answer the confirm dialog.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four operation buttons through the main window, on small real trees: the
 // checks and their messages in order, runs with their reports, and what the
 // user can do while a run is under way.

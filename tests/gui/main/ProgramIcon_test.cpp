@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the desktop knows the program's windows: the main window's icon, which
 // the program's other windows take, and the desktop file name that matches the
 // windows to the desktop entry.

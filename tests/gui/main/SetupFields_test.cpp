@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The setup fields in the window: reading, writing and clearing a setup, the
 // snapshot, and the rules applied while the user edits.
 #include <gtest/gtest.h>

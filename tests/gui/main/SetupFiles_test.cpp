@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Setup files from the main window: the last-run setup read at start-up and
 // written by Quit with its "Setup saved" notice, and a setup file loaded with
 // its folder checks.

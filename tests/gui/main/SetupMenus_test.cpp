@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Setup button's menu on real files: both frames with their captions in
 // both variants, what each button does, the file dialogs and their messages,
 // and setup files whose folders are gone or refused.

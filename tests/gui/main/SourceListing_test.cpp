@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list button's second job through the main window: with no subfolder
 // included it lists the source folder's own files in the report window, which
 // keeps its pause and cancel; the main window stays usable, but no operation

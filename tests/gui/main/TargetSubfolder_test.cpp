@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Create subfolder" on real folders: the input box and its suggestion, the
 // name as one folder level inside the target, the folder made or found, and
 // the offer to take it as the target.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unattended runs as a command line starts them: the back-up of new and
 // modified files with the last-run setup, asking nothing, and the shutdown after
 // it when the command line holds the word, with its notice, its power-off after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window runs write their whole report to a run log: a report that passed the
 // text box's cap is whole in the log and the window names the log at its end;
 // a short report is the same in the log as in the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report window on its own, over a plain owner window: the buttons of each
 // phase, growth, the full text box with its waits and "[snip]", the close box,
 // the copy and its caption, and the place of its small form.

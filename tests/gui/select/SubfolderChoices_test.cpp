@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selection window's list without widgets: its order, the advance ticks,
 // the rules that keep an entry clear, the caption line and the exchanged texts.
 #include "gui/select/SubfolderChoices.h"

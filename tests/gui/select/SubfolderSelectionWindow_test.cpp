@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The subfolder selection window on real temporary trees: its reading of the
 // disk, the boxes and the scroll bar, the rules a tick passes, and the ways out.
 #include "gui/select/SubfolderSelectionWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form-wide routines, the release-only buttons and the focus that follows
 // the mouse, on a small window with one control of each kind.
 #include "gui/widgets/FormRoutines.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pop-up notice: shown without a title bar while the caller waits, closed
 // by its timer or at once by a click on its text.
 #include "gui/widgets/PopUpNotice.h"

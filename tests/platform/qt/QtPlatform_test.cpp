@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt pieces of the platform layer that work without a user: the settings
 // file behind the previous-run record, and the dialogs' file filters.
 #include <gtest/gtest.h>

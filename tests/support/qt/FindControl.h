@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests reach a window's controls by the names the design gives them.
 #pragma once
 

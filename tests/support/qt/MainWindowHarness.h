@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A main window for window tests, with every service it needs standing in: the
 // real catalogue from the source tree, scripted prompts, an event loop that
 // plays the user at chosen yields, a clock set by the test, an in-memory record

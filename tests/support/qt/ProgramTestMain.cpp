@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests of the program's own windows run under the program's own
 // application object, on Qt's offscreen platform: no display needed.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests run real widgets on Qt's offscreen platform: no display needed.
 #include <gtest/gtest.h>
 
