@@ -11,6 +11,11 @@ if(QM_WERROR)
 endif()
 target_compile_definitions(qm_settings INTERFACE
   $<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS> _FILE_OFFSET_BITS=64)
+# The hardening Debian's own packages get: checked buffer functions where the
+# optimiser sees the sizes (it needs optimisation), and a relocation table bound
+# at start and then read-only.
+target_compile_definitions(qm_settings INTERFACE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+target_link_options(qm_settings INTERFACE LINKER:-z,relro,-z,now)
 if(QM_SANITIZE)
   target_compile_options(qm_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
   target_link_options(qm_settings INTERFACE -fsanitize=address,undefined)

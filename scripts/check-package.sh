@@ -61,8 +61,6 @@ version=$(dpkg-deb -f "$package" Version)
 # tags included. An error fails the check, and so does a warning that is not
 # named in allowed_warnings with its reason; none is named today. The info tags
 # that stay, and why:
-#   hardening-no-bindnow, hardening-no-fortify-functions: the build takes its
-#     flags from CMake's build type, not from dpkg-buildflags;
 #   binary-has-unneeded-section .comment: cpack strips the programs with a plain
 #     strip, which keeps the compiler's .comment note;
 #   package-contains-documentation-outside-usr-share-doc qmb_help.txt: the help

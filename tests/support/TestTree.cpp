@@ -31,7 +31,8 @@ void RemoveEntry(int dirFd, const std::string& name, const std::string& shownPat
   struct stat st {};
   if (fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
   if (S_ISDIR(st.st_mode)) {
-    fchmodat(dirFd, name.c_str(), 0700, 0);
+    // A folder that cannot be opened up is reported below, where its removal fails.
+    [[maybe_unused]] const int opened = fchmodat(dirFd, name.c_str(), 0700, 0);
     const int fd = openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (DIR* dir = fd >= 0 ? fdopendir(fd) : nullptr) {
       std::vector<std::string> names;
