@@ -17,10 +17,12 @@
 #include "common/text/Text.h"
 #include "gui/main/MainWindow.h"
 #include "gui/widgets/Application.h"
+#include "gui/widgets/StopSignalWatch.h"
 #include "platform/Clock.h"
 #include "platform/CommandRunner.h"
 #include "platform/Paths.h"
 #include "platform/PosixFileSystem.h"
+#include "platform/StopSignals.h"
 #include "platform/SystemShutdown.h"
 #include "platform/qt/DesktopUrlOpener.h"
 #include "platform/qt/QtEventLoop.h"
@@ -46,6 +48,9 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // Set explicitly, whatever the shell left them at (a background job starts
+  // with SIGINT ignored): a stop signal ends a run as the close box does.
+  platform::CatchStopSignals();
   std::setlocale(LC_ALL, "");
   gui::Application application(argc, argv);
   // Read once the application has taken out the options meant for Qt.
@@ -59,7 +64,11 @@ int main(int argc, char** argv) {
   common::MessageCatalogue texts;
   if (!app::LoadProgramText(texts, platform::ProgramFolder(), prompts)) return 1;
 
-  platform::QtEventLoop events;
+  platform::QtEventLoop windowEvents;
+  gui::MainWindow* shown = nullptr;
+  gui::StopSignalWatch events(windowEvents, [&shown] {
+    if (shown != nullptr) shown->close();
+  });
   platform::SystemClock clock;
   platform::SettingsRecordStore records(RecordFilePath());
   platform::PosixFileSystem fs{&text::LowerCaseAccented};  // listings in the program's name order
@@ -68,8 +77,12 @@ int main(int argc, char** argv) {
   platform::DesktopUrlOpener urls;
   gui::MainWindow window({texts, prompts, events, clock, records, fs, shutdown, urls});
   prompts.SetOwner(&window);
+  shown = &window;
   window.Form_Load();
   if (app::AsksForUnattendedRun(commandLine))
     window.StartUnattendedRun(app::AsksForShutdown(commandLine));
-  return application.Exec();
+  const int status = application.Exec();
+  // Told as the signal would have told it, as the runner does.
+  if (const int signal = platform::StopSignal(); signal != 0) return 128 + signal;
+  return status;
 }

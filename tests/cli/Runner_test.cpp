@@ -3,9 +3,7 @@
 // process on real trees. Its report equals the engine's own for the same setup
 // and tree, its exit status tells how the run ended, it refuses what the windows
 // refuse, and a stop signal ends it cleanly.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/fanotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,7 +11,6 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +25,7 @@
 #include "tests/cli/RunnerProcess.h"
 #include "tests/support/CountingEventLoop.h"
 #include "tests/support/FixedClock.h"
+#include "tests/support/OpenGate.h"
 #include "tests/support/RecordingReportSink.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestTree.h"
@@ -342,47 +340,6 @@ TEST_F(RunnerTest, BadCommandLinesEndWithTwoAndHelpAndVersionWithZero) {
 // The run is stopped while the first of the large files is being copied: that
 // copy is finished or dropped, the rest keep their previous copies, the summary
 // follows, and no temporary file is left.
-// Holds every open of one file until the test lets it go: the kernel makes the
-// opener wait for the answer, so the test acts at a known point of the run
-// whatever the machine's load. Needs root (CAP_SYS_ADMIN).
-class OpenGate {
- public:
-  explicit OpenGate(const std::string& path)
-      : fd_(fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_LARGEFILE)) {
-    if (fd_ >= 0 && fanotify_mark(fd_, FAN_MARK_ADD, FAN_OPEN_PERM, AT_FDCWD, path.c_str()) != 0)
-      ADD_FAILURE() << "cannot watch " << path << ": " << std::strerror(errno);
-  }
-  ~OpenGate() {
-    if (fd_ >= 0) close(fd_);  // lets every held open go on
-  }
-  OpenGate(const OpenGate&) = delete;
-  OpenGate& operator=(const OpenGate&) = delete;
-
-  bool Made() const { return fd_ >= 0; }
-
-  // Waits for an open by `pid`, runs `whileHeld`, then lets the open go on and
-  // stops watching. Opens by other processes are let go at once.
-  void HoldOnceAt(pid_t pid, const std::function<void()>& whileHeld) {
-    for (;;) {
-      fanotify_event_metadata event{};
-      const ssize_t n = read(fd_, &event, sizeof event);
-      if (n < 0 && errno == EINTR) continue;
-      ASSERT_EQ(n, static_cast<ssize_t>(sizeof event)) << std::strerror(errno);
-      const bool ours = event.pid == pid;
-      if (ours) whileHeld();
-      const fanotify_response allow{event.fd, FAN_ALLOW};
-      EXPECT_EQ(write(fd_, &allow, sizeof allow), static_cast<ssize_t>(sizeof allow));
-      close(event.fd);
-      if (ours) break;
-    }
-    close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_;
-};
-
 TEST_F(RunnerTest, SigtermDuringALargeCopyEndsWith143AndLeavesNoHalfCopy) {
   if (geteuid() != 0) GTEST_SKIP() << "holding a file's open for the test needs root";
   const timespec old = UtcTime(2020, 1, 1, 12, 0, 0);
@@ -395,7 +352,7 @@ TEST_F(RunnerTest, SigtermDuringALargeCopyEndsWith143AndLeavesNoHalfCopy) {
   }
   const std::string setupPath = SetupFile(setup);
   // The signal comes while the run opens its second file, after the first copy.
-  OpenGate gate(tree.Path("source/large1.bin"));
+  testing_support::OpenGate gate(tree.Path("source/large1.bin"));
   ASSERT_TRUE(gate.Made()) << "cannot hold a file's open: " << std::strerror(errno);
   RunnerProcess runner(home, {"--setup", setupPath, "backup-all"});
   gate.HoldOnceAt(runner.Pid(), [&] { runner.Signal(SIGTERM); });
