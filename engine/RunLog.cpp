@@ -2,6 +2,10 @@
 #include "engine/RunLog.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "common/PathSeparator.h"
@@ -15,7 +19,7 @@ namespace {
 
 constexpr std::string_view kTimePattern = "dddd-dd-ddTdd-dd-dd";
 constexpr std::string_view kSuffix = ".log";
-constexpr int kNameTries = 100;  // runs of one operation started in the same second
+constexpr unsigned long kNameTries = 100;  // names taken by other programs meanwhile
 
 std::string StartText(std::time_t start) {
   std::tm local{};
@@ -45,20 +49,59 @@ bool AllOf(std::string_view text, bool (*test)(char)) {
   return !text.empty() && std::all_of(text.begin(), text.end(), test);
 }
 
-// Removes the oldest logs of the folder so that `room` more fit under the limit.
-void RemoveOldestLogs(platform::FileSystem& fs, const std::string& folder, int room) {
+// A run log's place in age order: its start time, then its number among the
+// runs started in that second (the first has none), then the rest of its name.
+struct LogAge {
+  std::string_view start;
+  unsigned long number = 1;
+  std::string_view name;
+
+  explicit LogAge(std::string_view logName)
+      : start(logName.substr(0, kTimePattern.size())), name(logName) {
+    std::string_view rest = logName.substr(kTimePattern.size() + 1);
+    rest.remove_suffix(kSuffix.size());
+    const std::size_t underscore = rest.find('_');
+    if (underscore != std::string_view::npos)
+      number = std::strtoul(std::string(rest.substr(underscore + 1)).c_str(), nullptr, 10);
+  }
+  bool operator<(const LogAge& other) const {
+    return std::tie(start, number, name) < std::tie(other.start, other.number, other.name);
+  }
+};
+
+std::vector<std::string> RunLogNames(platform::FileSystem& fs, const std::string& folder) {
   platform::FolderListing listing;
   platform::FsError error;
-  if (!fs.ListFolder(folder, platform::ListDetail::NamesOnly, listing, error)) return;
   std::vector<std::string> logs;
+  if (!fs.ListFolder(folder, platform::ListDetail::NamesOnly, listing, error)) return logs;
   for (const platform::FileEntry& file : listing.files)
     if (IsRunLogName(file.name)) logs.push_back(file.name);
+  return logs;
+}
+
+// Removes the oldest logs so that `room` more fit under the limit: by start
+// time, and within one second by number (the text order would put "_10"
+// before "_2").
+void RemoveOldestLogs(platform::FileSystem& fs, const std::string& folder,
+                      std::vector<std::string> logs, int room) {
   const std::size_t keep = static_cast<std::size_t>(std::max(0, kRunLogsKept - room));
   if (logs.size() <= keep) return;
-  // The names begin with the start time: name order is age order.
-  std::sort(logs.begin(), logs.end());
+  std::sort(logs.begin(), logs.end(),
+            [](const std::string& a, const std::string& b) { return LogAge(a) < LogAge(b); });
+  platform::FsError error;
   for (std::size_t i = 0; i < logs.size() - keep; ++i)
     fs.DeleteFile(folder + common::kPathSeparator + logs[i], error);
+}
+
+// The number the next log of `stem` takes: one past the highest of that stem,
+// so that a log removed for room never lets a newer run take an older number.
+unsigned long NextNumber(const std::vector<std::string>& logs, const std::string& stem) {
+  unsigned long highest = 0;
+  for (const std::string& log : logs) {
+    if (log == stem + std::string(kSuffix)) highest = std::max(highest, 1UL);
+    if (log.starts_with(stem + "_")) highest = std::max(highest, LogAge(log).number);
+  }
+  return highest + 1;
 }
 
 }  // namespace
@@ -105,9 +148,13 @@ bool RunLog::Open(platform::FileSystem& fs, const std::string& folder, std::time
     error.description = kCannotMakeFolder + folder;
     return false;
   }
-  RemoveOldestLogs(fs, folder, 1);
-  const std::string stem = folder + common::kPathSeparator + StartText(start) + "_" + word;
-  for (int i = 1; i <= kNameTries; ++i) {
+  const std::vector<std::string> logs = RunLogNames(fs, folder);
+  RemoveOldestLogs(fs, folder, logs, 1);
+  const std::string name = StartText(start) + "_" + word;
+  const std::string stem = folder + common::kPathSeparator + name;
+  // Another program may take a number first: the next one is tried then.
+  const unsigned long first = NextNumber(logs, name);
+  for (unsigned long i = first; i < first + kNameTries; ++i) {
     const std::string path = stem + (i == 1 ? "" : "_" + std::to_string(i)) + std::string(kSuffix);
     if (file_.Create(path, platform::LineFile::Mode::NewOnly, error)) {
       path_ = path;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/PosixFileSystem.h"
 #include "tests/support/TestTree.h"
@@ -109,6 +110,30 @@ TEST_F(RunLogTest, KeepsTheNewestAndRemovesNothingButLogs) {
   for (const std::string& name : foreign) EXPECT_EQ(names.count(name), 1u) << name;
   EXPECT_EQ(names.count("2000-01-01T00-00-00_folder.log"), 1u);
   EXPECT_EQ(names.size(), engine::kRunLogsKept + foreign.size() + 1);
+}
+
+// More runs in one second than logs are kept: each gets a log of its own, and
+// the oldest go in the order the runs came ("_10" is newer than "_2").
+TEST_F(RunLogTest, RunsInTheSameSecondKeepTheirOrderPastTheLimit) {
+  const std::string folder = tree.Folder("logs");
+  std::vector<std::string> paths;
+  for (int run = 1; run <= engine::kRunLogsKept + 20; ++run) {
+    engine::RunLog log;
+    ASSERT_TRUE(log.Open(fs, folder, kStart, "backup-all", error))
+        << run << ": " << error.description;
+    paths.push_back(log.Path());
+  }
+  const std::set<std::string> distinct(paths.begin(), paths.end());
+  EXPECT_EQ(distinct.size(), paths.size()) << "two runs shared a log";
+  const std::set<std::string> names = Names(folder);
+  EXPECT_EQ(names.size(), static_cast<std::size_t>(engine::kRunLogsKept));
+  // The newest runs' logs stay, the first twenty went.
+  for (std::size_t run = 0; run < paths.size(); ++run) {
+    const std::string name = std::filesystem::path(paths[run]).filename().string();
+    EXPECT_EQ(names.count(name), run < 20 ? 0u : 1u) << name;
+  }
+  EXPECT_EQ(std::filesystem::path(paths.back()).filename().string(),
+            "2023-11-14T22-13-20_backup-all_120.log");
 }
 
 TEST_F(RunLogTest, ALogThatCannotBeMadeSaysWhy) {
