@@ -121,12 +121,11 @@ void FileStep::WriteFileLine(FolderState& folder, const std::string& S, int mess
   report.Output("      " + Visible(S) + " " + ctx_.texts.GetText(message), true);
 }
 
-// Large system and swap files are left alone unless the pattern asks for them
-// otherwise; true when the file is not to be copied.
 // The system's own large files, which a back-up of a whole disk must pass
-// over: by their names' endings (".sys"), and a swap file only in a "windows"
-// folder directly below the source folder, so that a user's disk image whose
-// name merely holds ".sys" (holiday.system.iso) is still backed up.
+// over unless the pattern asks for them otherwise: by their names' endings
+// (".sys"), and a swap file only in a "windows" folder directly below the
+// source folder, so that a user's disk image whose name merely holds ".sys"
+// (holiday.system.iso) is still backed up. True when it is not to be copied.
 bool FileStep::OversizedSystemOrSwapFile(const std::string& S, std::int64_t size) {
   if (size <= kLargeFileLimit) return false;
   const std::string lower = text::LowerCaseAccented(S);
