@@ -132,9 +132,12 @@ void FolderWalk::ListAndWalk(FolderState& folder) {
     if (IsOnWalkPath(folder.source)) return;
     folder.lngNumFiles = static_cast<std::int32_t>(listing.files.size());
   } else if (error.number == platform::kErrorPermissionDenied) {
-    // Refused: no files and no subfolders; list-folders shows it as "?".
+    // Refused: no files and no subfolders; list-folders shows it as "?" and
+    // counts it as an error, so that the runner's exit status says the listing
+    // is incomplete.
     folder.lngNumFiles = run.blnListFolders ? -1 : 0;
     if (WalksFiles(run.intOperation)) ReportRefusedFolder(ctx_, folder.strFolder, error);
+    if (run.blnListFolders) ++run.stats.lngTotalNumCopyErrors;
   } else {
     HandleFolderFailure(ctx_, progress_, folder.strFolder, error);
     return;

@@ -246,6 +246,30 @@ TEST_F(RunnerTest, AnUnreadableSourceFileEndsWithOne) {
   EXPECT_FALSE(std::filesystem::exists(setup.targetFolder + "secret.txt"));
 }
 
+// A listing with a folder it could not read ("?") is incomplete, as a back-up
+// with an unreadable file is.
+TEST_F(RunnerTest, AListingWithAnUnreadableFolderEndsWithOne) {
+  tree.File("source/Open/a.txt", "a");
+  tree.File("source/Closed/b.txt", "b");
+  tree.SetMode("source/Closed", 0);
+  setup.includeSubfolders = 1;
+  setup.includedFolders = {"Closed", "Open"};
+  chmod(setup.targetFolder.c_str(), 0777);
+  const std::string nobodyHome = tree.Path("nobody");
+  MakeRunnerHome(nobodyHome, true);
+  const std::string setupPath = SetupFile(setup);
+  const std::string runner = RunnerCopyIn(tree.Folder("program"));
+  const std::string seen = testing_support::RunAsUnprivileged([&] {
+    const RunnerResult result = RunRunner(nobodyHome, {"--setup", setupPath, "list"}, runner);
+    return std::to_string(result.status) + "\n" + result.out + result.err;
+  });
+  EXPECT_EQ(seen.substr(0, 2), "1\n") << seen;
+  EXPECT_NE(seen.find("? files  in "), std::string::npos) << seen;
+  setup.includedFolders = {"Open"};
+  const RunnerResult open = Runner({"list"}, setup);
+  EXPECT_EQ(open.status, 0) << open.out << open.err;
+}
+
 TEST_F(RunnerTest, RefusedSetupsEndWithTwoAndTheWindowsMessage) {
   tree.File("source/a.txt", "a");
   struct Case {
