@@ -119,11 +119,12 @@ class FieldReader {
     return 0;
   }
 
-  // The modified-since list takes -1 (nothing chosen) to 4.
+  // The modified-since list takes 0 to 4. No entry chosen (-1) is refused too:
+  // it would leave every file outside the date filter and copy nothing.
   int ListIndex(int& field) {
     std::int64_t value = 0;
     if (int error = Number(value); error != 0) return error;
-    if (value < -1 || value > 4) return kErrorInvalidPropertyValue;
+    if (value < 0 || value > 4) return kErrorInvalidPropertyValue;
     field = static_cast<int>(value);
     return 0;
   }

@@ -302,6 +302,13 @@ TEST_F(RunnerTest, RefusedSetupsEndWithTwoAndTheWindowsMessage) {
     EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
     EXPECT_EQ(result.out, "");
   }
+  // No modified-since entry chosen would pass no file through the date filter.
+  ::Setup unchosen = setup;
+  unchosen.modifiedSince = -1;
+  const RunnerResult noDate = Runner({}, unchosen);
+  EXPECT_EQ(noDate.status, 2);
+  EXPECT_NE(noDate.err.find(texts.GetText(msg::kSetupFileNotRead)), std::string::npos)
+      << noDate.err;
   tree.File("broken.qmb", "/only/one/line\r\n");
   const RunnerResult broken = RunRunner(home, {"--setup", tree.Path("broken.qmb")});
   EXPECT_EQ(broken.status, 2);

@@ -55,8 +55,6 @@ TEST_F(SetupFileTest, WritesTheLinesAndReadsThemBack) {
   full.pauseAfterFirstCopy = 1;
   full.suppressDetailedReports = 1;
   full.saveSetupOnQuit = 1;
-  ::Setup unchosen;
-  unchosen.modifiedSince = -1;
 
   const struct {
     const char* name;
@@ -67,8 +65,6 @@ TEST_F(SetupFileTest, WritesTheLinesAndReadsThemBack) {
       {"full", full,
        source + "\r\n" + full.targetFolder + "\r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 4 \r\n 1 \r\n" +
            "tmp, cache\r\n 2 \r\nDocs\r\nMail\r\njp?g\r\n"},
-      {"no modified-since choice", unchosen,
-       "\r\n\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n 0 \r\n\r\n 0 \r\n\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -108,6 +104,9 @@ TEST_F(SetupFileTest, EachReadingFailureStopsAtItsLine) {
        setup::kErrorInvalidPropertyValue, ::Setup{"/src/", "/dst/", {}, 0, 0, "", "", 0, 0, 1, 0}},
       {"list index 5", head + " 0 \r\n 0 \r\n 0 \r\n 1 \r\n 5 \r\n 1 \r\n\r\n 0 \r\n\r\n",
        setup::kErrorInvalidPropertyValue, ::Setup{"/src/", "/dst/", {}, 1, 0, "", "", 0, 0, 0, 0}},
+      {"list index -1 (no entry chosen)",
+       head + " 0 \r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n 0 \r\n\r\n 0 \r\n\r\n",
+       setup::kErrorInvalidPropertyValue, ::Setup{"/src/", "/dst/", {}, 0, 0, "", "", 0, 0, 0, 0}},
       {"list index -2", head + " 0 \r\n 0 \r\n 0 \r\n 0 \r\n-2 \r\n 0 \r\n\r\n 0 \r\n\r\n",
        setup::kErrorInvalidPropertyValue, ::Setup{"/src/", "/dst/", {}, 0, 0, "", "", 0, 0, 0, 0}},
       {"negative folder count",
