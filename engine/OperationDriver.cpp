@@ -215,6 +215,8 @@ void WalkSourceTree(OperationContext& ctx) {
 void WriteSummary(OperationContext& ctx) {
   ctx.run.blnDisplayingSummary = true;
   if (ctx.run.blnStop) ctx.report.Output(kCrLf + ctx.texts.GetText(msg::kOperationCancelled), true);
+  for (const setup::DroppedName& dropped : ctx.choices.droppedNames)
+    ctx.report.Output(IncludedNameLeftOut(dropped.name, dropped.reason), true);
   ReportWording wording(ctx);
   if (ctx.run.blnListFolders) {
     wording.ReportForListFolders();

@@ -162,12 +162,16 @@ int RunFromCommandLine(const RunnerOptions& options, RunnerServices& services) {
   const std::string path =
       lastRun ? LastRunSetupPath(services.fs, services.texts) : options.setupFile;
   Setup setup;
-  if (!LoadRunnerSetup(services.fs, services.texts, services.prompts, path, lastRun, setup))
+  std::vector<setup::DroppedName> dropped;
+  if (!LoadRunnerSetup(services.fs, services.texts, services.prompts, path, lastRun, setup,
+                       dropped))
     return kExitRefused;
   if (options.summaryOnly) setup.suppressDetailedReports = 1;
   Run r(options, services, std::move(setup));
   r.run.intOperation = EngineOperation(options.operation);
-  engine::OperationContext ctx = r.Context(Choices(r));
+  engine::OperationChoices choices = Choices(r);
+  choices.droppedNames = std::move(dropped);
+  engine::OperationContext ctx = r.Context(std::move(choices));
   RunnerRun hooks(r);
   if (engine::RunOperation(ctx, r.host, hooks) == engine::RunOutcome::Ran) return r.Finish();
   const int signal = platform::StopSignal();

@@ -19,8 +19,9 @@ void Exclaim(platform::Prompts& prompts, const std::string& text, const std::str
 }
 
 bool ReadOrRefuse(platform::FileSystem& fs, const common::MessageCatalogue& texts,
-                  platform::Prompts& prompts, const std::string& path, Setup& setup) {
-  const int result = setup::ReadSetupFile(fs, path, setup);
+                  platform::Prompts& prompts, const std::string& path, Setup& setup,
+                  std::vector<setup::DroppedName>& dropped) {
+  const int result = setup::ReadSetupFile(fs, path, setup, &dropped);
   if (result == 0) return true;
   if (result == setup::kErrorInputPastEnd) {
     Exclaim(prompts, texts.GetText(msg::kSetupFileEndedEarly) + kCrLf + path,
@@ -50,13 +51,13 @@ std::string LastRunSetupPath(platform::FileSystem& fs, const common::MessageCata
 }
 
 bool LoadRunnerSetup(platform::FileSystem& fs, const common::MessageCatalogue& texts,
-                     SchedulerPrompts& prompts, const std::string& path, bool lastRun,
-                     Setup& setup) {
+                     SchedulerPrompts& prompts, const std::string& path, bool lastRun, Setup& setup,
+                     std::vector<setup::DroppedName>& dropped) {
   if (lastRun && (path.empty() || !fs.FileExists(path))) {
     prompts.Note(NoSetupSaved(path));
     return true;
   }
-  if (!ReadOrRefuse(fs, texts, prompts, path, setup)) return false;
+  if (!ReadOrRefuse(fs, texts, prompts, path, setup, dropped)) return false;
   const std::string& source = setup.sourceFolder;
   if (!source.empty() && !folders::FolderExists(fs, source)) {
     Exclaim(prompts, setup::MissingSourceText(source), texts.GetText(msg::kError));

@@ -7,10 +7,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/cli/SchedulerPrompts.h"
 #include "common/MessageCatalogue.h"
 #include "platform/FileSystem.h"
+#include "setup/IncludedName.h"
 #include "setup/Setup.h"
 
 namespace cli {
@@ -21,9 +23,10 @@ std::string LastRunSetupPath(platform::FileSystem& fs, const common::MessageCata
 
 // Reads the setup from `path` into `setup`, which holds the defaults; with
 // `lastRun` a missing file is the empty setup, as at the windows' start-up.
-// False, after telling why, when the setup is refused.
+// Included names the reader left out go to `dropped`. False, after telling
+// why, when the setup is refused.
 bool LoadRunnerSetup(platform::FileSystem& fs, const common::MessageCatalogue& texts,
-                     SchedulerPrompts& prompts, const std::string& path, bool lastRun,
-                     Setup& setup);
+                     SchedulerPrompts& prompts, const std::string& path, bool lastRun, Setup& setup,
+                     std::vector<setup::DroppedName>& dropped);
 
 }  // namespace cli

@@ -270,6 +270,24 @@ TEST_F(RunnerTest, AListingWithAnUnreadableFolderEndsWithOne) {
   EXPECT_EQ(open.status, 0) << open.out << open.err;
 }
 
+// "Docs/" as a shell completes it is Docs; a name that is no subfolder is left
+// out, and the report says so, so that the run does not look whole.
+TEST_F(RunnerTest, IncludedNamesLeftOutAreNamedInTheReport) {
+  tree.File("source/Docs/a.txt", "a");
+  tree.File("source/Mail/m.txt", "m");
+  setup.includeSubfolders = 1;
+  setup.includedFolders = {"Docs/", "Gone", "Docs/Deep"};
+  const RunnerResult result = Runner({}, setup);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(tree.Read("target/Docs/a.txt"), "a");
+  EXPECT_FALSE(std::filesystem::exists(setup.targetFolder + "Mail"));
+  EXPECT_NE(result.out.find("\nIncluded subfolder \"Gone\" left out: the source folder holds no "
+                            "such subfolder.\nIncluded subfolder \"Docs/Deep\" left out: only a "
+                            "subfolder directly below the source folder can be included.\n"),
+            std::string::npos)
+      << result.out;
+}
+
 TEST_F(RunnerTest, RefusedSetupsEndWithTwoAndTheWindowsMessage) {
   tree.File("source/a.txt", "a");
   struct Case {

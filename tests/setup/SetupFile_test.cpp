@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/PosixFileSystem.h"
+#include "setup/Texts.h"
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/TestTree.h"
 
@@ -132,18 +133,33 @@ TEST_F(SetupFileTest, AFileThatCannotBeOpenedGivesItsErrorAndChangesNothing) {
   EXPECT_EQ(read.fileExtension, "kept");
 }
 
+// One trailing separator is what a shell's completion adds; anything else that
+// is not a plain name of an existing subfolder is left out and said why.
 TEST_F(SetupFileTest, KeepsOnlyIncludedNamesOfExistingSubfoldersOfTheSource) {
   const std::string source = tree.Folder("src") + "/";
   tree.Folder("src/Docs");
   tree.Folder("src/Docs/Deep");
+  tree.Folder("src/Mail");
   tree.Folder("outside");
-  const std::string names[] = {"Docs", "Gone", "..", ".", "", "Docs/Deep", "../outside", "Docs"};
-  std::string bytes = source + "\r\n/dst/\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n 8 \r\n";
+  const std::string names[] = {"Docs",       "Gone", "..",    ".",  "",      "Docs/Deep",
+                               "../outside", "Docs", "Mail/", "..", "/etc/", "Docs//"};
+  std::string bytes =
+      source + "\r\n/dst/\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n 12 \r\n";
   for (const std::string& name : names) bytes += name + "\r\n";
+  tree.File("setup.qmb", bytes + "txt\r\n");
   ::Setup read;
-  EXPECT_EQ(ReadBack(bytes + "txt\r\n", read), 0);
-  EXPECT_EQ(read.includedFolders, (std::vector<std::string>{"Docs", "Docs"}));
+  std::vector<setup::DroppedName> dropped;
+  EXPECT_EQ(setup::ReadSetupFile(fs, path, read, &dropped), 0);
+  EXPECT_EQ(read.includedFolders, (std::vector<std::string>{"Docs", "Docs", "Mail"}));
   EXPECT_EQ(read.fileExtension, "txt");
+  const std::vector<setup::DroppedName> expected = {
+      {"Gone", setup::kNameIsNoSubfolder},       {"..", setup::kNameIsPointOrPoints},
+      {".", setup::kNameIsPointOrPoints},        {"", setup::kNameIsEmpty},
+      {"Docs/Deep", setup::kNameHoldsSeparator}, {"../outside", setup::kNameHoldsSeparator},
+      {"..", setup::kNameIsPointOrPoints},       {"/etc", setup::kNameIsAbsolute},
+      {"Docs/", setup::kNameHoldsSeparator},
+  };
+  EXPECT_EQ(dropped, expected);
 }
 
 TEST_F(SetupFileTest, ACountBeyondTheNamesReadsTheExtensionAsANameAndEndsEarly) {
