@@ -198,7 +198,8 @@ void WriteHeaderLine(OperationContext& ctx) {
 }
 
 void WalkSourceTree(OperationContext& ctx) {
-  if (ctx.run.blnListFolders) ctx.report.SetReportText(kCountingFilesAndFoldersNow);
+  // The note is a line of its own: the first folder line must not read as its end.
+  if (ctx.run.blnListFolders) ctx.report.SetReportText(kCountingFilesAndFoldersNow + kCrLf);
   ctx.run.blnStop = false;
   ctx.run.blnPausedAfterFirstCopy = false;
   const bool copies = IsBackup(ctx.run.intOperation);
