@@ -150,12 +150,11 @@ void FolderWalk::ListAndWalk(FolderState& folder) {
     if (run.intOperation != Operation::CheckForFile) WriteFolderLine(folder);
     if (folder.lngNumFiles > 0 || run.blnListFolders) ++run.stats.lngTotalNumFolders;
     Yield();
-    if (folder.lngNumFiles > 0) {
-      run.stats.lngTotalNumFiles += folder.lngNumFiles;
-      if (WalksFiles(run.intOperation)) {
-        if (!MainPass(folder, listing)) return;
-        WriteFolderSummary(folder);
-      }
+    if (folder.lngNumFiles > 0) run.stats.lngTotalNumFiles += folder.lngNumFiles;
+    if (WalksFiles(run.intOperation)) {
+      if (folder.lngNumFiles > 0 && !MainPass(folder, listing)) return;
+      ReportBrokenLinks(folder, listing);
+      if (folder.lngNumFiles > 0) WriteFolderSummary(folder);
     }
   }
   PauseAfterFirstCopy(folder);
@@ -242,6 +241,23 @@ void FolderWalk::WriteFolderSummary(const FolderState& folder) {
     }
   }
   if (folder.dblFreeSpace == 0) ctx_.report.Output("", true);
+}
+
+// A link that leads nowhere is neither a file nor a folder, so nothing is
+// copied; a line of its own keeps it from vanishing without a word.
+void FolderWalk::ReportBrokenLinks(FolderState& folder, const platform::FolderListing& listing) {
+  if (ctx_.run.blnSuppressDetailedReports || ctx_.run.blnReportBufferFull) return;
+  for (const std::string& name : listing.brokenLinks) {
+    sourcePath_.assign(folder.strFolder).append(name);
+    if (!FilePasses(sourcePath_)) continue;
+    if (!folder.blnFolderLineWritten) {
+      ctx_.report.Output(wording_.strNumFilesInFolder + kCrLf, true);
+      folder.blnFolderLineWritten = true;
+    } else {
+      EndOpenLine(ctx_);
+    }
+    ctx_.report.Output("      " + Visible(sourcePath_) + " " + kLinkPointsNowhere, true);
+  }
 }
 
 void FolderWalk::PauseAfterFirstCopy(const FolderState& folder) {

@@ -288,6 +288,32 @@ TEST_F(RunnerTest, IncludedNamesLeftOutAreNamedInTheReport) {
       << result.out;
 }
 
+// A link that leads nowhere (or only to itself) is skipped with a line of its
+// own, in the folder it lies in, and is no error.
+TEST_F(RunnerTest, DanglingLinksAreNamedAndAreNoError) {
+  tree.File("source/a.txt", "a");
+  tree.Symlink("source/gone.txt", tree.Path("nowhere"));
+  tree.File("source/Docs/b.txt", "b");
+  tree.Symlink("source/Docs/loop", "loop");
+  tree.Folder("source/Empty");
+  tree.Symlink("source/Empty/old", tree.Path("nowhere"));
+  setup.includeSubfolders = 1;
+  setup.includedFolders = {"Docs", "Empty"};
+  for (const char* operation : {"backup-modified", "check-state", "backup-all"}) {
+    SCOPED_TRACE(operation);
+    const RunnerResult result = Runner({operation}, setup);
+    EXPECT_EQ(result.status, 0) << result.err;
+    for (const std::string& link : {"gone.txt", "Docs/loop", "Empty/old"}) {
+      EXPECT_NE(result.out.find(setup.sourceFolder + link + " (a link that points nowhere)\n"),
+                std::string::npos)
+          << result.out;
+    }
+    EXPECT_EQ(result.out.find("error"), std::string::npos) << result.out;
+  }
+  EXPECT_EQ(tree.Read("target/Docs/b.txt"), "b");
+  EXPECT_FALSE(std::filesystem::exists(setup.targetFolder + "gone.txt"));
+}
+
 TEST_F(RunnerTest, RefusedSetupsEndWithTwoAndTheWindowsMessage) {
   tree.File("source/a.txt", "a");
   struct Case {
