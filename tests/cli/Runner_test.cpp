@@ -216,12 +216,67 @@ TEST_F(RunnerTest, TheLastRunSetupIsTheDefault) {
   EXPECT_EQ(tree.Read("target/a.txt"), "a");
 
   std::filesystem::remove(home + "/config/Quillmere/qmb.usr");
+  // One message, not that one and the empty setup's missing source as well.
   const RunnerResult none = RunRunner(home, {});
   EXPECT_EQ(none.status, 2);
-  EXPECT_NE(none.err.find("Back up new and modified: The source disk or folder must first be "
-                          "specified.\n"),
+  EXPECT_EQ(none.err, "quillmere-cli: no setup has been saved for the next run (" + home +
+                          "/config/Quillmere/qmb.usr); save one from the window, or give --setup "
+                          "FILE, or --source DIR and --target DIR\n");
+}
+
+// Folders on the command line make a setup that passes every check a setup
+// file passes, and the runner's messages name its own operations.
+TEST_F(RunnerTest, FoldersOnTheCommandLineAreHeldToTheSetupFilesChecks) {
+  tree.File("source/top.txt", "top");
+  tree.File("source/Docs/2024/a.txt", "a");
+  tree.File("source/Mail/m.txt", "m");
+  const std::string source = tree.Path("source");  // no trailing separator
+  const std::string target = tree.Path("target");
+  const RunnerResult empty = RunRunner(home, {"-n", "--source", source, "--target", target});
+  EXPECT_EQ(empty.status, 2);
+  EXPECT_NE(empty.err.find("quillmere-cli: check-state: " +
+                           text::ReplaceAll(texts.GetText(msg::kTargetEmptyUseBackupAll),
+                                            ". Use \"Back up all files in setup\" instead.",
+                                            "; use backup-all instead.")),
             std::string::npos)
-      << none.err;
+      << empty.err;
+  EXPECT_NE(empty.err.find("; use backup-all instead.\n"), std::string::npos) << empty.err;
+
+  const RunnerResult ran = RunRunner(home, {"--source", source, "--target=" + target, "--include",
+                                            "Docs/", "--include", "Gone", "--include-all"});
+  EXPECT_EQ(ran.status, 0) << ran.err;
+  EXPECT_EQ(tree.Read("target/Docs/2024/a.txt"), "a");
+  EXPECT_FALSE(std::filesystem::exists(target + "/Mail"));
+  EXPECT_NE(ran.out.find("Included subfolder \"Gone\" left out"), std::string::npos) << ran.out;
+
+  // Quiet: the summary alone on standard output.
+  tree.File("source/Docs/b.txt", "b");
+  const RunnerResult quiet =
+      RunRunner(home, {"-q", "--source", source, "--target", target, "--include", "Docs"});
+  EXPECT_EQ(quiet.status, 0) << quiet.err;
+  EXPECT_EQ(quiet.out.find("Docs"), std::string::npos) << quiet.out;
+  EXPECT_EQ(quiet.out.find("Source folder"), std::string::npos) << quiet.out;
+  EXPECT_NE(quiet.out.find("\nFor files new or modified at any time:\n"), std::string::npos)
+      << quiet.out;
+  EXPECT_NE(quiet.out.find("Number of files copied: 1\n"), std::string::npos) << quiet.out;
+
+  tree.Folder("source/Inner");
+  struct Refused {
+    std::string source;
+    std::string target;
+    std::string message;
+  };
+  const Refused refused[] = {
+      {tree.Path("gone"), target, "Source folder " + tree.Path("gone/") + " does not exist."},
+      {source, source + "/.", texts.GetText(msg::kTargetIsSource)},
+      {source + "/Inner", source, texts.GetText(msg::kTargetHoldsSource)},
+  };
+  for (const Refused& r : refused) {
+    const RunnerResult result = RunRunner(home, {"--source", r.source, "--target", r.target});
+    EXPECT_EQ(result.status, 2) << r.message;
+    EXPECT_NE(result.err.find(r.message), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "");
+  }
 }
 
 // The unreadable file makes the only error; everything else of the tree, the
