@@ -132,9 +132,12 @@ void FolderWalk::ListAndWalk(FolderState& folder) {
     if (IsOnWalkPath(folder.source)) return;
     folder.lngNumFiles = static_cast<std::int32_t>(listing.files.size());
   } else if (error.number == platform::kErrorPermissionDenied) {
-    // Refused: no files and no subfolders; list-folders shows it as "?".
+    // Refused: no files and no subfolders; list-folders shows it as "?" and
+    // counts it as an error, so that the runner's exit status says the listing
+    // is incomplete.
     folder.lngNumFiles = run.blnListFolders ? -1 : 0;
     if (WalksFiles(run.intOperation)) ReportRefusedFolder(ctx_, folder.strFolder, error);
+    if (run.blnListFolders) ++run.stats.lngTotalNumCopyErrors;
   } else {
     HandleFolderFailure(ctx_, progress_, folder.strFolder, error);
     return;
@@ -147,12 +150,11 @@ void FolderWalk::ListAndWalk(FolderState& folder) {
     if (run.intOperation != Operation::CheckForFile) WriteFolderLine(folder);
     if (folder.lngNumFiles > 0 || run.blnListFolders) ++run.stats.lngTotalNumFolders;
     Yield();
-    if (folder.lngNumFiles > 0) {
-      run.stats.lngTotalNumFiles += folder.lngNumFiles;
-      if (WalksFiles(run.intOperation)) {
-        if (!MainPass(folder, listing)) return;
-        WriteFolderSummary(folder);
-      }
+    if (folder.lngNumFiles > 0) run.stats.lngTotalNumFiles += folder.lngNumFiles;
+    if (WalksFiles(run.intOperation)) {
+      if (folder.lngNumFiles > 0 && !MainPass(folder, listing)) return;
+      ReportBrokenLinks(folder, listing);
+      if (folder.lngNumFiles > 0) WriteFolderSummary(folder);
     }
   }
   PauseAfterFirstCopy(folder);
@@ -239,6 +241,23 @@ void FolderWalk::WriteFolderSummary(const FolderState& folder) {
     }
   }
   if (folder.dblFreeSpace == 0) ctx_.report.Output("", true);
+}
+
+// A link that leads nowhere is neither a file nor a folder, so nothing is
+// copied; a line of its own keeps it from vanishing without a word.
+void FolderWalk::ReportBrokenLinks(FolderState& folder, const platform::FolderListing& listing) {
+  if (ctx_.run.blnSuppressDetailedReports || ctx_.run.blnReportBufferFull) return;
+  for (const std::string& name : listing.brokenLinks) {
+    sourcePath_.assign(folder.strFolder).append(name);
+    if (!FilePasses(sourcePath_)) continue;
+    if (!folder.blnFolderLineWritten) {
+      ctx_.report.Output(wording_.strNumFilesInFolder + kCrLf, true);
+      folder.blnFolderLineWritten = true;
+    } else {
+      EndOpenLine(ctx_);
+    }
+    ctx_.report.Output("      " + Visible(sourcePath_) + " " + kLinkPointsNowhere, true);
+  }
 }
 
 void FolderWalk::PauseAfterFirstCopy(const FolderState& folder) {

@@ -50,6 +50,7 @@ class FolderWalk {
   void WriteFolderLine(FolderState& folder);
   bool MainPass(FolderState& folder, const platform::FolderListing& listing);
   void WriteFolderSummary(const FolderState& folder);
+  void ReportBrokenLinks(FolderState& folder, const platform::FolderListing& listing);
   void PauseAfterFirstCopy(const FolderState& folder);
   void VisitSubfolders(FolderState& folder, const platform::FolderListing& listing);
   bool FilePasses(const std::string& path) const;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/LineBreak.h"
 #include "common/MessageCatalogue.h"
@@ -13,6 +14,7 @@
 #include "platform/EventLoop.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
+#include "setup/IncludedName.h"
 #include "setup/Setup.h"
 
 namespace engine {
@@ -23,6 +25,9 @@ struct OperationChoices {
   bool listsSourceFiles = false;  // it offers the source folder's own files (message 21)
   std::string modifiedSinceText;  // the chosen entry of cboModifiedSince
   int modifiedSinceDays = -1;     // its item data: the largest age in days (-1 for entry 0)
+  // Included names that the setup file held but the reader left out; the
+  // report names them before its summary, so that a run does not look whole.
+  std::vector<setup::DroppedName> droppedNames;
 };
 
 struct OperationContext {

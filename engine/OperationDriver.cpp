@@ -198,7 +198,8 @@ void WriteHeaderLine(OperationContext& ctx) {
 }
 
 void WalkSourceTree(OperationContext& ctx) {
-  if (ctx.run.blnListFolders) ctx.report.SetReportText(kCountingFilesAndFoldersNow);
+  // The note is a line of its own: the first folder line must not read as its end.
+  if (ctx.run.blnListFolders) ctx.report.SetReportText(kCountingFilesAndFoldersNow + kCrLf);
   ctx.run.blnStop = false;
   ctx.run.blnPausedAfterFirstCopy = false;
   const bool copies = IsBackup(ctx.run.intOperation);
@@ -215,6 +216,8 @@ void WalkSourceTree(OperationContext& ctx) {
 void WriteSummary(OperationContext& ctx) {
   ctx.run.blnDisplayingSummary = true;
   if (ctx.run.blnStop) ctx.report.Output(kCrLf + ctx.texts.GetText(msg::kOperationCancelled), true);
+  for (const setup::DroppedName& dropped : ctx.choices.droppedNames)
+    ctx.report.Output(IncludedNameLeftOut(dropped.name, dropped.reason), true);
   ReportWording wording(ctx);
   if (ctx.run.blnListFolders) {
     wording.ReportForListFolders();

@@ -116,6 +116,12 @@ inline const std::string kAllFilesBackedUp = "All files backed up.";
 inline const std::string kModifiedOrNotBackedUpCount =
     "Number of files modified or not backed up: ";
 inline const std::string kUnreadFolders = "Number of folders that could not be read: ";
+// After a file line's path: a source link that leads nowhere, skipped, not an error.
+inline const std::string kLinkPointsNowhere = "(a link that points nowhere)";
+// An included-subfolder name of the setup file that was left out, before the summary.
+inline std::string IncludedNameLeftOut(const std::string& name, const std::string& reason) {
+  return "Included subfolder \"" + name + "\" left out: " + reason + ".";
+}
 
 // --- The walk's failures ---
 inline const std::string kErrorPrefix = "Error: ";

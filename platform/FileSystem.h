@@ -89,7 +89,8 @@ struct FolderListing {
   ino_t inode = 0;
   std::vector<FileEntry> files;
   std::vector<FolderEntry> folders;
-  std::vector<std::string> others;  // Entries and TargetFiles only: links and the rest
+  std::vector<std::string> others;       // Entries and TargetFiles only: links and the rest
+  std::vector<std::string> brokenLinks;  // Full only: links that point nowhere (or in a loop)
 };
 
 enum class ListDetail {

@@ -48,6 +48,14 @@ std::string XdgFolder(const char* variable, const char* underHome) {
 
 }  // namespace
 
+std::string CurrentFolder() {
+  char* here = getcwd(nullptr, 0);
+  if (here == nullptr) return "";
+  std::string folder(here);
+  std::free(here);
+  return folder;
+}
+
 std::string ProgramFolder() {
   std::vector<char> buffer(4096);
   ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());

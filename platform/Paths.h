@@ -11,6 +11,10 @@ namespace platform {
 // (the root folder stays "/"); "" when it cannot be determined.
 std::string ProgramFolder();
 
+// The process's current folder, for paths given relative to it; "" when it
+// cannot be determined (removed, or out of reach).
+std::string CurrentFolder();
+
 // The per-user application-data folder: $XDG_CONFIG_HOME, else ~/.config,
 // without a trailing separator; "" when neither can be determined.
 std::string AppDataFolder();

@@ -60,6 +60,14 @@ void AddTargetEntry(int dirFd, const char* name, unsigned char type, FolderListi
   listing.others.emplace_back(name);
 }
 
+// Whether the entry is a symbolic link; for a file system that gives no types,
+// its own status says.
+bool IsLink(int dirFd, const char* name, unsigned char type) {
+  if (type != DT_UNKNOWN) return type == DT_LNK;
+  struct stat st {};
+  return fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+}
+
 // Adds one directory entry to the listing. Returns false with errno set when the
 // entry's status cannot be read for a reason other than a broken link.
 bool AddEntry(int dirFd, const char* name, unsigned char type, ListDetail detail,
@@ -88,7 +96,12 @@ bool AddEntry(int dirFd, const char* name, unsigned char type, ListDetail detail
   }
   if (type != DT_REG && type != DT_DIR && type != DT_LNK && type != DT_UNKNOWN) return true;
   struct stat st {};
-  if (fstatat(dirFd, name, &st, 0) != 0) return IsGoneOrBrokenLink(errno);
+  if (fstatat(dirFd, name, &st, 0) != 0) {
+    if (!IsGoneOrBrokenLink(errno)) return false;
+    if (detail == ListDetail::Full && IsLink(dirFd, name, type))
+      listing.brokenLinks.emplace_back(name);
+    return true;
+  }
   if (S_ISREG(st.st_mode)) {
     listing.files.push_back({name, static_cast<std::int64_t>(st.st_size), st.st_mtim, st.st_mode});
   } else if (S_ISDIR(st.st_mode)) {

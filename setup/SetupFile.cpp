@@ -88,7 +88,8 @@ class LineReader {
 // Reads the fields in file order; each step returns 0 or the error that ends the reading.
 class FieldReader {
  public:
-  FieldReader(platform::FileSystem& fs, std::string_view text) : fs_(fs), lines_(text) {}
+  FieldReader(platform::FileSystem& fs, std::string_view text, std::vector<DroppedName>* dropped)
+      : fs_(fs), lines_(text), dropped_(dropped) {}
 
   int Text(std::string& field) { return lines_.Next(field) ? 0 : kErrorInputPastEnd; }
 
@@ -119,11 +120,12 @@ class FieldReader {
     return 0;
   }
 
-  // The modified-since list takes -1 (nothing chosen) to 4.
+  // The modified-since list takes 0 to 4. No entry chosen (-1) is refused too:
+  // it would leave every file outside the date filter and copy nothing.
   int ListIndex(int& field) {
     std::int64_t value = 0;
     if (int error = Number(value); error != 0) return error;
-    if (value < -1 || value > 4) return kErrorInvalidPropertyValue;
+    if (value < 0 || value > 4) return kErrorInvalidPropertyValue;
     field = static_cast<int>(value);
     return 0;
   }
@@ -134,22 +136,15 @@ class FieldReader {
     for (std::int64_t i = 0; i < count; ++i) {
       std::string name;
       if (int error = Text(name); error != 0) return error;
-      if (IsSubfolderOfSource(setup.sourceFolder, name)) setup.includedFolders.push_back(name);
+      AddIncludedName(fs_, name, setup, dropped_);
     }
     return 0;
   }
 
  private:
-  // A name from a file must not lead the walk outside the source (or the
-  // copies outside the target), and must still be there.
-  bool IsSubfolderOfSource(const std::string& source, const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    if (name.find(common::kPathSeparator) != std::string::npos) return false;
-    return fs_.FolderExists(source + name);
-  }
-
   platform::FileSystem& fs_;
   LineReader lines_;
+  std::vector<DroppedName>* dropped_;
 };
 
 }  // namespace
@@ -203,8 +198,9 @@ bool WriteSetupFile(platform::FileSystem& fs, const std::string& path, const Set
   return false;
 }
 
-int ReadSetupText(platform::FileSystem& fs, const std::string& text, Setup& setup) {
-  FieldReader file(fs, text);
+int ReadSetupText(platform::FileSystem& fs, const std::string& text, Setup& setup,
+                  std::vector<DroppedName>* dropped) {
+  FieldReader file(fs, text, dropped);
   int error = 0;
   // Each field is read only while nothing has failed; the first failure is the result.
   auto read = [&error](auto step) {
@@ -224,14 +220,15 @@ int ReadSetupText(platform::FileSystem& fs, const std::string& text, Setup& setu
   return error;
 }
 
-int ReadSetupFile(platform::FileSystem& fs, const std::string& path, Setup& setup) {
+int ReadSetupFile(platform::FileSystem& fs, const std::string& path, Setup& setup,
+                  std::vector<DroppedName>* dropped) {
   std::string text;
   platform::FsError error;
   if (!fs.ReadTextFile(path, text, error, kMaxSetupFileBytes)) {
     if (error.systemError == EFBIG) return kErrorFileTooLarge;
     return error.number > 0 ? error.number : platform::kErrorOther;
   }
-  return ReadSetupText(fs, text, setup);
+  return ReadSetupText(fs, text, setup, dropped);
 }
 
 }  // namespace setup

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "setup/IncludedName.h"
 #include "setup/Setup.h"
 
 namespace setup {
@@ -40,14 +41,16 @@ bool WriteSetupFile(platform::FileSystem& fs, const std::string& path, const Set
                     platform::FsError& error);
 
 // Reads the lines of a file's text into setup, which should hold the defaults:
-// fields up to a failure are kept. An included-subfolder name is kept only when
-// the source text followed by the name is an existing folder and the name is a
-// plain name (no separator, not "." or ".."). Lines may end in CR LF or LF alone.
-int ReadSetupText(platform::FileSystem& fs, const std::string& text, Setup& setup);
+// fields up to a failure are kept. Each included-subfolder name passes
+// AddIncludedName, and those left out go to `dropped`, where one is given.
+// Lines may end in CR LF or LF alone.
+int ReadSetupText(platform::FileSystem& fs, const std::string& text, Setup& setup,
+                  std::vector<DroppedName>* dropped = nullptr);
 
 // Reads the file at path; a file that cannot be read gives its error number and
 // leaves setup as it was, and so does one larger than kMaxSetupFileBytes
 // (kErrorFileTooLarge).
-int ReadSetupFile(platform::FileSystem& fs, const std::string& path, Setup& setup);
+int ReadSetupFile(platform::FileSystem& fs, const std::string& path, Setup& setup,
+                  std::vector<DroppedName>* dropped = nullptr);
 
 }  // namespace setup

@@ -36,6 +36,14 @@ inline constexpr const char* kFileExtensionMessage =
     "(optionally with wildcards '*' and '?')";
 inline constexpr const char* kFileExtensionTitle = "File extension";
 
+// Why the reader left out an included-subfolder name of a setup file.
+inline constexpr const char* kNameIsEmpty = "the name is empty";
+inline constexpr const char* kNameIsPointOrPoints = "\".\" and \"..\" name no subfolder";
+inline constexpr const char* kNameIsAbsolute = "an absolute path is no subfolder name";
+inline constexpr const char* kNameHoldsSeparator =
+    "only a subfolder directly below the source folder can be included";
+inline constexpr const char* kNameIsNoSubfolder = "the source folder holds no such subfolder";
+
 // Why the setup-file writer wrote nothing.
 inline constexpr const char* kTextHoldsLineBreak = "A setup text holds a line break";
 inline constexpr const char* kNoFileName = "No file name";

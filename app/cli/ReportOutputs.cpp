@@ -4,7 +4,7 @@
 namespace cli {
 
 void StreamLines::WriteLine(std::string_view line) {
-  if (failed_) return;
+  if (failed_ || (onlyWhile_ != nullptr && !*onlyWhile_)) return;
   if (progress_ != nullptr) progress_->Clear();
   failed_ = std::fwrite(line.data(), 1, line.size(), stream_) != line.size() ||
             std::fputc('\n', stream_) == EOF || std::fflush(stream_) != 0;

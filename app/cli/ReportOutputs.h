@@ -19,12 +19,16 @@ namespace cli {
 class StreamLines final : public engine::ReportLines {
  public:
   // `progress` is cleared before each line when the stream shares its terminal.
-  StreamLines(std::FILE* stream, ProgressLine* progress) : stream_(stream), progress_(progress) {}
+  // With `onlyWhile`, a line is written only while that flag is set (the
+  // summary's, for --quiet).
+  StreamLines(std::FILE* stream, ProgressLine* progress, const bool* onlyWhile = nullptr)
+      : stream_(stream), progress_(progress), onlyWhile_(onlyWhile) {}
   void WriteLine(std::string_view line) override;
 
  private:
   std::FILE* stream_;
   ProgressLine* progress_;
+  const bool* onlyWhile_;
   bool failed_ = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace cli {
 
@@ -21,6 +22,14 @@ struct RunnerOptions {
   std::string reportFile;  // "" for none
   bool summaryOnly = false;
   bool createTarget = false;
+  bool quiet = false;  // standard output gets only the summary; no progress line
+  // A setup given on the command line instead of a setup file: the folders as
+  // given (sourceFolder not "" says there is one), the included names, and
+  // whether every level below them is walked.
+  std::string sourceFolder;
+  std::string targetFolder;
+  std::vector<std::string> includedNames;
+  bool includeAll = false;
 };
 
 struct ParsedCommandLine {
@@ -31,7 +40,8 @@ struct ParsedCommandLine {
 };
 
 // GNU style: options anywhere, "--setup FILE" or "--setup=FILE", "--" ends the
-// options; at most one operation word.
+// options; at most one operation word ("-n" is "check-state"). A setup file and
+// folders on the command line exclude each other.
 ParsedCommandLine ParseRunnerCommandLine(int argc, const char* const* argv);
 
 std::string RunnerUsageText();

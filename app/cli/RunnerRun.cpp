@@ -73,7 +73,8 @@ Run::Run(const RunnerOptions& runOptions, RunnerServices& runServices, Setup run
       services(runServices),
       setup(std::move(runSetup)),
       standardOutput(runServices.report,
-                     runServices.reportSharesProgressTerminal ? &runServices.progress : nullptr),
+                     runServices.reportSharesProgressTerminal ? &runServices.progress : nullptr,
+                     runOptions.quiet ? &run.blnDisplayingSummary : nullptr),
       transcript({&standardOutput}),
       events(run, runServices.progress),
       sink(transcript, events, runServices.progress) {
@@ -155,19 +156,33 @@ class RunnerRun final : public engine::RunHooks {
   Run& r_;
 };
 
-}  // namespace
-
-int RunFromCommandLine(const RunnerOptions& options, RunnerServices& services) {
+// The setup from the command line's folders, the setup file, or the last-run
+// setup; false after the message when it is refused.
+bool ChosenSetup(const RunnerOptions& options, RunnerServices& services, Setup& setup,
+                 std::vector<setup::DroppedName>& dropped) {
+  if (!options.sourceFolder.empty()) {
+    setup = CommandLineSetup(services.fs, options, dropped);
+    return CheckRunnerSetup(services.fs, services.texts, services.prompts, setup);
+  }
   const bool lastRun = options.setupFile.empty();
   const std::string path =
       lastRun ? LastRunSetupPath(services.fs, services.texts) : options.setupFile;
+  return LoadRunnerSetup(services.fs, services.texts, services.prompts, path, lastRun, setup,
+                         dropped);
+}
+
+}  // namespace
+
+int RunFromCommandLine(const RunnerOptions& options, RunnerServices& services) {
   Setup setup;
-  if (!LoadRunnerSetup(services.fs, services.texts, services.prompts, path, lastRun, setup))
-    return kExitRefused;
+  std::vector<setup::DroppedName> dropped;
+  if (!ChosenSetup(options, services, setup, dropped)) return kExitRefused;
   if (options.summaryOnly) setup.suppressDetailedReports = 1;
   Run r(options, services, std::move(setup));
   r.run.intOperation = EngineOperation(options.operation);
-  engine::OperationContext ctx = r.Context(Choices(r));
+  engine::OperationChoices choices = Choices(r);
+  choices.droppedNames = std::move(dropped);
+  engine::OperationContext ctx = r.Context(std::move(choices));
   RunnerRun hooks(r);
   if (engine::RunOperation(ctx, r.host, hooks) == engine::RunOutcome::Ran) return r.Finish();
   const int signal = platform::StopSignal();

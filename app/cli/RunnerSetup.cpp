@@ -4,8 +4,11 @@
 #include "app/cli/Texts.h"
 #include "common/LineBreak.h"
 #include "common/Messages.h"
+#include "common/PathSeparator.h"
 #include "folders/FolderServices.h"
+#include "platform/Paths.h"
 #include "setup/FolderRefusal.h"
+#include "setup/IncludedName.h"
 #include "setup/SetupFile.h"
 
 namespace cli {
@@ -19,8 +22,9 @@ void Exclaim(platform::Prompts& prompts, const std::string& text, const std::str
 }
 
 bool ReadOrRefuse(platform::FileSystem& fs, const common::MessageCatalogue& texts,
-                  platform::Prompts& prompts, const std::string& path, Setup& setup) {
-  const int result = setup::ReadSetupFile(fs, path, setup);
+                  platform::Prompts& prompts, const std::string& path, Setup& setup,
+                  std::vector<setup::DroppedName>& dropped) {
+  const int result = setup::ReadSetupFile(fs, path, setup, &dropped);
   if (result == 0) return true;
   if (result == setup::kErrorInputPastEnd) {
     Exclaim(prompts, texts.GetText(msg::kSetupFileEndedEarly) + kCrLf + path,
@@ -42,6 +46,17 @@ bool FoldersAreAllowed(platform::FileSystem& fs, const common::MessageCatalogue&
   return false;
 }
 
+// A folder as a setup file holds it: absolute, ending in the separator.
+std::string FolderText(std::string folder) {
+  if (folder.front() != common::kPathSeparator) {
+    std::string here = platform::CurrentFolder();
+    if (!here.ends_with(common::kPathSeparator)) here += common::kPathSeparator;
+    folder = here + folder;
+  }
+  if (folder.back() != common::kPathSeparator) folder += common::kPathSeparator;
+  return folder;
+}
+
 }  // namespace
 
 std::string LastRunSetupPath(platform::FileSystem& fs, const common::MessageCatalogue& texts) {
@@ -50,13 +65,31 @@ std::string LastRunSetupPath(platform::FileSystem& fs, const common::MessageCata
 }
 
 bool LoadRunnerSetup(platform::FileSystem& fs, const common::MessageCatalogue& texts,
-                     SchedulerPrompts& prompts, const std::string& path, bool lastRun,
-                     Setup& setup) {
+                     SchedulerPrompts& prompts, const std::string& path, bool lastRun, Setup& setup,
+                     std::vector<setup::DroppedName>& dropped) {
+  // One message says it all: the checks of an empty setup would only add that
+  // no source is given.
   if (lastRun && (path.empty() || !fs.FileExists(path))) {
     prompts.Note(NoSetupSaved(path));
-    return true;
+    return false;
   }
-  if (!ReadOrRefuse(fs, texts, prompts, path, setup)) return false;
+  return ReadOrRefuse(fs, texts, prompts, path, setup, dropped) &&
+         CheckRunnerSetup(fs, texts, prompts, setup);
+}
+
+Setup CommandLineSetup(platform::FileSystem& fs, const RunnerOptions& options,
+                       std::vector<setup::DroppedName>& dropped) {
+  Setup setup;
+  setup.sourceFolder = FolderText(options.sourceFolder);
+  setup.targetFolder = FolderText(options.targetFolder);
+  setup.includeSubfolders = options.includeAll ? 1 : 0;
+  for (const std::string& name : options.includedNames)
+    setup::AddIncludedName(fs, name, setup, &dropped);
+  return setup;
+}
+
+bool CheckRunnerSetup(platform::FileSystem& fs, const common::MessageCatalogue& texts,
+                      platform::Prompts& prompts, Setup& setup) {
   const std::string& source = setup.sourceFolder;
   if (!source.empty() && !folders::FolderExists(fs, source)) {
     Exclaim(prompts, setup::MissingSourceText(source), texts.GetText(msg::kError));

@@ -7,6 +7,16 @@
 
 namespace cli {
 
+namespace {
+
+std::string InRunnerWords(std::string text) {
+  for (const RunnerWords& words : kRunnerWords)
+    text = text::ReplaceAll(text, words.window, words.runner);
+  return text;
+}
+
+}  // namespace
+
 platform::Answer SchedulerPrompts::Answer(const platform::Message& message) const {
   if (message.buttons == platform::Buttons::Ok) return platform::Answer::Ok;
   return message.title == engine::kCreateFolderTitle && createTarget_ ? platform::Answer::Yes
@@ -14,8 +24,8 @@ platform::Answer SchedulerPrompts::Answer(const platform::Message& message) cons
 }
 
 platform::Answer SchedulerPrompts::ShowMessage(const platform::Message& message) {
-  const std::string text = text::ReplaceAll(message.text, "\r\n", "\n");
-  Note(message.title.empty() ? text : message.title + ": " + text);
+  const std::string text = InRunnerWords(text::ReplaceAll(message.text, "\r\n", "\n"));
+  Note(message.title.empty() ? text : InRunnerWords(message.title) + ": " + text);
   const platform::Answer answer = Answer(message);
   if (message.buttons != platform::Buttons::YesNo) return answer;
   if (answer == platform::Answer::Yes) {

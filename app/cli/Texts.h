@@ -10,6 +10,8 @@ namespace cli {
 // --- The command line ---
 inline const std::string kRunnerUsage =
     "Usage: quillmere-cli [OPTION]... [OPERATION]\n"
+    "       quillmere-cli --source DIR --target DIR [--include NAME]... [--include-all]\n"
+    "                     [OPTION]... [OPERATION]\n"
     "\n"
     "Runs one operation of Quillmere on a setup, without windows and without a\n"
     "display, and exits: for cron, systemd timers and shells.\n"
@@ -21,27 +23,46 @@ inline const std::string kRunnerUsage =
     "  list             list the included subfolders, or the source folder's own\n"
     "                   files when no subfolder is included\n"
     "\n"
-    "Options:\n"
+    "The setup:\n"
     "  --setup FILE     run on the setup file FILE (.qmb) instead of the setup\n"
     "                   saved for the next run ($XDG_CONFIG_HOME/Quillmere/qmb.usr)\n"
+    "  --source DIR     run without a setup file, from DIR ...\n"
+    "  --target DIR     ... to DIR; both are checked as a setup file's folders\n"
+    "  --include NAME   only the subfolder NAME directly below the source (and the\n"
+    "                   source folder's own files); may be repeated\n"
+    "  --include-all    go into every level below the included subfolders\n"
+    "\n"
+    "Options:\n"
+    "  -n, --dry-run    the same as check-state\n"
     "  --summary-only   suppress the detailed report: folder notes and the summary\n"
+    "  -q, --quiet      only the summary on standard output, and no progress;\n"
+    "                   messages and errors still go to standard error, and the\n"
+    "                   run log and --report FILE keep the whole report\n"
     "  --report FILE    write the report to FILE as well\n"
     "  --create-target  make a missing target folder instead of refusing to run\n"
-    "  --help           show this text and exit\n"
-    "  --version        show the version and exit\n"
+    "  -h, --help       show this text and exit\n"
+    "  -V, --version    show the version and exit\n"
     "\n"
     "The report goes to standard output as the run goes, and to a log under\n"
     "$XDG_STATE_HOME/quillmere/reports/ (~/.local/state/... when unset). Messages\n"
     "go to standard error, and so does the progress when it is a terminal.\n"
     "\n"
     "Exit status: 0 the run ended with no error; 1 it ended, but some files or\n"
-    "folders could not be read or copied; 2 the setup was refused or nothing could\n"
-    "run (also when another run is backing up to the same target); 130 or 143\n"
-    "stopped by SIGINT or SIGTERM, after the file in progress and the summary.\n";
+    "folders could not be read or copied (a listing included); 2 the setup was\n"
+    "refused or nothing could run (also when another run is backing up to the\n"
+    "same target); 130 or 143 stopped by SIGINT or SIGTERM, after the file in\n"
+    "progress and the summary.\n";
 inline const std::string kRunnerVersionPrefix = "quillmere-cli (Quillmere) ";
-inline std::string NeedsAFileName(const std::string& option) {
-  return option + " needs a file name";
+inline constexpr const char* kAFileName = "a file name";
+inline constexpr const char* kAFolder = "a folder";
+inline constexpr const char* kAName = "a name";
+inline std::string NeedsValue(const std::string& option, const char* what) {
+  return option + " needs " + what;
 }
+inline const std::string kSetupOrFolders =
+    "give either --setup FILE or --source and --target, not both";
+inline const std::string kSourceAndTarget = "--source and --target go together";
+inline const std::string kIncludeNeedsSource = "--include and --include-all need --source";
 inline const std::string kOnlyOneOperation = "only one operation can be given";
 inline std::string UnknownOperation(const std::string& word) {
   return "unknown operation '" + word + "'";
@@ -52,6 +73,21 @@ inline std::string UnknownOption(const std::string& argument) {
 inline const std::string kTryHelp = "Try 'quillmere-cli --help'.";
 
 // --- Notes on standard error, each after "quillmere-cli: " ---
+// The windows' words in the messages the runner passes on, and the runner's
+// own for them: its operations, not the buttons a terminal does not have. The
+// longer text comes first, so that a caption inside it is not changed alone.
+struct RunnerWords {
+  const char* window;
+  const char* runner;
+};
+inline constexpr RunnerWords kRunnerWords[] = {
+    {". Use \"Back up all files in setup\" instead.", "; use backup-all instead."},
+    {"Back up all files in setup", "backup-all"},
+    {"Back up new and modified", "backup-modified"},
+    {"Check backup state", "check-state"},
+    {"List included subfolders", "list"},
+    {"List files in source folder", "list"},
+};
 inline const std::string kNotePrefix = "quillmere-cli: ";
 inline const std::string kAnsweredYesCreateTarget = "answered Yes (--create-target)";
 inline const std::string kAnsweredNoCreateTarget =
@@ -67,7 +103,7 @@ inline std::string NoRunLogIn(const std::string& folder, const std::string& reas
 }
 inline std::string NoSetupSaved(const std::string& path) {
   return "no setup has been saved for the next run" + (path.empty() ? "" : " (" + path + ")") +
-         "; save one from the window, or give a setup file with --setup FILE";
+         "; save one from the window, or give --setup FILE, or --source DIR and --target DIR";
 }
 
 }  // namespace cli

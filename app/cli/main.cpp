@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
 
   std::setlocale(LC_ALL, "");
   platform::CatchStopSignals();
-  const bool progressShown = platform::IsTerminal(STDERR_FILENO);
+  const bool progressShown = !command.options.quiet && platform::IsTerminal(STDERR_FILENO);
   cli::ProgressLine progress(stderr, progressShown);
   cli::SchedulerPrompts prompts(stderr, progress, command.options.createTarget);
   common::MessageCatalogue texts;

@@ -38,6 +38,24 @@ TEST(RunnerOptions, OperationsAndOptionsInAnyOrder) {
             "--odd.qmb");
   EXPECT_TRUE(Parse({"backup-all", "--help"}).help);
   EXPECT_TRUE(Parse({"--version"}).version);
+  EXPECT_TRUE(Parse({"-V"}).version);
+  EXPECT_TRUE(Parse({"-q"}).options.quiet);
+  EXPECT_TRUE(Parse({"--quiet"}).options.quiet);
+  // A dry run is the check, and saying both is no conflict.
+  for (const auto& dry : {std::vector<const char*>{"-n"}, {"--dry-run"}, {"-n", "check-state"}}) {
+    const cli::ParsedCommandLine parsed = Parse(dry);
+    EXPECT_EQ(parsed.error, "") << dry[0];
+    EXPECT_EQ(parsed.options.operation, RunnerOperation::CheckState) << dry[0];
+  }
+
+  const cli::ParsedCommandLine folders = Parse({"--source", "/s", "--target=/t", "--include", "A",
+                                                "--include=B C", "--include-all", "list"});
+  EXPECT_EQ(folders.error, "");
+  EXPECT_EQ(folders.options.sourceFolder, "/s");
+  EXPECT_EQ(folders.options.targetFolder, "/t");
+  EXPECT_EQ(folders.options.includedNames, (std::vector<std::string>{"A", "B C"}));
+  EXPECT_TRUE(folders.options.includeAll);
+  EXPECT_EQ(folders.options.operation, RunnerOperation::List);
 }
 
 TEST(RunnerOptions, LinesThatCannotBeRunSayWhy) {
@@ -53,6 +71,16 @@ TEST(RunnerOptions, LinesThatCannotBeRunSayWhy) {
       {{"--setupfile=x"}, "unknown option '--setupfile=x'"},
       {{"-x"}, "unknown option '-x'"},
       {{"--", "--summary-only"}, "unknown operation '--summary-only'"},
+      {{"-n", "backup-all"}, "only one operation can be given"},
+      {{"--source"}, "--source needs a folder"},
+      {{"--include="}, "--include needs a name"},
+      {{"--setup", "x.qmb", "--source", "/s", "--target", "/t"},
+       "give either --setup FILE or --source and --target, not both"},
+      {{"--setup", "x.qmb", "--include-all"},
+       "give either --setup FILE or --source and --target, not both"},
+      {{"--source", "/s"}, "--source and --target go together"},
+      {{"--target", "/t"}, "--source and --target go together"},
+      {{"--include", "Docs"}, "--include and --include-all need --source"},
   };
   for (const Case& c : cases) EXPECT_EQ(Parse(c.arguments).error, c.error) << c.arguments[0];
 }

@@ -214,12 +214,67 @@ TEST_F(RunnerTest, TheLastRunSetupIsTheDefault) {
   EXPECT_EQ(tree.Read("target/a.txt"), "a");
 
   std::filesystem::remove(home + "/config/Quillmere/qmb.usr");
+  // One message, not that one and the empty setup's missing source as well.
   const RunnerResult none = RunRunner(home, {});
   EXPECT_EQ(none.status, 2);
-  EXPECT_NE(none.err.find("Back up new and modified: The source disk or folder must first be "
-                          "specified.\n"),
+  EXPECT_EQ(none.err, "quillmere-cli: no setup has been saved for the next run (" + home +
+                          "/config/Quillmere/qmb.usr); save one from the window, or give --setup "
+                          "FILE, or --source DIR and --target DIR\n");
+}
+
+// Folders on the command line make a setup that passes every check a setup
+// file passes, and the runner's messages name its own operations.
+TEST_F(RunnerTest, FoldersOnTheCommandLineAreHeldToTheSetupFilesChecks) {
+  tree.File("source/top.txt", "top");
+  tree.File("source/Docs/2024/a.txt", "a");
+  tree.File("source/Mail/m.txt", "m");
+  const std::string source = tree.Path("source");  // no trailing separator
+  const std::string target = tree.Path("target");
+  const RunnerResult empty = RunRunner(home, {"-n", "--source", source, "--target", target});
+  EXPECT_EQ(empty.status, 2);
+  EXPECT_NE(empty.err.find("quillmere-cli: check-state: " +
+                           text::ReplaceAll(texts.GetText(msg::kTargetEmptyUseBackupAll),
+                                            ". Use \"Back up all files in setup\" instead.",
+                                            "; use backup-all instead.")),
             std::string::npos)
-      << none.err;
+      << empty.err;
+  EXPECT_NE(empty.err.find("; use backup-all instead.\n"), std::string::npos) << empty.err;
+
+  const RunnerResult ran = RunRunner(home, {"--source", source, "--target=" + target, "--include",
+                                            "Docs/", "--include", "Gone", "--include-all"});
+  EXPECT_EQ(ran.status, 0) << ran.err;
+  EXPECT_EQ(tree.Read("target/Docs/2024/a.txt"), "a");
+  EXPECT_FALSE(std::filesystem::exists(target + "/Mail"));
+  EXPECT_NE(ran.out.find("Included subfolder \"Gone\" left out"), std::string::npos) << ran.out;
+
+  // Quiet: the summary alone on standard output.
+  tree.File("source/Docs/b.txt", "b");
+  const RunnerResult quiet =
+      RunRunner(home, {"-q", "--source", source, "--target", target, "--include", "Docs"});
+  EXPECT_EQ(quiet.status, 0) << quiet.err;
+  EXPECT_EQ(quiet.out.find("Docs"), std::string::npos) << quiet.out;
+  EXPECT_EQ(quiet.out.find("Source folder"), std::string::npos) << quiet.out;
+  EXPECT_NE(quiet.out.find("\nFor files new or modified at any time:\n"), std::string::npos)
+      << quiet.out;
+  EXPECT_NE(quiet.out.find("Number of files copied: 1\n"), std::string::npos) << quiet.out;
+
+  tree.Folder("source/Inner");
+  struct Refused {
+    std::string source;
+    std::string target;
+    std::string message;
+  };
+  const Refused refused[] = {
+      {tree.Path("gone"), target, "Source folder " + tree.Path("gone/") + " does not exist."},
+      {source, source + "/.", texts.GetText(msg::kTargetIsSource)},
+      {source + "/Inner", source, texts.GetText(msg::kTargetHoldsSource)},
+  };
+  for (const Refused& r : refused) {
+    const RunnerResult result = RunRunner(home, {"--source", r.source, "--target", r.target});
+    EXPECT_EQ(result.status, 2) << r.message;
+    EXPECT_NE(result.err.find(r.message), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "");
+  }
 }
 
 // The unreadable file makes the only error; everything else of the tree, the
@@ -242,6 +297,74 @@ TEST_F(RunnerTest, AnUnreadableSourceFileEndsWithOne) {
       << seen;
   EXPECT_EQ(tree.Read("target/readable.txt"), "fine");
   EXPECT_FALSE(std::filesystem::exists(setup.targetFolder + "secret.txt"));
+}
+
+// A listing with a folder it could not read ("?") is incomplete, as a back-up
+// with an unreadable file is.
+TEST_F(RunnerTest, AListingWithAnUnreadableFolderEndsWithOne) {
+  tree.File("source/Open/a.txt", "a");
+  tree.File("source/Closed/b.txt", "b");
+  tree.SetMode("source/Closed", 0);
+  setup.includeSubfolders = 1;
+  setup.includedFolders = {"Closed", "Open"};
+  chmod(setup.targetFolder.c_str(), 0777);
+  const std::string nobodyHome = tree.Path("nobody");
+  MakeRunnerHome(nobodyHome, true);
+  const std::string setupPath = SetupFile(setup);
+  const std::string runner = RunnerCopyIn(tree.Folder("program"));
+  const std::string seen = testing_support::RunAsUnprivileged([&] {
+    const RunnerResult result = RunRunner(nobodyHome, {"--setup", setupPath, "list"}, runner);
+    return std::to_string(result.status) + "\n" + result.out + result.err;
+  });
+  EXPECT_EQ(seen.substr(0, 2), "1\n") << seen;
+  EXPECT_NE(seen.find("? files  in "), std::string::npos) << seen;
+  setup.includedFolders = {"Open"};
+  const RunnerResult open = Runner({"list"}, setup);
+  EXPECT_EQ(open.status, 0) << open.out << open.err;
+}
+
+// "Docs/" as a shell completes it is Docs; a name that is no subfolder is left
+// out, and the report says so, so that the run does not look whole.
+TEST_F(RunnerTest, IncludedNamesLeftOutAreNamedInTheReport) {
+  tree.File("source/Docs/a.txt", "a");
+  tree.File("source/Mail/m.txt", "m");
+  setup.includeSubfolders = 1;
+  setup.includedFolders = {"Docs/", "Gone", "Docs/Deep"};
+  const RunnerResult result = Runner({}, setup);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(tree.Read("target/Docs/a.txt"), "a");
+  EXPECT_FALSE(std::filesystem::exists(setup.targetFolder + "Mail"));
+  EXPECT_NE(result.out.find("\nIncluded subfolder \"Gone\" left out: the source folder holds no "
+                            "such subfolder.\nIncluded subfolder \"Docs/Deep\" left out: only a "
+                            "subfolder directly below the source folder can be included.\n"),
+            std::string::npos)
+      << result.out;
+}
+
+// A link that leads nowhere (or only to itself) is skipped with a line of its
+// own, in the folder it lies in, and is no error.
+TEST_F(RunnerTest, DanglingLinksAreNamedAndAreNoError) {
+  tree.File("source/a.txt", "a");
+  tree.Symlink("source/gone.txt", tree.Path("nowhere"));
+  tree.File("source/Docs/b.txt", "b");
+  tree.Symlink("source/Docs/loop", "loop");
+  tree.Folder("source/Empty");
+  tree.Symlink("source/Empty/old", tree.Path("nowhere"));
+  setup.includeSubfolders = 1;
+  setup.includedFolders = {"Docs", "Empty"};
+  for (const char* operation : {"backup-modified", "check-state", "backup-all"}) {
+    SCOPED_TRACE(operation);
+    const RunnerResult result = Runner({operation}, setup);
+    EXPECT_EQ(result.status, 0) << result.err;
+    for (const std::string& link : {"gone.txt", "Docs/loop", "Empty/old"}) {
+      EXPECT_NE(result.out.find(setup.sourceFolder + link + " (a link that points nowhere)\n"),
+                std::string::npos)
+          << result.out;
+    }
+    EXPECT_EQ(result.out.find("error"), std::string::npos) << result.out;
+  }
+  EXPECT_EQ(tree.Read("target/Docs/b.txt"), "b");
+  EXPECT_FALSE(std::filesystem::exists(setup.targetFolder + "gone.txt"));
 }
 
 TEST_F(RunnerTest, RefusedSetupsEndWithTwoAndTheWindowsMessage) {
@@ -276,6 +399,13 @@ TEST_F(RunnerTest, RefusedSetupsEndWithTwoAndTheWindowsMessage) {
     EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
     EXPECT_EQ(result.out, "");
   }
+  // No modified-since entry chosen would pass no file through the date filter.
+  ::Setup unchosen = setup;
+  unchosen.modifiedSince = -1;
+  const RunnerResult noDate = Runner({}, unchosen);
+  EXPECT_EQ(noDate.status, 2);
+  EXPECT_NE(noDate.err.find(texts.GetText(msg::kSetupFileNotRead)), std::string::npos)
+      << noDate.err;
   tree.File("broken.qmb", "/only/one/line\r\n");
   const RunnerResult broken = RunRunner(home, {"--setup", tree.Path("broken.qmb")});
   EXPECT_EQ(broken.status, 2);

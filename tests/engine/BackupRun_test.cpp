@@ -300,7 +300,7 @@ TEST_F(BackupRunTest, RefusedListingIsUnknownInListFoldersAndAFailureInTheOthers
     });
   };
   EXPECT_EQ(runAs(Operation::ListFolders, false),
-            "Now counting files and folders ...    1 file  in {source folder}\r\n"
+            "Now counting files and folders ...\r\n    1 file  in {source folder}\r\n"
             "    ? files  in {source folder}Secret/\r\n\r\nNumber of folders: 2\r\n"
             "Number of files: 1\r\nSum of file sizes: 1 bytes\r\nquestions: 0");
 
@@ -373,7 +373,8 @@ TEST_F(BackupRunTest, LargeFolderShowsItsCountingNoteOnlyWhileItIsScanned) {
     const bool shown = std::any_of(report.repainted.begin(), report.repainted.end(),
                                    [&](const std::string& text) { return text.ends_with(note); });
     EXPECT_EQ(shown, files == 400) << files;
-    EXPECT_EQ(report.Text(), "Now counting files and folders ...  " + std::to_string(files) +
+    // The counting note is a line of its own, closed before the first folder line.
+    EXPECT_EQ(report.Text(), "Now counting files and folders ...\r\n  " + std::to_string(files) +
                                  " files in " + source +
                                  "\r\n\r\nNumber of folders: 1\r\nNumber of files: " +
                                  std::to_string(files) + "\r\nSum of file sizes: 0 bytes\r\n");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/PosixFileSystem.h"
+#include "setup/Texts.h"
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/TestTree.h"
 
@@ -55,8 +56,6 @@ TEST_F(SetupFileTest, WritesTheLinesAndReadsThemBack) {
   full.pauseAfterFirstCopy = 1;
   full.suppressDetailedReports = 1;
   full.saveSetupOnQuit = 1;
-  ::Setup unchosen;
-  unchosen.modifiedSince = -1;
 
   const struct {
     const char* name;
@@ -67,8 +66,6 @@ TEST_F(SetupFileTest, WritesTheLinesAndReadsThemBack) {
       {"full", full,
        source + "\r\n" + full.targetFolder + "\r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 4 \r\n 1 \r\n" +
            "tmp, cache\r\n 2 \r\nDocs\r\nMail\r\njp?g\r\n"},
-      {"no modified-since choice", unchosen,
-       "\r\n\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n 0 \r\n\r\n 0 \r\n\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -108,6 +105,9 @@ TEST_F(SetupFileTest, EachReadingFailureStopsAtItsLine) {
        setup::kErrorInvalidPropertyValue, ::Setup{"/src/", "/dst/", {}, 0, 0, "", "", 0, 0, 1, 0}},
       {"list index 5", head + " 0 \r\n 0 \r\n 0 \r\n 1 \r\n 5 \r\n 1 \r\n\r\n 0 \r\n\r\n",
        setup::kErrorInvalidPropertyValue, ::Setup{"/src/", "/dst/", {}, 1, 0, "", "", 0, 0, 0, 0}},
+      {"list index -1 (no entry chosen)",
+       head + " 0 \r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n 0 \r\n\r\n 0 \r\n\r\n",
+       setup::kErrorInvalidPropertyValue, ::Setup{"/src/", "/dst/", {}, 0, 0, "", "", 0, 0, 0, 0}},
       {"list index -2", head + " 0 \r\n 0 \r\n 0 \r\n 0 \r\n-2 \r\n 0 \r\n\r\n 0 \r\n\r\n",
        setup::kErrorInvalidPropertyValue, ::Setup{"/src/", "/dst/", {}, 0, 0, "", "", 0, 0, 0, 0}},
       {"negative folder count",
@@ -133,18 +133,33 @@ TEST_F(SetupFileTest, AFileThatCannotBeOpenedGivesItsErrorAndChangesNothing) {
   EXPECT_EQ(read.fileExtension, "kept");
 }
 
+// One trailing separator is what a shell's completion adds; anything else that
+// is not a plain name of an existing subfolder is left out and said why.
 TEST_F(SetupFileTest, KeepsOnlyIncludedNamesOfExistingSubfoldersOfTheSource) {
   const std::string source = tree.Folder("src") + "/";
   tree.Folder("src/Docs");
   tree.Folder("src/Docs/Deep");
+  tree.Folder("src/Mail");
   tree.Folder("outside");
-  const std::string names[] = {"Docs", "Gone", "..", ".", "", "Docs/Deep", "../outside", "Docs"};
-  std::string bytes = source + "\r\n/dst/\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n 8 \r\n";
+  const std::string names[] = {"Docs",       "Gone", "..",    ".",  "",      "Docs/Deep",
+                               "../outside", "Docs", "Mail/", "..", "/etc/", "Docs//"};
+  std::string bytes =
+      source + "\r\n/dst/\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n 12 \r\n";
   for (const std::string& name : names) bytes += name + "\r\n";
+  tree.File("setup.qmb", bytes + "txt\r\n");
   ::Setup read;
-  EXPECT_EQ(ReadBack(bytes + "txt\r\n", read), 0);
-  EXPECT_EQ(read.includedFolders, (std::vector<std::string>{"Docs", "Docs"}));
+  std::vector<setup::DroppedName> dropped;
+  EXPECT_EQ(setup::ReadSetupFile(fs, path, read, &dropped), 0);
+  EXPECT_EQ(read.includedFolders, (std::vector<std::string>{"Docs", "Docs", "Mail"}));
   EXPECT_EQ(read.fileExtension, "txt");
+  const std::vector<setup::DroppedName> expected = {
+      {"Gone", setup::kNameIsNoSubfolder},       {"..", setup::kNameIsPointOrPoints},
+      {".", setup::kNameIsPointOrPoints},        {"", setup::kNameIsEmpty},
+      {"Docs/Deep", setup::kNameHoldsSeparator}, {"../outside", setup::kNameHoldsSeparator},
+      {"..", setup::kNameIsPointOrPoints},       {"/etc", setup::kNameIsAbsolute},
+      {"Docs/", setup::kNameHoldsSeparator},
+  };
+  EXPECT_EQ(dropped, expected);
 }
 
 TEST_F(SetupFileTest, ACountBeyondTheNamesReadsTheExtensionAsANameAndEndsEarly) {
