@@ -356,7 +356,7 @@ TEST_F(RunnerTest, DanglingLinksAreNamedAndAreNoError) {
     SCOPED_TRACE(operation);
     const RunnerResult result = Runner({operation}, setup);
     EXPECT_EQ(result.status, 0) << result.err;
-    for (const std::string& link : {"gone.txt", "Docs/loop", "Empty/old"}) {
+    for (const char* link : {"gone.txt", "Docs/loop", "Empty/old"}) {
       EXPECT_NE(result.out.find(setup.sourceFolder + link + " (a link that points nowhere)\n"),
                 std::string::npos)
           << result.out;
