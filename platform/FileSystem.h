@@ -193,9 +193,11 @@ class FileSystem {
                                FsError& error) = 0;
   // Copies the source entry (links followed) into the target folder under
   // targetName. NewFile: an unnamed file (O_TMPFILE) linked into place when
-  // complete, or where the file system cannot, an exclusive create under the
-  // final name, removed on failure; an existing entry gives EEXIST. Replace: a
-  // temporary file (PartialCopyName) renamed over the name. The copy gets the
+  // complete, or where the file system cannot, a temporary file
+  // (PartialCopyName) renamed to the name without replacing anything there; an
+  // existing entry gives EEXIST. Replace: a temporary file renamed over the
+  // name. On FUSE and network file systems each copy is flushed (fsync) before
+  // it gets its name. A source with holes keeps them. The copy gets the
   // source's permission bits (with the owner's write bit) and times on its
   // descriptor, where the target keeps them. A source whose size or times
   // change while it is copied is copied again, a few times, and then given up
@@ -215,6 +217,9 @@ class FileSystem {
   virtual bool IsWithin(const OpenFolder& folder, dev_t device, ino_t inode) = 0;
   // syncfs: everything written to the folder's file system reaches the disk.
   virtual bool FlushFileSystem(const OpenFolder& folder, FsError& error) = 0;
+  // Whether CopyEntry flushes each copy into the folder on its own (FUSE and
+  // network file systems) rather than leaving it to FlushFileSystem.
+  virtual bool FlushesEachCopy(const OpenFolder& /*folder*/) { return false; }
   // Flushes the folder's file system from a thread of its own every interval
   // until the returned object goes; nullptr where that is not done (by default:
   // a run is then flushed only at its end).

@@ -19,6 +19,8 @@ OpenFolder::OpenFolder(OpenFolder&& other) noexcept
       listedBefore(other.listedBefore),
       umask(other.umask),
       defaultAcl(other.defaultAcl),
+      flushEachCopy(other.flushEachCopy),
+      noReplaceRenameRefused(other.noReplaceRenameRefused),
       descriptor_(std::exchange(other.descriptor_, -1)),
       path_(std::move(other.path_)),
       device_(other.device_),
@@ -32,6 +34,8 @@ OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept {
     listedBefore = other.listedBefore;
     umask = other.umask;
     defaultAcl = other.defaultAcl;
+    flushEachCopy = other.flushEachCopy;
+    noReplaceRenameRefused = other.noReplaceRenameRefused;
     descriptor_ = std::exchange(other.descriptor_, -1);
     path_ = std::move(other.path_);
     device_ = other.device_;

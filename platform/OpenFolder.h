@@ -44,6 +44,12 @@ class OpenFolder {
   // and whether the folder has a default ACL (which then decides instead).
   mutable std::optional<mode_t> umask;
   mutable std::optional<bool> defaultAcl;
+  // Learnt at the first copy into the folder and passed on to subfolders on the
+  // same file system: whether each copy must be flushed on its own descriptor
+  // (FUSE, network file systems), and whether the file system cannot rename
+  // without replacing (RENAME_NOREPLACE refused).
+  mutable std::optional<bool> flushEachCopy;
+  mutable bool noReplaceRenameRefused = false;
 
  private:
   void Close();

@@ -266,7 +266,11 @@ bool PosixFileSystem::OpenSubfolder(const OpenFolder& parent, const std::string&
     folder.linkByDescriptorRefused = parent.linkByDescriptorRefused;
     folder.umask = parent.umask;
     // A folder on another file system (a mount point) may make unnamed files.
-    if (folder.Device() == parent.Device()) folder.unnamedFilesRefused = parent.unnamedFilesRefused;
+    if (folder.Device() == parent.Device()) {
+      folder.unnamedFilesRefused = parent.unnamedFilesRefused;
+      folder.flushEachCopy = parent.flushEachCopy;
+      folder.noReplaceRenameRefused = parent.noReplaceRenameRefused;
+    }
     return true;
   }
   // O_NOFOLLOW | O_DIRECTORY says ENOTDIR for a link as for a file: tell them apart.
@@ -420,6 +424,10 @@ bool PosixFileSystem::IsWithin(const OpenFolder& folder, dev_t device, ino_t ino
 bool PosixFileSystem::FlushFileSystem(const OpenFolder& folder, FsError& error) {
   if (syncfs(folder.Descriptor()) != 0) return Failed(error, errno);
   return true;
+}
+
+bool PosixFileSystem::FlushesEachCopy(const OpenFolder& folder) {
+  return platform::FlushesEachCopy(folder);
 }
 
 std::unique_ptr<BackgroundFlush> PosixFileSystem::FlushInBackground(

@@ -44,6 +44,7 @@ class PosixFileSystem final : public FileSystem {
                                  const timespec& changedBefore, FsError& error) override;
   bool IsWithin(const OpenFolder& folder, dev_t device, ino_t inode) override;
   bool FlushFileSystem(const OpenFolder& folder, FsError& error) override;
+  bool FlushesEachCopy(const OpenFolder& folder) override;
   std::unique_ptr<BackgroundFlush> FlushInBackground(const OpenFolder& folder,
                                                      std::chrono::milliseconds interval) override;
   // Every call keeps its state on the caller's stack or in thread-local storage.

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/FileSystem.h"
 #include "platform/TemporaryNames.h"
@@ -23,7 +25,16 @@ struct CopyFaults {
   int permissionsError = 0;            // fchmod answers this errno
   int timesError = 0;                  // futimens answers this errno
   bool unnamedFilesRefused = false;    // the file system cannot make O_TMPFILE files
+  std::optional<bool> remoteTarget;    // in place of the target's statfs type
+  // Told "flush" when a copy is flushed on its descriptor and "place" when it
+  // gets its name, in that order.
+  std::function<void(std::string_view)> steps;
 };
+
+// Whether copies into the folder are flushed one by one before they get their
+// names (FUSE and network file systems, where a flush of the file system does
+// not reach the disk); learnt once for the folder.
+bool FlushesEachCopy(const OpenFolder& target, const CopyFaults* faults = nullptr);
 
 // How often a source that keeps changing is copied before it is given up.
 inline constexpr int kCopyAttempts = 3;

@@ -70,6 +70,11 @@ FaultyFileSystem& FaultyFileSystem::RefuseTargetTimes(int systemError) {
   return *this;
 }
 
+FaultyFileSystem& FaultyFileSystem::TreatTargetAsRemote() {
+  remoteTarget_ = true;
+  return *this;
+}
+
 FaultyFileSystem& FaultyFileSystem::RefuseUnnamedFiles() {
   unnamedFilesRefused_ = true;
   return *this;
@@ -99,6 +104,7 @@ void FaultyFileSystem::ClearFaults() {
   permissionsError_ = 0;
   timesError_ = 0;
   unnamedFilesRefused_ = false;
+  remoteTarget_ = false;
   refusedCharacters_.clear();
   foldingFolders_.clear();
   freeSpace_.reset();
@@ -141,7 +147,8 @@ std::optional<CopyFaults> FaultyFileSystem::CopyFaultsFor(const std::string& sou
   faults.permissionsError = permissionsError_;
   faults.timesError = timesError_;
   faults.unnamedFilesRefused = unnamedFilesRefused_;
-  any = any || permissionsError_ != 0 || timesError_ != 0 || unnamedFilesRefused_;
+  if (remoteTarget_) faults.remoteTarget = true;
+  any = any || permissionsError_ != 0 || timesError_ != 0 || unnamedFilesRefused_ || remoteTarget_;
   if (!any) return std::nullopt;
   return faults;
 }

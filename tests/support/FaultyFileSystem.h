@@ -67,6 +67,8 @@ class FaultyFileSystem final : public FileSystem {
   FaultyFileSystem& RefuseTargetTimes(int systemError);
   // The target cannot make unnamed files (O_TMPFILE), as FAT or FUSE cannot.
   FaultyFileSystem& RefuseUnnamedFiles();
+  // The target is taken for a FUSE or network file system: each copy is flushed.
+  FaultyFileSystem& TreatTargetAsRemote();
   // Target entries whose names hold one of the characters cannot be made.
   FaultyFileSystem& RefuseTargetNames(std::string characters, int systemError);
   // Names in that target folder compare ignoring (ASCII) case, as on FAT or exFAT.
@@ -114,6 +116,9 @@ class FaultyFileSystem final : public FileSystem {
     return real_.IsWithin(folder, device, inode);
   }
   bool FlushFileSystem(const OpenFolder& folder, FsError& error) override;
+  bool FlushesEachCopy(const OpenFolder& folder) override {
+    return remoteTarget_ || real_.FlushesEachCopy(folder);
+  }
 
  private:
   struct Fault {
@@ -147,6 +152,7 @@ class FaultyFileSystem final : public FileSystem {
   int permissionsError_ = 0;
   int timesError_ = 0;
   bool unnamedFilesRefused_ = false;
+  bool remoteTarget_ = false;
   std::string refusedCharacters_;
   int refusedNameError_ = 0;
   std::vector<std::string> foldingFolders_;
