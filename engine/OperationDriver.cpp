@@ -50,9 +50,9 @@ bool NothingToDo(OperationContext& ctx) {
 }
 
 bool TargetIsWriteProtected(OperationContext& ctx) {
-  std::string errorText;
-  if (!folders::DiskIsWriteProtected(ctx.fs, ctx.setup.targetFolder, errorText)) return false;
-  Exclaim(ctx, ctx.texts.GetText(msg::kTargetNotWritable), ctx.run.strWindowCaption);
+  const folders::WriteProbe probe = folders::DiskIsWriteProtected(ctx.fs, ctx.setup.targetFolder);
+  if (!probe) return false;
+  Exclaim(ctx, probe.Says(ctx.texts.GetText(msg::kTargetNotWritable)), ctx.run.strWindowCaption);
   return true;
 }
 

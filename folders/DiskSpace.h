@@ -2,19 +2,38 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/FileSystem.h"
 
 namespace folders {
 
-inline constexpr const char* kProbeFileName = "klasdjfdskjfkjkwjkweoewiroew.txt";
+// The probe file's name: this, then six random letters or digits.
+inline constexpr std::string_view kProbeNamePrefix = ".qm-write-test-";
 inline constexpr const char* kProbeLine = "A line";
 
-// Writes and at once deletes the probe file in the folder. True (with the
-// system's description in errorText) when that fails; false, leaving nothing
-// behind, when the folder is writable.
-bool DiskIsWriteProtected(platform::FileSystem& fs, const std::string& path,
-                          std::string& errorText);
+// Why a folder cannot be written to.
+enum class WriteRefusal { None, WriteProtected, DiskFull, PermissionDenied };
+
+inline constexpr const char* kDiskFullText = "The disk that holds the target folder is full.";
+inline constexpr const char* kPermissionDeniedText =
+    "You do not have permission to write to the target folder.";
+
+struct WriteProbe {
+  WriteRefusal refusal = WriteRefusal::None;
+  std::string errorText;  // the system's description of the failure
+
+  explicit operator bool() const { return refusal != WriteRefusal::None; }
+  // What to tell the user: the disk is full, the user may not write there,
+  // or else the caller's own text for a write-protected disk.
+  std::string Says(std::string_view writeProtectedText) const;
+};
+
+// Writes and at once deletes a probe file of a new, unique name in the folder
+// (created exclusively, never through a link), so that no file of the user's
+// is ever touched. A refusal, with the system's description, when that fails;
+// none, leaving nothing behind, when the folder is writable.
+WriteProbe DiskIsWriteProtected(platform::FileSystem& fs, const std::string& path);
 
 // 0 with the bytes available to the caller and the medium's total size; -1 on
 // failure, leaving both unchanged.

@@ -40,10 +40,9 @@ FolderRefusal RefusedFolder(platform::FileSystem& fs, const common::MessageCatal
   const std::string& source = setup.sourceFolder;
   const std::string& target = setup.targetFolder;
   if (!folders::FolderExists(fs, target)) return refusal;
-  std::string errorText;
-  if (folders::DiskIsWriteProtected(fs, target, errorText)) {
+  if (const folders::WriteProbe probe = folders::DiskIsWriteProtected(fs, target)) {
     refusal.reason = Reason::WriteProtected;
-    refusal.text = kWriteProtectedText;
+    refusal.text = probe.Says(kWriteProtectedText);
     return refusal;
   }
   if (source.empty() || !folders::FolderExists(fs, source)) return refusal;

@@ -62,9 +62,8 @@ void FolderPanel::cmdSpecifyDirectory_MouseUp(int index) {
 bool FolderPanel::MayBecomeFolder(int index, const std::string& path) {
   platform::Prompts& prompts = services_.prompts;
   if (index == kTarget) {
-    std::string errorText;
-    if (folders::DiskIsWriteProtected(services_.fs, path, errorText)) {
-      prompts.Inform(setup::kWriteProtectedText, setup::kWriteProtectedTitle,
+    if (const folders::WriteProbe probe = folders::DiskIsWriteProtected(services_.fs, path)) {
+      prompts.Inform(probe.Says(setup::kWriteProtectedText), setup::kWriteProtectedTitle,
                      platform::Icon::Information);
       return false;
     }
@@ -114,10 +113,9 @@ void FolderPanel::ApplyChosenFolder(int index, const std::string& path) {
   // closed to an ordinary user on many a writable disk, so probing it would warn
   // about nearly every target.
   const std::string target = Target();
-  std::string errorText;
-  if (folders::FolderExists(services_.fs, target) &&
-      folders::DiskIsWriteProtected(services_.fs, target, errorText))
-    services_.prompts.Inform(GetText(msg::kTargetDiskWriteProtected), Caption(kTarget),
+  if (!folders::FolderExists(services_.fs, target)) return;
+  if (const folders::WriteProbe probe = folders::DiskIsWriteProtected(services_.fs, target))
+    services_.prompts.Inform(probe.Says(GetText(msg::kTargetDiskWriteProtected)), Caption(kTarget),
                              platform::Icon::Exclamation);
 }
 

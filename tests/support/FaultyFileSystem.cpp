@@ -114,13 +114,24 @@ int FaultyFileSystem::Calls(FsOperation operation) const {
   return calls_[static_cast<std::size_t>(operation)];
 }
 
+namespace {
+
+// "" matches every path, "dir/prefix*" every path that begins so, else the path itself.
+bool PathMatches(const std::string& pattern, const std::string& path) {
+  if (pattern.empty()) return true;
+  if (pattern.back() == '*') return path.starts_with(pattern.substr(0, pattern.size() - 1));
+  return pattern == path;
+}
+
+}  // namespace
+
 const FaultyFileSystem::Fault* FaultyFileSystem::Check(FsOperation operation,
                                                        const std::string& path) {
   ++calls_[static_cast<std::size_t>(operation)];
   const std::string plain = WithoutTrailingSeparators(path);
   const Fault* firing = nullptr;
   for (Fault& fault : faults_) {
-    if (fault.operation != operation || (!fault.path.empty() && fault.path != plain)) continue;
+    if (fault.operation != operation || !PathMatches(fault.path, plain)) continue;
     ++fault.matches;
     if (firing == nullptr && (fault.nthCall == 0 || fault.matches == fault.nthCall))
       firing = &fault;

@@ -45,8 +45,9 @@ class FaultyFileSystem final : public FileSystem {
  public:
   explicit FaultyFileSystem(FileSystem& real) : real_(real) {}
 
-  // Fails the operation with systemError. path "" matches every path (for a copy
-  // the source path is matched); nthCall 0 fails every matching call, n > 0 only
+  // Fails the operation with systemError. path "" matches every path, a path
+  // ending in '*' every path that begins with what precedes it (for a copy the
+  // source path is matched); nthCall 0 fails every matching call, n > 0 only
   // the n-th matching call (counting from 1).
   FaultyFileSystem& Fail(FsOperation operation, int systemError, std::string path = "",
                          int nthCall = 0);
