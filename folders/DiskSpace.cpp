@@ -64,6 +64,10 @@ int GetFreeDiskSpace(platform::FileSystem& fs, const std::string& path, double& 
   std::uint64_t total = 0;
   platform::FsError error;
   if (!fs.FreeSpace(path, available, total, error)) return -1;
+  // A file system that counts no blocks at all (FAT through some FUSE drivers)
+  // says nothing about its room: unknown, not full. A full disk then shows in
+  // the write that fails.
+  if (total == 0) return -1;
   freeBytes = static_cast<double>(available);
   totalBytes = static_cast<double>(total);
   return 0;

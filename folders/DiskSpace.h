@@ -36,7 +36,8 @@ struct WriteProbe {
 WriteProbe DiskIsWriteProtected(platform::FileSystem& fs, const std::string& path);
 
 // 0 with the bytes available to the caller and the medium's total size; -1 on
-// failure, leaving both unchanged.
+// failure or where the file system reports no blocks (the free space is then
+// unknown), leaving both unchanged.
 int GetFreeDiskSpace(platform::FileSystem& fs, const std::string& path, double& freeBytes,
                      double& totalBytes);
 

@@ -52,13 +52,34 @@ TEST_F(CopyFailureTest, A_TargetDriveFullStopsTheOperation) {
   EXPECT_FALSE(fs.FileExists(Tgt("a.txt")));
 }
 
+// A file system that reports no blocks at all (FAT through fusefat) is not
+// full: its files are copied, and only a write that fails takes the drive-full path.
+TEST_F(CopyFailureTest, A_AFileSystemWithoutBlockCountsIsFullOnlyWhenAWriteSaysSo) {
+  tree.File("src/a.txt", "abc");
+  tree.File("src/b.txt", "def");
+  fs.SetFreeSpace(0, 0);
+  ASSERT_TRUE(Run(Operation::BackupAllFiles));
+  EXPECT_EQ(run.stats.lngTotalNumFilesCopied, 2);
+  EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 0) << report.Text();
+  EXPECT_TRUE(prompts.Asked().empty());
+  EXPECT_EQ(tree.Read("tgt/b.txt"), "def");
+
+  tree.File("src/c.txt", "ghi");
+  fs.FailCopyAfter(Src("c.txt"), 1, ENOSPC);
+  prompts.Ok();
+  ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
+  EXPECT_EQ(prompts.Last().text,
+            "The target drive is full, so this backup operation\r\nmust be terminated.");
+  EXPECT_FALSE(fs.FileExists(Tgt("c.txt")));
+}
+
 // The disk fills up after the check (another program writes to it): the copy
 // of a new file takes the drive-full path as if the check had found the disk
 // full, and leaves nothing under the file's name, with or without unnamed files.
 TEST_F(CopyFailureTest, A_ADiskThatFillsUpDuringTheCopyIsTheDriveFullPath) {
   tree.File("src/a.txt", "abc");
   for (bool unnamed : {true, false}) {
-    SCOPED_TRACE(unnamed ? "unnamed file" : "exclusive create");
+    SCOPED_TRACE(unnamed ? "unnamed file" : "temporary name");
     fs.ClearFaults();
     if (!unnamed) fs.RefuseUnnamedFiles();
     fs.FailCopyAfter(Src("a.txt"), 1, ENOSPC);
@@ -81,7 +102,7 @@ TEST_F(CopyFailureTest, A_ADiskThatFillsUpDuringTheCopyIsTheDriveFullPath) {
 // then replaces it through a temporary file, as the copy of a modified file does.
 TEST_F(CopyFailureTest, ANameMadeSinceTheWalkLookedIsReplaced) {
   for (bool unnamed : {true, false}) {
-    SCOPED_TRACE(unnamed ? "unnamed file" : "exclusive create");
+    SCOPED_TRACE(unnamed ? "unnamed file" : "temporary name");
     const std::string folder = unnamed ? "One" : "Two";
     tree.File("src/" + folder + "/a.txt", "alpha");
     tree.File("src/" + folder + "/b.txt", "bravo");

@@ -151,6 +151,11 @@ TEST_F(DiskSpaceTest, FreeSpaceIsExactAndFailuresLeaveTheOutputs) {
   EXPECT_EQ(freeBytes, 7);
   EXPECT_EQ(totalBytes, 7);
   EXPECT_EQ(folders::FreeSpaceText(faulty, tree.Path()), "");
+  // A file system without block counts: unknown, not full.
+  faulty.ClearFaults();
+  faulty.SetFreeSpace(0, 0);
+  EXPECT_EQ(folders::GetFreeDiskSpace(faulty, tree.Path(), freeBytes, totalBytes), -1);
+  EXPECT_EQ(freeBytes, 7);
   EXPECT_EQ(folders::GetFreeDiskSpace(fs, "", freeBytes, totalBytes), -1);
   EXPECT_EQ(folders::GetFreeDiskSpace(fs, tree.Path("not/yet/"), freeBytes, totalBytes), 0);
   EXPECT_GT(totalBytes, 0);
