@@ -22,6 +22,8 @@
 
 namespace platform {
 
+class TemporaryJournal;
+
 // The program's error numbers for file-system failures.
 inline constexpr int kErrorPermissionDenied = 70;  // EACCES, EPERM, EROFS
 inline constexpr int kErrorPathNotFound = 76;      // ENOENT, ENOTDIR
@@ -217,6 +219,9 @@ class FileSystem {
   virtual bool IsWithin(const OpenFolder& folder, dev_t device, ino_t inode) = 0;
   // syncfs: everything written to the folder's file system reaches the disk.
   virtual bool FlushFileSystem(const OpenFolder& folder, FsError& error) = 0;
+  // From now on CopyEntry records each temporary file in the journal before it
+  // makes it (nullptr: no more).
+  virtual void JournalTemporaryFiles(TemporaryJournal* /*journal*/) {}
   // Whether CopyEntry flushes each copy into the folder on its own (FUSE and
   // network file systems) rather than leaving it to FlushFileSystem.
   virtual bool FlushesEachCopy(const OpenFolder& /*folder*/) { return false; }

@@ -370,8 +370,8 @@ bool PosixFileSystem::CreateSubfolder(const OpenFolder& parent, const std::strin
 bool PosixFileSystem::CopyEntry(const OpenFolder& source, const std::string& sourceName,
                                 const OpenFolder& target, const std::string& targetName,
                                 CopyMode mode, CopyOutcome& outcome, FsError& error) {
-  return CopyIntoFolder(source.Descriptor(), sourceName, target, targetName, mode, letters_,
-                        outcome, error);
+  return CopyIntoFolder(source.Descriptor(), sourceName, target, targetName, mode, naming_, outcome,
+                        error);
 }
 
 bool PosixFileSystem::SetEntryPermissions(const OpenFolder& folder, const std::string& name,

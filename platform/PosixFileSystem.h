@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/FileSystem.h"
-#include "platform/TemporaryNames.h"
+#include "platform/TargetCopy.h"
 
 namespace platform {
 
@@ -45,6 +45,7 @@ class PosixFileSystem final : public FileSystem {
   bool IsWithin(const OpenFolder& folder, dev_t device, ino_t inode) override;
   bool FlushFileSystem(const OpenFolder& folder, FsError& error) override;
   bool FlushesEachCopy(const OpenFolder& folder) override;
+  void JournalTemporaryFiles(TemporaryJournal* journal) override { naming_.journal = journal; }
   std::unique_ptr<BackgroundFlush> FlushInBackground(const OpenFolder& folder,
                                                      std::chrono::milliseconds interval) override;
   // Every call keeps its state on the caller's stack or in thread-local storage.
@@ -54,7 +55,7 @@ class PosixFileSystem final : public FileSystem {
   void SortByName(FolderListing& listing) const;
 
   NameSortKey sortKey_;
-  NameLetters letters_;
+  TemporaryNaming naming_;
 };
 
 }  // namespace platform

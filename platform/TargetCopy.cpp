@@ -193,7 +193,8 @@ bool CanMakeUnnamedFiles(const OpenFolder& target, const CopyFaults* faults) {
 // under a temporary name, so that no name ever holds a torn copy after a kill.
 // Returns 0 or an errno.
 int CreateOutput(const OpenFolder& target, const std::string& targetName, CopyMode mode,
-                 mode_t permissions, NameLetters& letters, const CopyFaults* faults, Output& out) {
+                 mode_t permissions, TemporaryNaming& naming, const CopyFaults* faults,
+                 Output& out) {
   const int folder = target.Descriptor();
   if (mode == CopyMode::NewFile && CanMakeUnnamedFiles(target, faults)) {
     out.fd = openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, permissions);
@@ -206,7 +207,8 @@ int CreateOutput(const OpenFolder& target, const std::string& targetName, CopyMo
   }
   constexpr int kExclusive = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
   for (int i = 0; i < kNameTries; ++i) {
-    std::string name = PartialCopyName(targetName, letters);
+    std::string name = PartialCopyName(targetName, naming.letters);
+    if (naming.journal != nullptr) naming.journal->Record(target, name);
     out.fd = openat(folder, name.c_str(), kExclusive, permissions);
     if (out.fd >= 0) {
       out.temporary = std::move(name);
@@ -361,7 +363,7 @@ struct Attempt {
   const OpenFolder& target;
   const std::string& targetName;
   CopyMode mode;
-  NameLetters& letters;
+  TemporaryNaming& naming;
   const CopyFaults* faults;
   CopyOutcome& outcome;
   bool notRegular = false;
@@ -390,7 +392,7 @@ struct Attempt {
     }
     Output out;
     if (int failure =
-            CreateOutput(target, targetName, mode, CopyPermissions(before), letters, faults, out);
+            CreateOutput(target, targetName, mode, CopyPermissions(before), naming, faults, out);
         failure != 0) {
       return Failed(CopyFailure::Target, failure);
     }
@@ -430,10 +432,10 @@ bool FlushesEachCopy(const OpenFolder& target, const CopyFaults* faults) {
 }
 
 bool CopyIntoFolder(int sourceFolder, const std::string& sourceName, const OpenFolder& target,
-                    const std::string& targetName, CopyMode mode, NameLetters& letters,
+                    const std::string& targetName, CopyMode mode, TemporaryNaming& naming,
                     CopyOutcome& outcome, FsError& error, const CopyFaults* faults) {
   outcome = CopyOutcome{};
-  Attempt attempt{sourceFolder, sourceName, target, targetName, mode, letters, faults, outcome};
+  Attempt attempt{sourceFolder, sourceName, target, targetName, mode, naming, faults, outcome};
   for (int tries = 0; tries < kCopyAttempts;) {
     const int result = attempt.Run();
     if (result == 0) return true;

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/FileSystem.h"
+#include "platform/TemporaryJournal.h"
 #include "platform/TemporaryNames.h"
 
 namespace platform {
@@ -36,11 +37,18 @@ struct CopyFaults {
 // not reach the disk); learnt once for the folder.
 bool FlushesEachCopy(const OpenFolder& target, const CopyFaults* faults = nullptr);
 
+// How a copy names its temporary files: the random letters, and the journal
+// each name goes into before its file is made (none: not recorded).
+struct TemporaryNaming {
+  NameLetters letters;
+  TemporaryJournal* journal = nullptr;
+};
+
 // How often a source that keeps changing is copied before it is given up.
 inline constexpr int kCopyAttempts = 3;
 
 bool CopyIntoFolder(int sourceFolder, const std::string& sourceName, const OpenFolder& target,
-                    const std::string& targetName, CopyMode mode, NameLetters& letters,
+                    const std::string& targetName, CopyMode mode, TemporaryNaming& naming,
                     CopyOutcome& outcome, FsError& error, const CopyFaults* faults = nullptr);
 
 }  // namespace platform

@@ -343,9 +343,9 @@ bool KilledHalfwayThrough(const std::string& from, const std::string& to, const 
     faults.unnamedFilesRefused = way.unnamedFilesRefused;
     faults.midwayAfterBytes = st.st_size / 2;
     faults.midway = [] { raise(SIGKILL); };
-    platform::NameLetters letters;
+    platform::TemporaryNaming naming;
     CopyOutcome outcome;
-    platform::CopyIntoFolder(source.Descriptor(), name, target, name, way.mode, letters, outcome,
+    platform::CopyIntoFolder(source.Descriptor(), name, target, name, way.mode, naming, outcome,
                              error, &faults);
     _exit(0);
   }
@@ -403,9 +403,9 @@ TEST_F(TargetCopyTest, ACopyIsFlushedBeforeItsNameOnlyOnARemoteTarget) {
       OpenFolder target;
       ASSERT_TRUE(posix.OpenFolderPath(tree.Path("src"), source, error));
       ASSERT_TRUE(posix.OpenFolderPath(tree.Path("dst"), target, error));
-      platform::NameLetters letters;
+      platform::TemporaryNaming naming;
       ASSERT_TRUE(platform::CopyIntoFolder(source.Descriptor(), "a.txt", target, "a.txt", way.mode,
-                                           letters, outcome, error, &faults))
+                                           naming, outcome, error, &faults))
           << error.description;
       const std::vector<std::string> expected =
           remote ? std::vector<std::string>{"flush", "place"} : std::vector<std::string>{"place"};

@@ -306,7 +306,7 @@ bool FaultyFileSystem::CopyEntry(const OpenFolder& source, const std::string& so
     return Refused(ErrorFromErrno(EEXIST), error);
   }
   const bool copied =
-      faults ? CopyIntoFolder(source.Descriptor(), sourceName, target, targetName, mode, letters_,
+      faults ? CopyIntoFolder(source.Descriptor(), sourceName, target, targetName, mode, naming_,
                               outcome, error, &*faults)
              : real_.CopyEntry(source, sourceName, target, targetName, mode, outcome, error);
   // A case-folding folder's rename replaces the file of the other case.

@@ -117,6 +117,10 @@ class FaultyFileSystem final : public FileSystem {
     return real_.IsWithin(folder, device, inode);
   }
   bool FlushFileSystem(const OpenFolder& folder, FsError& error) override;
+  void JournalTemporaryFiles(TemporaryJournal* journal) override {
+    naming_.journal = journal;
+    real_.JournalTemporaryFiles(journal);
+  }
   bool FlushesEachCopy(const OpenFolder& folder) override {
     return remoteTarget_ || real_.FlushesEachCopy(folder);
   }
@@ -146,7 +150,7 @@ class FaultyFileSystem final : public FileSystem {
   std::string OtherCaseEntry(const OpenFolder& folder, const std::string& name);
 
   FileSystem& real_;
-  NameLetters letters_;
+  TemporaryNaming naming_;
   std::vector<Fault> faults_;
   std::vector<CopyAction> copyActions_;
   std::function<void(const std::string&)> beforeWriteText_;

@@ -1,0 +1,142 @@
+#include "platform/TemporaryJournal.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "platform/TemporaryNames.h"
+#include "platform/WriteFully.h"
+
+namespace platform {
+
+namespace {
+
+// Records are separated by NUL, the one byte no path holds; the first two are
+// this header and the root's path.
+constexpr std::string_view kHeader = "quillmere temporary files 1";
+
+bool Failed(FsError& error, int systemError) {
+  error = ErrorFromErrno(systemError);
+  return false;
+}
+
+// Makes the folder and its missing parents, private to the user.
+int MakeFolders(const std::string& folder) {
+  for (std::size_t at = 1; at <= folder.size(); ++at) {
+    if (at != folder.size() && folder[at] != '/') continue;
+    const std::string part = folder.substr(0, at);
+    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return errno;
+  }
+  return 0;
+}
+
+std::string ReadAll(int fd) {
+  std::string text;
+  char buffer[65536];
+  for (off_t at = 0;;) {
+    const ssize_t n = pread(fd, buffer, sizeof buffer, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return text;
+    text.append(buffer, static_cast<std::size_t>(n));
+    at += n;
+  }
+}
+
+std::vector<std::string> Records(const std::string& text) {
+  std::vector<std::string> records;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find('\0', at);
+    if (end == std::string::npos) break;  // a record cut short by a kill
+    records.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return records;
+}
+
+// A folder below `parent`, never through a link.
+int OpenBelow(int parent, const std::string& name) {
+  if (name.empty() || name == "." || name == "..") return -1;
+  return openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+}  // namespace
+
+TemporaryJournal::~TemporaryJournal() {
+  if (fd_ >= 0) close(fd_);
+  if (root_ >= 0) close(root_);
+}
+
+std::string TemporaryJournal::FileName(const std::string& rootPath) {
+  std::uint64_t hash = 0xcbf29ce484222325ULL;  // FNV-1a
+  for (unsigned char c : rootPath) hash = (hash ^ c) * 0x100000001b3ULL;
+  char name[32];
+  std::snprintf(name, sizeof name, "%016llx.names", static_cast<unsigned long long>(hash));
+  return name;
+}
+
+bool TemporaryJournal::Open(const std::string& journalFolder, const OpenFolder& root,
+                            FsError& error) {
+  if (journalFolder.empty()) return Failed(error, ENOENT);
+  if (const int failure = MakeFolders(journalFolder); failure != 0) return Failed(error, failure);
+  rootPath_ = root.Path();
+  const std::string path = journalFolder + "/" + FileName(rootPath_);
+  fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd_ < 0) return Failed(error, errno);
+  root_ = fcntl(root.Descriptor(), F_DUPFD_CLOEXEC, 0);
+  if (root_ < 0) return Failed(error, errno);
+  return true;
+}
+
+int TemporaryJournal::RemoveRecorded() {
+  if (fd_ < 0) return 0;
+  const std::vector<std::string> records = Records(ReadAll(fd_));
+  int removed = 0;
+  // A journal of another target (two paths of one hash) is left to it.
+  if (records.size() >= 2 && records[0] == kHeader && records[1] == rootPath_) {
+    for (std::size_t i = 2; i < records.size(); ++i) removed += RemoveOne(records[i]) ? 1 : 0;
+  }
+  Clear();
+  return removed;
+}
+
+bool TemporaryJournal::RemoveOne(const std::string& relative) const {
+  int folder = fcntl(root_, F_DUPFD_CLOEXEC, 0);
+  std::size_t at = 0;
+  for (std::size_t slash; folder >= 0 && (slash = relative.find('/', at)) != std::string::npos;
+       at = slash + 1) {
+    const int below = OpenBelow(folder, relative.substr(at, slash - at));
+    close(folder);
+    folder = below;
+  }
+  if (folder < 0) return false;
+  const std::string name = relative.substr(at);
+  struct stat st {};
+  const bool removed = IsPartialCopyName(name) &&
+                       fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                       S_ISREG(st.st_mode) && unlinkat(folder, name.c_str(), 0) == 0;
+  close(folder);
+  return removed;
+}
+
+bool TemporaryJournal::Record(const OpenFolder& folder, const std::string& name) {
+  if (fd_ < 0 || !folder.Path().starts_with(rootPath_)) return false;
+  std::string record;
+  struct stat st {};
+  if (fstat(fd_, &st) == 0 && st.st_size == 0) {
+    record.append(kHeader).append(1, '\0').append(rootPath_).append(1, '\0');
+  }
+  record.append(folder.Path().substr(rootPath_.size())).append(name).append(1, '\0');
+  return WriteFully(fd_, record) == 0;
+}
+
+bool TemporaryJournal::Clear() {
+  return fd_ >= 0 && ftruncate(fd_, 0) == 0;
+}
+
+}  // namespace platform
