@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/TemporaryNames.h"
 #include "platform/WriteFully.h"
 
 namespace platform {
@@ -65,6 +64,13 @@ int OpenBelow(int parent, const std::string& name) {
   return openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
+// The header and the root, the first two records of a journal.
+std::string Heading(const std::string& rootPath) {
+  std::string heading(kHeader);
+  heading.append(1, '\0').append(rootPath).append(1, '\0');
+  return heading;
+}
+
 }  // namespace
 
 TemporaryJournal::~TemporaryJournal() {
@@ -90,22 +96,30 @@ bool TemporaryJournal::Open(const std::string& journalFolder, const OpenFolder& 
   if (fd_ < 0) return Failed(error, errno);
   root_ = fcntl(root.Descriptor(), F_DUPFD_CLOEXEC, 0);
   if (root_ < 0) return Failed(error, errno);
+  const std::vector<std::string> records = Records(ReadAll(fd_));
+  // A journal of another target (two paths of one hash) is not this one's.
+  if (records.size() >= 2 && records[0] == kHeader && records[1] == rootPath_)
+    earlier_.insert(records.begin() + 2, records.end());
   return true;
 }
 
-int TemporaryJournal::RemoveRecorded() {
-  if (fd_ < 0) return 0;
-  const std::vector<std::string> records = Records(ReadAll(fd_));
-  int removed = 0;
-  // A journal of another target (two paths of one hash) is left to it.
-  if (records.size() >= 2 && records[0] == kHeader && records[1] == rootPath_) {
-    for (std::size_t i = 2; i < records.size(); ++i) removed += RemoveOne(records[i]) ? 1 : 0;
-  }
-  Clear();
-  return removed;
+std::string TemporaryJournal::Relative(const OpenFolder& folder, const std::string& name) const {
+  return folder.Path().substr(rootPath_.size()) + name;
 }
 
-bool TemporaryJournal::RemoveOne(const std::string& relative) const {
+bool TemporaryJournal::RecordedEarlier(const OpenFolder& folder, const std::string& name) const {
+  return folder.Path().starts_with(rootPath_) && earlier_.contains(Relative(folder, name));
+}
+
+bool TemporaryJournal::Record(const OpenFolder& folder, const std::string& name) {
+  if (fd_ < 0 || !folder.Path().starts_with(rootPath_)) return false;
+  struct stat st {};
+  std::string record = fstat(fd_, &st) == 0 && st.st_size == 0 ? Heading(rootPath_) : "";
+  record.append(Relative(folder, name)).append(1, '\0');
+  return WriteFully(fd_, record) == 0;
+}
+
+bool TemporaryJournal::StillThere(const std::string& relative) const {
   int folder = fcntl(root_, F_DUPFD_CLOEXEC, 0);
   std::size_t at = 0;
   for (std::size_t slash; folder >= 0 && (slash = relative.find('/', at)) != std::string::npos;
@@ -115,28 +129,21 @@ bool TemporaryJournal::RemoveOne(const std::string& relative) const {
     folder = below;
   }
   if (folder < 0) return false;
-  const std::string name = relative.substr(at);
   struct stat st {};
-  const bool removed = IsPartialCopyName(name) &&
-                       fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                       S_ISREG(st.st_mode) && unlinkat(folder, name.c_str(), 0) == 0;
+  const bool there =
+      fstatat(folder, relative.c_str() + at, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
   close(folder);
-  return removed;
+  return there;
 }
 
-bool TemporaryJournal::Record(const OpenFolder& folder, const std::string& name) {
-  if (fd_ < 0 || !folder.Path().starts_with(rootPath_)) return false;
-  std::string record;
-  struct stat st {};
-  if (fstat(fd_, &st) == 0 && st.st_size == 0) {
-    record.append(kHeader).append(1, '\0').append(rootPath_).append(1, '\0');
-  }
-  record.append(folder.Path().substr(rootPath_.size())).append(name).append(1, '\0');
-  return WriteFully(fd_, record) == 0;
-}
-
-bool TemporaryJournal::Clear() {
-  return fd_ >= 0 && ftruncate(fd_, 0) == 0;
+bool TemporaryJournal::Finish() {
+  if (fd_ < 0) return false;
+  std::string kept;
+  for (const std::string& relative : earlier_)
+    if (StillThere(relative)) kept.append(relative).append(1, '\0');
+  earlier_.clear();
+  if (ftruncate(fd_, 0) != 0) return false;
+  return kept.empty() || WriteFully(fd_, Heading(rootPath_) + kept) == 0;
 }
 
 }  // namespace platform

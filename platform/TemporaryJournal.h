@@ -1,11 +1,12 @@
 // The journal of the temporary files a back-up makes in its target. Each name
-// is recorded before its file is created, and the journal is emptied when the
-// run ends; what a killed run leaves recorded is removed by the next run on the
-// same target. A leftover is known by this record alone, never by its look, so
-// a user's file that merely has such a name is never taken for one.
+// is recorded before its file is made. A run killed meanwhile leaves its names
+// recorded, and the next run on the same target removes those files when it
+// comes to their folders. A leftover is known by this record alone, never by
+// its look, so a user's file that merely has such a name is never taken for one.
 #pragma once
 
 #include <string>
+#include <unordered_set>
 
 #include "platform/FileSystem.h"
 #include "platform/OpenFolder.h"
@@ -20,32 +21,33 @@ class TemporaryJournal {
   TemporaryJournal& operator=(const TemporaryJournal&) = delete;
 
   // Opens (and makes, with its folder) the journal of the target root folder
-  // in journalFolder: one file per target, named by the target's path.
+  // in journalFolder, one file per target, and reads what earlier runs left in it.
   bool Open(const std::string& journalFolder, const OpenFolder& root, FsError& error);
-  bool IsOpen() const { return fd_ >= 0; }
 
-  // Removes every temporary file the journal holds from an earlier run: only
-  // regular files with the program's temporary form, below the root, reached
-  // without following a link. Then empties the journal. Returns how many went.
-  int RemoveRecorded();
+  // Whether an earlier run recorded `name` in `folder` (the root or below it)
+  // and did not finish with it.
+  bool RecordedEarlier(const OpenFolder& folder, const std::string& name) const;
 
-  // Records the temporary file `name` that is about to be made in `folder`, a
-  // folder below the root. False when it could not be recorded.
+  // Records the temporary file `name` that is about to be made in `folder`.
+  // False when it could not be recorded.
   bool Record(const OpenFolder& folder, const std::string& name);
 
-  // Every temporary file of this run has its final name or is gone. A journal
-  // that cannot be emptied holds only names that are gone by the next run.
-  bool Clear();
+  // Every temporary file of this run has its final name or is gone: the
+  // journal keeps only the earlier runs' files that are still there (in
+  // folders this run did not visit), looked at without following a link.
+  bool Finish();
 
   // The journal's file for a target root (its path with a trailing separator).
   static std::string FileName(const std::string& rootPath);
 
  private:
-  bool RemoveOne(const std::string& relative) const;
+  bool StillThere(const std::string& relative) const;
+  std::string Relative(const OpenFolder& folder, const std::string& name) const;
 
   int fd_ = -1;
   int root_ = -1;         // a descriptor of the target root of its own
   std::string rootPath_;  // the root's path with a trailing separator
+  std::unordered_set<std::string> earlier_;
 };
 
 }  // namespace platform

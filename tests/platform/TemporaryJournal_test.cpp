@@ -1,6 +1,6 @@
-// The journal of a run's temporary files: what a killed run recorded is
-// removed by the next run, and nothing else ever is, however the target or the
-// journal looks.
+// The journal of a run's temporary files: what a killed run recorded is known
+// to the next run, and nothing else ever is, however the target or the journal
+// looks.
 #include "platform/TemporaryJournal.h"
 
 #include <fcntl.h>
@@ -31,11 +31,9 @@ class TemporaryJournalTest : public ::testing::Test {
     EXPECT_TRUE(fs.OpenSubfolder(root, "sub", platform::Side::Target, sub, error));
   }
 
-  // The journal as the next run opens it.
-  int NextRunRemoves() {
-    TemporaryJournal next;
-    EXPECT_TRUE(next.Open(tree.Path("journals"), root, error)) << error.description;
-    return next.RemoveRecorded();
+  // Opens the journal as the next run does.
+  void OpenNext(TemporaryJournal& next) {
+    ASSERT_TRUE(next.Open(tree.Path("journals"), root, error)) << error.description;
   }
 
   std::string JournalFile() const {
@@ -50,7 +48,7 @@ class TemporaryJournalTest : public ::testing::Test {
   platform::NameLetters letters;
 };
 
-TEST_F(TemporaryJournalTest, OnlyTheRecordedFilesOfAnEarlierRunAreRemoved) {
+TEST_F(TemporaryJournalTest, AKilledRunsNamesAreKnownToTheNextRunAndNothingElse) {
   const std::string made = platform::PartialCopyName("a.txt", letters);
   const std::string neverMade = platform::PartialCopyName("b.txt", letters);
   const std::string atRoot = platform::PartialCopyName("c\nd.txt", letters);
@@ -65,49 +63,82 @@ TEST_F(TemporaryJournalTest, OnlyTheRecordedFilesOfAnEarlierRunAreRemoved) {
   tree.File("tgt/" + atRoot, "torn");
   // A user's own file that merely looks like a leftover.
   const std::string lookalike = ".notes.txt.qm-partial-abc123";
-  tree.File("tgt/sub/" + lookalike, "the user's only copy");
 
-  EXPECT_EQ(NextRunRemoves(), 2);
-  EXPECT_FALSE(fs.FileExists(tree.Path("tgt/sub/" + made)));
-  EXPECT_FALSE(fs.FileExists(tree.Path("tgt/" + atRoot)));
-  EXPECT_EQ(tree.Read("tgt/sub/" + lookalike), "the user's only copy");
-  // Emptied: a second run removes nothing, not even a file of a recorded name.
-  tree.File("tgt/sub/" + made, "made again since");
-  EXPECT_EQ(NextRunRemoves(), 0);
-  EXPECT_EQ(tree.Read("tgt/sub/" + made), "made again since");
+  TemporaryJournal next;
+  OpenNext(next);
+  EXPECT_TRUE(next.RecordedEarlier(sub, made));
+  EXPECT_TRUE(next.RecordedEarlier(root, atRoot));
+  EXPECT_FALSE(next.RecordedEarlier(root, made));  // another folder
+  EXPECT_FALSE(next.RecordedEarlier(sub, lookalike));
+  // This run's own names are not an earlier run's.
+  const std::string own = platform::PartialCopyName("e.txt", letters);
+  ASSERT_TRUE(next.Record(sub, own));
+  EXPECT_FALSE(next.RecordedEarlier(sub, own));
 }
 
-// A journal that was tampered with or belongs to another target removes
-// nothing that is not a temporary file below the target, reached without a link.
-TEST_F(TemporaryJournalTest, NothingOutsideTheTargetNorThroughALinkNorOfAnotherForm) {
+// What the next run did not come to stays recorded for the run after it; what
+// is gone (removed, or never made), and this run's own names, do not.
+TEST_F(TemporaryJournalTest, FinishingKeepsOnlyTheEarlierFilesStillThere) {
+  const std::string left = platform::PartialCopyName("a.txt", letters);
+  const std::string removed = platform::PartialCopyName("b.txt", letters);
+  const std::string neverMade = platform::PartialCopyName("c.txt", letters);
+  {
+    TemporaryJournal journal;
+    ASSERT_TRUE(journal.Open(tree.Path("journals"), root, error)) << error.description;
+    for (const std::string& name : {left, removed, neverMade})
+      ASSERT_TRUE(journal.Record(sub, name));
+  }
+  tree.File("tgt/sub/" + left, "torn");
+  {
+    TemporaryJournal next;
+    OpenNext(next);
+    const std::string own = platform::PartialCopyName("d.txt", letters);
+    ASSERT_TRUE(next.Record(sub, own));
+    tree.File("tgt/sub/" + removed, "made and removed");
+    ASSERT_EQ(unlink(tree.Path("tgt/sub/" + removed).c_str()), 0);
+    EXPECT_TRUE(next.Finish());
+  }
+  TemporaryJournal after;
+  OpenNext(after);
+  EXPECT_TRUE(after.RecordedEarlier(sub, left));
+  EXPECT_FALSE(after.RecordedEarlier(sub, removed));
+  EXPECT_FALSE(after.RecordedEarlier(sub, neverMade));
+  // Once that one is gone too, the journal is empty.
+  ASSERT_EQ(unlink(tree.Path("tgt/sub/" + left).c_str()), 0);
+  EXPECT_TRUE(after.Finish());
+  struct stat st {};
+  ASSERT_EQ(stat(JournalFile().c_str(), &st), 0);
+  EXPECT_EQ(st.st_size, 0);
+}
+
+// A journal that was tampered with or belongs to another target: only names
+// recorded for this target's root count, and the check of what is still there
+// never follows a link.
+TEST_F(TemporaryJournalTest, AJournalOfAnotherTargetOrThroughALinkCountsForNothing) {
   const std::string name = ".a.txt.qm-partial-abcdef";
   tree.File("outside/" + name, "outside the target");
-  tree.File("tgt/plain.txt", "a plain file");
-  tree.Folder("tgt/" + name);
   tree.Symlink("tgt/link", tree.Path("outside"));
-  tree.Symlink("tgt/" + std::string(".b.txt.qm-partial-abcdef"), tree.Path("outside/" + name));
-  const std::string records[] = {
-      "../outside/" + name,         "link/" + name, "plain.txt", name, ".b.txt.qm-partial-abcdef",
-      tree.Path("outside/") + name,
-  };
-  for (const std::string& root_path : {root.Path(), tree.Path("other/")}) {
-    std::string journal = std::string("quillmere temporary files 1") + '\0' + root_path + '\0';
-    for (const std::string& record : records) journal += record + '\0';
+  for (const std::string& rootPath : {tree.Path("other/"), root.Path()}) {
+    std::string journal = std::string("quillmere temporary files 1") + '\0' + rootPath + '\0';
+    journal += "sub/" + name + '\0' + "link/" + name + '\0';
     const int fd = open(JournalFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(write(fd, journal.data(), journal.size()), static_cast<ssize_t>(journal.size()));
     close(fd);
-    EXPECT_EQ(NextRunRemoves(), 0);
+    TemporaryJournal next;
+    OpenNext(next);
+    EXPECT_EQ(next.RecordedEarlier(sub, name), rootPath == root.Path());
+    EXPECT_TRUE(next.Finish());
+    struct stat st {};
+    ASSERT_EQ(stat(JournalFile().c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, 0) << "a file reached through a link kept in the journal";
   }
   EXPECT_EQ(tree.Read("outside/" + name), "outside the target");
-  EXPECT_EQ(tree.Read("tgt/plain.txt"), "a plain file");
-  EXPECT_TRUE(fs.FolderExists(tree.Path("tgt/" + name)));
-  EXPECT_EQ(tree.Read("tgt/.b.txt.qm-partial-abcdef"), "outside the target");
 }
 
 // A copy killed halfway through leaves its temporary file, recorded before it
-// was made; the next run removes it.
-TEST_F(TemporaryJournalTest, ACopyKilledHalfwayIsCleanedUpByTheNextRun) {
+// was made: the next run knows it.
+TEST_F(TemporaryJournalTest, ACopyKilledHalfwayIsKnownToTheNextRun) {
   tree.File("src/big.bin", std::int64_t{2000000});
   const pid_t child = fork();
   if (child == 0) {
@@ -136,9 +167,9 @@ TEST_F(TemporaryJournalTest, ACopyKilledHalfwayIsCleanedUpByTheNextRun) {
   ASSERT_EQ(listing.files.size(), 1u);
   EXPECT_TRUE(platform::IsPartialCopyName(listing.files[0].name));
 
-  EXPECT_EQ(NextRunRemoves(), 1);
-  ASSERT_TRUE(fs.ListFolder(tree.Path("tgt/sub"), platform::ListDetail::Entries, listing, error));
-  EXPECT_TRUE(listing.files.empty());
+  TemporaryJournal next;
+  OpenNext(next);
+  EXPECT_TRUE(next.RecordedEarlier(sub, listing.files[0].name));
 }
 
 }  // namespace
