@@ -17,6 +17,12 @@ bool AsksForUnattendedRun(const std::string& commandLine) {
   return !commandLine.empty();
 }
 
+std::string UnknownOption(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i)
+    if (argv[i][0] == '-') return argv[i];
+  return "";
+}
+
 bool AsksForShutdown(const std::string& commandLine) {
   // The word is ASCII: lower-casing the ASCII letters alone finds it, and leaves
   // the bytes of other characters as they are.

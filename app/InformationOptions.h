@@ -9,7 +9,7 @@
 
 namespace app {
 
-// The usage text when an argument is exactly "--help", else the program's name
+// The usage text when an argument is exactly "--help" or "-h", else the program's name
 // and version when one is exactly "--version"; nothing for every other command
 // line, which keeps its meaning.
 std::optional<std::string> InformationOptionText(int argc, const char* const* argv);

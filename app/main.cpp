@@ -1,12 +1,15 @@
-// The program's entry: --help and --version, the locale, the application, the
+// The program's entry: --help and --version, the display, options nobody
+// offers refused, the locale, the application, the
 // services, the catalogue, the main window's load event, then the unattended
 // run that a command line asks for.
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/DisplayCheck.h"
 #include "app/InformationOptions.h"
 #include "app/ProgramText.h"
 #include "common/text/Text.h"
@@ -36,9 +39,18 @@ int main(int argc, char** argv) {
   if (const std::optional<std::string> reply = app::InformationOptionText(argc, argv))
     return std::fputs(reply->c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
 
+  if (!app::HasDisplay(argc, argv, [](const char* name) { return std::getenv(name); })) {
+    std::fputs(app::NoDisplayText().c_str(), stderr);
+    return 2;
+  }
+
   std::setlocale(LC_ALL, "");
   gui::Application application(argc, argv);
   // Read once the application has taken out the options meant for Qt.
+  if (const std::string option = app::UnknownOption(argc, argv); !option.empty()) {
+    std::fputs(("quillmere: unknown option " + option + "\n\n" + app::UsageText()).c_str(), stderr);
+    return 2;
+  }
   const std::string commandLine = app::CommandLineText(argc, argv);
 
   platform::QtPrompts prompts;

@@ -18,8 +18,12 @@ bool IsToleratedShift(long minutes) {
 }  // namespace
 
 bool FileIsModified(std::int64_t sourceSize, const timespec& sourceModified,
-                    std::int64_t targetSize, const timespec& targetModified) {
+                    std::int64_t targetSize, const timespec& targetModified,
+                    TimeComparison comparison) {
   if (sourceSize != targetSize) return true;
+  // Whole seconds: a file system that keeps no fractions (ext3's small inodes)
+  // must not make every copy look modified.
+  if (comparison == TimeComparison::Exact) return sourceModified.tv_sec != targetModified.tv_sec;
   // The common case, an unchanged file: times in the same UTC minute give the
   // same stamps once their seconds are dropped, so there is nothing to format.
   if (sourceModified.tv_sec >= 0 && targetModified.tv_sec >= 0 &&

@@ -1,7 +1,5 @@
-// The per-file step: classify, guard and copy one source file, keeping the
-// counts and the progress labels. Each file costs one look at its target at
-// most (none where the target folder's listing shows the name is free); the
-// source's size and time come from the folder listing.
+#include "engine/FileStep.h"
+
 #include <cerrno>
 #include <optional>
 
@@ -10,8 +8,8 @@
 #include "common/PathSeparator.h"
 #include "common/text/Text.h"
 #include "engine/CopyQuestions.h"
+#include "engine/Dates.h"
 #include "engine/FileIsModified.h"
-#include "engine/FolderWalk.h"
 #include "engine/WalkFilters.h"
 
 namespace engine {
@@ -34,50 +32,62 @@ std::string CaseTwinReason(const std::string& twin) {
 
 }  // namespace
 
-FolderWalk::FileStepEnd FolderWalk::ProcessFile(FolderState& folder, const std::string& S,
-                                                const platform::FileEntry& source) {
+FileStep::FileStep(OperationContext& ctx, ReportWording& wording, ProgressLabels& progress,
+                   TargetFreeSpace& freeSpace, TargetSide& target)
+    : ctx_(ctx),
+      wording_(wording),
+      progress_(progress),
+      freeSpace_(freeSpace),
+      target_(target),
+      failures_(ctx, progress),
+      todayJdn_(dates::TodayJDN(ctx.clock)),
+      secondsWest_(ctx.clock.TimeZoneSecondsWest()) {}
+
+FileStepEnd FileStep::ProcessFile(FolderState& folder, const std::string& S,
+                                  const platform::FileEntry& source) {
   const Operation operation = ctx_.run.intOperation;
   if (!ModifiedSinceChosenDate(source.modified, ctx_.setup.modifiedSince,
                                ctx_.choices.modifiedSinceDays, todayJdn_, secondsWest_)) {
     return FileStepEnd::NextFile;
   }
   const std::string& T = targetPath_.assign(folder.targetFolder).append(source.name);
-  const TargetEntry target = LookUpTarget(folder, source.name);
+  const TargetEntry target = target_.LookUp(folder, source.name);
   const bool targetExists = target.kind == TargetKind::File;
   bool copy = operation == Operation::BackupAllFiles || Classify(folder, S, source, target);
   if (operation == Operation::CheckBackupState || !copy) return FileStepEnd::NextFile;
   if (OversizedSystemOrSwapFile(S, source.size)) return FileStepEnd::NextFile;
   if (target.kind == TargetKind::CaseTwin) {
-    return TargetNotWritten(S, T, CaseTwinReason(target.twin));
+    return failures_.TargetNotWritten(S, T, CaseTwinReason(target.twin));
   }
-  if (target.kind == TargetKind::Link) return TargetNotWritten(S, T, kLinkReason);
+  if (target.kind == TargetKind::Link) return failures_.TargetNotWritten(S, T, kLinkReason);
 
   if (!targetExists) {
     if (const std::optional<double> freeBytes = freeSpace_.ForNewFile(source.size)) {
       folder.dblFreeSpace = *freeBytes;
-      if (*freeBytes == 0) return TargetDriveFull();
-      if (static_cast<double>(source.size) >= *freeBytes) return InsufficientSpace(S, source.size);
+      if (*freeBytes == 0) return failures_.TargetDriveFull();
+      if (static_cast<double>(source.size) >= *freeBytes)
+        return failures_.InsufficientSpace(S, source.size);
     }
   }
   std::string culprit;
-  switch (CreateTarget(folder, culprit)) {
-    case Creation::Failed: return TargetFolderNotCreated(folder.targetFolder);
-    case Creation::Link: return TargetFolderIsLink(culprit);
-    case Creation::Done: break;
+  switch (target_.Create(folder, culprit)) {
+    case TargetSide::Creation::Failed: return failures_.TargetFolderNotCreated(folder.targetFolder);
+    case TargetSide::Creation::Link: return failures_.TargetFolderIsLink(culprit);
+    case TargetSide::Creation::Done: break;
   }
   if (targetExists && (target.status.mode & S_IWUSR) == 0) {
     platform::FsError error;
     if (!ctx_.fs.SetEntryPermissions(folder.targetOpen, source.name,
                                      (target.status.mode & 07777) | S_IWUSR, error)) {
-      return ReadOnlyTarget(T);
+      return failures_.ReadOnlyTarget(T);
     }
   }
   return CopyTheFile(folder, S, T, source.name, targetExists);
 }
 
 // New or modified: counts it, writes its line and gives true (to be copied).
-bool FolderWalk::Classify(FolderState& folder, const std::string& S,
-                          const platform::FileEntry& source, const TargetEntry& target) {
+bool FileStep::Classify(FolderState& folder, const std::string& S,
+                        const platform::FileEntry& source, const TargetEntry& target) {
   RunStatistics& stats = ctx_.run.stats;
   if (target.kind != TargetKind::File) {
     ++folder.lngNumNewFiles;
@@ -85,7 +95,13 @@ bool FolderWalk::Classify(FolderState& folder, const std::string& S,
     WriteFileLine(folder, S, msg::kNewMark);
     return true;
   }
-  if (FileIsModified(source.size, source.modified, target.status.size, target.status.modified)) {
+  if (!folder.exactTimes)
+    folder.exactTimes =
+        ctx_.fs.KeepsExactTimes(folder.source) && ctx_.fs.KeepsExactTimes(folder.targetOpen);
+  const TimeComparison comparison =
+      *folder.exactTimes ? TimeComparison::Exact : TimeComparison::Tolerant;
+  if (FileIsModified(source.size, source.modified, target.status.size, target.status.modified,
+                     comparison)) {
     ++folder.lngNumModifiedFiles;
     ++stats.lngTotalNumModifiedFiles;
     WriteFileLine(folder, S, msg::kModifiedMark);
@@ -94,7 +110,7 @@ bool FolderWalk::Classify(FolderState& folder, const std::string& S,
   return false;
 }
 
-void FolderWalk::WriteFileLine(FolderState& folder, const std::string& S, int message) {
+void FileStep::WriteFileLine(FolderState& folder, const std::string& S, int message) {
   if (ctx_.run.blnSuppressDetailedReports) return;
   ReportSink& report = ctx_.report;
   if (!folder.blnFolderLineWritten) {
@@ -109,7 +125,7 @@ void FolderWalk::WriteFileLine(FolderState& folder, const std::string& S, int me
 
 // Large system and swap files are left alone unless the pattern asks for them
 // otherwise; true when the file is not to be copied.
-bool FolderWalk::OversizedSystemOrSwapFile(const std::string& S, std::int64_t size) {
+bool FileStep::OversizedSystemOrSwapFile(const std::string& S, std::int64_t size) {
   if (size <= kLargeFileLimit) return false;
   const std::string lower = text::LowerCaseAccented(S);
   const std::string& pattern = ctx_.setup.fileExtension;
@@ -125,9 +141,8 @@ bool FolderWalk::OversizedSystemOrSwapFile(const std::string& S, std::int64_t si
   return true;
 }
 
-FolderWalk::FileStepEnd FolderWalk::CopyTheFile(FolderState& folder, const std::string& S,
-                                                const std::string& T, const std::string& name,
-                                                bool replace) {
+FileStepEnd FileStep::CopyTheFile(FolderState& folder, const std::string& S, const std::string& T,
+                                  const std::string& name, bool replace) {
   progress_.CopyStarting(S);
   platform::CopyOutcome outcome;
   platform::FsError error;
@@ -139,10 +154,10 @@ FolderWalk::FileStepEnd FolderWalk::CopyTheFile(FolderState& folder, const std::
   if (!copied && !replace && outcome.failure == platform::CopyFailure::Target &&
       error.systemError == EEXIST) {
     // A name that an earlier file of this folder holds already, in another case.
-    const std::string twin = EarlierCaseTwin(folder, name);
+    const std::string twin = target_.EarlierCaseTwin(folder, name);
     if (!twin.empty()) {
       progress_.CopyFailed();
-      return TargetNotWritten(S, T, CaseTwinReason(twin));
+      return failures_.TargetNotWritten(S, T, CaseTwinReason(twin));
     }
     // Something made the name since the walk looked: the copy replaces it.
     replace = true;
@@ -159,24 +174,22 @@ FolderWalk::FileStepEnd FolderWalk::CopyTheFile(FolderState& folder, const std::
   }
   progress_.CopyFailed();
   switch (outcome.failure) {
-    case platform::CopyFailure::SourceChanged:
-      return CopyFailed(S, Visible(S) + "  changed while it was being copied; not backed up",
-                        "It changed while it was being copied; not backed up.");
+    case platform::CopyFailure::SourceChanged: return failures_.SourceChanged(S);
     case platform::CopyFailure::Target:
       // The disk filled up after the check (another program wrote to it): as
       // if the check had found it full.
       if (!replace && error.systemError == ENOSPC) {
         folder.dblFreeSpace = 0;
-        return TargetDriveFull();
+        return failures_.TargetDriveFull();
       }
-      return TargetNotWritten(S, T, error.description);
-    default: return SourceNotCopied(S, error);
+      return failures_.TargetNotWritten(S, T, error.description);
+    default: return failures_.SourceNotCopied(S, error);
   }
 }
 
 // FAT and some FUSE disks keep no file times: a copy there compares as
 // modified on every later run, which the user should hear once.
-void FolderWalk::NoteTimesNotKept() {
+void FileStep::NoteTimesNotKept() {
   if (timesNoteWritten_) return;
   timesNoteWritten_ = true;
   ctx_.report.EndOpenLine();

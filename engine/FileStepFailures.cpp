@@ -1,12 +1,12 @@
-// The per-file step's failure paths: each with its report line, its count and,
-// where it matters, the question whether to end the operation.
+#include "engine/FileStepFailures.h"
+
 #include "common/LineBreak.h"
 #include "common/Messages.h"
 #include "common/PathSeparator.h"
 #include "common/text/Text.h"
 #include "engine/CopyQuestions.h"
 #include "engine/FileAttributes.h"
-#include "engine/FolderWalk.h"
+#include "engine/ReportWording.h"
 
 namespace engine {
 
@@ -22,7 +22,10 @@ std::string ErrorsSoFar(const OperationContext& ctx) {
 
 }  // namespace
 
-FolderWalk::FileStepEnd FolderWalk::TargetDriveFull() {
+FileStepFailures::FileStepFailures(OperationContext& ctx, ProgressLabels& progress)
+    : ctx_(ctx), progress_(progress) {}
+
+FileStepEnd FileStepFailures::TargetDriveFull() {
   progress_.ShowNow();
   ctx_.report.EndOpenLine();
   ctx_.report.Output("      The target drive is full.", true);
@@ -35,7 +38,7 @@ FolderWalk::FileStepEnd FolderWalk::TargetDriveFull() {
   return FileStepEnd::LeaveMainPass;
 }
 
-FolderWalk::FileStepEnd FolderWalk::InsufficientSpace(const std::string& S, std::int64_t size) {
+FileStepEnd FileStepFailures::InsufficientSpace(const std::string& S, std::int64_t size) {
   progress_.ShowNow();
   ctx_.report.EndOpenLine();
   ctx_.report.Output("      Insufficient space on the target drive for this file.", true);
@@ -50,7 +53,7 @@ FolderWalk::FileStepEnd FolderWalk::InsufficientSpace(const std::string& S, std:
   return FileStepEnd::EndFolderCall;
 }
 
-FolderWalk::FileStepEnd FolderWalk::TargetFolderNotCreated(const std::string& F) {
+FileStepEnd FileStepFailures::TargetFolderNotCreated(const std::string& F) {
   progress_.ShowNow();
   if (!ctx_.run.blnSuppressDetailedReports) {
     ctx_.report.Output(kCrLf + std::string("    ") +
@@ -74,7 +77,7 @@ FolderWalk::FileStepEnd FolderWalk::TargetFolderNotCreated(const std::string& F)
   return FileStepEnd::EndFolderCall;
 }
 
-FolderWalk::FileStepEnd FolderWalk::ReadOnlyTarget(const std::string& T) {
+FileStepEnd FileStepFailures::ReadOnlyTarget(const std::string& T) {
   progress_.ShowNow();
   ++ctx_.run.stats.lngTotalNumCopyErrors;
   if (!ctx_.run.blnSuppressDetailedReports) {
@@ -95,8 +98,8 @@ FolderWalk::FileStepEnd FolderWalk::ReadOnlyTarget(const std::string& T) {
 
 // Path E: the failure's line, even in a summary-only report, one error, and the
 // question at every sixth error.
-FolderWalk::FileStepEnd FolderWalk::CopyFailed(const std::string& S, const std::string& line,
-                                               const std::string& reason) {
+FileStepEnd FileStepFailures::CopyFailed(const std::string& S, const std::string& line,
+                                         const std::string& reason) {
   ctx_.report.Output(kCrLf + std::string("      ") + line, true);
   ++ctx_.run.stats.lngTotalNumCopyErrors;
   const std::string question = ctx_.texts.GetText(msg::kFileCouldNotBeCopied) + kCrLf + Visible(S) +
@@ -109,23 +112,26 @@ FolderWalk::FileStepEnd FolderWalk::CopyFailed(const std::string& S, const std::
   return FileStepEnd::NextFile;
 }
 
-// The source could not be opened or read: the copy's own error.
-FolderWalk::FileStepEnd FolderWalk::SourceNotCopied(const std::string& S,
-                                                    const platform::FsError& error) {
+FileStepEnd FileStepFailures::SourceNotCopied(const std::string& S,
+                                              const platform::FsError& error) {
   const std::string reason = CopyErrorText(ctx_.texts, error);
   return CopyFailed(S, ctx_.texts.GetText(msg::kCannotAccess) + " " + Visible(S) + "  " + reason,
                     reason);
 }
 
-// The target refused the copy: a full disk, a name it cannot hold, a link.
-FolderWalk::FileStepEnd FolderWalk::TargetNotWritten(const std::string& S, const std::string& T,
-                                                     const std::string& reason) {
+FileStepEnd FileStepFailures::TargetNotWritten(const std::string& S, const std::string& T,
+                                               const std::string& reason) {
   return CopyFailed(S, "Cannot write " + Visible(T) + "  " + reason, reason);
+}
+
+FileStepEnd FileStepFailures::SourceChanged(const std::string& S) {
+  return CopyFailed(S, Visible(S) + "  changed while it was being copied; not backed up",
+                    "It changed while it was being copied; not backed up.");
 }
 
 // A link where a target folder should be: nothing of the folder is copied
 // through it. One line and one error, no question, so an unattended run goes on.
-FolderWalk::FileStepEnd FolderWalk::TargetFolderIsLink(const std::string& F) {
+FileStepEnd FileStepFailures::TargetFolderIsLink(const std::string& F) {
   ctx_.report.EndOpenLine();
   ctx_.report.Output("      Cannot write " + Visible(F) +
                          "  It is a symbolic link: nothing is written through a link in the "

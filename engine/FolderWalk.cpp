@@ -7,8 +7,7 @@
 #include "common/Messages.h"
 #include "common/PathSeparator.h"
 #include "common/text/Text.h"
-#include "engine/CopyQuestions.h"
-#include "engine/Dates.h"
+#include "engine/FolderFailures.h"
 #include "folders/FolderServices.h"
 
 namespace engine {
@@ -62,19 +61,9 @@ FolderWalk::FolderWalk(OperationContext& ctx)
       progress_(ctx, wording_, freeSpace_, targetDrive_),
       skip_(FoldSkipFragments(ctx.run.strExcludedFilepaths, ctx.setup.sourceFolder)),
       included_(ctx.setup),
-      todayJdn_(engine::dates::TodayJDN(ctx.clock)),
-      secondsWest_(ctx.clock.TimeZoneSecondsWest()),
-      runStart_(platform::CurrentFileTime()),
-      lookAhead_(ctx.fs, WalksFiles(ctx.run.intOperation)) {
-  platform::FileStatus target;
-  platform::FsError error;
-  if (!ctx.setup.targetFolder.empty() && ctx.fs.Stat(ctx.setup.targetFolder, target, error) &&
-      target.kind == platform::FileKind::Folder) {
-    targetKnown_ = true;
-    targetDevice_ = target.device;
-    targetInode_ = target.inode;
-  }
-}
+      targetRoot_(ctx.fs, ctx.setup.targetFolder),
+      target_(ctx, platform::CurrentFileTime()),
+      fileStep_(ctx, wording_, progress_, freeSpace_, target_) {}
 
 bool FolderWalk::Yield() {
   ctx_.events.ProcessEvents();
@@ -108,11 +97,10 @@ bool FolderWalk::OpenSource(FolderState& folder, platform::FsError& error) {
 }
 
 bool FolderWalk::IsLeftOut(const FolderState& folder) {
-  if (!targetKnown_) return false;
-  if (folder.source.Device() == targetDevice_ && folder.source.Inode() == targetInode_) return true;
+  if (targetRoot_.Is(folder.source.Device(), folder.source.Inode())) return true;
   // Only a link (or the root) can lead from the source into the target's tree.
   return (folder.parent == nullptr || folder.throughLink) &&
-         ctx_.fs.IsWithin(folder.source, targetDevice_, targetInode_);
+         targetRoot_.Holds(ctx_.fs, folder.source);
 }
 
 void FolderWalk::WalkFolder(FolderState& folder) {
@@ -120,10 +108,10 @@ void FolderWalk::WalkFolder(FolderState& folder) {
   if (run.blnStop) return;
   if (run.intOperation == Operation::CheckForFile && run.blnFileExists) return;
   progress_.FolderStarting(folder.strFolder, folder.targetFolder);
-  LookAheadAtTarget(folder);
+  target_.LookAhead(folder);
   // Taken however the call ends, an exception included: the reading thread
   // opens the folder inside the parent's handle, which must outlive it.
-  const AtExit drop{[&] { DropLookAhead(folder); }};
+  const AtExit drop{[&] { target_.DropLookAhead(folder); }};
   ListAndWalk(folder);
 }
 
@@ -144,9 +132,9 @@ void FolderWalk::ListAndWalk(FolderState& folder) {
   } else if (error.number == platform::kErrorPermissionDenied) {
     // Refused: no files and no subfolders; list-folders shows it as "?".
     folder.lngNumFiles = run.blnListFolders ? -1 : 0;
-    if (WalksFiles(run.intOperation)) ReportRefusedFolder(folder, error);
+    if (WalksFiles(run.intOperation)) ReportRefusedFolder(ctx_, folder.strFolder, error);
   } else {
-    HandleFolderFailure(folder, error);
+    HandleFolderFailure(ctx_, progress_, folder.strFolder, error);
     return;
   }
   WalkPathEntry onPath(walkPath_, listing);
@@ -228,7 +216,7 @@ bool FolderWalk::MainPass(FolderState& folder, const platform::FolderListing& li
   for (const platform::FileEntry& file : listing.files) {
     sourcePath_.assign(folder.strFolder).append(file.name);
     if (!FilePasses(sourcePath_)) continue;
-    const FileStepEnd end = ProcessFile(folder, sourcePath_, file);
+    const FileStepEnd end = fileStep_.ProcessFile(folder, sourcePath_, file);
     if (end == FileStepEnd::EndFolderCall) return false;
     if (end == FileStepEnd::LeaveMainPass) break;
     if (Yield()) break;
@@ -274,8 +262,7 @@ void FolderWalk::VisitSubfolders(FolderState& folder, const platform::FolderList
   for (const platform::FolderEntry& subfolder : listing.folders) {
     const std::string path = folder.strFolder + subfolder.name + common::kPathSeparator;
     if (!included_.Includes(path)) continue;
-    const bool isTarget = targetKnown_ && subfolder.inode != 0 &&
-                          subfolder.device == targetDevice_ && subfolder.inode == targetInode_;
+    const bool isTarget = subfolder.inode != 0 && targetRoot_.Is(subfolder.device, subfolder.inode);
     if (!isTarget && !PathIsExcluded(path, skip_)) {
       FolderState child;
       child.parent = &folder;
@@ -287,41 +274,6 @@ void FolderWalk::VisitSubfolders(FolderState& folder, const platform::FolderList
     }
     if (Yield()) return;
   }
-}
-
-// A refused folder's files are neither copied nor checked: left unsaid, a run
-// would look complete. One line, even in a summary-only report, and one error,
-// but no question, so that an unattended run goes on.
-void FolderWalk::ReportRefusedFolder(const FolderState& folder, const platform::FsError& error) {
-  WriteCannotAccess(folder, error);
-  ++ctx_.run.stats.lngTotalNumCopyErrors;
-}
-
-void FolderWalk::WriteCannotAccess(const FolderState& folder, const platform::FsError& error) {
-  ctx_.report.EndOpenLine();
-  ctx_.report.Output("      " + ctx_.texts.GetText(msg::kCannotAccess) + " " +
-                         Visible(folder.strFolder) + "  " + error.description,
-                     true);
-  ctx_.report.Repaint();
-}
-
-// The question leaves no trace once it is closed, so the report says it too
-// (except in the search pass, which leaves the previous report as it was).
-void FolderWalk::HandleFolderFailure(const FolderState& folder, const platform::FsError& error) {
-  RunStatistics& stats = ctx_.run.stats;
-  ++stats.lngTotalNumCopyErrors;
-  progress_.ShowNow();
-  if (ctx_.run.intOperation != Operation::CheckForFile) WriteCannotAccess(folder, error);
-  std::string message = "Error: " + error.description;
-  if (error.number == platform::kErrorBadFileName) {
-    message += std::string(kCrLf) + kCrLf +
-               "Possibly the filepath contains an invalid character:" + kCrLf +
-               Visible(folder.strFolder) + kCrLf + "You may wish to rename or to delete this file.";
-  }
-  message += std::string(kCrLf) + kCrLf + ctx_.texts.GetText(msg::kErrorsSoFar) +
-             std::to_string(stats.lngTotalNumCopyErrors) + "." + kCrLf +
-             ctx_.texts.GetText(msg::kAskStopOperation);
-  if (AskWhetherToTerminate(ctx_, message, false)) ctx_.run.blnStop = true;
 }
 
 }  // namespace engine

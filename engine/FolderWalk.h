@@ -1,6 +1,7 @@
 // The walk over the source tree for the five operations: each folder's line,
-// its files through the filters and the per-file step, its note, the pause
-// after the first copying folder, then its subfolders, depth first.
+// its files through the filters and the per-file step (engine/FileStep), its
+// note, the pause after the first copying folder, then its subfolders, depth
+// first. The parallel target folders are engine/TargetSide's.
 //
 // Folders are held open while they are walked, the source folder and its
 // parallel target folder, and every entry is named relative to them: a path
@@ -9,18 +10,18 @@
 
 #include <sys/types.h>
 
-#include <cstdint>
-#include <ctime>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/FileStep.h"
+#include "engine/FolderState.h"
 #include "engine/OperationContext.h"
 #include "engine/ProgressLabels.h"
 #include "engine/ReportWording.h"
 #include "engine/TargetFreeSpace.h"
-#include "engine/TargetLookAhead.h"
-#include "engine/TargetNames.h"
+#include "engine/TargetIdentity.h"
+#include "engine/TargetSide.h"
 #include "engine/WalkFilters.h"
 
 namespace engine {
@@ -39,44 +40,6 @@ class FolderWalk {
   void ProcessFolder(const std::string& strFolder);
 
  private:
-  // How the per-file step ends for the walk.
-  enum class FileStepEnd { NextFile, LeaveMainPass, EndFolderCall };
-
-  // What is known of the folder's parallel target folder; looked at once.
-  enum class TargetFolder { Unknown, Existed, Missing, Created, Link };
-
-  // What the target holds at a file's name.
-  enum class TargetKind { None, File, Link, Other, CaseTwin };
-  struct TargetEntry {
-    TargetKind kind = TargetKind::None;
-    platform::FileStatus status;
-    std::string twin;  // CaseTwin: the source file whose copy holds the name
-  };
-
-  // The state of one ProcessFolder call that the per-file step shares.
-  struct FolderState {
-    FolderState* parent = nullptr;
-    std::string name;          // in the parent folder ("" for the root)
-    std::string strFolder;     // with its trailing separator
-    std::string targetFolder;  // the parallel folder in the target tree
-    std::int32_t lngNumFiles = 0;
-    std::int32_t lngNumNewFiles = 0;
-    std::int32_t lngNumModifiedFiles = 0;
-    std::int32_t lngNumFilesCopied = 0;
-    double dblFreeSpace = -1;  // the target drive's free bytes once checked against
-    bool blnFolderLineWritten = false;
-    platform::OpenFolder source;
-    bool throughLink = false;                                 // reached through a symbolic link
-    const std::vector<platform::FileEntry>* files = nullptr;  // during the main pass
-    TargetFolder target = TargetFolder::Unknown;
-    platform::OpenFolder targetOpen;
-    bool targetNamesKnown = false;
-    TargetNames targetNames;           // what the target folder held when reached
-    bool targetMayHoldFolders = true;  // false once its listing showed none
-    bool lookAheadPending = false;     // its target is being read beside the walk
-  };
-
-  // Folder steps (engine/FolderWalk.cpp).
   void WalkFolder(FolderState& folder);
   void ListAndWalk(FolderState& folder);
   bool OpenSource(FolderState& folder, platform::FsError& error);
@@ -90,53 +53,7 @@ class FolderWalk {
   void VisitSubfolders(FolderState& folder, const platform::FolderListing& listing);
   bool FilePasses(const std::string& path) const;
   bool IsOnWalkPath(const platform::OpenFolder& folder) const;
-  // A folder whose listing was refused in check-backup-state or a back-up.
-  void ReportRefusedFolder(const FolderState& folder, const platform::FsError& error);
-  // The folder's "cannot access" line with the error, on a line of its own.
-  void WriteCannotAccess(const FolderState& folder, const platform::FsError& error);
-  // The folder-level failure handler for a failure other than a refused access.
-  void HandleFolderFailure(const FolderState& folder, const platform::FsError& error);
   bool Yield();  // processes pending window messages; true when blnStop is set
-
-  // The target side (engine/TargetFolders.cpp): the parallel folder opened when
-  // first needed (in a copying run with its unfinished copies removed), created
-  // with its missing levels, and what it holds at a name.
-  bool OpenTarget(FolderState& folder);
-  enum class Creation { Done, Failed, Link };
-  // culprit: the target folder that could not be made, or the link in its way.
-  Creation CreateTarget(FolderState& folder, std::string& culprit);
-  void LookAheadAtTarget(FolderState& folder);
-  void DropLookAhead(FolderState& folder);
-  void UseTargetReading(FolderState& folder, TargetReading reading);
-  void ReadTargetNames(FolderState& folder);
-  void UseTargetListing(FolderState& folder, platform::FolderListing listing);
-  void RemoveLeftovers(FolderState& folder, platform::FolderListing& listing);
-  bool RemoveLeftover(FolderState& folder, const std::string& name);
-  TargetEntry LookUpTarget(FolderState& folder, const std::string& name);
-  TargetEntry LookUpOtherCase(FolderState& folder, const std::string& name);
-  TargetEntry StatTarget(const FolderState& folder, const std::string& name);
-  std::string EarlierCaseTwin(const FolderState& folder, const std::string& name) const;
-
-  // The per-file step (engine/FileStep.cpp) and its failure paths
-  // (engine/FileStepFailures.cpp). S is the source path, T the target path.
-  FileStepEnd ProcessFile(FolderState& folder, const std::string& S,
-                          const platform::FileEntry& source);
-  bool Classify(FolderState& folder, const std::string& S, const platform::FileEntry& source,
-                const TargetEntry& target);
-  void WriteFileLine(FolderState& folder, const std::string& S, int message);
-  bool OversizedSystemOrSwapFile(const std::string& S, std::int64_t size);
-  FileStepEnd CopyTheFile(FolderState& folder, const std::string& S, const std::string& T,
-                          const std::string& name, bool replace);
-  void NoteTimesNotKept();
-  FileStepEnd TargetDriveFull();
-  FileStepEnd InsufficientSpace(const std::string& S, std::int64_t size);
-  FileStepEnd TargetFolderNotCreated(const std::string& F);
-  FileStepEnd TargetFolderIsLink(const std::string& F);
-  FileStepEnd ReadOnlyTarget(const std::string& T);
-  FileStepEnd CopyFailed(const std::string& S, const std::string& line, const std::string& reason);
-  FileStepEnd SourceNotCopied(const std::string& S, const platform::FsError& error);
-  FileStepEnd TargetNotWritten(const std::string& S, const std::string& T,
-                               const std::string& reason);
 
   OperationContext& ctx_;
   ReportWording wording_;
@@ -145,17 +62,11 @@ class FolderWalk {
   ProgressLabels progress_;
   SkipFragments skip_;
   IncludedFolders included_;
-  long todayJdn_ = 0;
-  long secondsWest_ = 0;
-  bool targetKnown_ = false;  // the target root's identity below could be read
-  dev_t targetDevice_ = 0;
-  ino_t targetInode_ = 0;
-  timespec runStart_{};
-  bool timesNoteWritten_ = false;
+  TargetIdentity targetRoot_;
   std::vector<std::pair<dev_t, ino_t>> walkPath_;  // folders being walked, for link loops
-  std::string sourcePath_;                         // reused path buffers: no allocation per file
-  std::string targetPath_;
-  TargetLookAhead lookAhead_;
+  std::string sourcePath_;                         // reused path buffer: no allocation per file
+  TargetSide target_;
+  FileStep fileStep_;
 };
 
 }  // namespace engine

@@ -53,6 +53,7 @@ class PlainFileSystem final : public platform::FileSystem {
   }
   bool IsWithin(const platform::OpenFolder&, dev_t, ino_t) override { return false; }
   bool FlushFileSystem(const platform::OpenFolder&, platform::FsError&) override { return true; }
+  bool KeepsExactTimes(const platform::OpenFolder&) override { return false; }
 };
 
 }  // namespace fuzz

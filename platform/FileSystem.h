@@ -225,6 +225,9 @@ class FileSystem {
   // Whether CopyEntry flushes each copy into the folder on its own (FUSE and
   // network file systems) rather than leaving it to FlushFileSystem.
   virtual bool FlushesEachCopy(const OpenFolder& /*folder*/) { return false; }
+  // Whether the folder's file system keeps modification times exactly, in UTC
+  // (see platform/ExactTimes.h); false where they may be rounded or shifted.
+  virtual bool KeepsExactTimes(const OpenFolder& folder) = 0;
   // Flushes the folder's file system from a thread of its own every interval
   // until the returned object goes; nullptr where that is not done (by default:
   // a run is then flushed only at its end).

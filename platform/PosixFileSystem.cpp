@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/ExactTimes.h"
 #include "platform/TargetCopy.h"
 #include "platform/WriteFully.h"
 
@@ -428,6 +429,10 @@ bool PosixFileSystem::FlushFileSystem(const OpenFolder& folder, FsError& error) 
 
 bool PosixFileSystem::FlushesEachCopy(const OpenFolder& folder) {
   return platform::FlushesEachCopy(folder);
+}
+
+bool PosixFileSystem::KeepsExactTimes(const OpenFolder& folder) {
+  return platform::KeepsExactTimes(folder.Descriptor());
 }
 
 std::unique_ptr<BackgroundFlush> PosixFileSystem::FlushInBackground(

@@ -46,6 +46,7 @@ class PosixFileSystem final : public FileSystem {
   bool FlushFileSystem(const OpenFolder& folder, FsError& error) override;
   bool FlushesEachCopy(const OpenFolder& folder) override;
   void JournalTemporaryFiles(TemporaryJournal* journal) override { naming_.journal = journal; }
+  bool KeepsExactTimes(const OpenFolder& folder) override;
   std::unique_ptr<BackgroundFlush> FlushInBackground(const OpenFolder& folder,
                                                      std::chrono::milliseconds interval) override;
   // Every call keeps its state on the caller's stack or in thread-local storage.

@@ -11,6 +11,7 @@ QM_PACKAGES=(
   qt6-base-dev libgtest-dev libgmock-dev
   fonts-liberation xvfb xauth rsync
   dpkg-dev file lintian desktop-file-utils appstream groff-base librsvg2-bin systemd
+  clang-format
   exfatprogs exfat-fuse
 )
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DisplayCheck.h"
 #include "app/InformationOptions.h"
 
 namespace {
@@ -52,6 +53,7 @@ std::optional<std::string> Reply(std::vector<const char*> arguments) {
 
 TEST(InformationOptions, HelpAndVersionAreAnsweredWithoutARun) {
   EXPECT_EQ(Reply({"--help"}), app::UsageText());
+  EXPECT_EQ(Reply({"-h"}), app::UsageText());
   EXPECT_EQ(Reply({"--version"}), "Quillmere 1.06\n");
   // Asked for among other words, help still wins over a back-up, and over the version.
   EXPECT_EQ(Reply({"shutdown", "--help"}), app::UsageText());
@@ -61,8 +63,67 @@ TEST(InformationOptions, HelpAndVersionAreAnsweredWithoutARun) {
 
 TEST(InformationOptions, EveryOtherCommandLineKeepsItsMeaning) {
   for (const std::vector<const char*>& arguments : std::vector<std::vector<const char*>>{
-           {}, {"x"}, {"-h"}, {"--HELP"}, {"help"}, {"--help=yes"}, {"--versions"}, {"a --help b"}})
+           {}, {"x"}, {"-H"}, {"--HELP"}, {"help"}, {"--help=yes"}, {"--versions"}, {"a --help b"}})
     EXPECT_EQ(Reply(arguments), std::nullopt) << (arguments.empty() ? "" : arguments[0]);
+}
+
+// What is left once Qt has taken its own options: a word that looks like an
+// option is refused, every other word keeps the command line's meaning.
+TEST(CommandLine, AWordThatLooksLikeAnOptionIsRefused) {
+  const struct {
+    std::vector<const char*> arguments;
+    std::string refused;
+  } cases[] = {
+      {{}, ""},
+      {{"backup"}, ""},
+      {{"/SHUTDOWN"}, ""},
+      {{"a-b", "x-"}, ""},
+      {{"--dry-run"}, "--dry-run"},
+      {{"backup", "--no-shutdown"}, "--no-shutdown"},
+      {{"-"}, "-"},
+      {{"-x", "-y"}, "-x"},
+  };
+  for (auto [arguments, refused] : cases) {
+    arguments.insert(arguments.begin(), "quillmere");
+    EXPECT_EQ(app::UnknownOption(static_cast<int>(arguments.size()), arguments.data()), refused)
+        << refused;
+  }
+}
+
+TEST(DisplayCheck, ADisplayOrAPlatformThatNeedsNone) {
+  const struct {
+    const char* display;
+    const char* wayland;
+    const char* platform;  // QT_QPA_PLATFORM
+    std::vector<const char*> arguments;
+    bool shown;
+  } cases[] = {
+      {":0", nullptr, nullptr, {}, true},
+      {nullptr, "wayland-0", nullptr, {}, true},
+      {nullptr, nullptr, nullptr, {}, false},
+      {"", "", "", {}, false},
+      {nullptr, nullptr, "offscreen", {}, true},
+      {nullptr, nullptr, "vnc:size=800x600", {}, true},
+      {nullptr, nullptr, "xcb", {}, false},
+      {nullptr, nullptr, "wayland;offscreen", {}, true},
+      {nullptr, nullptr, nullptr, {"-platform", "minimal"}, true},
+      {nullptr, nullptr, "offscreen", {"-platform", "xcb"}, false},
+      {nullptr, nullptr, nullptr, {"-platform"}, false},
+  };
+  for (auto c : cases) {
+    c.arguments.insert(c.arguments.begin(), "quillmere");
+    const auto environment = [&c](const char* name) -> const char* {
+      const std::string variable = name;
+      if (variable == "DISPLAY") return c.display;
+      if (variable == "WAYLAND_DISPLAY") return c.wayland;
+      return variable == "QT_QPA_PLATFORM" ? c.platform : nullptr;
+    };
+    EXPECT_EQ(
+        app::HasDisplay(static_cast<int>(c.arguments.size()), c.arguments.data(), environment),
+        c.shown)
+        << (c.platform ? c.platform : "") << " " << c.arguments.size();
+  }
+  EXPECT_NE(app::NoDisplayText().find("quillmere-cli"), std::string::npos);
 }
 
 }  // namespace

@@ -35,10 +35,10 @@ pid=$!
 announced() {
   grep -qx 'announce Cancellation possible.' "$work/shutdown.log" 2>/dev/null
 }
-tries=0
+# Waits for the back-up and the announcement however long a busy machine takes,
+# as long as the program lives (ctest's time-out ends a program that hangs).
 until [ -f "$work/tgt/a.txt" ] && announced; do
-  tries=$((tries + 1))
-  if [ "$tries" -gt 200 ] || ! kill -0 "$pid" 2>/dev/null; then
+  if ! kill -0 "$pid" 2>/dev/null; then
     echo "no back-up and announcement; the program said:"
     cat "$work/output"
     exit 1

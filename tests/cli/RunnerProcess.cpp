@@ -9,8 +9,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 extern char** environ;
 
@@ -50,17 +52,31 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
   return pointers;
 }
 
+// In the forked child, before the runner starts: says on standard error (the
+// caught file, once the redirection is made) why it gives up, then exits. The
+// text is made before the fork: the child only writes.
+[[noreturn]] void ExitSaying(int status, const std::string& what) {
+  const char* reason = std::strerror(errno);
+  for (const std::string_view part : {std::string_view(what), std::string_view(": "),
+                                      std::string_view(reason), std::string_view("\n")})
+    if (write(2, part.data(), part.size()) < 0) break;
+  _exit(status);
+}
+
 }  // namespace
 
-RunnerProcess::RunnerProcess(const std::string& home, const std::vector<std::string>& arguments)
+RunnerProcess::RunnerProcess(const std::string& home, const std::vector<std::string>& arguments,
+                             const std::string& program)
     : home_(home) {
-  std::vector<std::string> argv = {QM_CLI_PATH};
+  std::vector<std::string> argv = {program};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::vector<std::string> envp = Environment(home);
   std::vector<char*> argvPointers = Pointers(argv);
   std::vector<char*> envpPointers = Pointers(envp);
   const std::string out = home + "/stdout";
   const std::string err = home + "/stderr";
+  const std::string cannotCatch = "cannot catch the runner's output in " + home;
+  const std::string cannotStart = "cannot start " + argv[0];
   pid_ = fork();
   if (pid_ == 0) {
     const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
@@ -68,9 +84,9 @@ RunnerProcess::RunnerProcess(const std::string& home, const std::vector<std::str
     const int inFd = open("/dev/null", O_RDONLY);
     if (outFd < 0 || errFd < 0 || inFd < 0 || dup2(inFd, 0) < 0 || dup2(outFd, 1) < 0 ||
         dup2(errFd, 2) < 0)
-      _exit(120);
+      ExitSaying(120, cannotCatch);
     execve(argvPointers[0], argvPointers.data(), envpPointers.data());
-    _exit(121);
+    ExitSaying(121, cannotStart);
   }
   if (pid_ < 0) ADD_FAILURE() << "cannot fork: " << std::strerror(errno);
 }
@@ -98,8 +114,25 @@ RunnerResult RunnerProcess::Wait() {
   return result_;
 }
 
-RunnerResult RunRunner(const std::string& home, const std::vector<std::string>& arguments) {
-  return RunnerProcess(home, arguments).Wait();
+RunnerResult RunRunner(const std::string& home, const std::vector<std::string>& arguments,
+                       const std::string& program) {
+  return RunnerProcess(home, arguments, program).Wait();
+}
+
+std::string RunnerCopyIn(const std::string& folder) {
+  namespace fs = std::filesystem;
+  const fs::path built = QM_CLI_PATH;
+  const fs::path copy = fs::path(folder) / built.filename();
+  std::error_code error;
+  fs::copy_file(built, copy, fs::copy_options::overwrite_existing, error);
+  if (!error)
+    fs::copy_file(built.parent_path() / "qmb.dat", fs::path(folder) / "qmb.dat",
+                  fs::copy_options::overwrite_existing, error);
+  if (error) ADD_FAILURE() << "cannot copy the runner into " << folder << ": " << error.message();
+  chmod(folder.c_str(), 0755);
+  chmod(copy.c_str(), 0755);
+  chmod((fs::path(folder) / "qmb.dat").c_str(), 0644);
+  return copy.string();
 }
 
 void MakeRunnerHome(const std::string& home, bool forNobody) {

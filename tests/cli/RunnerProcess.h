@@ -17,10 +17,12 @@ struct RunnerResult {
 };
 
 // `home` holds the runner's config/, state/ and runtime/ folders and the files
-// that catch its output; the runner gets LC_ALL=C and no display.
+// that catch its output; the runner gets LC_ALL=C and no display. `program` is
+// the built runner unless a copy of it is named.
 class RunnerProcess {
  public:
-  RunnerProcess(const std::string& home, const std::vector<std::string>& arguments);
+  RunnerProcess(const std::string& home, const std::vector<std::string>& arguments,
+                const std::string& program = QM_CLI_PATH);
   ~RunnerProcess();
   RunnerProcess(const RunnerProcess&) = delete;
   RunnerProcess& operator=(const RunnerProcess&) = delete;
@@ -38,7 +40,13 @@ class RunnerProcess {
 };
 
 // Starts the runner and waits for it.
-RunnerResult RunRunner(const std::string& home, const std::vector<std::string>& arguments);
+RunnerResult RunRunner(const std::string& home, const std::vector<std::string>& arguments,
+                       const std::string& program = QM_CLI_PATH);
+
+// Copies the built runner and its catalogue into `folder`, open to everyone, and
+// returns the copy's path: a user who cannot reach the build tree (it may lie
+// below a home folder of mode 0700) can start the copy.
+std::string RunnerCopyIn(const std::string& folder);
 
 // Makes home's config/, state/ and runtime/ folders, open to the user nobody
 // when `forNobody` (the runtime folder stays the caller's own otherwise).

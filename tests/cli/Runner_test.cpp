@@ -2,17 +2,19 @@
 // process on real trees. Its report equals the engine's own for the same setup
 // and tree, its exit status tells how the run ended, it refuses what the windows
 // refuse, and a stop signal ends it cleanly.
+#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/inotify.h>
+#include <sys/fanotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/Messages.h"
@@ -233,13 +235,14 @@ TEST_F(RunnerTest, TheLastRunSetupIsTheDefault) {
 TEST_F(RunnerTest, AnUnreadableSourceFileEndsWithOne) {
   tree.File("source/readable.txt", "fine");
   tree.File("source/secret.txt", "closed");
-  tree.SetMode("source/secret.txt", 0600);
+  tree.SetMode("source/secret.txt", 0);
   chmod(setup.targetFolder.c_str(), 0777);
   const std::string nobodyHome = tree.Path("nobody");
   MakeRunnerHome(nobodyHome, true);
   const std::string setupPath = SetupFile(setup);
+  const std::string runner = RunnerCopyIn(tree.Folder("program"));
   const std::string seen = testing_support::RunAsUnprivileged([&] {
-    const RunnerResult result = RunRunner(nobodyHome, {"--setup", setupPath});
+    const RunnerResult result = RunRunner(nobodyHome, {"--setup", setupPath}, runner);
     return std::to_string(result.status) + "\n" + result.out + result.err;
   });
   EXPECT_EQ(seen.substr(0, 2), "1\n") << seen;
@@ -343,7 +346,49 @@ TEST_F(RunnerTest, BadCommandLinesEndWithTwoAndHelpAndVersionWithZero) {
 // The run is stopped while the first of the large files is being copied: that
 // copy is finished or dropped, the rest keep their previous copies, the summary
 // follows, and no temporary file is left.
+// Holds every open of one file until the test lets it go: the kernel makes the
+// opener wait for the answer, so the test acts at a known point of the run
+// whatever the machine's load. Needs root (CAP_SYS_ADMIN).
+class OpenGate {
+ public:
+  explicit OpenGate(const std::string& path)
+      : fd_(fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_LARGEFILE)) {
+    if (fd_ >= 0 && fanotify_mark(fd_, FAN_MARK_ADD, FAN_OPEN_PERM, AT_FDCWD, path.c_str()) != 0)
+      ADD_FAILURE() << "cannot watch " << path << ": " << std::strerror(errno);
+  }
+  ~OpenGate() {
+    if (fd_ >= 0) close(fd_);  // lets every held open go on
+  }
+  OpenGate(const OpenGate&) = delete;
+  OpenGate& operator=(const OpenGate&) = delete;
+
+  bool Made() const { return fd_ >= 0; }
+
+  // Waits for an open by `pid`, runs `whileHeld`, then lets the open go on and
+  // stops watching. Opens by other processes are let go at once.
+  void HoldOnceAt(pid_t pid, const std::function<void()>& whileHeld) {
+    for (;;) {
+      fanotify_event_metadata event{};
+      const ssize_t n = read(fd_, &event, sizeof event);
+      if (n < 0 && errno == EINTR) continue;
+      ASSERT_EQ(n, static_cast<ssize_t>(sizeof event)) << std::strerror(errno);
+      const bool ours = event.pid == pid;
+      if (ours) whileHeld();
+      const fanotify_response allow{event.fd, FAN_ALLOW};
+      EXPECT_EQ(write(fd_, &allow, sizeof allow), static_cast<ssize_t>(sizeof allow));
+      close(event.fd);
+      if (ours) break;
+    }
+    close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_;
+};
+
 TEST_F(RunnerTest, SigtermDuringALargeCopyEndsWith143AndLeavesNoHalfCopy) {
+  if (geteuid() != 0) GTEST_SKIP() << "holding a file's open for the test needs root";
   const timespec old = UtcTime(2020, 1, 1, 12, 0, 0);
   constexpr std::int64_t kSize = 32 << 20;
   std::vector<std::string> names;
@@ -353,15 +398,11 @@ TEST_F(RunnerTest, SigtermDuringALargeCopyEndsWith143AndLeavesNoHalfCopy) {
     tree.File("target/" + names.back(), "previous copy " + std::to_string(i), old);
   }
   const std::string setupPath = SetupFile(setup);
-  const int watch = inotify_init1(IN_CLOEXEC);
-  ASSERT_GE(watch, 0);
-  ASSERT_GE(inotify_add_watch(watch, setup.targetFolder.c_str(), IN_CREATE), 0);
+  // The signal comes while the run opens its second file, after the first copy.
+  OpenGate gate(tree.Path("source/large1.bin"));
+  ASSERT_TRUE(gate.Made()) << "cannot hold a file's open: " << std::strerror(errno);
   RunnerProcess runner(home, {"--setup", setupPath, "backup-all"});
-  // The first file made in the target is the copy under way.
-  char events[4096];
-  ASSERT_GT(read(watch, events, sizeof events), 0);
-  close(watch);
-  runner.Signal(SIGTERM);
+  gate.HoldOnceAt(runner.Pid(), [&] { runner.Signal(SIGTERM); });
   const RunnerResult result = runner.Wait();
   EXPECT_EQ(result.status, 143) << result.err;
   EXPECT_NE(result.out.find(texts.GetText(msg::kOperationCancelled)), std::string::npos)
@@ -377,7 +418,8 @@ TEST_F(RunnerTest, SigtermDuringALargeCopyEndsWith143AndLeavesNoHalfCopy) {
       EXPECT_EQ(copy, tree.Read("source/" + names[static_cast<std::size_t>(i)])) << i;
     }
   }
-  EXPECT_GE(previous, 1) << "the stop came after every file was copied";
+  EXPECT_EQ(tree.Read("target/large0.bin"), tree.Read("source/large0.bin"));
+  EXPECT_GE(previous, 1) << "the run went on past the stop";
 }
 
 }  // namespace

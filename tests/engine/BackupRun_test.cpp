@@ -55,6 +55,7 @@ using testing_support::UtcTime;
 class ModifiedFileTest : public EngineTest {};
 
 TEST_F(ModifiedFileTest, SizeOrTimeBeyondTheToleranceIsCopiedAnHoursShiftIsNot) {
+  fs.RoundTimes();  // disks that may round or shift times, as FAT or a share may
   const timespec when = UtcTime(2024, 5, 15, 10, 0, 0);
   struct Case {
     const char* target;
@@ -84,6 +85,39 @@ TEST_F(ModifiedFileTest, SizeOrTimeBeyondTheToleranceIsCopiedAnHoursShiftIsNot) 
         << c.target;
     EXPECT_EQ(tree.Read("tgt/a.txt"), c.copied ? "new" : c.target);
   }
+}
+
+// Where both disks keep times exactly, a file rewritten at the same size is
+// found by its time alone: no minute or daylight-saving tolerance hides it.
+TEST_F(ModifiedFileTest, OnDisksThatKeepExactTimesAnotherSecondIsModified) {
+  platform::OpenFolder folder;
+  platform::FsError error;
+  ASSERT_TRUE(posix.OpenFolderPath(source, folder, error));
+  if (!posix.KeepsExactTimes(folder))
+    GTEST_SKIP() << "the temporary folder's file system may round times";
+  const timespec when = UtcTime(2024, 5, 15, 10, 0, 0, 250000000);
+  const struct {
+    const char* name;
+    timespec targetTime;
+    bool copied;
+  } cases[] = {
+      {"one hour", UtcTime(2024, 5, 15, 11, 0, 0, 250000000), true},
+      {"within the minute", UtcTime(2024, 5, 15, 10, 0, 59, 250000000), true},
+      {"one second", UtcTime(2024, 5, 15, 10, 0, 1, 250000000), true},
+      {"the same second", UtcTime(2024, 5, 15, 10, 0, 0), false},
+  };
+  tree.File("src/ledger.txt", "new", when);
+  for (const auto& c : cases) {
+    tree.File("tgt/ledger.txt", "old", c.targetTime);
+    ASSERT_TRUE(Run(Operation::CheckBackupState));
+    EXPECT_EQ(Count("(modified)"), c.copied ? 1u : 0u) << c.name;
+    ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
+    EXPECT_EQ(tree.Read("tgt/ledger.txt"), c.copied ? "new" : "old") << c.name;
+  }
+  // A copy just made compares as unchanged.
+  ASSERT_TRUE(Run(Operation::BackupAllFiles));
+  ASSERT_TRUE(Run(Operation::CheckBackupState));
+  EXPECT_EQ(Count("(modified)"), 0u);
 }
 
 TEST_F(ModifiedFileTest, CheckBackupStateReportsAndNeverCopies) {
@@ -302,7 +336,8 @@ TEST_F(BackupRunTest, RefusedListingIsUnknownInListFoldersAndAFailureInTheOthers
   };
   for (const auto& c : cases) {
     EXPECT_EQ(runAs(c.operation, c.suppressed), c.report)
-        << "operation " << static_cast<int>(c.operation) << (c.suppressed ? ", summaries only" : "");
+        << "operation " << static_cast<int>(c.operation)
+        << (c.suppressed ? ", summaries only" : "");
   }
   EXPECT_FALSE(fs.FolderExists(Tgt("Secret/")));
 }

@@ -47,4 +47,28 @@ TEST(FileIsModified, Table) {
   }
 }
 
+// Where both file systems keep times exactly: any other second is modified,
+// fractions of a second are not (a file system may keep none).
+TEST(FileIsModified, ExactTimesCompareTheSecond) {
+  const timespec ten = UtcTime(2024, 5, 15, 10, 0, 0, 100);
+  const Case cases[] = {
+      {"identical", 5, ten, 5, ten, false},
+      {"fractions only", 5, ten, 5, UtcTime(2024, 5, 15, 10, 0, 0, 999999999), false},
+      {"one second", 5, ten, 5, UtcTime(2024, 5, 15, 10, 0, 1), true},
+      {"one hour", 5, ten, 5, UtcTime(2024, 5, 15, 11, 0, 0), true},
+      {"before 1970", 5, UtcTime(1969, 12, 31, 23, 59, 59), 5, UtcTime(1970, 1, 1, 0, 0, 0), true},
+      {"sizes differ", 5, ten, 6, ten, true},
+  };
+  for (const Case& c : cases) {
+    for (bool swapped : {false, true}) {
+      const bool modified = swapped
+                                ? engine::FileIsModified(c.targetSize, c.target, c.sourceSize,
+                                                         c.source, engine::TimeComparison::Exact)
+                                : engine::FileIsModified(c.sourceSize, c.source, c.targetSize,
+                                                         c.target, engine::TimeComparison::Exact);
+      EXPECT_EQ(modified, c.modified) << c.name << (swapped ? " (swapped)" : "");
+    }
+  }
+}
+
 }  // namespace

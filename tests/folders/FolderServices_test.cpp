@@ -202,7 +202,7 @@ TEST_F(FolderServices, CountFilesInFolderReportsFailures) {
 TEST_F(FolderServices, ARefusedFolderIsDeniedEmptyAndUncountable) {
   tree.File("closed/a.txt", "x");
   tree.Folder("closed/sub");
-  tree.SetMode("closed", 0700);
+  tree.SetMode("closed", 0);
   const std::string closed = tree.Path("closed/");
   std::string result = RunAsUnprivileged([&] {
     platform::PosixFileSystem own;
@@ -295,7 +295,7 @@ TEST_F(FolderServices, CountFilesInTreePassesOverARefusedFolder) {
   tree.File("t/a/1.txt", "x");
   tree.File("t/b/closed/2.txt", "x");
   tree.File("t/c/3.txt", "x");
-  tree.SetMode("t/b/closed", 0700);
+  tree.SetMode("t/b/closed", 0);
   const std::string top = tree.Path("t");
   EXPECT_EQ(RunAsUnprivileged([&] {
               platform::PosixFileSystem own;

@@ -76,7 +76,7 @@ TEST_F(SubfolderDescription, ASubfolderThatCannotBeReadSaysWhy) {
   EXPECT_EQ(gone.size, 0);
 
   tree.File("Closed/secret.txt", std::int64_t{100});
-  tree.SetMode("Closed", 0700);
+  tree.SetMode("Closed", 0);
   const std::string source = tree.Path() + "/";
   const std::string refused = testing_support::RunAsUnprivileged([&] {
     platform::PosixFileSystem own;

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <string>
 
 #include "tests/support/TestTree.h"
 
@@ -53,6 +55,10 @@ TEST(CommandRunner, StandardInputIsEmpty) {
 TEST(CommandRunner, AProgramThatCannotBeStartedSaysWhy) {
   testing_support::TestTree tree;
   const std::string notExecutable = tree.File("plain.txt", "echo hello\n");
+  // A name is looked for on PATH, and a folder there that the user may not
+  // search makes the answer EACCES: search only a folder of the test's own.
+  const std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+  setenv("PATH", tree.Folder("bin").c_str(), 1);
   PosixCommandRunner runner;
   const struct {
     std::vector<std::string> arguments;
@@ -71,6 +77,7 @@ TEST(CommandRunner, AProgramThatCannotBeStartedSaysWhy) {
     EXPECT_EQ(result.startError, error) << name;
     EXPECT_FALSE(result.Succeeded()) << name;
   }
+  setenv("PATH", path.c_str(), 1);
 }
 
 TEST(CommandRunner, AProgramEndedByASignal) {

@@ -112,7 +112,7 @@ TEST(ListFolder, FailsWithTheNumberCallersTest) {
 TEST(ListFolder, RefusedFolderGivesPermissionDenied) {
   TestTree tree;
   tree.File("closed/a.txt", "x");
-  tree.SetMode("closed", 0700);
+  tree.SetMode("closed", 0);
   const std::string closed = tree.Path("closed");
   std::string result = testing_support::RunAsUnprivileged([&] {
     platform::PosixFileSystem fs;

@@ -74,11 +74,11 @@ TEST_F(TargetCopyTest, KeepsBytesPermissionBitsAndTimeToTheNanosecond) {
   const timespec when = UtcTime(2019, 3, 4, 5, 6, 7, 987654321);
   std::string content(300000, '\0');
   for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i * 7);
+  tree.File("src/data.bin", content, when);
+  // Set-user-ID is not handed on; a read-only source gives a writable copy.
+  tree.SetMode("src/data.bin", 04551);
   for (CopyMode mode : {CopyMode::NewFile, CopyMode::Replace}) {
     SCOPED_TRACE(mode == CopyMode::NewFile ? "new file" : "replaced file");
-    tree.File("src/data.bin", content, when);
-    // Set-user-ID is not handed on; a read-only source gives a writable copy.
-    tree.SetMode("src/data.bin", 04551);
     if (mode == CopyMode::Replace) tree.File("dst/data.bin", "older copy");
     ASSERT_TRUE(Copy("data.bin", mode)) << error.description;
     EXPECT_EQ(tree.Read("dst/data.bin"), content);

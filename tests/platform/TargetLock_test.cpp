@@ -112,6 +112,7 @@ TEST_F(TargetLockTest, TheKernelDropsTheLockOfAHolderThatDies) {
 }
 
 TEST_F(TargetLockTest, AnotherUsersRunMeetsTheLockWithoutItsRecord) {
+  if (geteuid() != 0) GTEST_SKIP() << "another user's run can only be made as root";
   const std::string target = tree.Folder("target");
   TargetLock lock;
   platform::FsError error;

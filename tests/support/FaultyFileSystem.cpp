@@ -80,6 +80,11 @@ FaultyFileSystem& FaultyFileSystem::RefuseUnnamedFiles() {
   return *this;
 }
 
+FaultyFileSystem& FaultyFileSystem::RoundTimes() {
+  timesRounded_ = true;
+  return *this;
+}
+
 FaultyFileSystem& FaultyFileSystem::RefuseTargetNames(std::string characters, int systemError) {
   refusedCharacters_ = std::move(characters);
   refusedNameError_ = systemError;
@@ -105,6 +110,7 @@ void FaultyFileSystem::ClearFaults() {
   timesError_ = 0;
   unnamedFilesRefused_ = false;
   remoteTarget_ = false;
+  timesRounded_ = false;
   refusedCharacters_.clear();
   foldingFolders_.clear();
   freeSpace_.reset();

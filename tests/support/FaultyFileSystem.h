@@ -70,6 +70,8 @@ class FaultyFileSystem final : public FileSystem {
   FaultyFileSystem& RefuseUnnamedFiles();
   // The target is taken for a FUSE or network file system: each copy is flushed.
   FaultyFileSystem& TreatTargetAsRemote();
+  // Every file system may round or shift times, as FAT, exFAT or a share may.
+  FaultyFileSystem& RoundTimes();
   // Target entries whose names hold one of the characters cannot be made.
   FaultyFileSystem& RefuseTargetNames(std::string characters, int systemError);
   // Names in that target folder compare ignoring (ASCII) case, as on FAT or exFAT.
@@ -124,6 +126,9 @@ class FaultyFileSystem final : public FileSystem {
   bool FlushesEachCopy(const OpenFolder& folder) override {
     return remoteTarget_ || real_.FlushesEachCopy(folder);
   }
+  bool KeepsExactTimes(const OpenFolder& folder) override {
+    return !timesRounded_ && real_.KeepsExactTimes(folder);
+  }
 
  private:
   struct Fault {
@@ -158,6 +163,7 @@ class FaultyFileSystem final : public FileSystem {
   int timesError_ = 0;
   bool unnamedFilesRefused_ = false;
   bool remoteTarget_ = false;
+  bool timesRounded_ = false;
   std::string refusedCharacters_;
   int refusedNameError_ = 0;
   std::vector<std::string> foldingFolders_;

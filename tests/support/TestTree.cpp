@@ -262,7 +262,11 @@ std::string RunAsUnprivileged(const std::function<std::string()>& body) {
   }
   if (child == 0) {
     close(fds[0]);
-    if (!DropPrivileges()) _exit(3);
+    if (!DropPrivileges()) {
+      const std::string reason = "cannot drop to the user nobody: " + SystemText();
+      WriteAll(fds[1], reason.data(), reason.size());
+      _exit(3);
+    }
     std::string result = body();
     _exit(WriteAll(fds[1], result.data(), result.size()) ? 0 : 4);
   }
@@ -272,8 +276,13 @@ std::string RunAsUnprivileged(const std::function<std::string()>& body) {
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    ADD_FAILURE() << "the unprivileged check failed (status " << status << ")";
+  if (WIFSIGNALED(status))
+    ADD_FAILURE() << "the unprivileged check died of signal " << WTERMSIG(status) << " ("
+                  << strsignal(WTERMSIG(status)) << ")";
+  else if (WEXITSTATUS(status) == 4)
+    ADD_FAILURE() << "the unprivileged check could not hand back its result";
+  else if (WEXITSTATUS(status) != 0)
+    ADD_FAILURE() << "the unprivileged check failed: " << result;
   return result;
 }
 

@@ -319,10 +319,10 @@ TEST_F(UnattendedRun, StartsFromTheEventLoopAfterTheLoadEvent) {
   harness.Load();
   window.StartUnattendedRun(false);
   EXPECT_FALSE(std::filesystem::exists(tree.Path("tgt/a.txt")));  // the event loop starts it
-  QElapsedTimer waited;
-  waited.start();
-  while (!std::filesystem::exists(tree.Path("tgt/a.txt")) && waited.elapsed() < 5000)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  // However long a busy machine takes: the run comes from an event, so each
+  // round waits for the next one (ctest's time-out ends a run that never comes).
+  while (!std::filesystem::exists(tree.Path("tgt/a.txt")))
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   EXPECT_EQ(tree.Read("tgt/a.txt"), "alpha");
 }
 

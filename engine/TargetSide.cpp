@@ -1,13 +1,10 @@
-// The target side of the walk: each source folder's parallel target folder,
-// opened relative to its parent's when a file first needs it and created with
-// its missing levels when a file is copied into it. Where a thread can read it
-// beside the walk, it is read while the walk reads the source folder. In a
-// copying run the unfinished copies an earlier run left there are removed on the way.
+#include "engine/TargetSide.h"
+
 #include <algorithm>
 #include <cerrno>
 
 #include "common/text/Text.h"
-#include "engine/FolderWalk.h"
+#include "engine/ReportWording.h"
 #include "folders/FolderServices.h"
 #include "platform/TemporaryNames.h"
 
@@ -26,15 +23,18 @@ platform::FileStatus StatusOfListed(const platform::FileEntry& file) {
 
 }  // namespace
 
-bool FolderWalk::OpenTarget(FolderState& folder) {
+TargetSide::TargetSide(OperationContext& ctx, timespec runStart)
+    : ctx_(ctx), runStart_(runStart), lookAhead_(ctx.fs, WalksFiles(ctx.run.intOperation)) {}
+
+bool TargetSide::Open(FolderState& folder) {
   if (folder.target == TargetFolder::Unknown) {
     if (folder.lookAheadPending) {
       folder.lookAheadPending = false;
-      UseTargetReading(folder, lookAhead_.Take());
+      UseReading(folder, lookAhead_.Take());
     } else if (folder.parent == nullptr) {
-      UseTargetReading(folder, ReadTargetFolder(ctx_.fs, nullptr, folder.targetFolder));
-    } else if (OpenTarget(*folder.parent)) {
-      UseTargetReading(folder, ReadTargetFolder(ctx_.fs, &folder.parent->targetOpen, folder.name));
+      UseReading(folder, ReadTargetFolder(ctx_.fs, nullptr, folder.targetFolder));
+    } else if (Open(*folder.parent)) {
+      UseReading(folder, ReadTargetFolder(ctx_.fs, &folder.parent->targetOpen, folder.name));
     } else {
       folder.target = TargetFolder::Missing;
     }
@@ -44,12 +44,12 @@ bool FolderWalk::OpenTarget(FolderState& folder) {
 
 // The thread beside the walk reads the folder's target while the walk reads
 // its source; where the parent's target holds no folders, nothing is looked for.
-void FolderWalk::LookAheadAtTarget(FolderState& folder) {
+void TargetSide::LookAhead(FolderState& folder) {
   if (!lookAhead_.Running()) return;
   const platform::OpenFolder* parent = nullptr;
   if (folder.parent != nullptr) {
     FolderState& up = *folder.parent;
-    if (!OpenTarget(up) || !up.targetMayHoldFolders) return;
+    if (!Open(up) || !up.targetMayHoldFolders) return;
     parent = &up.targetOpen;
   }
   lookAhead_.Start(parent, parent == nullptr ? folder.targetFolder : folder.name);
@@ -57,13 +57,13 @@ void FolderWalk::LookAheadAtTarget(FolderState& folder) {
 }
 
 // A folder read ahead that its call did not need is closed with it.
-void FolderWalk::DropLookAhead(FolderState& folder) {
+void TargetSide::DropLookAhead(FolderState& folder) {
   if (!folder.lookAheadPending) return;
   folder.lookAheadPending = false;
   lookAhead_.Take();
 }
 
-void FolderWalk::UseTargetReading(FolderState& folder, TargetReading reading) {
+void TargetSide::UseReading(FolderState& folder, TargetReading reading) {
   if (!reading.opened) {
     folder.target = reading.error.systemError == ELOOP ? TargetFolder::Link : TargetFolder::Missing;
     return;
@@ -71,11 +71,11 @@ void FolderWalk::UseTargetReading(FolderState& folder, TargetReading reading) {
   folder.targetOpen = std::move(reading.folder);
   folder.target = TargetFolder::Existed;
   // A folder that cannot be listed is asked name by name.
-  if (reading.listed) UseTargetListing(folder, std::move(reading.listing));
+  if (reading.listed) UseListing(folder, std::move(reading.listing));
 }
 
-FolderWalk::Creation FolderWalk::CreateTarget(FolderState& folder, std::string& culprit) {
-  if (OpenTarget(folder)) return Creation::Done;
+TargetSide::Creation TargetSide::Create(FolderState& folder, std::string& culprit) {
+  if (Open(folder)) return Creation::Done;
   culprit = folder.targetFolder;
   if (folder.target == TargetFolder::Link) return Creation::Link;
   platform::FsError error;
@@ -86,7 +86,7 @@ FolderWalk::Creation FolderWalk::CreateTarget(FolderState& folder, std::string& 
       return Creation::Failed;
     }
   } else {
-    const Creation up = CreateTarget(*folder.parent, culprit);
+    const Creation up = Create(*folder.parent, culprit);
     if (up != Creation::Done) return up;
     culprit = folder.targetFolder;
     const platform::OpenFolder& parent = folder.parent->targetOpen;
@@ -103,7 +103,7 @@ FolderWalk::Creation FolderWalk::CreateTarget(FolderState& folder, std::string& 
   }
   folder.target = TargetFolder::Created;
   if (existed) {
-    ReadTargetNames(folder);
+    ReadNames(folder);
   } else {
     folder.targetNamesKnown = true;  // a new folder holds nothing
     folder.targetMayHoldFolders = false;
@@ -111,14 +111,14 @@ FolderWalk::Creation FolderWalk::CreateTarget(FolderState& folder, std::string& 
   return Creation::Done;
 }
 
-void FolderWalk::ReadTargetNames(FolderState& folder) {
+void TargetSide::ReadNames(FolderState& folder) {
   platform::FolderListing listing;
   platform::FsError error;
   if (ctx_.fs.ListOpenFolder(folder.targetOpen, platform::ListDetail::TargetFiles, listing, error))
-    UseTargetListing(folder, std::move(listing));
+    UseListing(folder, std::move(listing));
 }
 
-void FolderWalk::UseTargetListing(FolderState& folder, platform::FolderListing listing) {
+void TargetSide::UseListing(FolderState& folder, platform::FolderListing listing) {
   if (IsBackup(ctx_.run.intOperation)) RemoveLeftovers(folder, listing);
   folder.targetMayHoldFolders = !listing.folders.empty() || !listing.others.empty();
   folder.targetNames.Assign(std::move(listing));
@@ -128,7 +128,7 @@ void FolderWalk::UseTargetListing(FolderState& folder, platform::FolderListing l
 // A run killed while it copied leaves its temporary file; one that another run
 // writes now changed after this run began and is left alone. Removed ones leave
 // the listing; they are reported in the order of their names.
-void FolderWalk::RemoveLeftovers(FolderState& folder, platform::FolderListing& listing) {
+void TargetSide::RemoveLeftovers(FolderState& folder, platform::FolderListing& listing) {
   std::vector<std::string> leftovers;
   for (const platform::FileEntry& file : listing.files) {
     if (platform::IsPartialCopyName(file.name)) leftovers.push_back(file.name);
@@ -146,7 +146,7 @@ void FolderWalk::RemoveLeftovers(FolderState& folder, platform::FolderListing& l
   std::erase_if(listing.others, gone);
 }
 
-bool FolderWalk::RemoveLeftover(FolderState& folder, const std::string& name) {
+bool TargetSide::RemoveLeftover(FolderState& folder, const std::string& name) {
   platform::FsError error;
   const platform::LeftoverRemoval removal =
       ctx_.fs.RemoveLeftover(folder.targetOpen, name, runStart_, error);
@@ -163,14 +163,14 @@ bool FolderWalk::RemoveLeftover(FolderState& folder, const std::string& name) {
   return false;
 }
 
-FolderWalk::TargetEntry FolderWalk::LookUpTarget(FolderState& folder, const std::string& name) {
-  if (!OpenTarget(folder)) return {};
-  if (!folder.targetNamesKnown) return StatTarget(folder, name);
+TargetEntry TargetSide::LookUp(FolderState& folder, const std::string& name) {
+  if (!Open(folder)) return {};
+  if (!folder.targetNamesKnown) return Stat(folder, name);
   const TargetNames::Entry held = folder.targetNames.At(name);
   switch (held.held) {
     case TargetNames::Held::File: return {TargetKind::File, StatusOfListed(*held.file), ""};
     case TargetNames::Held::Folder: return {TargetKind::Other, {}, ""};
-    case TargetNames::Held::Other: return StatTarget(folder, name);
+    case TargetNames::Held::Other: return Stat(folder, name);
     case TargetNames::Held::Nothing: break;
   }
   return LookUpOtherCase(folder, name);
@@ -178,11 +178,11 @@ FolderWalk::TargetEntry FolderWalk::LookUpTarget(FolderState& folder, const std:
 
 // A name the folder does not hold in its own case but in another: a file
 // system that folds case finds it by this name too.
-FolderWalk::TargetEntry FolderWalk::LookUpOtherCase(FolderState& folder, const std::string& name) {
+TargetEntry TargetSide::LookUpOtherCase(FolderState& folder, const std::string& name) {
   if (folder.targetNames.Empty()) return {};
   const std::string_view other = folder.targetNames.OtherCase(name);
   if (other.empty()) return {};
-  TargetEntry entry = StatTarget(folder, name);
+  TargetEntry entry = Stat(folder, name);
   const bool isSourceFile =
       entry.kind != TargetKind::None && folder.files != nullptr &&
       std::any_of(folder.files->begin(), folder.files->end(),
@@ -194,7 +194,7 @@ FolderWalk::TargetEntry FolderWalk::LookUpOtherCase(FolderState& folder, const s
   return entry;
 }
 
-FolderWalk::TargetEntry FolderWalk::StatTarget(const FolderState& folder, const std::string& name) {
+TargetEntry TargetSide::Stat(const FolderState& folder, const std::string& name) {
   TargetEntry entry;
   platform::FsError error;
   if (!ctx_.fs.StatEntry(folder.targetOpen, name, platform::Side::Target, entry.status, error))
@@ -209,7 +209,7 @@ FolderWalk::TargetEntry FolderWalk::StatTarget(const FolderState& folder, const 
 
 // The source file before `name` in this folder whose name differs from it only
 // in case: on a target that folds case, its copy holds both names.
-std::string FolderWalk::EarlierCaseTwin(const FolderState& folder, const std::string& name) const {
+std::string TargetSide::EarlierCaseTwin(const FolderState& folder, const std::string& name) const {
   if (folder.files == nullptr) return "";
   const std::string folded = text::LowerCaseAccented(name);
   for (const platform::FileEntry& file : *folder.files) {

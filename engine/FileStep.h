@@ -1,0 +1,52 @@
+// The per-file step: classify, guard and copy one source file, keeping the
+// counts and the progress labels. Each file costs one look at its target at
+// most (none where the target folder's listing shows the name is free); the
+// source's size and time come from the folder listing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/FileStepFailures.h"
+#include "engine/FolderState.h"
+#include "engine/OperationContext.h"
+#include "engine/ProgressLabels.h"
+#include "engine/ReportWording.h"
+#include "engine/TargetFreeSpace.h"
+#include "engine/TargetSide.h"
+
+namespace engine {
+
+class FileStep {
+ public:
+  // Takes today's day number and the time zone from ctx: a run that passes
+  // midnight keeps the day it started on.
+  FileStep(OperationContext& ctx, ReportWording& wording, ProgressLabels& progress,
+           TargetFreeSpace& freeSpace, TargetSide& target);
+
+  // One file of the folder's main pass; S is its source path.
+  FileStepEnd ProcessFile(FolderState& folder, const std::string& S,
+                          const platform::FileEntry& source);
+
+ private:
+  bool Classify(FolderState& folder, const std::string& S, const platform::FileEntry& source,
+                const TargetEntry& target);
+  void WriteFileLine(FolderState& folder, const std::string& S, int message);
+  bool OversizedSystemOrSwapFile(const std::string& S, std::int64_t size);
+  FileStepEnd CopyTheFile(FolderState& folder, const std::string& S, const std::string& T,
+                          const std::string& name, bool replace);
+  void NoteTimesNotKept();
+
+  OperationContext& ctx_;
+  ReportWording& wording_;
+  ProgressLabels& progress_;
+  TargetFreeSpace& freeSpace_;
+  TargetSide& target_;
+  FileStepFailures failures_;
+  long todayJdn_ = 0;
+  long secondsWest_ = 0;
+  bool timesNoteWritten_ = false;
+  std::string targetPath_;  // reused path buffer: no allocation per file
+};
+
+}  // namespace engine

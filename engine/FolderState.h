@@ -1,0 +1,48 @@
+// The state of one folder of the walk that its steps share: the source folder
+// held open, its counts, and what is known of its parallel target folder.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/TargetNames.h"
+#include "platform/FileSystem.h"
+
+namespace engine {
+
+// How the per-file step ends for the walk.
+enum class FileStepEnd { NextFile, LeaveMainPass, EndFolderCall };
+
+// What is known of a folder's parallel target folder; looked at once.
+enum class TargetFolder { Unknown, Existed, Missing, Created, Link };
+
+// The state of one ProcessFolder call.
+struct FolderState {
+  FolderState* parent = nullptr;
+  std::string name;          // in the parent folder ("" for the root)
+  std::string strFolder;     // with its trailing separator
+  std::string targetFolder;  // the parallel folder in the target tree
+  std::int32_t lngNumFiles = 0;
+  std::int32_t lngNumNewFiles = 0;
+  std::int32_t lngNumModifiedFiles = 0;
+  std::int32_t lngNumFilesCopied = 0;
+  double dblFreeSpace = -1;  // the target drive's free bytes once checked against
+  bool blnFolderLineWritten = false;
+  platform::OpenFolder source;
+  bool throughLink = false;                                 // reached through a symbolic link
+  const std::vector<platform::FileEntry>* files = nullptr;  // during the main pass
+  // The parallel target folder (engine/TargetSide).
+  TargetFolder target = TargetFolder::Unknown;
+  platform::OpenFolder targetOpen;
+  bool targetNamesKnown = false;
+  TargetNames targetNames;           // what the target folder held when reached
+  bool targetMayHoldFolders = true;  // false once its listing showed none
+  bool lookAheadPending = false;     // its target is being read beside the walk
+  // Whether both its file systems keep times exactly; asked at its first file
+  // that has a copy to compare with.
+  std::optional<bool> exactTimes;
+};
+
+}  // namespace engine

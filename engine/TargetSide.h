@@ -1,0 +1,59 @@
+// The target side of the walk: each source folder's parallel target folder,
+// opened relative to its parent's when a file first needs it and created with
+// its missing levels when a file is copied into it, and what it holds at a
+// name. Where a thread can read it beside the walk, it is read while the walk
+// reads the source folder. In a copying run the unfinished copies an earlier
+// run left there are removed on the way.
+#pragma once
+
+#include <ctime>
+#include <string>
+
+#include "engine/FolderState.h"
+#include "engine/OperationContext.h"
+#include "engine/TargetLookAhead.h"
+
+namespace engine {
+
+// What the target holds at a file's name.
+enum class TargetKind { None, File, Link, Other, CaseTwin };
+struct TargetEntry {
+  TargetKind kind = TargetKind::None;
+  platform::FileStatus status;
+  std::string twin;  // CaseTwin: the source file whose copy holds the name
+};
+
+class TargetSide {
+ public:
+  // runStart: the moment the run started; older unfinished copies are an earlier run's.
+  TargetSide(OperationContext& ctx, timespec runStart);
+
+  // The folder's target opened when first needed; true when it exists.
+  bool Open(FolderState& folder);
+  enum class Creation { Done, Failed, Link };
+  // culprit: the target folder that could not be made, or the link in its way.
+  Creation Create(FolderState& folder, std::string& culprit);
+  // Starts reading the folder's target beside the walk where a thread can.
+  void LookAhead(FolderState& folder);
+  // Takes a reading that the folder's call did not need.
+  void DropLookAhead(FolderState& folder);
+  TargetEntry LookUp(FolderState& folder, const std::string& name);
+  // The source file before `name` in this folder whose name differs from it
+  // only in case, or "".
+  std::string EarlierCaseTwin(const FolderState& folder, const std::string& name) const;
+
+ private:
+  void UseReading(FolderState& folder, TargetReading reading);
+  void ReadNames(FolderState& folder);
+  void UseListing(FolderState& folder, platform::FolderListing listing);
+  void RemoveLeftovers(FolderState& folder, platform::FolderListing& listing);
+  bool RemoveLeftover(FolderState& folder, const std::string& name);
+  TargetEntry LookUpOtherCase(FolderState& folder, const std::string& name);
+  TargetEntry Stat(const FolderState& folder, const std::string& name);
+
+  OperationContext& ctx_;
+  timespec runStart_;
+  TargetLookAhead lookAhead_;
+};
+
+}  // namespace engine
