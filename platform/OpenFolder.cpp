@@ -21,6 +21,7 @@ OpenFolder::OpenFolder(OpenFolder&& other) noexcept
       defaultAcl(other.defaultAcl),
       flushEachCopy(other.flushEachCopy),
       noReplaceRenameRefused(other.noReplaceRenameRefused),
+      hardLinksRefused(other.hardLinksRefused),
       descriptor_(std::exchange(other.descriptor_, -1)),
       path_(std::move(other.path_)),
       device_(other.device_),
@@ -36,6 +37,7 @@ OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept {
     defaultAcl = other.defaultAcl;
     flushEachCopy = other.flushEachCopy;
     noReplaceRenameRefused = other.noReplaceRenameRefused;
+    hardLinksRefused = other.hardLinksRefused;
     descriptor_ = std::exchange(other.descriptor_, -1);
     path_ = std::move(other.path_);
     device_ = other.device_;

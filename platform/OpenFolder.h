@@ -46,10 +46,11 @@ class OpenFolder {
   mutable std::optional<bool> defaultAcl;
   // Learnt at the first copy into the folder and passed on to subfolders on the
   // same file system: whether each copy must be flushed on its own descriptor
-  // (FUSE, network file systems), and whether the file system cannot rename
-  // without replacing (RENAME_NOREPLACE refused).
+  // (FUSE, network file systems), whether the file system cannot rename
+  // without replacing (RENAME_NOREPLACE refused), and whether it makes no hard links.
   mutable std::optional<bool> flushEachCopy;
   mutable bool noReplaceRenameRefused = false;
+  mutable bool hardLinksRefused = false;
 
  private:
   void Close();

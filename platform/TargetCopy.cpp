@@ -254,11 +254,14 @@ int RenameWithoutReplacing(const OpenFolder& target, const std::string& from,
     if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
     target.noReplaceRenameRefused = true;
   }
-  if (linkat(folder, from.c_str(), folder, to.c_str(), 0) == 0) {
-    unlinkat(folder, from.c_str(), 0);
-    return 0;
+  if (!target.hardLinksRefused) {
+    if (linkat(folder, from.c_str(), folder, to.c_str(), 0) == 0) {
+      unlinkat(folder, from.c_str(), 0);
+      return 0;
+    }
+    if (!CannotDo(errno)) return errno;
+    target.hardLinksRefused = true;
   }
-  if (!CannotDo(errno) && errno != EMLINK) return errno;
   struct stat st {};
   if (fstatat(folder, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
   if (errno != ENOENT) return errno;
