@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "app/Texts.h"
+
 namespace app {
 
 namespace {
@@ -38,8 +40,7 @@ bool HasDisplay(int argc, const char* const* argv, const EnvironmentLookup& envi
 }
 
 std::string NoDisplayText() {
-  return "quillmere: the window needs a display, and none is set (DISPLAY, WAYLAND_DISPLAY); "
-         "quillmere-cli runs back-ups without one.\n";
+  return kNoDisplay;
 }
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include "app/DisplayCheck.h"
 #include "app/InformationOptions.h"
 #include "app/ProgramText.h"
+#include "app/Texts.h"
 #include "common/text/Text.h"
 #include "gui/main/MainWindow.h"
 #include "gui/widgets/Application.h"
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
   gui::Application application(argc, argv);
   // Read once the application has taken out the options meant for Qt.
   if (const std::string option = app::UnknownOption(argc, argv); !option.empty()) {
-    std::fputs(("quillmere: unknown option " + option + "\n\n" + app::UsageText()).c_str(), stderr);
+    std::fputs((app::kUnknownOption + option + "\n\n" + app::UsageText()).c_str(), stderr);
     return 2;
   }
   const std::string commandLine = app::CommandLineText(argc, argv);

@@ -10,11 +10,11 @@ bool AskWhetherToTerminate(OperationContext& ctx, const std::string& message,
                            bool blnEverySixthOnly) {
   const std::int32_t errors = ctx.run.stats.lngTotalNumCopyErrors;
   if (blnEverySixthOnly && !(errors >= 1 && errors % 6 == 0)) return false;
-  ctx.report.blnPaused = true;
+  ctx.run.blnPaused = true;
   ctx.events.Beep();
   const bool yes = ctx.prompts.AskYesNo(message, ctx.texts.GetText(msg::kProblemDuringBackup),
                                         platform::Icon::None);
-  ctx.report.blnPaused = false;
+  ctx.run.blnPaused = false;
   return yes;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/CopyQuestions.h"
 #include "engine/Dates.h"
 #include "engine/FileIsModified.h"
+#include "engine/Texts.h"
 #include "engine/WalkFilters.h"
 
 namespace engine {
@@ -18,16 +19,12 @@ namespace {
 
 using common::kCrLf;
 
-constexpr const char* kLinkReason =
-    "It is a symbolic link: nothing is written through a link in the target.";
-
 bool PatternAdmits(const std::string& pattern, const char* extension) {
   return pattern.empty() || pattern == extension;
 }
 
-std::string CaseTwinReason(const std::string& twin) {
-  return "The target cannot hold this name beside " + Visible(twin) +
-         ": the names differ only in case.";
+std::string CaseTwinReasonFor(const std::string& twin) {
+  return CaseTwinReason(Visible(twin));
 }
 
 }  // namespace
@@ -57,9 +54,9 @@ FileStepEnd FileStep::ProcessFile(FolderState& folder, const std::string& S,
   if (operation == Operation::CheckBackupState || !copy) return FileStepEnd::NextFile;
   if (OversizedSystemOrSwapFile(S, source.size)) return FileStepEnd::NextFile;
   if (target.kind == TargetKind::CaseTwin) {
-    return failures_.TargetNotWritten(S, T, CaseTwinReason(target.twin));
+    return failures_.TargetNotWritten(S, T, CaseTwinReasonFor(target.twin));
   }
-  if (target.kind == TargetKind::Link) return failures_.TargetNotWritten(S, T, kLinkReason);
+  if (target.kind == TargetKind::Link) return failures_.TargetNotWritten(S, T, kTargetIsALink);
 
   if (!targetExists) {
     if (const std::optional<double> freeBytes = freeSpace_.ForNewFile(source.size)) {
@@ -118,27 +115,40 @@ void FileStep::WriteFileLine(FolderState& folder, const std::string& S, int mess
     report.Output(wording_.strNumFilesInFolder + kCrLf, true);
     folder.blnFolderLineWritten = true;
   } else {
-    ctx_.report.EndOpenLine();
+    EndOpenLine(ctx_);
   }
   report.Output("      " + Visible(S) + " " + ctx_.texts.GetText(message), true);
 }
 
 // Large system and swap files are left alone unless the pattern asks for them
 // otherwise; true when the file is not to be copied.
+// The system's own large files, which a back-up of a whole disk must pass
+// over: by their names' endings (".sys"), and a swap file only in a "windows"
+// folder directly below the source folder, so that a user's disk image whose
+// name merely holds ".sys" (holiday.system.iso) is still backed up.
 bool FileStep::OversizedSystemOrSwapFile(const std::string& S, std::int64_t size) {
   if (size <= kLargeFileLimit) return false;
   const std::string lower = text::LowerCaseAccented(S);
   const std::string& pattern = ctx_.setup.fileExtension;
   int message = 0;
-  if (lower.find(".sys") != std::string::npos && PatternAdmits(pattern, "sys")) {
+  if (lower.ends_with(".sys") && PatternAdmits(pattern, "sys")) {
     message = msg::kNotCopiedSystemFile;
-  } else if (lower.find(std::string(1, common::kPathSeparator) + "win") != std::string::npos &&
-             lower.find(".swp") != std::string::npos && PatternAdmits(pattern, "swp")) {
+  } else if (lower.ends_with(".swp") && InWindowsFolder(lower) && PatternAdmits(pattern, "swp")) {
     message = msg::kNotCopiedSwapFile;
   }
   if (message == 0) return false;
+  ++ctx_.run.stats.systemFilesSkipped;
   ctx_.report.Output("      " + ctx_.texts.GetText(message) + " " + Visible(S) + ".", true);
   return true;
+}
+
+// Whether the lower-cased source path lies in the folder "windows" directly
+// below the source folder.
+bool FileStep::InWindowsFolder(const std::string& lowerPath) const {
+  const std::string folder =
+      text::LowerCaseAccented(ctx_.setup.sourceFolder) + "windows" + common::kPathSeparator;
+  return lowerPath.starts_with(folder) &&
+         lowerPath.find(common::kPathSeparator, folder.size()) == std::string::npos;
 }
 
 FileStepEnd FileStep::CopyTheFile(FolderState& folder, const std::string& S, const std::string& T,
@@ -157,7 +167,7 @@ FileStepEnd FileStep::CopyTheFile(FolderState& folder, const std::string& S, con
     const std::string twin = target_.EarlierCaseTwin(folder, name);
     if (!twin.empty()) {
       progress_.CopyFailed();
-      return failures_.TargetNotWritten(S, T, CaseTwinReason(twin));
+      return failures_.TargetNotWritten(S, T, CaseTwinReasonFor(twin));
     }
     // Something made the name since the walk looked: the copy replaces it.
     replace = true;
@@ -192,11 +202,8 @@ FileStepEnd FileStep::CopyTheFile(FolderState& folder, const std::string& S, con
 void FileStep::NoteTimesNotKept() {
   if (timesNoteWritten_) return;
   timesNoteWritten_ = true;
-  ctx_.report.EndOpenLine();
-  ctx_.report.Output(
-      "      The target's file system does not keep the files' modification times, so every "
-      "back-up will copy these files again.",
-      true);
+  EndOpenLine(ctx_);
+  ctx_.report.Output("      " + kTimesNotKept, true);
 }
 
 }  // namespace engine

@@ -33,6 +33,7 @@ class FileStep {
                 const TargetEntry& target);
   void WriteFileLine(FolderState& folder, const std::string& S, int message);
   bool OversizedSystemOrSwapFile(const std::string& S, std::int64_t size);
+  bool InWindowsFolder(const std::string& lowerPath) const;
   FileStepEnd CopyTheFile(FolderState& folder, const std::string& S, const std::string& T,
                           const std::string& name, bool replace);
   void NoteTimesNotKept();

@@ -7,6 +7,7 @@
 #include "engine/CopyQuestions.h"
 #include "engine/FileAttributes.h"
 #include "engine/ReportWording.h"
+#include "engine/Texts.h"
 
 namespace engine {
 
@@ -27,12 +28,11 @@ FileStepFailures::FileStepFailures(OperationContext& ctx, ProgressLabels& progre
 
 FileStepEnd FileStepFailures::TargetDriveFull() {
   progress_.ShowNow();
-  ctx_.report.EndOpenLine();
-  ctx_.report.Output("      The target drive is full.", true);
+  EndOpenLine(ctx_);
+  ctx_.report.Output("      " + kTargetDriveFull, true);
   ctx_.report.Repaint();
   ++ctx_.run.stats.lngTotalNumCopyErrors;
-  ctx_.prompts.Inform(std::string("The target drive is full, so this backup operation") + kCrLf +
-                          "must be terminated.",
+  ctx_.prompts.Inform(kTargetDriveFullLines[0] + kCrLf + kTargetDriveFullLines[1],
                       ctx_.run.strWindowCaption, platform::Icon::Exclamation);
   ctx_.run.blnStop = true;
   return FileStepEnd::LeaveMainPass;
@@ -40,8 +40,8 @@ FileStepEnd FileStepFailures::TargetDriveFull() {
 
 FileStepEnd FileStepFailures::InsufficientSpace(const std::string& S, std::int64_t size) {
   progress_.ShowNow();
-  ctx_.report.EndOpenLine();
-  ctx_.report.Output("      Insufficient space on the target drive for this file.", true);
+  EndOpenLine(ctx_);
+  ctx_.report.Output("      " + kInsufficientSpace, true);
   ctx_.report.Repaint();
   ++ctx_.run.stats.lngTotalNumCopyErrors;
   const std::string question = ctx_.texts.GetText(msg::kNotEnoughFreeSpace) + kCrLf + Visible(S) +
@@ -70,10 +70,10 @@ FileStepEnd FileStepFailures::TargetFolderNotCreated(const std::string& F) {
                 Visible(text::GetFolderPart(blocker, false)) + ".";
   }
   question += std::string(kCrLf) + kCrLf + ctx_.texts.GetText(msg::kAskStopOperation);
-  ctx_.report.blnPaused = true;
+  ctx_.run.blnPaused = true;
   if (ctx_.prompts.AskYesNo(question, ctx_.texts.GetText(msg::kTargetFolderNotCreated)))
     ctx_.run.blnStop = true;
-  ctx_.report.blnPaused = false;
+  ctx_.run.blnPaused = false;
   return FileStepEnd::EndFolderCall;
 }
 
@@ -88,9 +88,9 @@ FileStepEnd FileStepFailures::ReadOnlyTarget(const std::string& T) {
   const std::string question = ctx_.texts.GetText(msg::kReadOnlyTargetNotWritable) + kCrLf +
                                Visible(T) + kCrLf + ctx_.texts.GetText(msg::kFileNotCopied) +
                                kCrLf + kCrLf + ctx_.texts.GetText(msg::kAskStopOperation);
-  ctx_.report.blnPaused = true;
+  ctx_.run.blnPaused = true;
   const bool stop = ctx_.prompts.AskYesNo(question, ctx_.texts.GetText(msg::kReadOnlyTargetFile));
-  ctx_.report.blnPaused = false;
+  ctx_.run.blnPaused = false;
   if (!stop) return FileStepEnd::NextFile;
   ctx_.run.blnStop = true;
   return FileStepEnd::EndFolderCall;
@@ -121,22 +121,18 @@ FileStepEnd FileStepFailures::SourceNotCopied(const std::string& S,
 
 FileStepEnd FileStepFailures::TargetNotWritten(const std::string& S, const std::string& T,
                                                const std::string& reason) {
-  return CopyFailed(S, "Cannot write " + Visible(T) + "  " + reason, reason);
+  return CopyFailed(S, kCannotWrite + Visible(T) + "  " + reason, reason);
 }
 
 FileStepEnd FileStepFailures::SourceChanged(const std::string& S) {
-  return CopyFailed(S, Visible(S) + "  changed while it was being copied; not backed up",
-                    "It changed while it was being copied; not backed up.");
+  return CopyFailed(S, Visible(S) + kChangedWhileCopiedLine, kChangedWhileCopied);
 }
 
 // A link where a target folder should be: nothing of the folder is copied
 // through it. One line and one error, no question, so an unattended run goes on.
 FileStepEnd FileStepFailures::TargetFolderIsLink(const std::string& F) {
-  ctx_.report.EndOpenLine();
-  ctx_.report.Output("      Cannot write " + Visible(F) +
-                         "  It is a symbolic link: nothing is written through a link in the "
-                         "target.",
-                     true);
+  EndOpenLine(ctx_);
+  ctx_.report.Output("      " + kCannotWrite + Visible(F) + "  " + kTargetIsALink, true);
   ctx_.report.Repaint();
   ++ctx_.run.stats.lngTotalNumCopyErrors;
   return FileStepEnd::EndFolderCall;

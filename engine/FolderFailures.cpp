@@ -5,6 +5,7 @@
 #include "common/text/Text.h"
 #include "engine/CopyQuestions.h"
 #include "engine/ReportWording.h"
+#include "engine/Texts.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ using common::kCrLf;
 // The folder's "cannot access" line with the error, on a line of its own.
 void WriteCannotAccess(OperationContext& ctx, const std::string& strFolder,
                        const platform::FsError& error) {
-  ctx.report.EndOpenLine();
+  EndOpenLine(ctx);
   ctx.report.Output("      " + ctx.texts.GetText(msg::kCannotAccess) + " " + Visible(strFolder) +
                         "  " + error.description,
                     true);
@@ -41,11 +42,10 @@ void HandleFolderFailure(OperationContext& ctx, ProgressLabels& progress,
   ++stats.lngTotalNumCopyErrors;
   progress.ShowNow();
   if (ctx.run.intOperation != Operation::CheckForFile) WriteCannotAccess(ctx, strFolder, error);
-  std::string message = "Error: " + error.description;
+  std::string message = kErrorPrefix + error.description;
   if (error.number == platform::kErrorBadFileName) {
-    message += std::string(kCrLf) + kCrLf +
-               "Possibly the filepath contains an invalid character:" + kCrLf + Visible(strFolder) +
-               kCrLf + "You may wish to rename or to delete this file.";
+    message += std::string(kCrLf) + kCrLf + kInvalidCharacterInPath + kCrLf + Visible(strFolder) +
+               kCrLf + kRenameOrDeleteFile;
   }
   message += std::string(kCrLf) + kCrLf + ctx.texts.GetText(msg::kErrorsSoFar) +
              std::to_string(stats.lngTotalNumCopyErrors) + "." + kCrLf +

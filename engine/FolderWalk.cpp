@@ -8,6 +8,7 @@
 #include "common/PathSeparator.h"
 #include "common/text/Text.h"
 #include "engine/FolderFailures.h"
+#include "engine/Texts.h"
 #include "folders/FolderServices.h"
 
 namespace engine {
@@ -169,7 +170,8 @@ bool FolderWalk::PreScan(const FolderState& folder, const platform::FolderListin
   // The other operations take nothing from this pass.
   if (operation != Operation::CheckForFile && operation != Operation::ListFolders) return true;
   ReportSink& report = ctx_.report;
-  const bool note = !report.blnReportBufferFull && folder.lngNumFiles >= intLargeFolderFileCount &&
+  const bool note = !ctx_.run.blnReportBufferFull &&
+                    folder.lngNumFiles >= intLargeFolderFileCount &&
                     !ctx_.run.blnSuppressDetailedReports;
   const long length = note ? report.ReportLength() : 0;
   if (note) {
@@ -226,7 +228,7 @@ bool FolderWalk::MainPass(FolderState& folder, const platform::FolderListing& li
 }
 
 void FolderWalk::WriteFolderSummary(const FolderState& folder) {
-  if (!ctx_.report.blnReportBufferFull && !ctx_.run.blnSuppressDetailedReports) {
+  if (!ctx_.run.blnReportBufferFull && !ctx_.run.blnSuppressDetailedReports) {
     if (IsBackup(ctx_.run.intOperation)) {
       wording_.DisplayFilesCopied(folder.lngNumFiles, folder.lngNumNewFiles,
                                   folder.lngNumModifiedFiles, folder.lngNumFilesCopied);
@@ -248,12 +250,12 @@ void FolderWalk::PauseAfterFirstCopy(const FolderState& folder) {
   }
   if (!run.blnScheduledTask) {
     progress_.ShowNow();
-    ctx_.prompts.Inform("Source disk or folder: " + setup.sourceFolder + kCrLf +
-                            "Target disk or folder: " + setup.targetFolder + kCrLf + kCrLf +
+    ctx_.prompts.Inform(kSourceDiskOrFolder + setup.sourceFolder + kCrLf + kTargetDiskOrFolder +
+                            setup.targetFolder + kCrLf + kCrLf +
                             ctx_.texts.GetText(msg::kFirstFilesCopied) + kCrLf +
                             ctx_.texts.GetText(msg::kPressContinueOrCancel),
                         run.strWindowCaption, platform::Icon::None);
-    ctx_.report.cmdPauseContinue_Click();
+    ctx_.report.WaitWhilePaused();
   }
   run.blnPausedAfterFirstCopy = true;
 }

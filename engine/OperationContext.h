@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/LineBreak.h"
 #include "common/MessageCatalogue.h"
 #include "engine/ReportSink.h"
 #include "engine/RunState.h"
@@ -18,6 +19,7 @@ namespace engine {
 // What the main window's controls show beyond the setup fields.
 struct OperationChoices {
   std::string listButtonCaption;  // cmdListSubFolders: "List included subfolders" or message 21
+  bool listsSourceFiles = false;  // it offers the source folder's own files (message 21)
   std::string modifiedSinceText;  // the chosen entry of cboModifiedSince
   int modifiedSinceDays = -1;     // its item data: the largest age in days (-1 for entry 0)
 };
@@ -35,5 +37,12 @@ struct OperationContext {
   platform::Clock& clock;
   const common::MessageCatalogue& texts;
 };
+
+// Ends the report's last line where it is left open, so that a line of the
+// walk's own starts on a line of its own; nothing once the buffer is full.
+inline void EndOpenLine(OperationContext& ctx) {
+  if (!ctx.run.blnReportBufferFull && !ctx.report.ReportEndsWithLineBreak())
+    ctx.report.AppendToReport(common::kCrLf);
+}
 
 }  // namespace engine

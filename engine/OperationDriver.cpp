@@ -23,14 +23,18 @@ void Exclaim(OperationContext& ctx, const std::string& text, const std::string& 
   ctx.prompts.Inform(text, title, platform::Icon::Exclamation);
 }
 
+// A source that cannot be listed is left to the walk, which says why.
 bool SourceHasFiles(OperationContext& ctx) {
-  return folders::CountAllFiles(ctx.fs, ctx.setup.sourceFolder).count != 0;
+  long files = 0;
+  platform::FsError error;
+  return !folders::CountAllFiles(ctx.fs, ctx.setup.sourceFolder, files, error) || files != 0;
 }
 
 bool SourceHasSubfolders(OperationContext& ctx) {
-  std::string errorText;
-  int errorNumber = 0;
-  return folders::CountSubfolders(ctx.fs, ctx.setup.sourceFolder, errorText, errorNumber) > 0;
+  long subfolders = 0;
+  platform::FsError error;
+  return folders::CountSubfolders(ctx.fs, ctx.setup.sourceFolder, subfolders, error) &&
+         subfolders > 0;
 }
 
 void SplitSkipList(OperationContext& ctx) {
@@ -42,9 +46,7 @@ bool NothingToDo(OperationContext& ctx) {
   if (ctx.setup.excludeFilesInSourceFolder != 1 || !ctx.setup.includedFolders.empty()) {
     return false;
   }
-  Exclaim(ctx,
-          std::string("Files in the source folder are excluded,") + kCrLf +
-              "and no subfolders are included," + kCrLf + "so there is nothing to do!",
+  Exclaim(ctx, kNothingToDoLines[0] + kCrLf + kNothingToDoLines[1] + kCrLf + kNothingToDoLines[2],
           ctx.run.strWindowCaption);
   return true;
 }
@@ -65,9 +67,8 @@ void FlushTarget(OperationContext& ctx) {
       ctx.fs.FlushFileSystem(target, error)) {
     return;
   }
-  ctx.report.EndOpenLine();
-  ctx.report.Output(
-      "      Could not finish writing the copies to the target disk: " + error.description, true);
+  EndOpenLine(ctx);
+  ctx.report.Output("      " + kCopiesNotFlushed + error.description, true);
   ++ctx.run.stats.lngTotalNumCopyErrors;
 }
 
@@ -114,7 +115,7 @@ bool CheckTargetFolder(OperationContext& ctx) {
                                ctx.texts.GetText(msg::kAskCreateTargetNow);
   if (!ctx.prompts.AskYesNo(question, kCreateFolderTitle)) return false;
   if (folders::CreateFolderPath(ctx.fs, target)) return true;
-  Exclaim(ctx, "Cannot create the target folder.", kCreateFolderTitle);
+  Exclaim(ctx, kCannotCreateTargetFolder, kCreateFolderTitle);
   return false;
 }
 
@@ -124,7 +125,7 @@ bool CheckFolders(OperationContext& ctx, OperationHost& host) {
 
 bool NoFilesToProcess(OperationContext& ctx, OperationHost& host) {
   const bool withNote = !ctx.setup.fileExtension.empty();
-  if (withNote) host.ShowFileExistenceNote("Now checking for file existence ...");
+  if (withNote) host.ShowFileExistenceNote(kCheckingFileExistence);
   // The search must use the skip list as it now stands, not the previous run's.
   SplitSkipList(ctx);
   const Operation operation = ctx.run.intOperation;
@@ -173,16 +174,16 @@ std::string ResetRun(OperationContext& ctx) {
   ctx.setup.excludedFilepaths = text::Trim(ctx.setup.excludedFilepaths);
   SplitSkipList(ctx);
   ctx.run.blnSuppressDetailedReports = ctx.setup.suppressDetailedReports == 1;
-  ctx.report.blnReportBufferFull = false;
+  ctx.run.blnReportBufferFull = false;
   return ctx.setup.excludedFilepaths;
 }
 
 std::string ReportWindowCaption(const OperationContext& ctx) {
   std::string caption = ctx.run.blnListFolders && ctx.setup.suppressDetailedReports == 1
-                            ? "Counting files and folders"
+                            ? kCountingFilesAndFolders
                             : GetOperationCaption(ctx.run.intOperation, ctx.choices);
   if (!ctx.setup.fileExtension.empty()) {
-    caption += " with file extension '" + ctx.setup.fileExtension + "'";
+    caption += WithFileExtension(ctx.setup.fileExtension);
   }
   return caption;
 }
@@ -196,7 +197,7 @@ void WriteHeaderLine(OperationContext& ctx) {
 }
 
 void WalkSourceTree(OperationContext& ctx) {
-  if (ctx.run.blnListFolders) ctx.report.SetReportText("Now counting files and folders ...");
+  if (ctx.run.blnListFolders) ctx.report.SetReportText(kCountingFilesAndFoldersNow);
   ctx.run.blnStop = false;
   ctx.run.blnPausedAfterFirstCopy = false;
   const bool copies = IsBackup(ctx.run.intOperation);

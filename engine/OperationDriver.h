@@ -1,13 +1,6 @@
 // The operation driver's logic: the operation's caption, the checks that end a
-// run before anything is reset, and the steps of RunOperation that are not the
-// windows' own. The main window's RunOperation calls, in this order:
-//   (normalise the extension box, read the setup)
-//   ValidateOperation -> ResetRun (write the trimmed skip list back)
-//   -> ReportWindowCaption, SetReportButtons -> WriteHeaderLine
-//   -> (pause seconds, show the report window, hide the main window's labels,
-//       disable its controls but Quit) -> WalkSourceTree
-//   -> (enable the controls) -> WriteSummary -> (closing buttons, caption,
-//       refresh the folder displays, bring the report window to the front)
+// run before anything is reset, and the steps that engine/RunOperation.h puts
+// in their order for the windows, the runner and the tests.
 #pragma once
 
 #include <cstdint>
@@ -15,22 +8,9 @@
 
 #include "engine/OperationContext.h"
 #include "engine/OperationHost.h"
+#include "engine/Texts.h"
 
 namespace engine {
-
-// The operation buttons' captions.
-inline constexpr const char* kListFoldersCaption = "List included subfolders";
-inline constexpr const char* kCheckBackupStateCaption = "Check backup state";
-inline constexpr const char* kBackupAllFilesCaption = "Back up all files in setup";
-inline constexpr const char* kBackupModifiedFilesCaption = "Back up new and modified";
-
-// The first check of the list, check and back-up buttons: both folders given.
-inline constexpr const char* kSourceNotSpecified =
-    "The source disk or folder must first be specified.";
-inline constexpr const char* kTargetNotSpecified =
-    "The target disk or folder must first be specified.";
-// The title of the question whether to make a missing target folder.
-inline constexpr const char* kCreateFolderTitle = "Create folder";
 
 // The caption of the operation's button, "" for another code; back-up-new-and-
 // modified adds " (", the modified-since text and ")".
@@ -55,7 +35,7 @@ bool NoFilesToProcess(OperationContext& ctx, OperationHost& host);
 bool ValidateOperation(OperationContext& ctx, OperationHost& host);
 
 // Steps 11 to 14: empties the report, zeroes the statistics, clears
-// blnDisplayingSummary and the report's blnReportBufferFull, splits the skip
+// blnDisplayingSummary and blnReportBufferFull, splits the skip
 // list, copies the suppress-detailed-reports choice. Returns the skip-list text
 // trimmed of blanks, for the window to write back into its box.
 std::string ResetRun(OperationContext& ctx);

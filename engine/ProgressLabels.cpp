@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/text/Text.h"
+#include "engine/Texts.h"
 
 namespace engine {
 
@@ -65,7 +66,7 @@ void ProgressLabels::ShowNow() {
   if (copying_ == nullptr || nameShown_) return;
   ReportSink& report = ctx_.report;
   if (label1Empty_) {
-    report.SetLabelText(ReportLabel::lblFileHeading, "File now being copied: ");
+    report.SetLabelText(ReportLabel::lblFileHeading, kFileNowBeingCopied);
     label1Empty_ = false;
   }
   report.SetLabelText(ReportLabel::lblFileName, Visible(text::GetFileNamePart(*copying_, true)));
@@ -75,9 +76,9 @@ void ProgressLabels::ShowNow() {
 void ProgressLabels::ShowDue() {
   ReportSink& report = ctx_.report;
   if (folderDue_) {
-    report.SetLabelText(ReportLabel::lblSourceDirpath, "Source folder: " + Shortened(folder_));
+    report.SetLabelText(ReportLabel::lblSourceDirpath, kSourceFolderLabel + Shortened(folder_));
     report.SetLabelText(ReportLabel::lblTargetDirpath,
-                        "Target folder:  " + Shortened(targetFolder_));
+                        kTargetFolderLabel + Shortened(targetFolder_));
     report.SetLabelText(ReportLabel::lblFileHeading, "");
     report.SetLabelText(ReportLabel::lblFileName, "");
     label1Empty_ = true;
@@ -88,8 +89,8 @@ void ProgressLabels::ShowDue() {
     const RunStatistics& stats = ctx_.run.stats;
     const std::int32_t n = stats.lngTotalNumFilesCopied;
     report.SetLabelText(ReportLabel::lblBytesCopied,
-                        "Copied: " + text::FormatBytesAndMb(stats.dblTotalFilesize, false) +
-                            " in " + text::FormatGrouped(n, 0) + " file" + (n == 1 ? "" : "s"));
+                        CopiedSoFar(text::FormatBytesAndMb(stats.dblTotalFilesize, false),
+                                    text::FormatGrouped(n, 0), n == 1));
     report.SetLabelVisible(ReportLabel::lblBytesCopied, true);
     totalsDue_ = false;
   }

@@ -1,5 +1,6 @@
 // The report window as the engine sees it: the report text it writes into, the
-// progress labels, the pause and the two flags the walk reads and sets.
+// progress labels and the pause. What the walk and the window both read and
+// set (the full buffer, the pause) is the run's (engine::RunState).
 //
 // The report window implements it; everything Output does beyond appending
 // (growing the window, the buffer cap with its waits, "[snip]", yielding) is
@@ -8,8 +9,6 @@
 #pragma once
 
 #include <string>
-
-#include "common/LineBreak.h"
 
 namespace engine {
 
@@ -26,12 +25,6 @@ class ReportSink {
  public:
   virtual ~ReportSink() = default;
 
-  // Set by Output when the text has passed the cap, cleared when the text box
-  // was emptied; the driver clears it at the start of a run; the walk reads it.
-  bool blnReportBufferFull = false;
-  // True while a pause waits for Continue; the walk sets it around its questions.
-  bool blnPaused = false;
-
   // Appends the text, and a line break when blnCRLF, with all the rules of the
   // window's Output (it yields once to pending window messages).
   virtual void Output(const std::string& strText, bool blnCRLF) = 0;
@@ -41,11 +34,6 @@ class ReportSink {
   virtual bool ReportEndsWithLineBreak() const = 0;
   // Appends to the report text directly: no growth, no cap, no yield, no repaint.
   virtual void AppendToReport(const std::string& text) = 0;
-  // Ends the report's last line where it is left open, so that a line of the
-  // walk's own starts on a line of its own; nothing once the buffer is full.
-  void EndOpenLine() {
-    if (!blnReportBufferFull && !ReportEndsWithLineBreak()) AppendToReport(common::kCrLf);
-  }
   // Replaces the whole report text (emptied at the start of a run, header line).
   virtual void SetReportText(const std::string& text) = 0;
   // Cuts the report text back to its first `length` code points.
@@ -54,13 +42,12 @@ class ReportSink {
 
   // Sets a label's caption and repaints it at once.
   virtual void SetLabelText(ReportLabel label, const std::string& text) = 0;
-  virtual std::string LabelText(ReportLabel label) const = 0;
   // Shows or hides a label (lblBytesCopied, lblFreeSpace) and repaints it.
   virtual void SetLabelVisible(ReportLabel label, bool visible) = 0;
 
-  // The pause button's handler: pauses, and returns only when the user continues
-  // (or cancels, which sets blnStop).
-  virtual void cmdPauseContinue_Click() = 0;
+  // Pauses the run as the pause button does, and returns only when the user
+  // continues (or cancels, which sets blnStop).
+  virtual void WaitWhilePaused() = 0;
   // Repaints the report window.
   virtual void Repaint() = 0;
   // Brings the report window forward when it is visible.

@@ -5,13 +5,13 @@
 #include "common/LineBreak.h"
 #include "common/Messages.h"
 #include "common/text/Text.h"
+#include "engine/Texts.h"
 
 namespace engine {
 
 namespace {
 
 using common::kCrLf;
-constexpr const char* kSourceMarker = "{source folder}";
 
 std::string Grouped(double n) {
   return text::FormatGrouped(n, 0);
@@ -32,14 +32,15 @@ std::string PaddedCount(std::int32_t n) {
 }
 
 std::string CountPart(std::int32_t n) {
-  if (n == -1) return "    ? files  in ";
-  if (n == 1) return "    1 file  in ";
-  return PaddedCount(n) + " files in ";
+  if (n == -1) return kUnknownFilesIn;
+  if (n == 1) return kOneFileIn;
+  return PaddedCount(n) + kFilesIn;
 }
 
-std::string ModifiedAndNew(std::int32_t modified, std::int32_t added, const char* ending) {
-  return "  " + Plain(modified) + " modified file" + text::Plural(modified) + " and " +
-         Plain(added) + " file" + text::Plural(added) + ending;
+std::string ModifiedAndNew(std::int32_t modified, std::int32_t added, const std::string& ending) {
+  return ModifiedAndNewFiles(Plain(modified), text::Plural(modified), Plain(added),
+                             text::Plural(added)) +
+         ending;
 }
 
 }  // namespace
@@ -110,15 +111,14 @@ void ReportWording::DisplayFilesCopied(std::int32_t lngNumFiles, std::int32_t ln
   if (ctx_.run.intOperation == Operation::BackupAllFiles) {
     if (lngNumFiles == lngNumFilesCopied) {
       IndentStep();
-      report.Output(lngNumFilesCopied == 1   ? "  Copied."
-                    : lngNumFilesCopied == 2 ? "  Both copied."
-                                             : "  All copied.",
+      report.Output(lngNumFilesCopied == 1   ? kCopiedAfterCount
+                    : lngNumFilesCopied == 2 ? kBothCopiedAfterCount
+                                             : kAllCopiedAfterCount,
                     true);
     } else {
-      report.Output(lngNumFilesCopied == 0 ? "  None copied."
-                    : lngNumFilesCopied == 1
-                        ? "  Only one file copied."
-                        : "  Only " + Plain(lngNumFilesCopied) + " files copied.",
+      report.Output(lngNumFilesCopied == 0   ? kNoneCopied
+                    : lngNumFilesCopied == 1 ? kOnlyOneFileCopied
+                                             : OnlySomeFilesCopied(Plain(lngNumFilesCopied)),
                     true);
     }
     return;
@@ -127,32 +127,31 @@ void ReportWording::DisplayFilesCopied(std::int32_t lngNumFiles, std::int32_t ln
   if (lngNumNewFiles == lngNumFiles) {
     if (lngNumNewFiles > 1) {
       IndentStep();
-      report.Output(lngNumNewFiles == 2 ? "  Neither previously backed up.  "
-                                        : "  None previously backed up.  ",
+      report.Output(lngNumNewFiles == 2 ? kNeitherPreviouslyBackedUp : kNonePreviouslyBackedUp,
                     false);
     }
   } else if (lngNumModifiedFiles == lngNumFiles) {
     IndentStep();
-    if (lngNumModifiedFiles > 1) report.Output("  All are modified.  ", false);
+    if (lngNumModifiedFiles > 1) report.Output(kAllAreModifiedBeforeCopies, false);
   } else if (total > 0) {
     IndentStep();
-    report.Output(
-        ModifiedAndNew(lngNumModifiedFiles, lngNumNewFiles, " not previously backed up.  "), false);
+    report.Output(ModifiedAndNew(lngNumModifiedFiles, lngNumNewFiles, kNotPreviouslyBackedUpEnd),
+                  false);
   }
   if (lngNumFilesCopied == 0) return;
   IndentStep();
   if (total == lngNumFilesCopied) {
-    report.Output(lngNumFilesCopied == 1   ? "Copied."
-                  : lngNumFilesCopied == 2 ? "Both copied."
-                                           : "All Copied.",
+    report.Output(lngNumFilesCopied == 1   ? kCopied
+                  : lngNumFilesCopied == 2 ? kBothCopied
+                                           : kAllCopied,
                   true);
     return;
   }
   IndentStep();
   if (lngNumFilesCopied == 1) {
-    report.Output("One file copied.", true);
+    report.Output(kOneFileCopied, true);
   } else {
-    report.Output(Plain(lngNumFilesCopied) + " files copied.", false);
+    report.Output(FilesCopied(Plain(lngNumFilesCopied)), false);
   }
 }
 
@@ -162,41 +161,48 @@ void ReportWording::DisplayNewAndModifiedFiles(std::int32_t lngNumFiles,
   std::string note;
   if (lngNumNewFiles == lngNumFiles) {
     IndentStep();
-    if (lngNumNewFiles == 2) note = "  Neither are backed up.";
-    if (lngNumNewFiles > 2) note = "  None are backed up.";
+    if (lngNumNewFiles == 2) note = kNeitherAreBackedUp;
+    if (lngNumNewFiles > 2) note = kNoneAreBackedUp;
   } else if (lngNumModifiedFiles == lngNumFiles) {
     IndentStep();
-    if (lngNumModifiedFiles == 2) note = "  Both are modified.";
-    if (lngNumModifiedFiles > 2) note = "  All are modified.";
+    if (lngNumModifiedFiles == 2) note = kBothAreModified;
+    if (lngNumModifiedFiles > 2) note = kAllAreModified;
   } else if (lngNumNewFiles + lngNumModifiedFiles > 0) {
     IndentStep();
-    note = ModifiedAndNew(lngNumModifiedFiles, lngNumNewFiles, " not backed up.  ");
+    note = ModifiedAndNew(lngNumModifiedFiles, lngNumNewFiles, kNotBackedUpEnd);
   }
   if (!note.empty()) ctx_.report.Output(note, true);
 }
 
 void ReportWording::ReportForListFolders() {
   const RunStatistics& s = ctx_.run.stats;
-  ctx_.report.Output(std::string(kCrLf) + "Number of folders: " + Grouped(s.lngTotalNumFolders),
-                     true);
-  ctx_.report.Output("Number of files: " + Grouped(s.lngTotalNumFiles), true);
-  ctx_.report.Output("Sum of file sizes: " + SizeText(s.dblTotalFilesize), true);
+  ctx_.report.Output(kCrLf + kNumberOfFolders + Grouped(s.lngTotalNumFolders), true);
+  ctx_.report.Output(kNumberOfFiles + Grouped(s.lngTotalNumFiles), true);
+  ctx_.report.Output(kSumOfFileSizes + SizeText(s.dblTotalFilesize), true);
   ctx_.report.BringForwardIfVisible();
+}
+
+// The back-ups' lines for copy errors and for the system files passed over,
+// each only when there were any.
+void ReportWording::ReportCopyErrorsAndSkips() {
+  const RunStatistics& s = ctx_.run.stats;
+  if (s.lngTotalNumCopyErrors > 0) {
+    ctx_.report.Output(kNumberOfCopyErrors + Grouped(s.lngTotalNumCopyErrors), true);
+  }
+  if (s.systemFilesSkipped > 0) {
+    ctx_.report.Output(kNumberOfSystemFilesSkipped + Grouped(s.systemFilesSkipped), true);
+  }
 }
 
 void ReportWording::ReportForBackupAllFiles() {
   const RunStatistics& s = ctx_.run.stats;
   ReportSink& report = ctx_.report;
   report.Output("", true);
-  report.Output("Number of non-empty folders accessed: " + Grouped(s.lngTotalNumFolders), true);
-  report.Output("Number of files copied: " + Grouped(s.lngTotalNumFilesCopied), true);
-  if (s.lngTotalNumCopyErrors > 0) {
-    report.Output(
-        "Number of errors when attempting to copy a file: " + Grouped(s.lngTotalNumCopyErrors),
-        true);
-  }
+  report.Output(kNonEmptyFoldersAccessed + Grouped(s.lngTotalNumFolders), true);
+  report.Output(kNumberOfFilesCopied + Grouped(s.lngTotalNumFilesCopied), true);
+  ReportCopyErrorsAndSkips();
   if (s.lngTotalNumFilesCopied > 0) {
-    report.Output("Sum of sizes of files copied: " + SizeText(s.dblTotalFilesize), true);
+    report.Output(kSumOfSizesCopied + SizeText(s.dblTotalFilesize), true);
   }
   report.SetLabelVisible(ReportLabel::lblBytesCopied, false);
 }
@@ -205,22 +211,17 @@ void ReportWording::ReportForBackupModifiedFiles() {
   const RunStatistics& s = ctx_.run.stats;
   ReportSink& report = ctx_.report;
   report.Output(kCrLf, true);
-  report.Output("For files new or modified " + ctx_.choices.modifiedSinceText + ":", true);
-  report.Output("Number of modified files: " + Grouped(s.lngTotalNumModifiedFiles), true);
-  report.Output("Number of files not previously backed up: " + Grouped(s.lngTotalNumNewFiles),
-                true);
+  report.Output(ForFilesNewOrModified(ctx_.choices.modifiedSinceText), true);
+  report.Output(kNumberOfModifiedFiles + Grouped(s.lngTotalNumModifiedFiles), true);
+  report.Output(kNotPreviouslyBackedUpCount + Grouped(s.lngTotalNumNewFiles), true);
   if (s.lngTotalNumModifiedFiles > 0 && s.lngTotalNumNewFiles > 0) {
-    report.Output("Number of files modified or not previously backed up: " +
+    report.Output(kModifiedOrNotPreviouslyBackedUpCount +
                       Grouped(double(s.lngTotalNumModifiedFiles) + s.lngTotalNumNewFiles),
                   true);
   }
-  report.Output("Number of files copied: " + Grouped(s.lngTotalNumFilesCopied), true);
-  if (s.lngTotalNumCopyErrors > 0) {
-    report.Output(
-        "Number of errors when attempting to copy a file: " + Grouped(s.lngTotalNumCopyErrors),
-        true);
-  }
-  report.Output("Sum of sizes of files copied: " + SizeText(s.dblTotalFilesize), true);
+  report.Output(kNumberOfFilesCopied + Grouped(s.lngTotalNumFilesCopied), true);
+  ReportCopyErrorsAndSkips();
+  report.Output(kSumOfSizesCopied + SizeText(s.dblTotalFilesize), true);
   report.SetLabelVisible(ReportLabel::lblBytesCopied, false);
 }
 
@@ -228,21 +229,20 @@ void ReportWording::ReportForCheckBackupState() {
   const RunStatistics& s = ctx_.run.stats;
   ReportSink& report = ctx_.report;
   report.Output("", true);
-  report.Output("For files new or modified " + ctx_.choices.modifiedSinceText + ":", true);
-  report.Output("Number of modified files: " + Grouped(s.lngTotalNumModifiedFiles), true);
-  report.Output("Number of files not backed up: " + Grouped(s.lngTotalNumNewFiles), true);
+  report.Output(ForFilesNewOrModified(ctx_.choices.modifiedSinceText), true);
+  report.Output(kNumberOfModifiedFiles + Grouped(s.lngTotalNumModifiedFiles), true);
+  report.Output(kNotBackedUpCount + Grouped(s.lngTotalNumNewFiles), true);
   // The check copies nothing, so its errors are folders it could not read; their
   // files were never compared, and nothing can be said of them.
   if (s.lngTotalNumModifiedFiles == 0 && s.lngTotalNumNewFiles == 0) {
-    if (s.lngTotalNumCopyErrors == 0) report.Output("All files backed up.", true);
+    if (s.lngTotalNumCopyErrors == 0) report.Output(kAllFilesBackedUp, true);
   } else if (s.lngTotalNumModifiedFiles > 0 && s.lngTotalNumNewFiles > 0) {
-    report.Output("Number of files modified or not backed up: " +
+    report.Output(kModifiedOrNotBackedUpCount +
                       Grouped(double(s.lngTotalNumModifiedFiles) + s.lngTotalNumNewFiles),
                   true);
   }
   if (s.lngTotalNumCopyErrors > 0) {
-    report.Output("Number of folders that could not be read: " + Grouped(s.lngTotalNumCopyErrors),
-                  true);
+    report.Output(kUnreadFolders + Grouped(s.lngTotalNumCopyErrors), true);
   }
 }
 

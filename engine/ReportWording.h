@@ -46,6 +46,7 @@ class ReportWording {
   std::string strNumFilesInFolder;
 
  private:
+  void ReportCopyErrorsAndSkips();
   // Four blanks straight into the report when it ends with a line break.
   void IndentStep();
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/PathSeparator.h"
+#include "engine/Texts.h"
 #include "folders/FolderServices.h"
 #include "platform/Paths.h"
 
@@ -91,7 +92,7 @@ bool IsRunLogName(std::string_view name) {
 }
 
 std::string FullReportNotice(const std::string& logPath) {
-  return "The whole report is in " + logPath;
+  return WholeReportIn(logPath);
 }
 
 bool RunLog::Open(platform::FileSystem& fs, const std::string& folder, std::time_t start,
@@ -100,7 +101,7 @@ bool RunLog::Open(platform::FileSystem& fs, const std::string& folder, std::time
   path_.clear();
   if (!folders::FolderExists(fs, folder) && !folders::CreateFolderPath(fs, folder)) {
     error = platform::ErrorFromErrno(ENOENT);
-    error.description = "cannot make the folder " + folder;
+    error.description = kCannotMakeFolder + folder;
     return false;
   }
   RemoveOldestLogs(fs, folder, 1);

@@ -45,6 +45,7 @@ struct RunStatistics {
   std::int32_t lngTotalNumCopyErrors = 0;
   // Bytes. Sizes are added as exact 64-bit values, so totals stay exact up to 2^53.
   double dblTotalFilesize = 0;
+  std::int32_t systemFilesSkipped = 0;  // large system and swap files, never copied
 };
 
 struct RunState {
@@ -59,6 +60,11 @@ struct RunState {
   bool blnScheduledTask = false;            // true only during an unattended run
   bool blnFileExists = false;               // result of the check-for-file pass
   bool blnPausedAfterFirstCopy = false;
+  // Set by the report window when its text has passed the cap, cleared when the
+  // text box was emptied and at the start of a run; the walk reads it.
+  bool blnReportBufferFull = false;
+  // True while a pause waits for Continue; the walk sets it around its questions.
+  bool blnPaused = false;
 
   // The skip list split at commas for the run under way.
   std::vector<std::string> strExcludedFilepaths;

@@ -7,15 +7,13 @@
 #include "common/Messages.h"
 #include "common/QuickSort.h"
 #include "common/text/Text.h"
+#include "engine/Texts.h"
 
 namespace engine {
 
 namespace {
 
 using common::kCrLf;
-
-// The report window pauses on a press of its button only under this caption.
-constexpr const char* kPauseCaption = "Pause";
 
 struct FileList {
   std::vector<std::string> entries;  // "name (1,234 bytes)", sorted ignoring case
@@ -62,7 +60,7 @@ void ShowListingWindow(OperationContext& ctx, std::int32_t n) {
 }
 
 void WriteEntries(OperationContext& ctx, const std::vector<std::string>& entries) {
-  ctx.report.SetReportButtons(false, true, kPauseCaption, false, "");
+  ctx.report.SetReportButtons(false, true, kPauseButtonCaption, false, "");
   ctx.report.Repaint();
   for (const std::string& entry : entries) {
     ctx.report.Output(entry, true);

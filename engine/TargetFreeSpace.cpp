@@ -34,7 +34,8 @@ void TargetFreeSpace::Read() {
   readAt_ = clock_.SteadyMilliseconds();
   writtenSince_ = 0;
   // Until a reading succeeds again nothing is known, and nothing is checked.
-  known_ = folders::GetFreeDiskSpace(fs_, path_, freeBytes, totalBytes) == 0;
+  platform::FsError error;
+  known_ = folders::GetFreeDiskSpace(fs_, path_, freeBytes, totalBytes, error);
   reading_ = freeBytes;
 }
 

@@ -1,14 +1,13 @@
 #include "engine/TargetInUse.h"
 
 #include "common/LineBreak.h"
+#include "engine/Texts.h"
 
 namespace engine {
 
 std::string TargetInUseText(const std::string& target, pid_t holder) {
-  const std::string process =
-      holder > 0 ? " (process " + std::to_string(static_cast<long>(holder)) + ")" : "";
-  return "The target folder " + target + " is in use by another backup run" + process + "." +
-         common::kCrLf + "Try again when that run has ended.";
+  const std::string process = holder > 0 ? HeldByProcess(static_cast<long>(holder)) : "";
+  return TargetInUse(target, process) + common::kCrLf + kTryAgainLater;
 }
 
 bool LockTargetForRun(OperationContext& ctx, platform::TargetLock& lock) {

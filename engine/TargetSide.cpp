@@ -5,6 +5,7 @@
 
 #include "common/text/Text.h"
 #include "engine/ReportWording.h"
+#include "engine/Texts.h"
 #include "folders/FolderServices.h"
 #include "platform/TemporaryNames.h"
 
@@ -152,14 +153,12 @@ bool TargetSide::RemoveLeftover(FolderState& folder, const std::string& name) {
       ctx_.fs.RemoveLeftover(folder.targetOpen, name, runStart_, error);
   if (removal == platform::LeftoverRemoval::Kept) return false;
   const std::string path = Visible(folder.targetFolder + name);
-  ctx_.report.EndOpenLine();
+  EndOpenLine(ctx_);
   if (removal == platform::LeftoverRemoval::Removed) {
-    ctx_.report.Output("      Removed an unfinished copy left by an earlier run: " + path, true);
+    ctx_.report.Output("      " + kRemovedLeftover + path, true);
     return true;
   }
-  ctx_.report.Output("      Cannot remove the unfinished copy left by an earlier run: " + path +
-                         "  " + error.description,
-                     true);
+  ctx_.report.Output("      " + kLeftoverNotRemoved + path + "  " + error.description, true);
   return false;
 }
 

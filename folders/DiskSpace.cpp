@@ -58,25 +58,28 @@ WriteProbe DiskIsWriteProtected(platform::FileSystem& fs, const std::string& pat
   return Refused(platform::ErrorFromErrno(EEXIST));
 }
 
-int GetFreeDiskSpace(platform::FileSystem& fs, const std::string& path, double& freeBytes,
-                     double& totalBytes) {
+bool GetFreeDiskSpace(platform::FileSystem& fs, const std::string& path, double& freeBytes,
+                      double& totalBytes, platform::FsError& error) {
   std::uint64_t available = 0;
   std::uint64_t total = 0;
-  platform::FsError error;
-  if (!fs.FreeSpace(path, available, total, error)) return -1;
+  if (!fs.FreeSpace(path, available, total, error)) return false;
   // A file system that counts no blocks at all (FAT through some FUSE drivers)
   // says nothing about its room: unknown, not full. A full disk then shows in
   // the write that fails.
-  if (total == 0) return -1;
+  if (total == 0) {
+    error = platform::FsError{platform::kErrorOther, 0, "The file system does not tell its size."};
+    return false;
+  }
   freeBytes = static_cast<double>(available);
   totalBytes = static_cast<double>(total);
-  return 0;
+  return true;
 }
 
 std::string FreeSpaceText(platform::FileSystem& fs, const std::string& path) {
   double freeBytes = 0;
   double totalBytes = 0;
-  if (GetFreeDiskSpace(fs, path, freeBytes, totalBytes) != 0) return "";
+  platform::FsError error;
+  if (!GetFreeDiskSpace(fs, path, freeBytes, totalBytes, error)) return "";
   return text::FormatDiskSize(freeBytes, false);
 }
 

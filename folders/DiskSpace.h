@@ -35,11 +35,11 @@ struct WriteProbe {
 // none, leaving nothing behind, when the folder is writable.
 WriteProbe DiskIsWriteProtected(platform::FileSystem& fs, const std::string& path);
 
-// 0 with the bytes available to the caller and the medium's total size; -1 on
-// failure or where the file system reports no blocks (the free space is then
-// unknown), leaving both unchanged.
-int GetFreeDiskSpace(platform::FileSystem& fs, const std::string& path, double& freeBytes,
-                     double& totalBytes);
+// The bytes available to the caller and the medium's total size; false with
+// the error, leaving both unchanged, when they cannot be read or the file
+// system reports no blocks at all (its free space is then unknown).
+bool GetFreeDiskSpace(platform::FileSystem& fs, const std::string& path, double& freeBytes,
+                      double& totalBytes, platform::FsError& error);
 
 // The free bytes as a disk-size text ("12.35 Gb"), or "" when they cannot be read.
 std::string FreeSpaceText(platform::FileSystem& fs, const std::string& path);

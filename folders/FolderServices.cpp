@@ -4,6 +4,7 @@
 
 #include "common/PathSeparator.h"
 #include "common/text/Text.h"
+#include "folders/Texts.h"
 #include "platform/Paths.h"
 #include "platform/TrashFolder.h"
 
@@ -38,14 +39,11 @@ std::vector<std::string> NamesBelowRoot(const std::string& path) {
 
 using Identity = std::pair<dev_t, ino_t>;
 
-struct TreeCount {
+struct TreeWalk {
   platform::FileSystem& fs;
-  const std::string& pattern;
-  bool sumSizes;
-  long& files;
-  long& limit;
-  double& totalSize;
-  int& errorNumber;
+  const TreeCountOptions& options;
+  TreeCount& count;
+  platform::FsError& error;    // the failure that stopped the walk; number 0 while none has
   std::vector<Identity> path;  // identities of the folders being walked
 
   bool OnPath(dev_t device, ino_t inode) const {
@@ -54,18 +52,19 @@ struct TreeCount {
     return false;
   }
 
-  // False when the whole walk is to stop.
-  bool CountFiles(const platform::FolderListing& listing) {
+  bool Stopped() const { return error.number != 0 || count.limitReached; }
+
+  void CountFiles(const platform::FolderListing& listing) {
     for (const platform::FileEntry& file : listing.files) {
-      if (pattern != kEveryFile && !text::WildcardMatch(file.name, pattern, false)) continue;
-      ++files;
-      if (sumSizes && file.size > 0) totalSize += static_cast<double>(file.size);
-      if (limit > 0 && files >= limit) {
-        limit = -2;
-        return false;
+      if (options.pattern != kEveryFile && !text::WildcardMatch(file.name, options.pattern, false))
+        continue;
+      ++count.files;
+      if (options.sumSizes && file.size > 0) count.totalSize += static_cast<double>(file.size);
+      if (options.limit > 0 && count.files >= options.limit) {
+        count.limitReached = true;
+        return;
       }
     }
-    return true;
   }
 
   // Opens each folder relative to its parent's descriptor, so a tree deeper
@@ -73,23 +72,23 @@ struct TreeCount {
   void Walk(const platform::OpenFolder* parent, const std::string& pathOrName) {
     platform::OpenFolder folder;
     platform::FolderListing listing;
-    platform::FsError error;
-    auto detail = sumSizes ? platform::ListDetail::Full : platform::ListDetail::NamesOnly;
-    const bool opened = parent == nullptr ? fs.OpenFolderPath(pathOrName, folder, error)
-                                          : fs.OpenSubfolder(*parent, pathOrName,
-                                                             platform::Side::Source, folder, error);
-    if (!opened || !fs.ListOpenFolder(folder, detail, listing, error)) {
-      if (error.number != platform::kErrorPermissionDenied) errorNumber = error.number;
+    platform::FsError failure;
+    auto detail = options.sumSizes ? platform::ListDetail::Full : platform::ListDetail::NamesOnly;
+    const bool opened =
+        parent == nullptr
+            ? fs.OpenFolderPath(pathOrName, folder, failure)
+            : fs.OpenSubfolder(*parent, pathOrName, platform::Side::Source, folder, failure);
+    if (!opened || !fs.ListOpenFolder(folder, detail, listing, failure)) {
+      if (failure.number != platform::kErrorPermissionDenied) error = failure;
       return;
     }
     if (OnPath(listing.device, listing.inode)) return;
     path.emplace_back(listing.device, listing.inode);
-    if (CountFiles(listing)) {
-      for (const platform::FolderEntry& sub : listing.folders) {
-        if (sub.inode != 0 && OnPath(sub.device, sub.inode)) continue;
-        Walk(&folder, sub.name);
-        if (errorNumber >= 1 || limit == -2) break;
-      }
+    CountFiles(listing);
+    for (const platform::FolderEntry& sub : listing.folders) {
+      if (Stopped()) break;
+      if (sub.inode != 0 && OnPath(sub.device, sub.inode)) continue;
+      Walk(&folder, sub.name);
     }
     path.pop_back();
   }
@@ -167,93 +166,76 @@ bool CreateFolderPath(platform::FileSystem& fs, const std::string& path) {
   return true;
 }
 
-long CountFilesInFolder(platform::FileSystem& fs, platform::EventLoop& events,
+bool CountFilesInFolder(platform::FileSystem& fs, platform::EventLoop& events,
                         platform::Prompts& prompts, const std::string& folderPath,
-                        const std::string& pattern, bool stopAtFirst, bool showError,
-                        std::string& errorText, double& totalSize, bool& permissionDenied) {
-  permissionDenied = false;
-  const bool wantSizes = totalSize == -1;
-  const bool everyFile = pattern == kEveryFile;
+                        const FolderCountOptions& options, long& count, double& totalSize,
+                        platform::FsError& error) {
+  const bool everyFile = options.pattern == kEveryFile;
   platform::FolderListing listing;
-  platform::FsError error;
-  auto detail = wantSizes ? platform::ListDetail::Full : platform::ListDetail::NamesOnly;
+  auto detail = options.sumSizes ? platform::ListDetail::Full : platform::ListDetail::NamesOnly;
   if (!fs.ListFolder(folderPath, detail, listing, error)) {
-    if (error.number == platform::kErrorPermissionDenied) {
-      permissionDenied = true;
-      return 0;
-    }
-    if (showError) prompts.Inform(error.description, "Error", platform::Icon::Exclamation);
-    errorText = error.description;
-    return -1;
+    if (options.showError && error.number != platform::kErrorPermissionDenied)
+      prompts.Inform(error.description, kErrorTitle, platform::Icon::Exclamation);
+    return false;
   }
-  if (everyFile && !wantSizes) return static_cast<long>(listing.files.size());
+  count = 0;
   totalSize = 0;
-  long count = 0;
+  if (everyFile && !options.sumSizes) {
+    count = static_cast<long>(listing.files.size());
+    return true;
+  }
   for (const platform::FileEntry& file : listing.files) {
-    if (everyFile || text::WildcardMatch(file.name, pattern, false)) {
+    if (everyFile || text::WildcardMatch(file.name, options.pattern, false)) {
       ++count;
-      if (wantSizes) totalSize += static_cast<double>(file.size);
-      if (stopAtFirst) break;
+      if (options.sumSizes) totalSize += static_cast<double>(file.size);
+      if (options.stopAtFirst) break;
     }
     events.ProcessEvents();
   }
-  return count;
+  return true;
 }
 
-FileCount CountAllFiles(platform::FileSystem& fs, const std::string& folderPath) {
-  FileCount result;
+bool CountAllFiles(platform::FileSystem& fs, const std::string& folderPath, long& count,
+                   platform::FsError& error) {
   platform::FolderListing listing;
-  platform::FsError error;
-  if (!fs.ListFolder(folderPath, platform::ListDetail::NamesOnly, listing, error)) {
-    result.permissionDenied = error.number == platform::kErrorPermissionDenied;
-    result.count = result.permissionDenied ? 0 : -1;
-    if (!result.permissionDenied) result.errorText = error.description;
-    return result;
+  platform::FsError failure;
+  if (!fs.ListFolder(folderPath, platform::ListDetail::NamesOnly, listing, failure)) {
+    count = 0;
+    if (failure.number == platform::kErrorPermissionDenied) return true;
+    error = failure;
+    return false;
   }
-  result.count = static_cast<long>(listing.files.size());
-  return result;
+  count = static_cast<long>(listing.files.size());
+  return true;
 }
 
-long CountSubfolders(platform::FileSystem& fs, const std::string& folderPath,
-                     std::string& errorText, int& errorNumber) {
-  errorText = "";
+bool CountSubfolders(platform::FileSystem& fs, const std::string& folderPath, long& count,
+                     platform::FsError& error) {
   std::string path = folderPath;
   text::SetSingleTrailingSeparator(path);
   platform::FolderListing listing;
-  platform::FsError error;
-  if (!fs.ListFolder(path, platform::ListDetail::NamesOnly, listing, error)) {
-    errorText = error.description;
-    errorNumber = error.number;
-    return -1;
-  }
-  return static_cast<long>(listing.folders.size());
+  if (!fs.ListFolder(path, platform::ListDetail::NamesOnly, listing, error)) return false;
+  count = static_cast<long>(listing.folders.size());
+  return true;
 }
 
-bool FolderIsEmpty(platform::FileSystem& fs, const std::string& folderPath,
-                   bool& permissionDenied) {
+bool FolderIsEmpty(platform::FileSystem& fs, const std::string& folderPath) {
   // One listing answers both the file and the subfolder question.
-  permissionDenied = false;
   platform::FolderListing listing;
   platform::FsError error;
-  if (!fs.ListFolder(folderPath, platform::ListDetail::NamesOnly, listing, error)) {
-    permissionDenied = error.number == platform::kErrorPermissionDenied;
-    return true;
-  }
+  if (!fs.ListFolder(folderPath, platform::ListDetail::NamesOnly, listing, error)) return true;
   return listing.files.empty() && listing.folders.empty();
 }
 
-void CountFilesInTree(platform::FileSystem& fs, bool top, const std::string& folderPath,
-                      const std::string& pattern, long& files, long& limit, bool sumSizes,
-                      double& totalSize, int& errorNumber) {
-  if (top) {
-    files = 0;
-    totalSize = 0;
-    errorNumber = 0;
-  }
-  TreeCount count{fs, pattern, sumSizes, files, limit, totalSize, errorNumber, {}};
+bool CountFilesInTree(platform::FileSystem& fs, const std::string& folderPath,
+                      const TreeCountOptions& options, TreeCount& count, platform::FsError& error) {
+  count = {};
+  error = {};
+  TreeWalk walk{fs, options, count, error, {}};
   std::string root = folderPath;
   text::SetSingleTrailingSeparator(root);
-  count.Walk(nullptr, root);
+  walk.Walk(nullptr, root);
+  return error.number == 0;
 }
 
 std::string DriveOfPath(platform::FileSystem& fs, const std::string& path) {

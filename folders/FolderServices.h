@@ -46,39 +46,57 @@ bool CreateSingleFolder(platform::FileSystem& fs, const std::string& path);
 // Creates every missing level; true when all levels exist.
 bool CreateFolderPath(platform::FileSystem& fs, const std::string& path);
 
-// Files of the folder whose names match the pattern (ignoring case). Sizes are
-// summed into totalSize only when it is -1 on entry. A refused listing gives 0
-// with permissionDenied set; another failure -1 with errorText set (shown in a
-// message box titled "Error" when showError). Yields after each file examined.
-long CountFilesInFolder(platform::FileSystem& fs, platform::EventLoop& events,
+// Failures are said as the platform says them: false with the error, whose
+// number is the program's (70 permission denied, 76 path not found, ...).
+
+// How CountFilesInFolder counts: the files whose names match the pattern
+// (ignoring case), their sizes summed when asked, up to the first match when
+// asked; a failure other than a refused listing is shown in a message box
+// titled "Error" when asked.
+struct FolderCountOptions {
+  std::string pattern = "*.*";
+  bool sumSizes = false;
+  bool stopAtFirst = false;
+  bool showError = false;
+};
+// Files of the folder as the options say. Yields after each file examined.
+bool CountFilesInFolder(platform::FileSystem& fs, platform::EventLoop& events,
                         platform::Prompts& prompts, const std::string& folder,
-                        const std::string& pattern, bool stopAtFirst, bool showError,
-                        std::string& errorText, double& totalSize, bool& permissionDenied);
+                        const FolderCountOptions& options, long& count, double& totalSize,
+                        platform::FsError& error);
 
 // Every file of the folder, counted from its names alone: no sizes, no message,
-// no yield. -1 on a failure other than a refused listing, with errorText set.
-struct FileCount {
-  long count = 0;
-  std::string errorText;
-  bool permissionDenied = false;
-};
-FileCount CountAllFiles(platform::FileSystem& fs, const std::string& folder);
+// no yield. A refused listing counts as none (true, 0): a folder the user may
+// not read holds nothing to back up.
+bool CountAllFiles(platform::FileSystem& fs, const std::string& folder, long& count,
+                   platform::FsError& error);
 
-// Subfolders of the folder; -1 on failure with errorText and errorNumber (70, 76, ...).
-long CountSubfolders(platform::FileSystem& fs, const std::string& folder, std::string& errorText,
-                     int& errorNumber);
+// The folder's immediate subfolders.
+bool CountSubfolders(platform::FileSystem& fs, const std::string& folder, long& count,
+                     platform::FsError& error);
 
 // True when the folder holds no file and no subfolder, or cannot be read.
-bool FolderIsEmpty(platform::FileSystem& fs, const std::string& folder, bool& permissionDenied);
+bool FolderIsEmpty(platform::FileSystem& fs, const std::string& folder);
 
-// Counts (and optionally sizes) the matching files of the folder and all folders
-// below it, depth first. With limit > 0 the walk stops once files reaches it and
-// sets limit := -2. A refused folder is passed over silently; any other failure
-// sets errorNumber and stops the walk. A folder already on the walk's path (a link
-// loop) is not entered again. top = true resets files, totalSize and errorNumber.
-void CountFilesInTree(platform::FileSystem& fs, bool top, const std::string& folder,
-                      const std::string& pattern, long& files, long& limit, bool sumSizes,
-                      double& totalSize, int& errorNumber);
+// What CountFilesInTree found: the matching files and, when asked, their bytes;
+// limitReached when it stopped at the options' limit.
+struct TreeCount {
+  long files = 0;
+  double totalSize = 0;
+  bool limitReached = false;
+};
+// Counts (and optionally sizes) the matching files of the folder and all
+// folders below it, depth first. With limit > 0 the walk stops once the files
+// reach it. A refused folder is passed over silently; any other failure stops
+// the walk and gives false with the error, and the count so far. A folder
+// already on the walk's path (a link loop) is not entered again.
+struct TreeCountOptions {
+  std::string pattern = "*.*";
+  long limit = 0;
+  bool sumSizes = false;
+};
+bool CountFilesInTree(platform::FileSystem& fs, const std::string& folder,
+                      const TreeCountOptions& options, TreeCount& count, platform::FsError& error);
 
 // The mount point that holds the path ("/", "/media/usb"); "" for an empty path.
 std::string DriveOfPath(platform::FileSystem& fs, const std::string& path);

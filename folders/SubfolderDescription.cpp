@@ -4,25 +4,24 @@
 
 #include "common/text/Text.h"
 #include "folders/FolderServices.h"
+#include "folders/Texts.h"
 
 namespace folders {
 
 namespace {
 
-constexpr const char* kEveryFile = "*.*";
-
 std::string FilesText(long files) {
-  if (files == 0) return "no files and ";
-  if (files == 1) return "1 file and ";
-  if (files > 1) return text::FormatGrouped(static_cast<double>(files), 0) + " files and ";
+  if (files == 0) return kNoFilesAnd;
+  if (files == 1) return kOneFileAnd;
+  if (files > 1) return text::FormatGrouped(static_cast<double>(files), 0) + kFilesAnd;
   return "";
 }
 
 std::string SubfoldersText(long subfolders) {
-  if (subfolders == 0) return "no subfolders";
-  if (subfolders == 1) return "1 subfolder";
+  if (subfolders == 0) return kNoSubfoldersCount;
+  if (subfolders == 1) return kOneSubfolder;
   if (subfolders > 1)
-    return text::FormatGrouped(static_cast<double>(subfolders), 0) + " subfolders";
+    return text::FormatGrouped(static_cast<double>(subfolders), 0) + kSubfoldersCount;
   return "";
 }
 
@@ -33,13 +32,11 @@ struct CountedSize {
 
 // The whole tree's size, counted over at most kSizeCountLimit files.
 CountedSize TreeSize(platform::FileSystem& fs, const std::string& path) {
-  CountedSize size;
-  long files = 0;
-  long limit = kSizeCountLimit;
-  int errorNumber = 0;
-  CountFilesInTree(fs, true, path, kEveryFile, files, limit, true, size.bytes, errorNumber);
-  size.over = limit == -2 || errorNumber >= 1;
-  return size;
+  TreeCount count;
+  platform::FsError error;
+  const bool whole =
+      CountFilesInTree(fs, path, {.limit = kSizeCountLimit, .sumSizes = true}, count, error);
+  return {count.totalSize, !whole || count.limitReached};
 }
 
 bool IsRecycleBin(platform::FileSystem& fs, const std::string& source, const std::string& name) {
@@ -49,19 +46,16 @@ bool IsRecycleBin(platform::FileSystem& fs, const std::string& source, const std
 
 }  // namespace
 
-SourceSubfolders ListSubfoldersToDescribe(platform::FileSystem& fs, const std::string& source) {
-  SourceSubfolders result;
+bool ListSubfoldersToDescribe(platform::FileSystem& fs, const std::string& source,
+                              std::vector<std::string>& names, platform::FsError& error) {
   std::string folder = source;
   text::SetSingleTrailingSeparator(folder);
   platform::FolderListing listing;
-  platform::FsError error;
-  if (!fs.ListFolder(folder, platform::ListDetail::NamesOnly, listing, error)) {
-    result.errorText = error.description;
-    return result;
-  }
+  if (!fs.ListFolder(folder, platform::ListDetail::NamesOnly, listing, error)) return false;
+  names.clear();
   for (platform::FolderEntry& sub : listing.folders)
-    if (!IsRecycleBin(fs, folder, sub.name)) result.names.push_back(std::move(sub.name));
-  return result;
+    if (!IsRecycleBin(fs, folder, sub.name)) names.push_back(std::move(sub.name));
+  return true;
 }
 
 SubfolderDescription DescribeSubfolder(platform::FileSystem& fs, platform::EventLoop& events,
@@ -69,18 +63,19 @@ SubfolderDescription DescribeSubfolder(platform::FileSystem& fs, platform::Event
                                        const std::string& name) {
   SubfolderDescription description;
   const std::string path = source + name;
-  bool denied = false;
-  description.empty = FolderIsEmpty(fs, path, denied);
+  description.empty = FolderIsEmpty(fs, path);
 
   std::string errorText;
-  double filesSize = -1;  // -1: sum the sizes
-  const long files = CountFilesInFolder(fs, events, prompts, path, kEveryFile, false, false,
-                                        errorText, filesSize, denied);
+  platform::FsError error;
+  long files = 0;
+  double filesSize = 0;
+  // A refused listing counts no files, and the subfolder count then says why.
+  if (!CountFilesInFolder(fs, events, prompts, path, {.sumSizes = true}, files, filesSize, error) &&
+      error.number != platform::kErrorPermissionDenied)
+    errorText = error.description;
   long subfolders = 0;
-  if (errorText.empty()) {
-    int errorNumber = 0;
-    subfolders = CountSubfolders(fs, path, errorText, errorNumber);
-  }
+  if (errorText.empty() && !CountSubfolders(fs, path, subfolders, error))
+    errorText = error.description;
 
   std::string entry = name + " {";
   entry += errorText.empty() ? FilesText(files) + SubfoldersText(subfolders) : errorText;
@@ -89,7 +84,7 @@ SubfolderDescription DescribeSubfolder(platform::FileSystem& fs, platform::Event
     if (subfolders != 0) size = TreeSize(fs, path);
     description.size = std::max(size.bytes, 0.0);
     entry += ", ";
-    if (size.over) entry += "over ";
+    if (size.over) entry += kOver;
     entry += text::FormatSizeKbMb(size.bytes, 2);
   }
   entry += "}";

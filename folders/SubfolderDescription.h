@@ -15,15 +15,12 @@ namespace folders {
 // most this many files, so that large trees do not hold up the window.
 inline constexpr long kSizeCountLimit = 200;
 
-struct SourceSubfolders {
-  std::vector<std::string> names;  // in the file system's order
-  std::string errorText;           // why the source could not be listed; "" on success
-};
-
-// The source's immediate subfolders, without recycle bins: a name that contains
-// "$RECYCLE.BIN" (ignoring case) anywhere, or a recycle bin or trash folder as
-// IsRecycleBinPath knows them.
-SourceSubfolders ListSubfoldersToDescribe(platform::FileSystem& fs, const std::string& source);
+// The source's immediate subfolders in the file system's order, without
+// recycle bins: a name that contains "$RECYCLE.BIN" (ignoring case) anywhere,
+// or a recycle bin or trash folder as IsRecycleBinPath knows them. False with
+// the error when the source cannot be listed.
+bool ListSubfoldersToDescribe(platform::FileSystem& fs, const std::string& source,
+                              std::vector<std::string>& names, platform::FsError& error);
 
 struct SubfolderDescription {
   // Name + " {" + details + "}", for example "Docs {2 files and no subfolders, 1.50 Kb}";

@@ -55,8 +55,9 @@ int FuzzSetupFile(const std::uint8_t* data, std::size_t size) {
   }
   const common::MessageCatalogue texts;
   const setup::FolderRefusal refusal = setup::RefusedFolder(fs, texts, setup);
-  Require(refusal.reason == setup::FolderRefusal::Reason::None || !setup.targetFolder.empty(),
-          "only a target that is given can be refused");
+  const bool refusedTarget = refusal.folder == setup::FolderRole::Target;
+  Require(!refusal.refused() || !(refusedTarget ? setup.targetFolder : setup.sourceFolder).empty(),
+          "only a folder that is given can be refused");
   return 0;
 }
 

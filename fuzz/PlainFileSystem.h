@@ -24,7 +24,6 @@ class PlainFileSystem final : public platform::FileSystem {
   bool RenameFile(const std::string&, const std::string&, platform::FsError&) override {
     return true;
   }
-  bool SetPermissions(const std::string&, mode_t, platform::FsError&) override { return true; }
   bool FreeSpace(const std::string&, std::uint64_t& freeBytes, std::uint64_t& totalBytes,
                  platform::FsError&) override;
   std::string MountPointOf(const std::string& path) override { return path.empty() ? "" : "/"; }

@@ -164,9 +164,6 @@ class FileSystem {
   // rename: replaces whatever `to` names (a link there is replaced, not followed).
   virtual bool RenameFile(const std::string& from, const std::string& to, FsError& error) = 0;
 
-  // Sets the permission bits (chmod, following links).
-  virtual bool SetPermissions(const std::string& path, mode_t permissions, FsError& error) = 0;
-
   // statvfs of the path, or of its nearest existing parent folder when the path
   // does not exist: free = bytes available to the caller, total = size of the medium.
   virtual bool FreeSpace(const std::string& path, std::uint64_t& freeBytes,

@@ -210,11 +210,6 @@ bool PosixFileSystem::RenameFile(const std::string& from, const std::string& to,
   return true;
 }
 
-bool PosixFileSystem::SetPermissions(const std::string& path, mode_t permissions, FsError& error) {
-  if (chmod(path.c_str(), permissions) != 0) return Failed(error, errno);
-  return true;
-}
-
 bool PosixFileSystem::FreeSpace(const std::string& path, std::uint64_t& freeBytes,
                                 std::uint64_t& totalBytes, FsError& error) {
   if (path.empty()) return Failed(error, ENOENT);

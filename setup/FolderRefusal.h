@@ -1,58 +1,55 @@
-// The folder dialog's refusals applied to a setup that comes from a file: a
-// setup file is input from anyone, so its target must pass the same rules as a
-// target the user picks. The windows clear the refused folder (silently at
-// start-up, as a missing one) and show the dialog's message from the menus.
+// The one rule that refuses a folder as the source or the target, for the
+// folder dialog, "Create subfolder", setup files and the runner alike; the
+// windows and the runner only show its answer. A setup file is input from
+// anyone, so its folders pass the same rule as folders the user picks.
 #pragma once
 
 #include <string>
 
 #include "common/MessageCatalogue.h"
 #include "platform/FileSystem.h"
+#include "platform/Prompts.h"
 #include "setup/Setup.h"
+#include "setup/Texts.h"
 
 namespace setup {
 
-// The folder buttons' captions, which title their refusals.
-inline constexpr const char* kSourceButtonCaption = "Source disk or folder";
-inline constexpr const char* kTargetButtonCaption = "Target disk or folder";
-
-// The dialog's refusal of a recycle bin (folders::IsRecycleBinPath) as either
-// folder, titled with that folder's button caption.
-inline constexpr const char* kRecycleBinText = "A recycle bin cannot be a backup source or target.";
-
-// A loaded setup's folder that is gone, titled "Error".
-inline std::string MissingSourceText(const std::string& source) {
-  return "Source folder " + source + " does not exist.";
-}
-inline std::string MissingTargetText(const std::string& target) {
-  return "Target folder " + target + " does not exist.";
-}
-
-// The dialog's own text for a write-protected target, titled kWriteProtectedTitle.
-inline constexpr const char* kWriteProtectedText =
-    "The target folder is on a write-protected disk.";
-inline constexpr const char* kWriteProtectedTitle = "Disk is write-protected";
+enum class FolderRole { Source, Target };
 
 struct FolderRefusal {
   enum class Reason {
     None,
-    WriteProtected,     // kWriteProtectedText, information icon, kWriteProtectedTitle
-    TargetIsSource,     // message 27, exclamation icon, the target button's caption
-    TargetHoldsSource,  // the target, two line breaks, message 28; as above
+    RecycleBin,          // kRecycleBinText
+    WriteProtected,      // kWriteProtectedText, titled kWriteProtectedTitle
+    SourceIsTarget,      // message 24
+    SourceInsideTarget,  // the source, two line breaks, message 25
+    TargetIsSource,      // message 27
+    TargetHoldsSource,   // the target, two line breaks, message 28
   };
   Reason reason = Reason::None;
-  int message = 0;   // msg::kTargetIsSource, msg::kTargetHoldsSource, or 0
-  std::string text;  // what the dialog shows
-  // Which folder is refused: always the target, since a refused target keeps
-  // anything from being written, and a target inside the source stays allowed.
-  bool targetRefused() const { return reason != Reason::None; }
+  FolderRole folder = FolderRole::Target;  // the folder refused
+  int message = 0;                         // the catalogue's number, or 0
+  // What the refusal's message box shows.
+  std::string text;
+  std::string title;
+  platform::Icon icon = platform::Icon::None;
+  bool refused() const { return reason != Reason::None; }
 };
 
-// The refusal for the setup's target, in the dialog's order: write-protected,
-// the same folder as the source, a folder that holds the source. The texts are
-// compared as the dialog compares them, and the folders by device and inode
-// as well, so that "/data/./x/" or a link does not slip past. Folders that do
-// not exist are left to the missing-folder rule and are not refused here.
+// `path` as the `role` folder while `other` is the other one ("" for none), in
+// this order: a recycle bin; for a target, a disk that takes no writes; then
+// the same folder on both sides, or a source that lies inside the target. The
+// folders are compared as texts and, where both exist, on disk (device and
+// inode, through links and "." components), so that another name for a folder
+// does not slip past. A folder that does not exist is left to the
+// missing-folder rule and is not refused as write-protected.
+FolderRefusal RefusedChoice(platform::FileSystem& fs, const common::MessageCatalogue& texts,
+                            FolderRole role, const std::string& path, const std::string& other);
+
+// The rule for a setup's folders: the source alone, then the target against
+// the source, so that a pair that may not go together refuses the target,
+// which keeps anything from being written. A target that does not exist is
+// refused only as a recycle bin, and a source that does not exist is no pair.
 FolderRefusal RefusedFolder(platform::FileSystem& fs, const common::MessageCatalogue& texts,
                             const Setup& setup);
 

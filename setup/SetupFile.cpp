@@ -12,6 +12,7 @@
 #include "common/PathSeparator.h"
 #include "common/text/Text.h"
 #include "platform/TemporaryNames.h"
+#include "setup/Texts.h"
 
 namespace setup {
 
@@ -173,11 +174,11 @@ std::vector<std::string> SetupLines(const Setup& setup) {
 bool WriteSetupFile(platform::FileSystem& fs, const std::string& path, const Setup& setup,
                     platform::FsError& error) {
   if (AnyTextHoldsLineBreak(setup)) {
-    error = platform::FsError{platform::kErrorBadFileName, 0, "A setup text holds a line break"};
+    error = platform::FsError{platform::kErrorBadFileName, 0, kTextHoldsLineBreak};
     return false;
   }
   if (path.empty()) {
-    error = platform::FsError{platform::kErrorPathNotFound, 0, "No file name"};
+    error = platform::FsError{platform::kErrorPathNotFound, 0, kNoFileName};
     return false;
   }
   // The replacement takes the place of the file rather than writing into it, so

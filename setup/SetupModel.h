@@ -8,14 +8,12 @@
 #include <vector>
 
 #include "common/MessageCatalogue.h"
+#include "setup/Texts.h"
 
 namespace setup {
 
-// Shown when a file extension has fewer than 2 or more than 5 characters.
-inline constexpr const char* kFileExtensionMessage =
-    "A file extension must consist of from 2 to 5 letters\r\n"
-    "(optionally with wildcards '*' and '?')";
-inline constexpr const char* kFileExtensionTitle = "File extension";
+// kFileExtensionMessage (setup/Texts.h) is shown when a file extension has
+// fewer than 2 or more than 5 characters.
 
 struct ExtensionCheck {
   std::string text;  // what the extension box is to hold

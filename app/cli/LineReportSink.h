@@ -3,7 +3,6 @@
 // progress line. There is no window: no pause, no buttons, no caption.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "app/cli/ProgressLine.h"
@@ -30,11 +29,10 @@ class LineReportSink final : public engine::ReportSink {
   void MoveCaretToEnd() override {}
 
   void SetLabelText(engine::ReportLabel label, const std::string& text) override;
-  std::string LabelText(engine::ReportLabel label) const override;
   void SetLabelVisible(engine::ReportLabel /*label*/, bool /*visible*/) override {}
 
   // An unattended run never pauses.
-  void cmdPauseContinue_Click() override {}
+  void WaitWhilePaused() override {}
   void Repaint() override {}
   void BringForwardIfVisible() override {}
 
@@ -42,7 +40,6 @@ class LineReportSink final : public engine::ReportSink {
   engine::ReportTranscript& transcript_;
   platform::EventLoop& events_;
   ProgressLine& progress_;
-  std::array<std::string, 6> labels_{};
 };
 
 }  // namespace cli

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/cli/Texts.h"
 #include "common/VersionText.h"
 
 namespace cli {
@@ -32,10 +33,10 @@ bool TakeValue(std::string_view name, int argc, const char* const* argv, int& i,
   } else if (i + 1 < argc) {
     value = argv[++i];
   } else {
-    error = std::string(name) + " needs a file name";
+    error = NeedsAFileName(std::string(name));
     return true;
   }
-  if (value.empty()) error = std::string(name) + " needs a file name";
+  if (value.empty()) error = NeedsAFileName(std::string(name));
   return true;
 }
 
@@ -43,14 +44,14 @@ void TakeOperation(std::string_view word, ParsedCommandLine& parsed, bool& seen)
   for (const OperationName& known : kOperations) {
     if (word != known.word) continue;
     if (seen) {
-      parsed.error = "only one operation can be given";
+      parsed.error = kOnlyOneOperation;
     } else {
       parsed.options.operation = known.operation;
       seen = true;
     }
     return;
   }
-  parsed.error = "unknown operation '" + std::string(word) + "'";
+  parsed.error = UnknownOperation(std::string(word));
 }
 
 }  // namespace
@@ -76,46 +77,18 @@ ParsedCommandLine ParseRunnerCommandLine(int argc, const char* const* argv) {
       options.createTarget = true;
     } else if (!TakeValue("--setup", argc, argv, i, options.setupFile, parsed.error) &&
                !TakeValue("--report", argc, argv, i, options.reportFile, parsed.error)) {
-      parsed.error = "unknown option '" + std::string(argument) + "'";
+      parsed.error = UnknownOption(std::string(argument));
     }
   }
   return parsed;
 }
 
 std::string RunnerUsageText() {
-  return "Usage: quillmere-cli [OPTION]... [OPERATION]\n"
-         "\n"
-         "Runs one operation of Quillmere on a setup, without windows and without a\n"
-         "display, and exits: for cron, systemd timers and shells.\n"
-         "\n"
-         "Operations:\n"
-         "  backup-modified  back up new and modified files (the default)\n"
-         "  backup-all       back up all files in the setup\n"
-         "  check-state      list the files that are new or modified; copy nothing\n"
-         "  list             list the included subfolders, or the source folder's own\n"
-         "                   files when no subfolder is included\n"
-         "\n"
-         "Options:\n"
-         "  --setup FILE     run on the setup file FILE (.qmb) instead of the setup\n"
-         "                   saved for the next run ($XDG_CONFIG_HOME/Quillmere/qmb.usr)\n"
-         "  --summary-only   suppress the detailed report: folder notes and the summary\n"
-         "  --report FILE    write the report to FILE as well\n"
-         "  --create-target  make a missing target folder instead of refusing to run\n"
-         "  --help           show this text and exit\n"
-         "  --version        show the version and exit\n"
-         "\n"
-         "The report goes to standard output as the run goes, and to a log under\n"
-         "$XDG_STATE_HOME/quillmere/reports/ (~/.local/state/... when unset). Messages\n"
-         "go to standard error, and so does the progress when it is a terminal.\n"
-         "\n"
-         "Exit status: 0 the run ended with no error; 1 it ended, but some files or\n"
-         "folders could not be read or copied; 2 the setup was refused or nothing could\n"
-         "run (also when another run is backing up to the same target); 130 or 143\n"
-         "stopped by SIGINT or SIGTERM, after the file in progress and the summary.\n";
+  return kRunnerUsage;
 }
 
 std::string RunnerVersionLine() {
-  return "quillmere-cli (Quillmere) " + common::ProgramVersionText() + "\n";
+  return kRunnerVersionPrefix + common::ProgramVersionText() + "\n";
 }
 
 }  // namespace cli

@@ -6,14 +6,11 @@
 #include "app/cli/LineReportSink.h"
 #include "app/cli/ReportOutputs.h"
 #include "app/cli/RunnerSetup.h"
+#include "app/cli/Texts.h"
 #include "common/Messages.h"
-#include "engine/OperationDriver.h"
 #include "engine/RunLog.h"
-#include "engine/SourceFileListing.h"
-#include "engine/TargetInUse.h"
-#include "folders/FolderServices.h"
+#include "engine/RunOperation.h"
 #include "platform/StopSignals.h"
-#include "platform/TargetLock.h"
 #include "setup/SetupModel.h"
 
 namespace cli {
@@ -89,8 +86,7 @@ bool Run::OpenReportFile() {
     transcript.AddOutput(reportFile);
     return true;
   }
-  services.prompts.Note("cannot write the report to " + options.reportFile + ": " +
-                        error.description);
+  services.prompts.Note(CannotWriteReport(options.reportFile, error.description));
   return false;
 }
 
@@ -103,11 +99,11 @@ void Run::OpenLog(const std::string& word) {
   const std::string folder = engine::RunLogFolder();
   platform::FsError error;
   if (folder.empty()) {
-    services.prompts.Note("no run log: there is no state folder ($XDG_STATE_HOME or $HOME)");
+    services.prompts.Note(kNoStateFolder);
   } else if (log.Open(services.fs, folder, services.clock.Now(), word, error)) {
     transcript.AddOutput(log);
   } else {
-    services.prompts.Note("no run log in " + folder + ": " + error.description);
+    services.prompts.Note(NoRunLogIn(folder, error.description));
   }
 }
 
@@ -121,9 +117,11 @@ int Run::Finish() {
 engine::OperationChoices Choices(const Run& r) {
   const common::MessageCatalogue& texts = r.services.texts;
   engine::OperationChoices choices;
-  // The list button's caption, as the source display gives it.
+  // The list button's caption, as the source display gives it: with no subfolder
+  // included it lists the source folder's own files.
+  choices.listsSourceFiles = r.setup.includedFolders.empty();
   choices.listButtonCaption = texts.GetText(
-      r.setup.includedFolders.empty() ? msg::kListFilesInSource : msg::kListIncludedSubfolders);
+      choices.listsSourceFiles ? msg::kListFilesInSource : msg::kListIncludedSubfolders);
   const std::vector<setup::ModifiedSinceItem> items = setup::ModifiedSinceItems(texts);
   const int index = r.setup.modifiedSince;
   if (index >= 0 && index < static_cast<int>(items.size())) {
@@ -131,16 +129,6 @@ engine::OperationChoices Choices(const Run& r) {
     choices.modifiedSinceDays = items[static_cast<std::size_t>(index)].itemData;
   }
   return choices;
-}
-
-// The caption of the operation's button, which titles its first checks.
-std::string ButtonCaption(Operation operation, const engine::OperationChoices& choices) {
-  switch (operation) {
-    case Operation::ListFolders: return choices.listButtonCaption;
-    case Operation::CheckBackupState: return engine::kCheckBackupStateCaption;
-    case Operation::BackupAllFiles: return engine::kBackupAllFilesCaption;
-    default: return engine::kBackupModifiedFilesCaption;
-  }
 }
 
 Operation EngineOperation(RunnerOperation operation) {
@@ -153,79 +141,18 @@ Operation EngineOperation(RunnerOperation operation) {
   return Operation::BackupModifiedFiles;
 }
 
-// The first checks of the operation's button; false after its message.
-bool ButtonChecks(Run& r, Operation operation, const std::string& caption) {
-  platform::Prompts& prompts = r.services.prompts;
-  const Setup& setup = r.setup;
-  if (setup.sourceFolder.empty()) {
-    prompts.Inform(engine::kSourceNotSpecified, caption, platform::Icon::Information);
-    return false;
-  }
-  if (operation == Operation::ListFolders) return true;
-  if (setup.targetFolder.empty()) {
-    prompts.Inform(engine::kTargetNotSpecified, caption, platform::Icon::Information);
-    return false;
-  }
-  bool permissionDenied = false;
-  if (operation == Operation::CheckBackupState &&
-      folders::FolderIsEmpty(r.services.fs, setup.targetFolder, permissionDenied) &&
-      folders::FolderExists(r.services.fs, setup.targetFolder)) {
-    prompts.Inform(r.services.texts.GetText(msg::kTargetEmptyUseBackupAll), caption,
-                   platform::Icon::Information);
-    return false;
-  }
-  return true;
-}
+// The runner's part in a run: the report file opened once the button's checks
+// have passed, the run's log, and the progress line ended before the summary.
+class RunnerRun final : public engine::RunHooks {
+ public:
+  explicit RunnerRun(Run& r) : r_(r) {}
+  bool OpenOutputs() override { return r_.OpenReportFile(); }
+  void StartRunLog(const std::string& word) override { r_.OpenLog(word); }
+  void EndWalk() override { r_.services.progress.Stop(); }
 
-// The extension box's rule as it loses the focus before an operation.
-void NormaliseExtension(Run& r) {
-  if (r.setup.fileExtension.empty()) return;
-  const setup::ExtensionCheck check = setup::CheckFileExtension(r.setup.fileExtension);
-  r.setup.fileExtension = check.text;
-  if (check.tellUser)
-    r.services.prompts.Inform(setup::kFileExtensionMessage, setup::kFileExtensionTitle,
-                              platform::Icon::Information);
-}
-
-// The list button's second job: the source folder's own files.
-int ListFiles(Run& r, engine::OperationChoices choices, const std::string& caption) {
-  const folders::FileCount files = folders::CountAllFiles(r.services.fs, r.setup.sourceFolder);
-  const long n = files.count;
-  if (n < 0) {
-    // The source went away or was refused since the setup was read: say why.
-    r.services.prompts.Inform(files.errorText, caption, platform::Icon::Exclamation);
-    return kExitRefused;
-  }
-  if (n == 0) {
-    r.services.prompts.Inform(r.services.texts.GetText(msg::kSourceHoldsNoFiles), caption,
-                              platform::Icon::Information);
-    return kExitRefused;
-  }
-  engine::OperationContext ctx = r.Context(std::move(choices));
-  r.OpenLog(engine::kListFilesWord);
-  engine::ListSourceFiles(ctx, r.host, static_cast<std::int32_t>(n));
-  return r.Finish();
-}
-
-// RunOperation's sequence as the main window drives it, with the target held
-// for the run.
-int RunOperation(Run& r, Operation operation, engine::OperationChoices choices) {
-  r.run.intOperation = operation;
-  engine::OperationContext ctx = r.Context(std::move(choices));
-  if (!engine::ValidateOperation(ctx, r.host)) {
-    const int signal = platform::StopSignal();
-    return signal != 0 ? kExitSignalBase + signal : kExitRefused;
-  }
-  platform::TargetLock lock;
-  if (!engine::LockTargetForRun(ctx, lock)) return kExitRefused;
-  r.OpenLog(engine::OperationWord(operation));
-  engine::ResetRun(ctx);
-  engine::WriteHeaderLine(ctx);
-  engine::WalkSourceTree(ctx);
-  r.services.progress.Stop();
-  engine::WriteSummary(ctx);
-  return r.Finish();
-}
+ private:
+  Run& r_;
+};
 
 }  // namespace
 
@@ -238,15 +165,12 @@ int RunFromCommandLine(const RunnerOptions& options, RunnerServices& services) {
     return kExitRefused;
   if (options.summaryOnly) setup.suppressDetailedReports = 1;
   Run r(options, services, std::move(setup));
-  const Operation operation = EngineOperation(options.operation);
-  engine::OperationChoices choices = Choices(r);
-  const std::string caption = ButtonCaption(operation, choices);
-  if (!ButtonChecks(r, operation, caption) || !r.OpenReportFile()) return kExitRefused;
-  NormaliseExtension(r);
-  // With no subfolder included the list button lists the source folder's own files.
-  if (operation == Operation::ListFolders && r.setup.includedFolders.empty())
-    return ListFiles(r, std::move(choices), caption);
-  return RunOperation(r, operation, std::move(choices));
+  r.run.intOperation = EngineOperation(options.operation);
+  engine::OperationContext ctx = r.Context(Choices(r));
+  RunnerRun hooks(r);
+  if (engine::RunOperation(ctx, r.host, hooks) == engine::RunOutcome::Ran) return r.Finish();
+  const int signal = platform::StopSignal();
+  return signal != 0 ? kExitSignalBase + signal : kExitRefused;
 }
 
 }  // namespace cli

@@ -1,5 +1,6 @@
 #include "app/cli/RunnerSetup.h"
 
+#include "app/cli/Texts.h"
 #include "common/LineBreak.h"
 #include "common/Messages.h"
 #include "folders/FolderServices.h"
@@ -30,29 +31,14 @@ bool ReadOrRefuse(platform::FileSystem& fs, const common::MessageCatalogue& text
   return false;
 }
 
-// The windows' refusals of a source or target choice, for a setup that comes
-// from a file: a recycle bin as either folder, and the target rules that the
-// windows apply to every setup file they load. False after the refusal's message.
+// The folder rule that the windows apply to every setup file they load. False
+// after the refusal's message.
 bool FoldersAreAllowed(platform::FileSystem& fs, const common::MessageCatalogue& texts,
                        platform::Prompts& prompts, const Setup& setup) {
-  if (folders::IsRecycleBinPath(fs, setup.sourceFolder, folders::kRecycleBinNames)) {
-    Exclaim(prompts, setup::kRecycleBinText, setup::kSourceButtonCaption);
-    return false;
-  }
-  if (folders::IsRecycleBinPath(fs, setup.targetFolder, folders::kRecycleBinNames)) {
-    Exclaim(prompts, setup::kRecycleBinText, setup::kTargetButtonCaption);
-    return false;
-  }
   const setup::FolderRefusal refusal = setup::RefusedFolder(fs, texts, setup);
-  if (refusal.reason == setup::FolderRefusal::Reason::WriteProtected) {
-    prompts.Inform(refusal.text, setup::kWriteProtectedTitle, platform::Icon::Information);
-    return false;
-  }
-  if (refusal.targetRefused()) {
-    Exclaim(prompts, refusal.text, setup::kTargetButtonCaption);
-    return false;
-  }
-  return true;
+  if (!refusal.refused()) return true;
+  prompts.Inform(refusal.text, refusal.title, refusal.icon);
+  return false;
 }
 
 }  // namespace
@@ -66,9 +52,7 @@ bool LoadRunnerSetup(platform::FileSystem& fs, const common::MessageCatalogue& t
                      SchedulerPrompts& prompts, const std::string& path, bool lastRun,
                      Setup& setup) {
   if (lastRun && (path.empty() || !fs.FileExists(path))) {
-    prompts.Note("no setup has been saved for the next run" +
-                 (path.empty() ? std::string() : " (" + path + ")") +
-                 "; save one from the window, or give a setup file with --setup FILE");
+    prompts.Note(NoSetupSaved(path));
     return true;
   }
   if (!ReadOrRefuse(fs, texts, prompts, path, setup)) return false;
@@ -79,7 +63,9 @@ bool LoadRunnerSetup(platform::FileSystem& fs, const common::MessageCatalogue& t
   }
   // As the source display does: files of the source folder cannot be excluded
   // when it holds none.
-  if (!source.empty() && folders::CountAllFiles(fs, source).count == 0)
+  long files = 0;
+  platform::FsError error;
+  if (!source.empty() && folders::CountAllFiles(fs, source, files, error) && files == 0)
     setup.excludeFilesInSourceFolder = 0;
   return FoldersAreAllowed(fs, texts, prompts, setup);
 }

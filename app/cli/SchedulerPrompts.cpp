@@ -1,5 +1,6 @@
 #include "app/cli/SchedulerPrompts.h"
 
+#include "app/cli/Texts.h"
 #include "common/text/Text.h"
 #include "engine/OperationDriver.h"
 
@@ -17,18 +18,18 @@ platform::Answer SchedulerPrompts::ShowMessage(const platform::Message& message)
   const platform::Answer answer = Answer(message);
   if (message.buttons != platform::Buttons::YesNo) return answer;
   if (answer == platform::Answer::Yes) {
-    Note("answered Yes (--create-target)");
+    Note(kAnsweredYesCreateTarget);
   } else if (message.title == engine::kCreateFolderTitle) {
-    Note("answered No; give --create-target to have a missing target folder made");
+    Note(kAnsweredNoCreateTarget);
   } else {
-    Note("answered No");
+    Note(kAnsweredNo);
   }
   return answer;
 }
 
 void SchedulerPrompts::Note(const std::string& text) {
   progress_.Clear();
-  std::fprintf(stream_, "quillmere-cli: %s\n", text.c_str());
+  std::fprintf(stream_, "%s%s\n", kNotePrefix.c_str(), text.c_str());
   std::fflush(stream_);
 }
 

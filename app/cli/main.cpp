@@ -7,6 +7,7 @@
 
 #include "app/ProgramText.h"
 #include "app/cli/RunnerRun.h"
+#include "app/cli/Texts.h"
 #include "common/text/Text.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
@@ -19,7 +20,8 @@ int main(int argc, char** argv) {
   if (command.help) return std::fputs(cli::RunnerUsageText().c_str(), stdout) >= 0 ? 0 : 1;
   if (command.version) return std::fputs(cli::RunnerVersionLine().c_str(), stdout) >= 0 ? 0 : 1;
   if (!command.error.empty()) {
-    std::fprintf(stderr, "quillmere-cli: %s\nTry 'quillmere-cli --help'.\n", command.error.c_str());
+    std::fprintf(stderr, "%s%s\n%s\n", cli::kNotePrefix.c_str(), command.error.c_str(),
+                 cli::kTryHelp.c_str());
     return cli::kExitRefused;
   }
 

@@ -7,6 +7,8 @@
 
 #include "common/LineBreak.h"
 #include "common/text/Text.h"
+#include "gui/Texts.h"
+#include "gui/help/HelpViewerDesign.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Twips.h"
@@ -18,16 +20,10 @@ namespace {
 
 using common::kCrLf;
 
-const std::string kHeadNote =
-    std::string("NOTE: This file is too large to display entirely in this textbox.") + kCrLf +
-    "To view the entire contents of the file load it into NotePad," + kCrLf +
-    "WordPad or some other text editor." + kCrLf + kCrLf;
-const std::string kTailNote =
-    std::string("NOTE: Entire contents of file have not been displayed.") + kCrLf;
+const std::string& kHeadNote = texts::kTooLargeHeadNote;
+const std::string& kTailNote = texts::kTooLargeTailNote;
 
-constexpr int kMinimumWidth = 4000;   // twips
-constexpr int kMinimumHeight = 3000;  // twips
-constexpr int kTextMargin = 105;      // twips from the window's left and top edges
+using namespace design::help;
 
 int PixelsAtLeast(int twips) {
   return (twips + platform::kTwipsPerPixel - 1) / platform::kTwipsPerPixel;
@@ -53,7 +49,7 @@ bool IsOtherProgramWindow(const QWindow* window, const QWindow* own) {
 HelpViewer::HelpViewer(platform::FileSystem& fs, platform::Prompts& prompts, QWidget* owner)
     : QWidget(owner, Qt::Window), fs_(fs), prompts_(prompts) {
   QFont font = platform::FontByName(this->font(), "Arial");
-  font.setPointSizeF(9.75);
+  font.setPointSizeF(kFontPoints);
   setFont(font);
   setMinimumSize(PixelsAtLeast(kMinimumWidth), PixelsAtLeast(kMinimumHeight));
 
@@ -61,9 +57,9 @@ HelpViewer::HelpViewer(platform::FileSystem& fs, platform::Prompts& prompts, QWi
   txbText1->setReadOnly(true);
   txbText1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txbText1->move(platform::TwipsToPixels(kTextMargin), platform::TwipsToPixels(kTextMargin));
-  cmdClose = new QPushButton(QStringLiteral("Close"), this);
+  cmdClose = new QPushButton(QString::fromUtf8(texts::kCloseCaption), this);
   cmdClose->setAutoDefault(false);
-  cmdClose->resize(platform::TwipsToPixels(1215), platform::TwipsToPixels(375));
+  cmdClose->resize(platform::TwipsToPixels(kCloseWidth), platform::TwipsToPixels(kCloseHeight));
   connect(cmdClose, &QPushButton::clicked, this, &HelpViewer::cmdClose_Click);
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
     if (IsOtherProgramWindow(focused, windowHandle())) otherWindowWasActive_ = true;
@@ -75,10 +71,10 @@ void HelpViewer::ShowOver(const QWidget& owner, const std::string& file,
                           const std::string& caption) {
   RestoreIfMinimised(this);
   if (!isMaximized() && !isFullScreen()) {
-    twips::SetTop(this, twips::Top(&owner) + 380);
-    twips::SetLeft(this, twips::Left(&owner) + 100);
-    twips::SetWidth(this, twips::Width(&owner) - 200);
-    twips::SetHeight(this, twips::Height(&owner) - 480);
+    twips::SetTop(this, twips::Top(&owner) + kBelowOwnerTop);
+    twips::SetLeft(this, twips::Left(&owner) + kInsideOwnerLeft);
+    twips::SetWidth(this, twips::Width(&owner) - kNarrowerThanOwner);
+    twips::SetHeight(this, twips::Height(&owner) - kLowerThanOwner);
   }
   strFilename = file;
   setWindowTitle(WidgetText(caption));
@@ -90,7 +86,7 @@ void HelpViewer::ShowOver(const QWidget& owner, const std::string& file,
 
 void HelpViewer::Form_Activate() {
   otherWindowWasActive_ = false;
-  cmdClose->setText(QStringLiteral("Close"));
+  cmdClose->setText(QString::fromUtf8(texts::kCloseCaption));
   txbText1->clear();
   txbText1->setReadOnly(true);
   Form_Resize();
@@ -110,12 +106,12 @@ bool HelpViewer::ReadFile(std::string& shown) {
   std::string text;
   platform::FsError error;
   if (!fs_.ReadTextFile(strFilename, text, error)) {
-    prompts_.Inform("Error " + std::to_string(error.number) + ".  " + error.description,
-                    "Error reading file", platform::Icon::Exclamation);
+    prompts_.Inform(texts::ReadErrorText(error.number, error.description),
+                    texts::kReadErrorTitleHelp, platform::Icon::Exclamation);
     return false;
   }
   if (text.empty()) {
-    prompts_.Inform("File is empty!", "Error", platform::Icon::Exclamation);
+    prompts_.Inform(texts::kFileIsEmpty, texts::kErrorTitle, platform::Icon::Exclamation);
     return false;
   }
   shown = FitToLimit(text);
@@ -126,9 +122,9 @@ void HelpViewer::Form_Resize() {
   if (isMinimized()) return;
   const int width = twips::Width(this);
   const int height = twips::Height(this);
-  twips::SetWidth(txbText1, width - 320);
-  twips::SetHeight(txbText1, height - 1200);
-  twips::SetTop(cmdClose, twips::Top(txbText1) + twips::Height(txbText1) + 100);
+  twips::SetWidth(txbText1, width - kTextWidthLess);
+  twips::SetHeight(txbText1, height - kTextHeightLess);
+  twips::SetTop(cmdClose, twips::Top(txbText1) + twips::Height(txbText1) + kCloseBelowText);
   twips::SetLeft(cmdClose, (width - twips::Width(cmdClose)) / 2);
 }
 

@@ -1,6 +1,5 @@
-// Choosing the source and the target: the folder dialog, the refusals in their
-// order, the applied folder's tool tip, the offer to choose the other folder,
-// the hint on the folder boxes, and their Clear buttons.
+#include "gui/main/FolderChoice.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -8,11 +7,10 @@
 #include <exception>
 
 #include "common/Messages.h"
-#include "common/text/Text.h"
 #include "folders/DiskSpace.h"
 #include "folders/FolderServices.h"
 #include "folders/FolderText.h"
-#include "gui/main/FolderPanel.h"
+#include "gui/Texts.h"
 #include "gui/main/MainWindowDesign.h"
 #include "gui/widgets/ButtonRelease.h"
 #include "gui/widgets/FormRoutines.h"
@@ -24,28 +22,32 @@ namespace gui {
 
 namespace {
 
-constexpr const char* kAskNewTarget = "Do you wish to specify a new target disk or folder";
-constexpr const char* kAskNewSource = "Do you wish to specify a new source disk or folder";
-
-constexpr int kSource = 0;
-constexpr int kTarget = 1;
+constexpr int kSource = kSourceIndex;
+constexpr int kTarget = kTargetIndex;
 
 }  // namespace
 
-std::string FolderPanel::Caption(int index) const {
-  return ProgramText(cmdSpecifyDirectory[index]->text());
+FolderChoice::FolderChoice(FolderControls& controls, FolderDisplays& displays,
+                           const Services& services, ButtonRelease& releases)
+    : c_(controls), displays_(displays), services_(services), releases_(releases) {
+  for (int index : {kSource, kTarget}) {
+    releases.Attach(c_.cmdSpecifyDirectory[index],
+                    [this, index] { cmdSpecifyDirectory_MouseUp(index); });
+    QObject::connect(c_.cmdClearFolder[index], &QPushButton::clicked, c_.cmdClearFolder[index],
+                     [this, index] { cmdClearFolder_Click(index); });
+  }
 }
 
-void FolderPanel::cmdSpecifyDirectory_MouseUp(int index) {
+std::string FolderChoice::Caption(int index) const {
+  return ProgramText(c_.cmdSpecifyDirectory[index]->text());
+}
+
+void FolderChoice::cmdSpecifyDirectory_MouseUp(int index) {
   if (releases_.Ignoring()) return;
   platform::Prompts& prompts = services_.prompts;
   try {
     std::string path = folders::BrowseForFolder(
         prompts, GetText(index == kSource ? msg::kChooseSourceFolder : msg::kChooseTargetFolder));
-    if (folders::IsRecycleBinPath(services_.fs, path, folders::kRecycleBinNames)) {
-      prompts.Inform(setup::kRecycleBinText, Caption(index), platform::Icon::Exclamation);
-      return;
-    }
     if (!path.empty()) {
       path = folders::EnsureTrailingSeparator(path);
       if (!MayBecomeFolder(index, path)) return;
@@ -59,72 +61,54 @@ void FolderPanel::cmdSpecifyDirectory_MouseUp(int index) {
   }
 }
 
-bool FolderPanel::MayBecomeFolder(int index, const std::string& path) {
-  platform::Prompts& prompts = services_.prompts;
-  if (index == kTarget) {
-    if (const folders::WriteProbe probe = folders::DiskIsWriteProtected(services_.fs, path)) {
-      prompts.Inform(probe.Says(setup::kWriteProtectedText), setup::kWriteProtectedTitle,
-                     platform::Icon::Information);
-      return false;
-    }
-    return ValidateTarget(path);
-  }
-  const std::string target = Target();
-  if (target.empty()) return true;
-  if (path == target) {
-    prompts.Inform(GetText(msg::kSourceIsTarget), Caption(kSource), platform::Icon::Exclamation);
-    return false;
-  }
-  if (text::StartsWith(path, target)) {
-    prompts.Inform(path + "\r\n\r\n" + GetText(msg::kSourceInsideTarget), Caption(kSource),
-                   platform::Icon::Exclamation);
-    return false;
-  }
-  return true;
+bool FolderChoice::MayBecomeFolder(int index, const std::string& path) {
+  const setup::FolderRole role =
+      index == kSource ? setup::FolderRole::Source : setup::FolderRole::Target;
+  return ShowRefusal(setup::RefusedChoice(services_.fs, services_.texts, role, path,
+                                          index == kSource ? c_.Target() : c_.Source()));
 }
 
-bool FolderPanel::ValidateTarget(const std::string& path) {
-  const std::string source = Source();
-  if (source == path) {
-    services_.prompts.Inform(GetText(msg::kTargetIsSource), Caption(kTarget),
-                             platform::Icon::Exclamation);
-    return false;
-  }
-  if (text::StartsWith(source, path)) {
-    services_.prompts.Inform(path + "\r\n\r\n" + GetText(msg::kTargetHoldsSource), Caption(kTarget),
-                             platform::Icon::Exclamation);
-    return false;
-  }
-  return true;
+bool FolderChoice::ValidateTarget(const std::string& path) {
+  return MayBecomeFolder(kTarget, path);
 }
 
-void FolderPanel::ApplyChosenFolder(int index, const std::string& path) {
-  SetPath(txbDirectory[index], path);
+bool FolderChoice::ShowRefusal(const setup::FolderRefusal& refusal) {
+  if (!refusal.refused()) return true;
+  services_.prompts.Inform(refusal.text, refusal.title, refusal.icon);
+  return false;
+}
+
+void FolderChoice::ApplyChosenFolder(int index, const std::string& path) {
+  c_.SetFolder(index, path);
   if (index == kSource) {
     // The included subfolders and the source's own files belonged to the old source.
-    cboIncludedFolders->clear();
-    SetCheckValue(chkExcludeFilesInSourceFolder, 0);
-    RefreshSourceFolderDisplay();
+    c_.cboIncludedFolders->clear();
+    SetCheckValue(c_.chkExcludeFilesInSourceFolder, 0);
+    displays_.RefreshSourceFolderDisplay();
     return;
   }
-  RefreshTargetFolderDisplay(true);
+  displays_.RefreshTargetFolderDisplay(true);
+  WarnIfTargetTakesNoWrites();
+}
+
+void FolderChoice::WarnIfTargetTakesNoWrites() {
   // Whether the disk holding the target takes writes. The probe goes into the
   // target folder itself: the folder of a mount point such as / or /home is
   // closed to an ordinary user on many a writable disk, so probing it would warn
   // about nearly every target.
-  const std::string target = Target();
+  const std::string target = c_.Target();
   if (!folders::FolderExists(services_.fs, target)) return;
   if (const folders::WriteProbe probe = folders::DiskIsWriteProtected(services_.fs, target))
     services_.prompts.Inform(probe.Says(GetText(msg::kTargetDiskWriteProtected)), Caption(kTarget),
                              platform::Icon::Exclamation);
 }
 
-void FolderPanel::OfferTheOtherFolder(int index) {
+void FolderChoice::OfferTheOtherFolder(int index) {
   platform::Prompts& prompts = services_.prompts;
   const int noByDefault = 2;
   const int other = index == kSource ? kTarget : kSource;
-  const char* question = index == kSource ? kAskNewTarget : kAskNewSource;
-  if (!PathOf(txbDirectory[other]).empty() && !askingForOtherFolder_ &&
+  const char* question = index == kSource ? texts::kAskNewTarget : texts::kAskNewSource;
+  if (!c_.Folder(other).empty() && !askingForOtherFolder_ &&
       prompts.AskYesNo(question, Caption(index), platform::Icon::None, noByDefault)) {
     askingForOtherFolder_ = true;
     cmdSpecifyDirectory_MouseUp(other);
@@ -132,29 +116,27 @@ void FolderPanel::OfferTheOtherFolder(int index) {
   askingForOtherFolder_ = false;
 }
 
-void FolderPanel::SetFolderToolTip(int index) {
-  txbDirectory[index]->setToolTip(WidgetText(
-      setup::ToolTipForLongText(PathOf(txbDirectory[index]), design::kMaxLenWithoutToolTip)));
+void FolderChoice::SetFolderToolTip(int index) {
+  c_.txbDirectory[index]->setToolTip(
+      WidgetText(setup::ToolTipForLongText(c_.Folder(index), design::kMaxLenWithoutToolTip)));
 }
 
-void FolderPanel::cmdClearFolder_Click(int index) {
-  SetPath(txbDirectory[index], "");
+void FolderChoice::cmdClearFolder_Click(int index) {
+  c_.SetFolder(index, "");
   // The included list stays: the display hides it without a source, and the
   // next source chosen empties it.
   if (index == kSource)
-    RefreshSourceFolderDisplay();
+    displays_.RefreshSourceFolderDisplay();
   else
-    RefreshTargetFolderDisplay(true);
-  txbDirectory[index]->setToolTip(QString());
+    displays_.RefreshTargetFolderDisplay(true);
+  c_.txbDirectory[index]->setToolTip(QString());
 }
 
-void FolderPanel::txbDirectory_MouseUp(int index) {
+void FolderChoice::txbDirectory_MouseUp(int index) {
   if (releases_.Ignoring()) return;
-  const std::string kind = index == kSource ? "Source" : "Target";
-  const std::string lowerKind = index == kSource ? "source" : "target";
-  services_.prompts.ShowMessage(
-      {"Specify a " + lowerKind + " folder by clicking on the '" + kind + " folder' button.",
-       "How to specify a folder", platform::Icon::None, platform::Buttons::Ok, 1});
+  services_.prompts.ShowMessage({texts::HowToSpecifyFolder(index == kSource),
+                                 texts::kHowToSpecifyFolderTitle, platform::Icon::None,
+                                 platform::Buttons::Ok, 1});
 }
 
 }  // namespace gui

@@ -1,6 +1,5 @@
-// The descriptions of the chosen folders: the source's subfolders and what is
-// included of them, the target's state, its free space, and the offer to forget
-// a target that can no longer be read.
+#include "gui/main/FolderDisplays.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
@@ -13,7 +12,7 @@
 #include "folders/DiskSpace.h"
 #include "folders/FolderServices.h"
 #include "folders/FolderText.h"
-#include "gui/main/FolderPanel.h"
+#include "gui/Texts.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/WidgetText.h"
 
@@ -21,8 +20,8 @@ namespace gui {
 
 namespace {
 
-constexpr int kSource = 0;
-constexpr int kTarget = 1;
+constexpr int kSource = kSourceIndex;
+constexpr int kTarget = kTargetIndex;
 
 void SetCaption(QAbstractButton* control, const std::string& text) {
   control->setText(WidgetText(text));
@@ -31,179 +30,195 @@ void SetCaption(QLabel* label, const std::string& text) {
   label->setText(WidgetText(text));
 }
 
-std::string SubfolderCaption(long subfolders, int included) {
-  if (subfolders == 1) return "There is one subfolder";
-  std::string caption = "There are " + std::to_string(subfolders) + " subfolders";
-  if (included == 0) return caption + ", none selected";
-  return caption + ", " + std::to_string(included) + " selected";
-}
-
-std::string UnreadableSourceCaption(long subfolders, int errorNumber) {
-  if (subfolders == 0) return "There are no subfolders";
-  if (errorNumber == platform::kErrorPermissionDenied) return "Permission denied";
-  if (errorNumber == platform::kErrorPathNotFound) return "Path not found";
-  return "Error";
+// The error's number, or 0 for a source read without subfolders.
+std::string UnreadableSourceCaption(int errorNumber) {
+  if (errorNumber == 0) return texts::kNoSubfolders;
+  if (errorNumber == platform::kErrorPermissionDenied) return texts::kPermissionDenied;
+  if (errorNumber == platform::kErrorPathNotFound) return texts::kPathNotFound;
+  return texts::kErrorTitle;
 }
 
 }  // namespace
 
-void FolderPanel::RefreshSourceFolderDisplay() {
-  if (Source().empty()) {
+FolderDisplays::FolderDisplays(QWidget& window, FolderControls& controls, FolderPanelHost& host,
+                               const Services& services)
+    : window_(window), c_(controls), host_(host), services_(services) {}
+
+void FolderDisplays::Clear() {
+  c_.lblNumSubfolders->clear();
+  c_.lblTargetFolderIsEmpty->clear();
+  targetShownEmpty_ = false;
+  c_.lblFreeSpace->clear();
+}
+
+void FolderDisplays::RefreshSourceFolderDisplay() {
+  if (c_.Source().empty()) {
     ShowNoSource();
     return;
   }
   host_.ShowSkipList();
-  lblIntro->hide();
-  const std::string source = folders::EnsureTrailingSeparator(Source());
-  SetPath(txbDirectory[kSource], source);
+  c_.lblIntro->hide();
+  const std::string source = folders::EnsureTrailingSeparator(c_.Source());
+  c_.SetFolder(kSource, source);
 
-  std::string errorText;
-  int errorNumber = 0;
-  const long subfolders = folders::CountSubfolders(services_.fs, source, errorText, errorNumber);
-  const long files = folders::CountAllFiles(services_.fs, source).count;
+  platform::FsError error;
+  long subfolders = 0;
+  const bool listed = folders::CountSubfolders(services_.fs, source, subfolders, error);
+  long files = 0;
+  platform::FsError filesError;
+  // Files that cannot be counted may still be there: the box stays usable.
+  const bool noFiles =
+      folders::CountAllFiles(services_.fs, source, files, filesError) && files == 0;
 
-  chkExcludeFilesInSourceFolder->show();
-  if (files == 0) SetCheckValue(chkExcludeFilesInSourceFolder, 0);
-  chkExcludeFilesInSourceFolder->setEnabled(files != 0);
-  cmdClearFolder[kSource]->show();
+  c_.chkExcludeFilesInSourceFolder->show();
+  if (noFiles) SetCheckValue(c_.chkExcludeFilesInSourceFolder, 0);
+  c_.chkExcludeFilesInSourceFolder->setEnabled(!noFiles);
+  c_.cmdClearFolder[kSource]->show();
 
-  if (subfolders <= 0) {
-    ShowSourceWithoutSubfolders(subfolders, errorNumber);
+  if (!listed || subfolders == 0) {
+    ShowSourceWithoutSubfolders(listed ? 0 : error.number);
     return;
   }
-  const int included = cboIncludedFolders->count();
-  SetCaption(lblNumSubfolders, SubfolderCaption(subfolders, included));
+  const int included = c_.cboIncludedFolders->count();
+  SetCaption(c_.lblNumSubfolders, texts::SubfolderLine(subfolders, included));
   // With nothing included the list button is about the source's own files.
   host_.ShowListOffer({.sourceFiles = included == 0});
-  cmdSelectSubfolders->setEnabled(true);
-  cboIncludedFolders->setVisible(included > 0);
-  cmdRemoveSubfolder->setVisible(included > 0);
+  c_.cmdSelectSubfolders->setEnabled(true);
+  c_.cboIncludedFolders->setVisible(included > 0);
+  c_.cmdRemoveSubfolder->setVisible(included > 0);
   ShowIncludeSubfoldersBox(source, included);
-  cboIncludedFolders->setCurrentIndex(included > 0 ? 0 : -1);
+  c_.cboIncludedFolders->setCurrentIndex(included > 0 ? 0 : -1);
   if (!host_.ReportShown()) host_.FocusNextStep();
 }
 
-void FolderPanel::ShowNoSource() {
+void FolderDisplays::ShowNoSource() {
   host_.ShowListOffer({});
-  cmdClearFolder[kSource]->hide();
-  cmdSelectSubfolders->show();
-  cmdSelectSubfolders->setEnabled(true);
+  c_.cmdClearFolder[kSource]->hide();
+  c_.cmdSelectSubfolders->show();
+  c_.cmdSelectSubfolders->setEnabled(true);
   host_.RefreshReportScreenButton();
-  cboIncludedFolders->hide();
-  cmdRemoveSubfolder->hide();
-  chkIncludeSubfolders->hide();
-  chkExcludeFilesInSourceFolder->hide();
-  lblIntro->show();
-  lblIntro->raise();
-  if (window_.isVisible() && cmdSpecifyDirectory[kSource]->isEnabled())
-    cmdSpecifyDirectory[kSource]->setFocus();
+  c_.cboIncludedFolders->hide();
+  c_.cmdRemoveSubfolder->hide();
+  c_.chkIncludeSubfolders->hide();
+  c_.chkExcludeFilesInSourceFolder->hide();
+  c_.lblIntro->show();
+  c_.lblIntro->raise();
+  if (window_.isVisible() && c_.cmdSpecifyDirectory[kSource]->isEnabled())
+    c_.cmdSpecifyDirectory[kSource]->setFocus();
 }
 
-void FolderPanel::ShowSourceWithoutSubfolders(long subfolders, int errorNumber) {
-  chkIncludeSubfolders->hide();
-  SetCaption(lblNumSubfolders, UnreadableSourceCaption(subfolders, errorNumber));
+void FolderDisplays::ShowSourceWithoutSubfolders(int errorNumber) {
+  c_.chkIncludeSubfolders->hide();
+  SetCaption(c_.lblNumSubfolders, UnreadableSourceCaption(errorNumber));
   // A source that cannot be read at all has no files to list either.
-  const bool unreadable = subfolders < 0 && (errorNumber == platform::kErrorPermissionDenied ||
-                                             errorNumber == platform::kErrorPathNotFound);
-  cmdSelectSubfolders->setEnabled(false);
-  cboIncludedFolders->hide();
-  cmdRemoveSubfolder->hide();
+  const bool unreadable = errorNumber == platform::kErrorPermissionDenied ||
+                          errorNumber == platform::kErrorPathNotFound;
+  c_.cmdSelectSubfolders->setEnabled(false);
+  c_.cboIncludedFolders->hide();
+  c_.cmdRemoveSubfolder->hide();
   host_.ShowListOffer({.sourceFiles = true, .enabled = !unreadable});
   host_.FocusNextStep();
 }
 
 // The box means something only when an included subfolder has subfolders of
 // its own; only the first level of each is read, in list order, until one has.
-void FolderPanel::ShowIncludeSubfoldersBox(const std::string& source, int included) {
-  std::string errorText;
-  int errorNumber = 0;
+void FolderDisplays::ShowIncludeSubfoldersBox(const std::string& source, int included) {
+  long below = 0;
+  platform::FsError error;
   if (included == 0) {
-    chkIncludeSubfolders->hide();
+    c_.chkIncludeSubfolders->hide();
     return;
   }
   if (included == 1) {
-    const long below = folders::CountSubfolders(
-        services_.fs, source + PathItem(cboIncludedFolders, 0), errorText, errorNumber);
-    SetCaption(chkIncludeSubfolders, "Include all subfolders of this subfolder");
-    chkIncludeSubfolders->setVisible(below != 0);
+    // One that cannot be read may have subfolders: the box stays.
+    const bool listed = folders::CountSubfolders(
+        services_.fs, source + PathItem(c_.cboIncludedFolders, 0), below, error);
+    SetCaption(c_.chkIncludeSubfolders, texts::kIncludeSubfoldersOfOne);
+    c_.chkIncludeSubfolders->setVisible(!listed || below != 0);
     return;
   }
   bool anyHasSubfolders = false;
   for (int i = 0; i < included && !anyHasSubfolders; ++i)
     anyHasSubfolders =
-        folders::CountSubfolders(services_.fs, source + PathItem(cboIncludedFolders, i), errorText,
-                                 errorNumber) >= 1;
-  SetCaption(chkIncludeSubfolders,
-             "Include all subfolders of these " + std::to_string(included) + " subfolders");
-  chkIncludeSubfolders->setVisible(anyHasSubfolders);
+        folders::CountSubfolders(services_.fs, source + PathItem(c_.cboIncludedFolders, i), below,
+                                 error) &&
+        below >= 1;
+  SetCaption(c_.chkIncludeSubfolders, texts::IncludeSubfoldersOf(included));
+  c_.chkIncludeSubfolders->setVisible(anyHasSubfolders);
 }
 
-void FolderPanel::RefreshTargetFolderDisplay(bool askIfUnreadable) {
-  const bool hasTarget = !Target().empty();
-  cmdClearFolder[kTarget]->setVisible(hasTarget);
-  cmdCreateSubFolder->setEnabled(true);
+void FolderDisplays::RefreshTargetFolderDisplay(bool askIfUnreadable) {
+  const bool hasTarget = !c_.Target().empty();
+  c_.cmdClearFolder[kTarget]->setVisible(hasTarget);
+  c_.cmdCreateSubFolder->setEnabled(true);
   if (!hasTarget) {
     HideTargetLines();
-    txbDirectory[kTarget]->resize(txbDirectory[kSource]->width(), txbDirectory[kTarget]->height());
-    lblFreeSpace->clear();
+    c_.txbDirectory[kTarget]->resize(c_.txbDirectory[kSource]->width(),
+                                     c_.txbDirectory[kTarget]->height());
+    c_.lblFreeSpace->clear();
     return;
   }
-  SetPath(txbDirectory[kTarget], folders::EnsureTrailingSeparator(Target()));
+  c_.SetFolder(kTarget, folders::EnsureTrailingSeparator(c_.Target()));
   CheckTargetFolderState(askIfUnreadable);
 }
 
-void FolderPanel::HideTargetLines() {
-  lblTargetFolderIsEmpty->hide();
+void FolderDisplays::HideTargetLines() {
+  c_.lblTargetFolderIsEmpty->hide();
   targetShownEmpty_ = false;
-  lblFreeSpace->hide();
+  c_.lblFreeSpace->hide();
 }
 
-void FolderPanel::CheckTargetFolderState(bool askIfUnreadable) {
-  lblTargetFolderIsEmpty->hide();
+void FolderDisplays::CheckTargetFolderState(bool askIfUnreadable) {
+  c_.lblTargetFolderIsEmpty->hide();
   targetShownEmpty_ = false;
-  const std::string target = Target();
-  std::string errorText;
-  int errorNumber = 0;
-  const long subfolders = folders::CountSubfolders(services_.fs, target, errorText, errorNumber);
-  if (subfolders == -1) {
-    if (!host_.StartupCompleted()) {
-      host_.ClearSetup();
-      // Describe the cleared setup rather than the one just dropped.
-      RefreshSourceFolderDisplay();
-      RefreshTargetFolderDisplay(false);
-    } else if (!window_.isMinimized() && askIfUnreadable) {
-      AskToClearMissingTarget(errorText);
-    }
-    lblFreeSpace->clear();
+  const std::string target = c_.Target();
+  long subfolders = 0;
+  platform::FsError error;
+  if (!folders::CountSubfolders(services_.fs, target, subfolders, error)) {
+    ForgetUnreadableSetup(askIfUnreadable, error.description);
+    c_.lblFreeSpace->clear();
     return;
   }
   if (subfolders == 0) {
-    const folders::FileCount files = folders::CountAllFiles(services_.fs, target);
-    if (files.count == -1) {
-      AskToClearMissingTarget(files.errorText);
-      lblFreeSpace->clear();
+    long files = 0;
+    if (!folders::CountAllFiles(services_.fs, target, files, error)) {
+      AskToClearMissingTarget(error.description);
+      c_.lblFreeSpace->clear();
       return;
     }
-    if (files.count == 0) {
-      QFont font = lblTargetFolderIsEmpty->font();
+    if (files == 0) {
+      QFont font = c_.lblTargetFolderIsEmpty->font();
       font.setBold(false);
-      lblTargetFolderIsEmpty->setFont(font);
+      c_.lblTargetFolderIsEmpty->setFont(font);
       ShowTargetEmptyLine(GetText(msg::kTargetFolderIsEmpty), true);
     }
   }
   DisplayTargetFreeSpace();
 }
 
-void FolderPanel::ShowTargetEmptyLine(const std::string& caption, bool empty) {
-  SetCaption(lblTargetFolderIsEmpty, caption);
-  lblTargetFolderIsEmpty->show();
+// At start-up the whole setup goes; later the user is asked, when the window
+// is up and the caller allows it.
+void FolderDisplays::ForgetUnreadableSetup(bool askIfUnreadable, const std::string& errorText) {
+  if (!host_.StartupCompleted()) {
+    host_.ClearSetup();
+    // Describe the cleared setup rather than the one just dropped.
+    RefreshSourceFolderDisplay();
+    RefreshTargetFolderDisplay(false);
+  } else if (!window_.isMinimized() && askIfUnreadable) {
+    AskToClearMissingTarget(errorText);
+  }
+}
+
+void FolderDisplays::ShowTargetEmptyLine(const std::string& caption, bool empty) {
+  SetCaption(c_.lblTargetFolderIsEmpty, caption);
+  c_.lblTargetFolderIsEmpty->show();
   targetShownEmpty_ = empty;
 }
 
-void FolderPanel::DisplayTargetFreeSpace() {
-  const std::string target = Target();
+void FolderDisplays::DisplayTargetFreeSpace() {
+  const std::string target = c_.Target();
   if (target.empty()) {
-    lblFreeSpace->clear();
+    c_.lblFreeSpace->clear();
     return;
   }
   // The drive is the mount point that holds the target, and texts name it.
@@ -211,35 +226,35 @@ void FolderPanel::DisplayTargetFreeSpace() {
   if (drive.empty()) drive = target;
   double freeBytes = 0;
   double totalBytes = 0;
-  if (folders::GetFreeDiskSpace(services_.fs, drive, freeBytes, totalBytes) != 0)
-    SetCaption(lblFreeSpace, GetText(msg::kCannotReadFreeSpaceOn) + " " + drive + ".");
+  platform::FsError error;
+  if (!folders::GetFreeDiskSpace(services_.fs, drive, freeBytes, totalBytes, error))
+    SetCaption(c_.lblFreeSpace, GetText(msg::kCannotReadFreeSpaceOn) + " " + drive + ".");
   else
-    SetCaption(lblFreeSpace, GetText(msg::kFreeSpaceOn) + " " + drive + " " +
-                                 text::FormatDiskSize(freeBytes, false));
-  lblFreeSpace->show();
+    SetCaption(c_.lblFreeSpace, GetText(msg::kFreeSpaceOn) + " " + drive + " " +
+                                    text::FormatDiskSize(freeBytes, false));
+  c_.lblFreeSpace->show();
 }
 
-void FolderPanel::AskToClearMissingTarget(const std::string& errorText) {
-  const std::string question = GetText(msg::kCannotAccess) + " " + Target() + "\r\n" + errorText +
-                               "\r\n\r\n" + GetText(msg::kAskClearTarget);
+void FolderDisplays::AskToClearMissingTarget(const std::string& errorText) {
+  const std::string question = GetText(msg::kCannotAccess) + " " + c_.Target() + "\r\n" +
+                               errorText + "\r\n\r\n" + GetText(msg::kAskClearTarget);
   if (!services_.prompts.AskYesNo(question, GetText(msg::kTargetNotAvailable))) return;
   host_.ClearSetupFileName();
-  SetPath(txbDirectory[kTarget], "");
+  c_.SetFolder(kTarget, "");
   RefreshTargetFolderDisplay(true);
 }
 
-bool FolderPanel::RefreshTargetEmptyLabel() {
-  const std::string target = Target();
+bool FolderDisplays::RefreshTargetEmptyLabel() {
+  const std::string target = c_.Target();
   if (target.empty()) {
-    lblTargetFolderIsEmpty->clear();
+    c_.lblTargetFolderIsEmpty->clear();
     targetShownEmpty_ = false;
     return true;
   }
   DisplayTargetFreeSpace();
-  const std::string kind = folders::IsWholeDisk(services_.fs, target) ? "disk" : "folder";
-  bool permissionDenied = false;
-  const bool empty = folders::FolderIsEmpty(services_.fs, target, permissionDenied);
-  ShowTargetEmptyLine("The target " + kind + (empty ? " is empty." : " is not empty."), empty);
+  const bool empty = folders::FolderIsEmpty(services_.fs, target);
+  ShowTargetEmptyLine(texts::TargetEmptyLine(folders::IsWholeDisk(services_.fs, target), empty),
+                      empty);
   return empty;
 }
 

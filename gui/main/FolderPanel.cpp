@@ -1,4 +1,3 @@
-// The folder part's controls, its setup fields and its events.
 #include "gui/main/FolderPanel.h"
 
 #include <QCheckBox>
@@ -11,8 +10,13 @@
 
 #include "common/Messages.h"
 #include "folders/FolderServices.h"
+#include "gui/Texts.h"
+#include "gui/main/FolderChoice.h"
+#include "gui/main/FolderControls.h"
+#include "gui/main/FolderDisplays.h"
+#include "gui/main/IncludedFolders.h"
 #include "gui/main/MainWindowDesign.h"
-#include "gui/widgets/ButtonRelease.h"
+#include "gui/main/TargetSubfolder.h"
 #include "gui/widgets/FocusFollowsMouse.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/Twips.h"
@@ -25,200 +29,165 @@ using namespace design;
 
 namespace {
 
-constexpr int kSource = 0;
-constexpr int kTarget = 1;
+constexpr int kSource = kSourceIndex;
+constexpr int kTarget = kTargetIndex;
 
 }  // namespace
 
 FolderPanel::FolderPanel(QWidget& window, QGroupBox& menu, Host& host, const Services& services,
                          ButtonRelease& releases, FocusFollowsMouse& focus)
-    : QObject(&window), window_(window), host_(host), services_(services), releases_(releases) {
-  cmdSpecifyDirectory[kSource] =
-      MenuButton(&menu, "cmdSpecifyDirectory(0)", setup::kSourceButtonCaption, kSourceTop);
-  cmdSpecifyDirectory[kTarget] =
-      MenuButton(&menu, "cmdSpecifyDirectory(1)", setup::kTargetButtonCaption, kTargetTop);
-  cmdSelectSubfolders =
-      MenuButton(&menu, "cmdSelectSubfolders", "Select included subfolders", kSelectTop);
-  cmdCreateSubFolder = MenuButton(&menu, "cmdCreateSubFolder", "Create subfolder", kCreateTop);
-
-  // Each box beside its menu button, the facts about the folders below.
-  const char* const boxNames[] = {"txbDirectory(0)", "txbDirectory(1)"};
-  const char* const clearNames[] = {"cmdClearFolder(0)", "cmdClearFolder(1)"};
-  for (int i : {kSource, kTarget}) {
-    const int row = BesideMenuRow(i == kSource ? kSourceTop : kTargetTop);
-    txbDirectory[i] = ReadOnlyBox(&window, boxNames[i], kRight, row + kFolderBoxOffset,
-                                  kClearLeft - 120 - kRight);
-    txbDirectory[i]->setFocusPolicy(Qt::NoFocus);
-    cmdClearFolder[i] = Button(&window, clearNames[i], "Clear", kClearLeft, row, kClearWidth);
-  }
-  const int selectRow = BesideMenuRow(kSelectTop);
-  const int createRow = BesideMenuRow(kCreateTop);
-  cboIncludedFolders = Named(new QComboBox(&window), "cboIncludedFolders");
-  cboIncludedFolders->setGeometry(platform::TwipsRect(kRight, selectRow + 30, 2400, kBoxHeight));
-  cmdRemoveSubfolder =
-      Button(&window, "cmdRemoveSubfolder", "Remove", kRight + 2520, selectRow, 960);
-  lblFreeSpace = Label(&window, "lblFreeSpace", "", kHalf, selectRow + 60,
-                       kClearLeft + kClearWidth - kHalf, kLineHeight);
-  lblNumSubfolders = Label(&window, "lblNumSubfolders", "", kRight, createRow + 60,
-                           kHalf - 240 - kRight, kLineHeight);
-  lblTargetFolderIsEmpty = Label(&window, "lblTargetFolderIsEmpty", "", kHalf, createRow + 60,
-                                 kClearLeft + kClearWidth - kHalf, kLineHeight);
-  lblIntro = Label(&window, "lblIntro", "", kRight, selectRow, kRightWidth, 1000);
-  chkIncludeSubfolders =
-      CheckBox(&window, "chkIncludeSubfolders", "Include all subfolders of these 33 subfolders",
-               kIncludeSubfoldersTop);
-  chkExcludeFilesInSourceFolder = CheckBox(&window, "chkExcludeFilesInSourceFolder",
-                                           "Exclude files in source folder", kExcludeFilesTop);
-
-  for (QAbstractButton* button :
-       {cmdSpecifyDirectory[kSource], cmdSpecifyDirectory[kTarget], cmdCreateSubFolder,
-        cmdSelectSubfolders, cmdRemoveSubfolder, cmdClearFolder[kSource], cmdClearFolder[kTarget]})
+    : QObject(&window),
+      host_(host),
+      services_(services),
+      controls_(std::make_unique<FolderControls>(window, menu)),
+      displays_(std::make_unique<FolderDisplays>(window, *controls_, host, services)),
+      choice_(std::make_unique<FolderChoice>(*controls_, *displays_, services, releases)),
+      included_(std::make_unique<IncludedFolders>(window, *controls_, *displays_, host, services,
+                                                  releases)),
+      subfolder_(std::make_unique<TargetSubfolder>(window, *controls_, *displays_, *choice_,
+                                                   services, releases)) {
+  const FolderControls& c = *controls_;
+  for (QAbstractButton* button : {c.cmdSpecifyDirectory[kSource], c.cmdSpecifyDirectory[kTarget],
+                                  c.cmdCreateSubFolder, c.cmdSelectSubfolders, c.cmdRemoveSubfolder,
+                                  c.cmdClearFolder[kSource], c.cmdClearFolder[kTarget]})
     focus.Add(button);
-  for (int index : {kSource, kTarget}) {
-    releases.Attach(cmdSpecifyDirectory[index],
-                    [this, index] { cmdSpecifyDirectory_MouseUp(index); });
-    txbDirectory[index]->installEventFilter(this);
-    connect(cmdClearFolder[index], &QPushButton::clicked, this,
-            [this, index] { cmdClearFolder_Click(index); });
-  }
-  releases.Attach(cmdSelectSubfolders, [this] { cmdSelectSubfolders_MouseUp(); });
-  releases.Attach(cmdCreateSubFolder, [this] { cmdCreateSubFolder_MouseUp(); });
-  connect(cmdRemoveSubfolder, &QPushButton::clicked, this, &FolderPanel::cmdRemoveSubfolder_Click);
-  connect(chkIncludeSubfolders, &QCheckBox::clicked, this,
-          &FolderPanel::chkIncludeSubfolders_Click);
-  connect(cboIncludedFolders, &QComboBox::activated, this, &FolderPanel::cboIncludedFolders_Click);
+  for (QLineEdit* box : c.txbDirectory) box->installEventFilter(this);
 }
+
+FolderPanel::~FolderPanel() = default;
 
 bool FolderPanel::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease)
     for (int index : {kSource, kTarget})
-      if (watched == txbDirectory[index]) txbDirectory_MouseUp(index);
+      if (watched == controls_->txbDirectory[index]) choice_->txbDirectory_MouseUp(index);
   return false;
 }
 
 void FolderPanel::Initialise() {
-  lblNumSubfolders->clear();
-  lblTargetFolderIsEmpty->clear();
-  targetShownEmpty_ = false;
-  lblFreeSpace->clear();
-  lblIntro->setText(WidgetText(GetText(msg::kIntroduction)));
-  lblIntro->hide();
-  chkIncludeSubfolders->hide();
+  displays_->Clear();
+  controls_->lblIntro->setText(WidgetText(services_.texts.GetText(msg::kIntroduction)));
+  controls_->lblIntro->hide();
+  controls_->chkIncludeSubfolders->hide();
 }
 
 void FolderPanel::ArrangeIntroduction(int windowWidth) {
   // Where the source's details go once there is a source.
   const int left = kRight;
-  lblIntro->setGeometry(
-      platform::TwipsRect(left, kMenuTop + kSelectTop, windowWidth - 300 - left, 1000));
+  controls_->lblIntro->setGeometry(platform::TwipsRect(
+      left, kMenuTop + kSelectTop, windowWidth - kIntroRightMargin - left, kIntroHeight));
 }
 
 void FolderPanel::StartDisabled() {
-  cmdSelectSubfolders->setEnabled(false);
+  controls_->cmdSelectSubfolders->setEnabled(false);
 }
 
 void FolderPanel::ReadInto(Setup& setup) const {
-  setup.sourceFolder = Source();
-  setup.targetFolder = Target();
-  setup.includedFolders.clear();
-  for (int i = 0; i < cboIncludedFolders->count(); ++i)
-    setup.includedFolders.push_back(PathItem(cboIncludedFolders, i));
-  setup.includeSubfolders = CheckValue(chkIncludeSubfolders);
-  setup.excludeFilesInSourceFolder = CheckValue(chkExcludeFilesInSourceFolder);
+  setup.sourceFolder = controls_->Source();
+  setup.targetFolder = controls_->Target();
+  setup.includedFolders = controls_->IncludedFolders();
+  setup.includeSubfolders = CheckValue(controls_->chkIncludeSubfolders);
+  setup.excludeFilesInSourceFolder = CheckValue(controls_->chkExcludeFilesInSourceFolder);
 }
 
 void FolderPanel::Write(const Setup& setup) {
-  SetPath(txbDirectory[kSource], setup.sourceFolder);
-  SetPath(txbDirectory[kTarget], setup.targetFolder);
-  cboIncludedFolders->clear();
-  for (const std::string& name : setup.includedFolders) AddPathItem(cboIncludedFolders, name);
-  cboIncludedFolders->setCurrentIndex(-1);
-  SetCheckValue(chkExcludeFilesInSourceFolder, setup.excludeFilesInSourceFolder);
-  SetCheckValue(chkIncludeSubfolders, setup.includeSubfolders);
+  FolderControls& c = *controls_;
+  c.SetFolder(kSource, setup.sourceFolder);
+  c.SetFolder(kTarget, setup.targetFolder);
+  c.cboIncludedFolders->clear();
+  for (const std::string& name : setup.includedFolders) AddPathItem(c.cboIncludedFolders, name);
+  c.cboIncludedFolders->setCurrentIndex(-1);
+  SetCheckValue(c.chkExcludeFilesInSourceFolder, setup.excludeFilesInSourceFolder);
+  SetCheckValue(c.chkIncludeSubfolders, setup.includeSubfolders);
 }
 
 void FolderPanel::Clear() {
-  SetPath(txbDirectory[kSource], "");
-  SetPath(txbDirectory[kTarget], "");
-  SetCheckValue(chkExcludeFilesInSourceFolder, 0);
-  cboIncludedFolders->clear();
-  cboIncludedFolders->setCurrentIndex(-1);
-  SetCheckValue(chkIncludeSubfolders, 0);
-  chkExcludeFilesInSourceFolder->hide();
-  chkIncludeSubfolders->hide();
-}
-
-std::string FolderPanel::Source() const {
-  return PathOf(txbDirectory[kSource]);
-}
-
-std::string FolderPanel::Target() const {
-  return PathOf(txbDirectory[kTarget]);
+  FolderControls& c = *controls_;
+  c.SetFolder(kSource, "");
+  c.SetFolder(kTarget, "");
+  SetCheckValue(c.chkExcludeFilesInSourceFolder, 0);
+  c.cboIncludedFolders->clear();
+  c.cboIncludedFolders->setCurrentIndex(-1);
+  SetCheckValue(c.chkIncludeSubfolders, 0);
+  c.chkExcludeFilesInSourceFolder->hide();
+  c.chkIncludeSubfolders->hide();
 }
 
 bool FolderPanel::FocusMissingFolder() {
-  if (Source().empty()) {
-    FocusIfPossible(cmdSpecifyDirectory[kSource]);
-  } else if (Target().empty()) {
-    FocusIfPossible(cmdSpecifyDirectory[kTarget]);
+  if (controls_->Source().empty()) {
+    FocusIfPossible(controls_->cmdSpecifyDirectory[kSource]);
+  } else if (controls_->Target().empty()) {
+    FocusIfPossible(controls_->cmdSpecifyDirectory[kTarget]);
   } else {
     return false;
   }
   return true;
 }
 
+void FolderPanel::RefreshSourceFolderDisplay() {
+  displays_->RefreshSourceFolderDisplay();
+}
+
+void FolderPanel::RefreshTargetFolderDisplay(bool askIfUnreadable) {
+  displays_->RefreshTargetFolderDisplay(askIfUnreadable);
+}
+
+bool FolderPanel::RefreshTargetEmptyLabel() {
+  return displays_->RefreshTargetEmptyLabel();
+}
+
+bool FolderPanel::TargetShownEmpty() const {
+  return displays_->TargetShownEmpty();
+}
+
+void FolderPanel::HideTargetLines() {
+  displays_->HideTargetLines();
+}
+
 void FolderPanel::ClearSource() {
-  SetPath(txbDirectory[kSource], "");
-  RefreshSourceFolderDisplay();
+  controls_->SetFolder(kSource, "");
+  displays_->RefreshSourceFolderDisplay();
 }
 
 void FolderPanel::DropFoldersNotToUse() {
-  DropRefusedTarget();
+  DropRefusedFolder();
   DropMissingFolders();
 }
 
-// A setup file is input from anyone: its target passes the folder dialog's
-// rules, or it goes.
-void FolderPanel::DropRefusedTarget() {
+// A setup file is input from anyone: its folders pass the folder dialog's
+// rule, or the refused one goes.
+void FolderPanel::DropRefusedFolder() {
   Setup folders;
   ReadInto(folders);
   const setup::FolderRefusal refusal = setup::RefusedFolder(services_.fs, services_.texts, folders);
-  if (!refusal.targetRefused()) return;
-  if (host_.StartupCompleted()) {
-    if (refusal.reason == setup::FolderRefusal::Reason::WriteProtected)
-      services_.prompts.Inform(refusal.text, setup::kWriteProtectedTitle,
-                               platform::Icon::Information);
-    else
-      services_.prompts.Inform(refusal.text, Caption(kTarget), platform::Icon::Exclamation);
+  if (!refusal.refused()) return;
+  if (host_.StartupCompleted()) choice_->ShowRefusal(refusal);
+  if (refusal.folder == setup::FolderRole::Target) {
+    controls_->SetFolder(kTarget, "");
+    return;
   }
-  SetPath(txbDirectory[kTarget], "");
+  // The included subfolders belonged to the refused source.
+  controls_->SetFolder(kSource, "");
+  controls_->cboIncludedFolders->clear();
 }
 
 void FolderPanel::DropMissingFolders() {
-  const std::string source = Source();
+  FolderControls& c = *controls_;
+  const std::string source = c.Source();
   if (!source.empty() && !folders::FolderExists(services_.fs, source)) {
     if (host_.StartupCompleted())
-      services_.prompts.Inform(setup::MissingSourceText(source), "Error",
+      services_.prompts.Inform(setup::MissingSourceText(source), texts::kErrorTitle,
                                platform::Icon::Exclamation);
-    SetPath(txbDirectory[kSource], "");
-    cboIncludedFolders->clear();
+    c.SetFolder(kSource, "");
+    c.cboIncludedFolders->clear();
   }
-  const std::string target = Target();
+  const std::string target = c.Target();
   if (!target.empty() && !folders::FolderExists(services_.fs, target)) {
     if (!host_.StartupCompleted())
-      SetPath(txbDirectory[kTarget], "");
+      c.SetFolder(kTarget, "");
     else
-      AskToClearMissingTarget(setup::MissingTargetText(target));
+      displays_->AskToClearMissingTarget(setup::MissingTargetText(target));
   }
-  cboIncludedFolders->setCurrentIndex(cboIncludedFolders->count() > 0 ? 0 : -1);
-}
-
-void FolderPanel::chkIncludeSubfolders_Click() {
-  RefreshSourceFolderDisplay();
-}
-
-void FolderPanel::cboIncludedFolders_Click() {
-  if (host_.StartupCompleted()) host_.FocusNextStep();
+  c.cboIncludedFolders->setCurrentIndex(c.cboIncludedFolders->count() > 0 ? 0 : -1);
 }
 
 }  // namespace gui

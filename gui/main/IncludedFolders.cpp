@@ -1,11 +1,10 @@
-// The included-subfolder list: filled by the selection window, emptied item by
-// item with Remove.
+#include "gui/main/IncludedFolders.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 
 #include "engine/OperationDriver.h"
-#include "gui/main/FolderPanel.h"
 #include "gui/main/MainWindowDesign.h"
 #include "gui/select/SubfolderChoices.h"
 #include "gui/select/SubfolderSelectionWindow.h"
@@ -17,34 +16,51 @@ namespace gui {
 
 using namespace design;
 
-void FolderPanel::cmdSelectSubfolders_MouseUp() {
+IncludedFolders::IncludedFolders(QWidget& window, FolderControls& controls,
+                                 FolderDisplays& displays, FolderPanelHost& host,
+                                 const Services& services, ButtonRelease& releases)
+    : window_(window),
+      c_(controls),
+      displays_(displays),
+      host_(host),
+      services_(services),
+      releases_(releases) {
+  releases.Attach(c_.cmdSelectSubfolders, [this] { cmdSelectSubfolders_MouseUp(); });
+  QObject::connect(c_.cmdRemoveSubfolder, &QPushButton::clicked, c_.cmdRemoveSubfolder,
+                   [this] { cmdRemoveSubfolder_Click(); });
+  QObject::connect(c_.chkIncludeSubfolders, &QCheckBox::clicked, c_.chkIncludeSubfolders,
+                   [this] { displays_.RefreshSourceFolderDisplay(); });
+  QObject::connect(c_.cboIncludedFolders, &QComboBox::activated, c_.cboIncludedFolders,
+                   [this] { cboIncludedFolders_Click(); });
+}
+
+void IncludedFolders::cmdSelectSubfolders_MouseUp() {
   if (releases_.Ignoring()) return;
-  if (Source().empty()) {
-    services_.prompts.Inform(engine::kSourceNotSpecified, ProgramText(cmdSelectSubfolders->text()),
+  if (c_.Source().empty()) {
+    services_.prompts.Inform(engine::kSourceNotSpecified,
+                             ProgramText(c_.cmdSelectSubfolders->text()),
                              platform::Icon::Information);
     return;
   }
-  Setup current;
-  ReadInto(current);
   SubfolderSelectionRequest request;
-  request.sourceFolder = current.sourceFolder;
-  request.targetFolder = current.targetFolder;
-  request.includedFolders = FolderNamesText(current.includedFolders);
+  request.sourceFolder = c_.Source();
+  request.targetFolder = c_.Target();
+  request.includedFolders = FolderNamesText(c_.IncludedFolders());
 
   SubfolderSelectionWindow& selection = SelectionWindow();
   PlaceSelectionWindow();
-  chkIncludeSubfolders->hide();
+  c_.chkIncludeSubfolders->hide();
   const SubfolderSelectionResult result = selection.Select(request);
   if (result.accepted) {
-    cboIncludedFolders->clear();
+    c_.cboIncludedFolders->clear();
     for (const std::string& name : FolderNamesOf(result.chosenFolders))
-      AddPathItem(cboIncludedFolders, name);
+      AddPathItem(c_.cboIncludedFolders, name);
   }
-  RefreshSourceFolderDisplay();
+  displays_.RefreshSourceFolderDisplay();
   host_.FocusNextStep();
 }
 
-SubfolderSelectionWindow& FolderPanel::SelectionWindow() {
+SubfolderSelectionWindow& IncludedFolders::SelectionWindow() {
   // Made on first use, so that it takes the window's icon as it is by then.
   if (selection_ == nullptr)
     selection_ =
@@ -53,26 +69,31 @@ SubfolderSelectionWindow& FolderPanel::SelectionWindow() {
 }
 
 // Below the list button, reaching to the main window's right and bottom edges.
-void FolderPanel::PlaceSelectionWindow() {
-  const int left = twips::Left(&window_) + kMenuLeft + 40;
-  const int top = twips::Top(&window_) + kMenuTop + kListTop + 600;
-  const int width = twips::Left(&window_) + twips::Width(&window_) - left - 150;
-  const int height = twips::Top(&window_) + twips::Height(&window_) - top - 200;
+void IncludedFolders::PlaceSelectionWindow() {
+  const int left = twips::Left(&window_) + kMenuLeft + kSelectionInsetLeft;
+  const int top = twips::Top(&window_) + kMenuTop + kListTop + kSelectionBelowList;
+  const int width = twips::Left(&window_) + twips::Width(&window_) - left - kSelectionInsetRight;
+  const int height = twips::Top(&window_) + twips::Height(&window_) - top - kSelectionInsetBottom;
   selection_->Place(left, top, width, height);
 }
 
-void FolderPanel::cmdRemoveSubfolder_Click() {
-  const int selected = cboIncludedFolders->currentIndex();
+void IncludedFolders::cmdRemoveSubfolder_Click() {
+  QComboBox* list = c_.cboIncludedFolders;
+  const int selected = list->currentIndex();
   if (selected < 0) return;
-  cboIncludedFolders->removeItem(selected);
-  if (cboIncludedFolders->count() == 0) {
-    cboIncludedFolders->setCurrentIndex(-1);
-    cboIncludedFolders->hide();
-    cmdRemoveSubfolder->hide();
+  list->removeItem(selected);
+  if (list->count() == 0) {
+    list->setCurrentIndex(-1);
+    list->hide();
+    c_.cmdRemoveSubfolder->hide();
   } else {
-    cboIncludedFolders->setCurrentIndex(0);
+    list->setCurrentIndex(0);
   }
-  RefreshSourceFolderDisplay();
+  displays_.RefreshSourceFolderDisplay();
+}
+
+void IncludedFolders::cboIncludedFolders_Click() {
+  if (host_.StartupCompleted()) host_.FocusNextStep();
 }
 
 }  // namespace gui

@@ -7,6 +7,7 @@
 
 #include "common/Messages.h"
 #include "common/WebLink.h"
+#include "gui/Texts.h"
 #include "gui/help/HelpViewer.h"
 #include "gui/main/MainWindowDesign.h"
 #include "gui/widgets/ButtonRelease.h"
@@ -22,13 +23,6 @@ using namespace design;
 namespace {
 
 using platform::TwipsToPixels;
-
-constexpr const char* kWarningReFilesInUse =
-    "Some applications and system programs restrict access "
-    "to files they are using. "
-    "If possible, close any program which is using a file to be backed up "
-    "before performing a backup operation.";
-const QColor kNoteColour{255, 0, 0};
 
 void SetNoteLook(QLabel* label, int pointSize, const QColor& colour) {
   QFont font = label->font();
@@ -47,26 +41,30 @@ InformationPanel::InformationPanel(QWidget& window, QGroupBox& menu, const Servi
       window_(window),
       services_(services),
       releases_(releases),
-      cmdHelp(MenuButton(&menu, "cmdHelp", "Help", kHelpTop)),
+      cmdHelp(MenuButton(&menu, "cmdHelp", texts::kHelpCaption, kHelpTop)),
       // Made before the folder part's check boxes, which lie over it when shown.
       lblPreviousRun(Label(&window, "lblPreviousRun", "", kRight, kIncludeSubfoldersTop,
                            kRightWidth, kLineHeight)),
       lblWarningReFilesInUse(Label(&window, "lblWarningReFilesInUse(0)", "", kRight, kWarningTop,
                                    kRightWidth, kWarningHeight)),
-      fraCopyright(Frame(&window, "fraCopyright", 6640, 6680, kWindowWidth - 240 - 6640, 960)),
-      lblCopyrightNotice(Label(fraCopyright, "lblCopyrightNotice", "", 120, 60, 3600, 270)),
-      lblPub_URL(Label(fraCopyright, "lblPub_URL", "", 120, 330, 3600, 270)),
-      lblPublisher(Label(fraCopyright, "lblPublisher", "", 120, 600, 3600, 270)) {
+      fraCopyright(Frame(&window, "fraCopyright", kCopyrightLeft, kCopyrightTop, kCopyrightWidth,
+                         kCopyrightHeight)),
+      lblCopyrightNotice(Label(fraCopyright, "lblCopyrightNotice", "", kCopyrightLineLeft,
+                               kCopyrightNoticeTop, kCopyrightLineWidth, kCopyrightLineHeight)),
+      lblPub_URL(Label(fraCopyright, "lblPub_URL", "", kCopyrightLineLeft, kPublisherUrlTop,
+                       kCopyrightLineWidth, kCopyrightLineHeight)),
+      lblPublisher(Label(fraCopyright, "lblPublisher", "", kCopyrightLineLeft, kPublisherTop,
+                         kCopyrightLineWidth, kCopyrightLineHeight)) {
   focus.Add(cmdHelp);
   releases.Attach(cmdHelp, [this] { cmdHelp_MouseUp(); });
 }
 
 void InformationPanel::Initialise() {
-  lblWarningReFilesInUse->setText(QString::fromUtf8(kWarningReFilesInUse));
+  lblWarningReFilesInUse->setText(QString::fromUtf8(texts::kWarningReFilesInUse));
   lblWarningReFilesInUse->hide();
-  lblCopyrightNotice->setText(QStringLiteral("Copyright © the Quillmere developers"));
+  lblCopyrightNotice->setText(QString::fromUtf8(texts::kCopyrightNotice));
   lblPub_URL->setText(WidgetText(WebAddress()));
-  lblPublisher->setText(QStringLiteral("The Quillmere project"));
+  lblPublisher->setText(QString::fromUtf8(texts::kPublisher));
   OfferWebLink();
 }
 
@@ -78,7 +76,7 @@ void InformationPanel::OfferWebLink() {
   // Without an address the name is plain text: nothing to point at or click.
   if (WebAddress().empty()) return;
   lblPublisher->setCursor(Qt::PointingHandCursor);
-  lblPublisher->setToolTip(QStringLiteral("Click to visit the web site"));
+  lblPublisher->setToolTip(QString::fromUtf8(texts::kPublisherToolTip));
   lblPublisher->installEventFilter(this);
 }
 
@@ -101,14 +99,16 @@ void InformationPanel::cmdHelp_MouseUp() {
 void InformationPanel::Arrange(int windowWidth) {
   // Beside the report button's row, in the modified-since list's column.
   const int warningLeft = kRight;
-  lblWarningReFilesInUse->setGeometry(TwipsToPixels(warningLeft), TwipsToPixels(kReportTop + 100),
-                                      TwipsToPixels(windowWidth - 200 - warningLeft),
-                                      lblWarningReFilesInUse->height());
+  lblWarningReFilesInUse->setGeometry(
+      TwipsToPixels(warningLeft), TwipsToPixels(kReportTop + kWarningBelowReport),
+      TwipsToPixels(windowWidth - kWarningRightMargin - warningLeft),
+      lblWarningReFilesInUse->height());
   // Below the setup-file box, ending under the save-on-quit box.
-  fraCopyright->move(TwipsToPixels(kRight + kSaveSetupOnQuitWidth - 200),
-                     TwipsToPixels(kSetupFileTop + 500));
+  fraCopyright->move(TwipsToPixels(kRight + kSaveSetupOnQuitWidth - kCopyrightBesideSaveSetup),
+                     TwipsToPixels(kSetupFileTop + kCopyrightBelowSetupFile));
   // On the include-all-subfolders row, in the exclude box's column.
-  lblPreviousRun->move(TwipsToPixels(kRight), TwipsToPixels(kIncludeSubfoldersTop + 60));
+  lblPreviousRun->move(TwipsToPixels(kRight),
+                       TwipsToPixels(kIncludeSubfoldersTop + kPreviousRunBelowRow));
 }
 
 void InformationPanel::HidePreviousRun() {
@@ -138,7 +138,7 @@ void InformationPanel::ShowFileExistenceNote(const std::string& note) {
   savedWarning_ = label->text();
   savedWarningVisible_ = !label->isHidden();
   label->setText(WidgetText(note));
-  SetNoteLook(label, 10, kNoteColour);
+  SetNoteLook(label, kNotePoints, kNoteColour);
   label->show();
   // The search that follows blocks the window: the note must be painted first.
   label->repaint();

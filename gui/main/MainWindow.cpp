@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "common/Messages.h"
+#include "gui/Texts.h"
 #include "gui/main/InformationPanel.h"
 #include "gui/main/MainWindowDesign.h"
 #include "gui/main/SetupFiles.h"
@@ -38,7 +39,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
       options_(new OptionsPanel(*this, *this, services, *focus_)),
       setupFiles_(new SetupFiles(*this, *fraMenu, *this, services, *releases_, *focus_)),
       shutdown_(new ShutdownCountdown(*this, services)),
-      cmdQuit(MenuButton(fraMenu, "cmdQuit", "Quit", kQuitTop)),
+      cmdQuit(MenuButton(fraMenu, "cmdQuit", texts::kQuitCaption, kQuitTop)),
       refreshTimer(Named(new QTimer(this), "refreshTimer")) {
   resize(platform::TwipsToPixels(kWindowWidth), platform::TwipsToPixels(kMenuTop + kMenuHeight));
   // The program's other windows lie over this one and take its icon.
@@ -160,8 +161,8 @@ void MainWindow::ClearSetupFileName() {
   setupFiles_->ClearFileName();
 }
 
-void MainWindow::NormaliseExtension() {
-  options_->NormaliseExtension();
+void MainWindow::ShowFileExtension(const std::string& extension) {
+  options_->ShowFileExtension(extension);
 }
 
 void MainWindow::FillChoices(engine::OperationChoices& choices) const {
@@ -170,10 +171,6 @@ void MainWindow::FillChoices(engine::OperationChoices& choices) const {
 
 bool MainWindow::DetailedReportsSuppressed() const {
   return options_->DetailedReportsSuppressed();
-}
-
-bool MainWindow::TargetShownEmpty() const {
-  return folders_->TargetShownEmpty();
 }
 
 void MainWindow::ClearSourceFolder() {

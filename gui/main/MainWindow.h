@@ -89,10 +89,9 @@ class MainWindow final : public QWidget,
   void ShowSkipList() override;
   void ClearSetupFileName() override;
   // OperationRunner::Host
-  void NormaliseExtension() override;
+  void ShowFileExtension(const std::string& extension) override;
   void FillChoices(engine::OperationChoices& choices) const override;
   bool DetailedReportsSuppressed() const override;
-  bool TargetShownEmpty() const override;
   void ClearSourceFolder() override;
   void ShowFileExistenceNote(const std::string& note) override;
   void RestoreFileExistenceNote() override;

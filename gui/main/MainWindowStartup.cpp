@@ -13,6 +13,7 @@
 #include "common/VersionText.h"
 #include "gui/main/InformationPanel.h"
 #include "gui/main/MainWindow.h"
+#include "gui/main/MainWindowDesign.h"
 #include "gui/main/SetupFiles.h"
 #include "gui/main/ShutdownCountdown.h"
 #include "gui/widgets/ButtonRelease.h"
@@ -25,7 +26,6 @@ namespace gui {
 
 namespace {
 
-const QColor kBackColour{224, 247, 228};
 // How long the notice after an unattended run offers to cancel the shutdown.
 constexpr std::uint16_t kShutdownNoticeMilliseconds = 60000;
 
@@ -39,7 +39,7 @@ void MainWindow::Form_Load() {
 
   operations_->StartDisabled();
   folders_->StartDisabled();
-  SetBackColors(this, kBackColour);
+  SetBackColors(this, design::kBackColour);
   information_->HidePublisher();
   show();
   setWindowTitle(
@@ -90,10 +90,11 @@ void MainWindow::ArrangeMainWindow() {
 
 void MainWindow::PlaceWindow() {
   information_->HidePreviousRun();
-  resize(width(), platform::TwipsToPixels(twips::Top(fraMenu) + twips::Height(fraMenu) + 900));
+  resize(width(), platform::TwipsToPixels(twips::Top(fraMenu) + twips::Height(fraMenu) +
+                                          design::kBelowMenu));
   const QScreen* screen = QGuiApplication::primaryScreen();
   const int screenWidth = screen != nullptr ? screen->geometry().width() : width();
-  move((screenWidth - width()) / 2, platform::TwipsToPixels(300));
+  move((screenWidth - width()) / 2, platform::TwipsToPixels(design::kWindowTop));
 }
 
 void MainWindow::RefreshEverySecond() {

@@ -1,5 +1,6 @@
-// The driver that takes an operation from its checks to its summary, the
-// confirm dialog, the report window's host, and Quit during a run.
+// The operation buttons, which hand their operation to the engine's
+// RunOperation with the windows' part in it, the confirm dialog, the report
+// window's host, and Quit during a run.
 #include "gui/main/OperationRunner.h"
 
 #include <QGroupBox>
@@ -7,17 +8,15 @@
 
 #include "common/Messages.h"
 #include "engine/OperationDriver.h"
-#include "engine/RunLog.h"
-#include "engine/SourceFileListing.h"
-#include "engine/TargetInUse.h"
+#include "engine/RunOperation.h"
 #include "folders/FolderServices.h"
+#include "gui/Texts.h"
 #include "gui/main/MainWindowDesign.h"
 #include "gui/report/ConfirmOperationDialog.h"
 #include "gui/report/ReportWindow.h"
 #include "gui/widgets/ButtonRelease.h"
 #include "gui/widgets/FocusFollowsMouse.h"
 #include "gui/widgets/FormRoutines.h"
-#include "platform/TargetLock.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
 
@@ -57,6 +56,52 @@ class QuitAwarePrompts final : public platform::Prompts {
   const bool& quitting_;
 };
 
+bool HasFilesOrFolders(platform::FileSystem& fs, const std::string& folder) {
+  long count = 0;
+  platform::FsError error;
+  if (folders::CountAllFiles(fs, folder, count, error) && count > 0) return true;
+  return folders::CountSubfolders(fs, folder, count, error) && count > 0;
+}
+
+// The windows' part in a run: the report window shown and framed, the run's
+// log, the main window's controls disabled while the walk runs.
+class WindowRun final : public engine::RunHooks {
+ public:
+  WindowRun(ReportWindow& report, OperationRunner::Host& host, const Services& services,
+            const engine::RunState& run)
+      : report_(report), host_(host), services_(services), run_(run) {}
+
+  // Backing up all files over earlier copies copies every one of them again.
+  bool AgreeToBackUpAll(const std::string& target) override {
+    if (!HasFilesOrFolders(services_.fs, target)) return true;
+    return services_.prompts.AskYesNo(BackUpAllOverEarlierCopies(target), kConfirmationTitle);
+  }
+  void ShowFileExtension(const std::string& extension) override {
+    host_.ShowFileExtension(extension);
+  }
+  void StartRunLog(const std::string& word) override {
+    report_.StartRunLog(services_.fs, services_.clock.Now(), word);
+  }
+  void FinishRunLog() override { report_.FinishRunLog(); }
+  void BeginReport(const std::string& caption) override { report_.BeginRun(caption); }
+  void BeginWalk(const std::string& trimmedSkipList) override {
+    report_.ShowAndActivate();
+    host_.BeginWalk(trimmedSkipList);
+  }
+  void EndWalk() override { host_.EndWalk(); }
+  void EndRun() override {
+    report_.EndRun(run_.strWindowCaption);
+    host_.RefreshFolderDisplays();
+    report_.BringForwardIfVisible();
+  }
+
+ private:
+  ReportWindow& report_;
+  OperationRunner::Host& host_;
+  const Services& services_;
+  const engine::RunState& run_;
+};
+
 }  // namespace
 
 OperationRunner::OperationRunner(QWidget& window, QGroupBox& menu, Host& host,
@@ -76,7 +121,7 @@ OperationRunner::OperationRunner(QWidget& window, QGroupBox& menu, Host& host,
           MenuButton(&menu, "cmdBackupAllFiles", engine::kBackupAllFilesCaption, kAllTop)),
       cmdBackupModifiedFiles(MenuButton(&menu, "cmdBackupModifiedFiles",
                                         engine::kBackupModifiedFilesCaption, kModifiedTop)),
-      cmdReportScreen(MenuButton(&menu, "cmdReportScreen", "Display report screen", kReportTop)) {
+      cmdReportScreen(MenuButton(&menu, "cmdReportScreen", kReportScreenCaption, kReportTop)) {
   // cmdReportScreen follows the mouse neither: its focus waits for the report window.
   for (QAbstractButton* button :
        {cmdListSubFolders, cmdCheckBackupState, cmdBackupAllFiles, cmdBackupModifiedFiles})
@@ -92,6 +137,31 @@ OperationRunner::~OperationRunner() {
   // The windows this runner hosts go first.
   delete confirm_;
   delete report_;
+}
+
+bool OperationRunner::MayStart() const {
+  return !releases_.Ignoring() && !operationRunning_;
+}
+
+void OperationRunner::cmdListSubFolders_MouseUp() {
+  if (MayStart()) RunOperation(engine::Operation::ListFolders);
+}
+
+void OperationRunner::cmdCheckBackupState_MouseUp() {
+  if (MayStart()) RunOperation(engine::Operation::CheckBackupState);
+}
+
+void OperationRunner::cmdBackupAllFiles_MouseUp() {
+  if (MayStart()) RunOperation(engine::Operation::BackupAllFiles);
+}
+
+void OperationRunner::cmdBackupModifiedFiles_MouseUp() {
+  if (MayStart()) RunOperation(engine::Operation::BackupModifiedFiles);
+}
+
+void OperationRunner::cmdReportScreen_MouseUp() {
+  if (!MayStart()) return;
+  ReportScreen().ShowLastReport();
 }
 
 void OperationRunner::StartDisabled() {
@@ -148,60 +218,26 @@ engine::OperationContext OperationRunner::RunContext(const engine::OperationChoi
 void OperationRunner::RunOperation(engine::Operation operation) {
   RunAlone([this, operation] {
     run_.intOperation = operation;
-    host_.NormaliseExtension();
     engine::OperationChoices choices;
     choices.listButtonCaption = ProgramText(cmdListSubFolders->text());
+    choices.listsSourceFiles = listsSourceFiles_;
     host_.FillChoices(choices);
     engine::OperationContext ctx = RunContext(choices);
-    if (!engine::ValidateOperation(ctx, *this)) return;
-    // A back-up holds its target until it returns; one that another run holds
-    // is refused with the message that names the holder.
-    platform::TargetLock lock;
-    if (engine::LockTargetForRun(ctx, lock)) RunCheckedOperation(ctx);
+    WindowRun hooks(ReportScreen(), host_, services_, run_);
+    engine::RunOperation(ctx, *this, hooks);
   });
-}
-
-void OperationRunner::RunSourceListing(std::int32_t n) {
-  RunAlone([this, n] {
-    engine::OperationChoices choices;
-    choices.listButtonCaption = ProgramText(cmdListSubFolders->text());
-    engine::OperationContext ctx = RunContext(choices);
-    ReportWindow& report = ReportScreen();
-    report.StartRunLog(services_.fs, services_.clock.Now(), engine::kListFilesWord);
-    engine::ListSourceFiles(ctx, *this, n);
-    report.FinishRunLog();
-  });
-}
-
-// Steps after the checks: the reset, the report window, the walk with the main
-// window disabled but for Quit, and the summary; the whole report also goes to
-// the run's log.
-void OperationRunner::RunCheckedOperation(engine::OperationContext& ctx) {
-  ReportWindow& report = ReportScreen();
-  report.StartRunLog(services_.fs, services_.clock.Now(), engine::OperationWord(run_.intOperation));
-  const std::string skipList = engine::ResetRun(ctx);
-  report.BeginRun(engine::ReportWindowCaption(ctx));
-  engine::WriteHeaderLine(ctx);
-  report.ShowAndActivate();
-
-  host_.BeginWalk(skipList);
-  engine::WalkSourceTree(ctx);
-  host_.EndWalk();
-
-  engine::WriteSummary(ctx);
-  report.FinishRunLog();
-  report.EndRun(run_.strWindowCaption);
-  host_.RefreshFolderDisplays();
-  report.BringForwardIfVisible();
 }
 
 bool OperationRunner::ConfirmOperation() {
   if (confirm_ == nullptr) confirm_ = new ConfirmOperationDialog(window_, services_.texts);
   ConfirmRequest request;
   request.backupOperation = run_.blnBackupOperation;
+  long files = 0;
+  platform::FsError error;
   request.singleFile =
       run_.blnBackupOperation && !run_.blnSubfoldersExist &&
-      folders::CountAllFiles(services_.fs, host_.ReadSetup().sourceFolder).count == 1;
+      folders::CountAllFiles(services_.fs, host_.ReadSetup().sourceFolder, files, error) &&
+      files == 1;
   // Over the lower part of the main window: level with the Help button, in the
   // column of the setup-file box.
   request.topLeft = QPoint(twips::Left(&window_) + kRight + 120,

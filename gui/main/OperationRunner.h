@@ -38,12 +38,11 @@ class OperationRunner final : public QObject, private engine::OperationHost, pri
    public:
     virtual ~Host() = default;
     virtual Setup ReadSetup() const = 0;
-    // The extension box's rule, applied before the setup is read for a run.
-    virtual void NormaliseExtension() = 0;
+    // The extension box shows the filter in the normal form a run gave it.
+    virtual void ShowFileExtension(const std::string& extension) = 0;
     // The modified-since choice.
     virtual void FillChoices(engine::OperationChoices& choices) const = 0;
     virtual bool DetailedReportsSuppressed() const = 0;
-    virtual bool TargetShownEmpty() const = 0;
     virtual void ClearSourceFolder() = 0;
     virtual void ShowFileExistenceNote(const std::string& note) = 0;
     virtual void RestoreFileExistenceNote() = 0;
@@ -88,8 +87,6 @@ class OperationRunner final : public QObject, private engine::OperationHost, pri
 
  private:
   void cmdListSubFolders_MouseUp();
-  // The source's own files: listed, or message 379 when it holds none.
-  void ListSourceFilesOrSayWhyNot(const std::string& source, const std::string& caption);
   void cmdCheckBackupState_MouseUp();
   void cmdBackupAllFiles_MouseUp();
   void cmdReportScreen_MouseUp();  // "Display report screen"
@@ -101,13 +98,8 @@ class OperationRunner final : public QObject, private engine::OperationHost, pri
   // What a run works with: the setup as the controls hold it now, the report
   // window, and prompts that fall silent once the program is ending.
   engine::OperationContext RunContext(const engine::OperationChoices& choices);
-  // The driver, from the checks to the summary.
+  // The operation from its button's checks to its summary (engine::RunOperation).
   void RunOperation(engine::Operation operation);
-  // The list button's second job: the source folder's n files.
-  void RunSourceListing(std::int32_t n);
-  // Tells which folder is missing; false when both are given.
-  bool FolderNotSpecified(const Setup& setup, const std::string& title);
-  void RunCheckedOperation(engine::OperationContext& ctx);
   std::string GetText(int number) const { return services_.texts.GetText(number); }
 
   // engine::OperationHost

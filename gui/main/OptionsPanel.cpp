@@ -1,5 +1,3 @@
-// The option part's controls, its setup fields and the rules applied as the
-// user edits them.
 #include "gui/main/OptionsPanel.h"
 
 #include <QCheckBox>
@@ -10,15 +8,13 @@
 #include <QPushButton>
 
 #include "gui/main/MainWindowDesign.h"
+#include "gui/main/OptionsControls.h"
 #include "gui/widgets/FocusFollowsMouse.h"
 #include "gui/widgets/FormRoutines.h"
-#include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
 #include "setup/SetupModel.h"
 
 namespace gui {
-
-using namespace design;
 
 namespace {
 
@@ -36,74 +32,59 @@ OptionsPanel::OptionsPanel(QWidget& window, PartHost& host, const Services& serv
     : QObject(&window),
       host_(host),
       services_(services),
-      lblBackupOnlyExtension(Label(&window, "lblBackupOnlyExtension",
-                                   "Back up only files with extension", kRight, 2910, 3000,
-                                   kLineHeight)),
-      txbFileExtension(TextBox(&window, "txbFileExtension", kRight + 3060, 2880, 840)),
-      lblSkipFilepaths(Label(&window, "lblSkipFilepaths", "Skip filepaths containing:", kRight,
-                             3390, 2160, kLineHeight)),
-      txbExcludedFilepaths(TextBox(&window, "txbExcludedFilepaths", kRight + 2220, 3360,
-                                   kClearLeft - 120 - kRight - 2220)),
-      cmdClearFolder2(Button(&window, "cmdClearFolder(2)", "Clear", kClearLeft, 3330, kClearWidth)),
-      cboModifiedSince(Named(new QComboBox(&window), "cboModifiedSince")),
-      chkPauseAfterFirstCopy(CheckBox(&window, "chkPauseAfterFirstCopy",
-                                      "Pause after first copy of files from a folder", 4260)),
-      chkSuppressDetailedReports(CheckBox(&window, "chkSuppressDetailedReports",
-                                          "Suppress display of detailed report", 4530)),
-      chkSaveSetupOnQuit(CheckBox(&window, "chkSaveSetupOnQuit", "On quit save setup for next run",
-                                  kSaveSetupOnQuitTop, kSaveSetupOnQuitWidth)) {
-  txbFileExtension->setMaxLength(6);
-  cboModifiedSince->setGeometry(platform::TwipsRect(kRight, kModifiedSinceTop, 4200, kBoxHeight));
-  focus.Add(cmdClearFolder2);
-  connect(cmdClearFolder2, &QPushButton::clicked, this, &OptionsPanel::cmdClearFolder2_Click);
-  txbFileExtension->installEventFilter(this);
-  txbExcludedFilepaths->installEventFilter(this);
-  connect(chkSuppressDetailedReports, &QCheckBox::stateChanged, this,
+      c_(std::make_unique<OptionsControls>(window)) {
+  focus.Add(c_->cmdClearFolder2);
+  connect(c_->cmdClearFolder2, &QPushButton::clicked, this, &OptionsPanel::cmdClearFolder2_Click);
+  c_->txbFileExtension->installEventFilter(this);
+  c_->txbExcludedFilepaths->installEventFilter(this);
+  connect(c_->chkSuppressDetailedReports, &QCheckBox::stateChanged, this,
           &OptionsPanel::chkSuppressDetailedReports_Click);
-  connect(cboModifiedSince, &QComboBox::activated, this, &OptionsPanel::cboModifiedSince_Click);
+  connect(c_->cboModifiedSince, &QComboBox::activated, this, &OptionsPanel::cboModifiedSince_Click);
 }
+
+OptionsPanel::~OptionsPanel() = default;
 
 bool OptionsPanel::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut && LeavesTheBox(event)) {
-    if (watched == txbFileExtension) NormaliseExtension();
-    if (watched == txbExcludedFilepaths) txbExcludedFilepaths_LostFocus();
+    if (watched == c_->txbFileExtension) NormaliseExtension();
+    if (watched == c_->txbExcludedFilepaths) txbExcludedFilepaths_LostFocus();
   }
   return false;
 }
 
 void OptionsPanel::FillModifiedSinceList() {
-  cboModifiedSince->clear();
+  c_->cboModifiedSince->clear();
   for (const setup::ModifiedSinceItem& item : setup::ModifiedSinceItems(services_.texts))
-    cboModifiedSince->addItem(WidgetText(item.text), item.itemData);
+    c_->cboModifiedSince->addItem(WidgetText(item.text), item.itemData);
 }
 
 void OptionsPanel::ReadInto(Setup& setup) const {
-  setup.fileExtension = TextOf(txbFileExtension);
-  setup.excludedFilepaths = TextOf(txbExcludedFilepaths);
-  setup.modifiedSince = cboModifiedSince->currentIndex();
-  setup.pauseAfterFirstCopy = CheckValue(chkPauseAfterFirstCopy);
-  setup.suppressDetailedReports = CheckValue(chkSuppressDetailedReports);
-  setup.saveSetupOnQuit = CheckValue(chkSaveSetupOnQuit);
+  setup.fileExtension = TextOf(c_->txbFileExtension);
+  setup.excludedFilepaths = TextOf(c_->txbExcludedFilepaths);
+  setup.modifiedSince = c_->cboModifiedSince->currentIndex();
+  setup.pauseAfterFirstCopy = CheckValue(c_->chkPauseAfterFirstCopy);
+  setup.suppressDetailedReports = CheckValue(c_->chkSuppressDetailedReports);
+  setup.saveSetupOnQuit = CheckValue(c_->chkSaveSetupOnQuit);
 }
 
 void OptionsPanel::Write(const Setup& setup) {
-  SetText(txbExcludedFilepaths, setup.excludedFilepaths);
-  SetText(txbFileExtension, setup.fileExtension);
+  SetText(c_->txbExcludedFilepaths, setup.excludedFilepaths);
+  SetText(c_->txbFileExtension, setup.fileExtension);
   // Field 10 before field 9, as a setup file has them: checking 10 clears 9.
-  SetCheckValue(chkSuppressDetailedReports, setup.suppressDetailedReports);
-  SetCheckValue(chkSaveSetupOnQuit, setup.saveSetupOnQuit);
-  SetCheckValue(chkPauseAfterFirstCopy, setup.pauseAfterFirstCopy);
-  cboModifiedSince->setCurrentIndex(setup.modifiedSince);
+  SetCheckValue(c_->chkSuppressDetailedReports, setup.suppressDetailedReports);
+  SetCheckValue(c_->chkSaveSetupOnQuit, setup.saveSetupOnQuit);
+  SetCheckValue(c_->chkPauseAfterFirstCopy, setup.pauseAfterFirstCopy);
+  c_->cboModifiedSince->setCurrentIndex(setup.modifiedSince);
 }
 
 void OptionsPanel::Clear() {
-  txbExcludedFilepaths->clear();
-  txbFileExtension->clear();
-  cboModifiedSince->setCurrentIndex(0);
-  SetCheckValue(chkSuppressDetailedReports, 0);
-  SetCheckValue(chkPauseAfterFirstCopy, 0);
-  SetCheckValue(chkSaveSetupOnQuit, 0);
-  chkPauseAfterFirstCopy->setEnabled(true);
+  c_->txbExcludedFilepaths->clear();
+  c_->txbFileExtension->clear();
+  c_->cboModifiedSince->setCurrentIndex(0);
+  SetCheckValue(c_->chkSuppressDetailedReports, 0);
+  SetCheckValue(c_->chkPauseAfterFirstCopy, 0);
+  SetCheckValue(c_->chkSaveSetupOnQuit, 0);
+  c_->chkPauseAfterFirstCopy->setEnabled(true);
 }
 
 void OptionsPanel::RememberPauseAfterFirstCopy(int value) {
@@ -111,72 +92,76 @@ void OptionsPanel::RememberPauseAfterFirstCopy(int value) {
 }
 
 void OptionsPanel::NormaliseExtension() {
-  if (txbFileExtension->text().isEmpty()) return;
-  const setup::ExtensionCheck check = setup::CheckFileExtension(TextOf(txbFileExtension));
-  SetText(txbFileExtension, check.text);
+  if (c_->txbFileExtension->text().isEmpty()) return;
+  const setup::ExtensionCheck check = setup::CheckFileExtension(TextOf(c_->txbFileExtension));
+  SetText(c_->txbFileExtension, check.text);
   if (check.tellUser)
     services_.prompts.Inform(setup::kFileExtensionMessage, setup::kFileExtensionTitle,
                              platform::Icon::Information);
 }
 
+void OptionsPanel::ShowFileExtension(const std::string& extension) {
+  SetText(c_->txbFileExtension, extension);
+}
+
 void OptionsPanel::SetSkipList(const std::string& text) {
-  SetText(txbExcludedFilepaths, text);
+  SetText(c_->txbExcludedFilepaths, text);
 }
 
 void OptionsPanel::ShowSkipList() {
-  lblSkipFilepaths->show();
+  c_->lblSkipFilepaths->show();
   RefreshSkipListClearButton();
 }
 
 void OptionsPanel::RefreshSkipListClearButton() {
-  cmdClearFolder2->setVisible(!txbExcludedFilepaths->text().isEmpty());
+  c_->cmdClearFolder2->setVisible(!c_->txbExcludedFilepaths->text().isEmpty());
 }
 
 void OptionsPanel::ShowSaveSetupOnQuit(bool shown) {
-  chkSaveSetupOnQuit->setVisible(shown);
+  c_->chkSaveSetupOnQuit->setVisible(shown);
 }
 
 void OptionsPanel::RefreshPauseAfterFirstCopy() {
-  chkPauseAfterFirstCopy->setEnabled(CheckValue(chkSuppressDetailedReports) == 0);
+  c_->chkPauseAfterFirstCopy->setEnabled(CheckValue(c_->chkSuppressDetailedReports) == 0);
 }
 
 bool OptionsPanel::DetailedReportsSuppressed() const {
-  return CheckValue(chkSuppressDetailedReports) == 1;
+  return CheckValue(c_->chkSuppressDetailedReports) == 1;
 }
 
 bool OptionsPanel::SaveSetupOnQuit() const {
-  return CheckValue(chkSaveSetupOnQuit) == 1;
+  return CheckValue(c_->chkSaveSetupOnQuit) == 1;
 }
 
 void OptionsPanel::TickSaveSetupOnQuit() {
-  SetCheckValue(chkSaveSetupOnQuit, 1);
+  SetCheckValue(c_->chkSaveSetupOnQuit, 1);
 }
 
 void OptionsPanel::FillChoices(engine::OperationChoices& choices) const {
-  const QVariant days = cboModifiedSince->currentData();
-  choices.modifiedSinceText = ProgramText(cboModifiedSince->currentText());
+  const QVariant days = c_->cboModifiedSince->currentData();
+  choices.modifiedSinceText = ProgramText(c_->cboModifiedSince->currentText());
   choices.modifiedSinceDays = days.isValid() ? days.toInt() : -1;
 }
 
 void OptionsPanel::txbExcludedFilepaths_LostFocus() {
-  txbExcludedFilepaths->setToolTip(
-      WidgetText(setup::ToolTipForLongText(TextOf(txbExcludedFilepaths), kMaxLenWithoutToolTip)));
+  c_->txbExcludedFilepaths->setToolTip(WidgetText(
+      setup::ToolTipForLongText(TextOf(c_->txbExcludedFilepaths), design::kMaxLenWithoutToolTip)));
 }
 
 void OptionsPanel::cmdClearFolder2_Click() {
-  txbExcludedFilepaths->clear();
-  txbExcludedFilepaths->setToolTip(QString());
+  c_->txbExcludedFilepaths->clear();
+  c_->txbExcludedFilepaths->setToolTip(QString());
 }
 
 void OptionsPanel::chkSuppressDetailedReports_Click() {
-  const int suppress = CheckValue(chkSuppressDetailedReports);
+  const int suppress = CheckValue(c_->chkSuppressDetailedReports);
   if (suppress == 1) {
-    savedPauseAfterFirstCopy_ = static_cast<std::int16_t>(CheckValue(chkPauseAfterFirstCopy));
-    SetCheckValue(chkPauseAfterFirstCopy, 0);
-    chkPauseAfterFirstCopy->setEnabled(false);
+    savedPauseAfterFirstCopy_ = static_cast<std::int16_t>(CheckValue(c_->chkPauseAfterFirstCopy));
+    SetCheckValue(c_->chkPauseAfterFirstCopy, 0);
+    c_->chkPauseAfterFirstCopy->setEnabled(false);
   } else if (suppress == 0) {
-    if (savedPauseAfterFirstCopy_ == 1) SetCheckValue(chkPauseAfterFirstCopy, 1);
-    chkPauseAfterFirstCopy->setEnabled(true);
+    if (savedPauseAfterFirstCopy_ == 1) SetCheckValue(c_->chkPauseAfterFirstCopy, 1);
+    c_->chkPauseAfterFirstCopy->setEnabled(true);
   }
 }
 

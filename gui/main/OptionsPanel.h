@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/OperationContext.h"
@@ -22,12 +23,14 @@ class QWidget;
 namespace gui {
 
 class FocusFollowsMouse;
+struct OptionsControls;
 
 class OptionsPanel final : public QObject {
   Q_OBJECT
 
  public:
   OptionsPanel(QWidget& window, PartHost& host, const Services& services, FocusFollowsMouse& focus);
+  ~OptionsPanel() override;
 
   void FillModifiedSinceList();
 
@@ -38,8 +41,10 @@ class OptionsPanel final : public QObject {
   // The snapshot's pause value, which unticking the suppress box gives back.
   void RememberPauseAfterFirstCopy(int value);
 
-  // The rule the extension box applies when it is left; an operation applies it too.
+  // The rule the extension box applies when it is left.
   void NormaliseExtension();
+  // The extension filter in the normal form an operation gave it.
+  void ShowFileExtension(const std::string& extension);
   // The skip list trimmed as an operation starts.
   void SetSkipList(const std::string& text);
   // The skip list's label, and its Clear button while it holds text.
@@ -71,15 +76,7 @@ class OptionsPanel final : public QObject {
   // The pause choice the suppress box took away, given back when it is unticked.
   std::int16_t savedPauseAfterFirstCopy_ = 0;
 
-  QLabel* lblBackupOnlyExtension;
-  QLineEdit* txbFileExtension;
-  QLabel* lblSkipFilepaths;
-  QLineEdit* txbExcludedFilepaths;
-  QPushButton* cmdClearFolder2;  // cmdClearFolder(2), beside the skip list
-  QComboBox* cboModifiedSince;   // item data: the largest age in days, -1 any
-  QCheckBox* chkPauseAfterFirstCopy;
-  QCheckBox* chkSuppressDetailedReports;
-  QCheckBox* chkSaveSetupOnQuit;
+  std::unique_ptr<OptionsControls> c_;
 };
 
 }  // namespace gui

@@ -6,8 +6,10 @@
 
 #include "common/Messages.h"
 #include "folders/FolderServices.h"
+#include "gui/Texts.h"
 #include "gui/main/MainWindowDesign.h"
-#include "gui/widgets/FocusFollowsMouse.h"
+#include "gui/main/SetupControls.h"
+#include "gui/main/SetupMenus.h"
 #include "gui/widgets/PopUpNotice.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
@@ -22,7 +24,6 @@ namespace {
 
 using platform::PixelsToTwips;
 
-constexpr const char* kSetupSaved = "Setup saved";
 constexpr std::uint16_t kSetupSavedMilliseconds = 2000;
 
 }  // namespace
@@ -33,41 +34,14 @@ SetupFiles::SetupFiles(QWidget& window, QGroupBox& menu, Host& host, const Servi
       window_(window),
       host_(host),
       services_(services),
-      releases_(releases),
-      cmdSetup(MenuButton(&menu, "cmdSetup", "Setup", kSetupTop)),
-      txbSetupFile(ReadOnlyBox(&window, "txbSetupFile", kRight, kSetupFileTop, kRightWidth)) {
-  // The setup menu's frames, placed beside the menu when shown.
-  const int left = kSetupFrameLeft;
-  const int top = kReportTop + 120;
-  const int inner = kSetupFrameWidth - 240;
-  auto row = SetupMenuRow;
-  fraSetup = Frame(&window, "fraSetup", left, top, kSetupFrameWidth, SetupFrameHeight(5));
-  cmdLoadSetup = Button(fraSetup, "cmdLoadSetup", "Load setup", 120, row(0), inner);
-  cmdSaveSetup = Button(fraSetup, "cmdSaveSetup", "Save setup", 120, row(1), inner);
-  cmdClearSetup = Button(fraSetup, "cmdClearSetup", "Clear setup", 120, row(2), inner);
-  cmdRestoreSetup = Button(fraSetup, "cmdRestoreSetup", "Restore setup", 120, row(3), inner);
-  cmdKeepSetup = Button(fraSetup, "cmdKeepSetup", "Not now", 120, row(4), inner);
-  fraSaveSetup = Frame(&window, "fraSaveSetup", left, top, kSetupFrameWidth, SetupFrameHeight(4));
-  cmdSaveSetupForNextRun =
-      Button(fraSaveSetup, "cmdSaveSetupForNextRun", "Save setup for next run", 120, row(0), inner);
-  cmdSaveSetupAsOperationFile = Button(fraSaveSetup, "cmdSaveSetupAsOperationFile",
-                                       "Save setup in setup file", 120, row(1), inner);
-  cmdSaveSetupInBothWays =
-      Button(fraSaveSetup, "cmdSaveSetupInBothWays", "Save setup in both ways", 120, row(2), inner);
-  cmdDontSaveSetup = Button(fraSaveSetup, "cmdDontSaveSetup", "Not now", 120, row(3), inner);
-  fraSetup->hide();
-  fraSaveSetup->hide();
-  for (QAbstractButton* button :
-       {cmdSetup, cmdLoadSetup, cmdSaveSetup, cmdClearSetup, cmdRestoreSetup, cmdKeepSetup,
-        cmdSaveSetupForNextRun, cmdSaveSetupAsOperationFile, cmdSaveSetupInBothWays,
-        cmdDontSaveSetup})
-    focus.Add(button);
-  ConnectMenus();
-}
+      controls_(std::make_unique<SetupControls>(window, menu, focus)),
+      menus_(std::make_unique<SetupMenus>(*controls_, *this, host, services, releases)) {}
+
+SetupFiles::~SetupFiles() = default;
 
 void SetupFiles::Initialise() {
-  txbSetupFile->clear();
-  txbSetupFile->hide();
+  controls_->txbSetupFile->clear();
+  controls_->txbSetupFile->hide();
   lastRunSetupFile_ = folders::PerUserDataFilePath(services_.fs, setup::kLastRunSetupFileName,
                                                    services_.texts.GetText(msg::kPublisherName));
 }
@@ -79,9 +53,9 @@ bool SetupFiles::SaveSetupFile(const std::string& path, const Setup& setup, bool
   if (popUp_ == nullptr) popUp_ = new PopUpNotice(&window_);
   // Beside the Setup button, whose place in the menu frame the design gives.
   const QPoint corner = window_.frameGeometry().topLeft();
-  popUp_->PopUp(kSetupSaved, kMenuButtonWidth, kButtonHeight, kSetupSavedMilliseconds,
-                kSetupTop + PixelsToTwips(corner.y()) + 500,
-                kMenuButtonLeft + PixelsToTwips(corner.x()) + 160);
+  popUp_->PopUp(texts::kSetupSaved, kMenuButtonWidth, kButtonHeight, kSetupSavedMilliseconds,
+                kSetupTop + PixelsToTwips(corner.y()) + kSetupSavedBelow,
+                kMenuButtonLeft + PixelsToTwips(corner.x()) + kSetupSavedRight);
   return true;
 }
 
@@ -98,7 +72,8 @@ void SetupFiles::SetupStored() {
 }
 
 void SetupFiles::Tick() {
-  txbSetupFile->setToolTip(WidgetText(setup::ToolTipForLongText(PathOf(txbSetupFile), 60)));
+  controls_->txbSetupFile->setToolTip(WidgetText(
+      setup::ToolTipForLongText(PathOf(controls_->txbSetupFile), kMaxSetupFileLenWithoutToolTip)));
   if (setupJustStored_) {
     ++ticksSinceSetupStored_;
     if (ticksSinceSetupStored_ > 10) setupJustStored_ = false;
@@ -106,15 +81,15 @@ void SetupFiles::Tick() {
 }
 
 void SetupFiles::ShowFileBox(bool lowerAreaShown) {
-  txbSetupFile->setVisible(lowerAreaShown && !txbSetupFile->text().isEmpty());
+  controls_->txbSetupFile->setVisible(lowerAreaShown && !controls_->txbSetupFile->text().isEmpty());
 }
 
 void SetupFiles::HideFileBox() {
-  txbSetupFile->hide();
+  controls_->txbSetupFile->hide();
 }
 
 void SetupFiles::ClearFileName() {
-  SetPath(txbSetupFile, "");
+  SetPath(controls_->txbSetupFile, "");
 }
 
 void SetupFiles::ClearSetupFileName() {
@@ -122,12 +97,16 @@ void SetupFiles::ClearSetupFileName() {
   HideFileBox();
 }
 
+void SetupFiles::ShowFileName(const std::string& path) {
+  SetPath(controls_->txbSetupFile, path);
+}
+
 void SetupFiles::HideSaveMenu() {
-  fraSaveSetup->hide();
+  controls_->fraSaveSetup->hide();
 }
 
 bool SetupFiles::SaveFrameOpen() const {
-  return !fraSaveSetup->isHidden();
+  return !controls_->fraSaveSetup->isHidden();
 }
 
 }  // namespace gui

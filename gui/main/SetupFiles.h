@@ -1,19 +1,18 @@
 // The main window's setup files: the setup-file box, the last-run setup file
 // with its just-stored flag, the snapshot for "Restore setup", the writing of a
-// setup with its "Setup saved" notice, and the setup menu's button and frames.
+// setup with its "Setup saved" notice; the setup menu (SetupMenus) acts on them.
 #pragma once
 
 #include <QObject>
 #include <cstdint>
+#include <memory>
 #include <string>
 
-#include "gui/main/PartHost.h"
 #include "gui/main/Services.h"
+#include "gui/main/SetupFilesHost.h"
 #include "setup/Setup.h"
 
 class QGroupBox;
-class QLineEdit;
-class QPushButton;
 class QWidget;
 
 namespace gui {
@@ -21,33 +20,18 @@ namespace gui {
 class ButtonRelease;
 class FocusFollowsMouse;
 class PopUpNotice;
+struct SetupControls;
+class SetupMenus;
 
 class SetupFiles final : public QObject {
   Q_OBJECT
 
  public:
-  // What the setup menu asks of the window it is part of.
-  class Host : public virtual PartHost {
-   public:
-    virtual Setup ReadSetup() const = 0;
-    virtual void WriteSetup(const Setup& setup) = 0;
-    virtual void ClearSetup() = 0;
-    virtual void RememberSetup() = 0;
-    virtual void LoadSetupFromLastRun() = 0;
-    // 0 when the whole file was read, 62 when it ended early, else the error number.
-    virtual std::int16_t LoadOperationFile(const std::string& path) = 0;
-    // The source display and the target display, the latter with or without
-    // the offer to forget a target that cannot be read.
-    virtual void DescribeFolders(bool askIfTargetUnreadable) = 0;
-    // While a setup menu is open the menu frame is disabled and the lower
-    // area hidden.
-    virtual void EnableMenu(bool enabled) = 0;
-    // The box lies where the setup menu's frames open.
-    virtual void ShowSaveSetupOnQuit(bool shown) = 0;
-  };
+  using Host = SetupFilesHost;
 
   SetupFiles(QWidget& window, QGroupBox& menu, Host& host, const Services& services,
              ButtonRelease& releases, FocusFollowsMouse& focus);
+  ~SetupFiles() override;
 
   // Start-up: the box empty and hidden; where the last-run setup file lies.
   void Initialise();
@@ -79,51 +63,22 @@ class SetupFiles final : public QObject {
   void HideSaveMenu();
   bool SaveFrameOpen() const;
 
+  // The box names the file just loaded or saved.
+  void ShowFileName(const std::string& path);
+
  private:
-  // The setup menu (gui/main/SetupMenus.cpp).
-  void ConnectMenus();
-  void cmdSetup_MouseUp();
-  void cmdLoadSetup_Click();
-  void cmdSaveSetup_Click();
-  void OpenSaveFrame(bool loadMode);  // the save frame in its load or save variant
-  void cmdClearSetup_Click();
-  void cmdRestoreSetup_Click();
-  void cmdKeepSetup_Click();
-  void cmdDontSaveSetup_Click();
-  void cmdSaveSetupForNextRun_Click();
-  void cmdSaveSetupInBothWays_Click();
-  void cmdSaveSetupAsOperationFile_Click();
-  void LoadSetupFromSetupFile();
-  void ShowLoadFailure(std::int16_t result, const std::string& path);
-  void SaveSetupInSetupFile();
-  void CloseSetupMenus();
-  void CloseSaveFrame();  // the closing steps of the save frame
   std::string GetText(int number) const { return services_.texts.GetText(number); }
 
   QWidget& window_;
   Host& host_;
   Services services_;
-  ButtonRelease& releases_;
-  bool blnLoadSetupMode = false;  // the save frame shows its load variant
+  std::unique_ptr<SetupControls> controls_;
+  std::unique_ptr<SetupMenus> menus_;
   std::string lastRunSetupFile_;
   bool setupJustStored_ = false;
   std::int16_t ticksSinceSetupStored_ = 0;
   Setup snapshot_;
   PopUpNotice* popUp_ = nullptr;  // made on first use, afterwards only hidden
-
-  QPushButton* cmdSetup;
-  QLineEdit* txbSetupFile;  // read-only; PathOf/SetPath
-  QGroupBox* fraSetup;
-  QPushButton* cmdLoadSetup;
-  QPushButton* cmdSaveSetup;
-  QPushButton* cmdClearSetup;
-  QPushButton* cmdRestoreSetup;
-  QPushButton* cmdKeepSetup;
-  QGroupBox* fraSaveSetup;
-  QPushButton* cmdSaveSetupForNextRun;
-  QPushButton* cmdSaveSetupAsOperationFile;
-  QPushButton* cmdSaveSetupInBothWays;
-  QPushButton* cmdDontSaveSetup;
 };
 
 }  // namespace gui

@@ -1,6 +1,5 @@
-// The Setup button's menu: the setup frame (load, save, clear, restore, not
-// now) and the save frame, whose buttons load in its load variant and save in
-// its save variant, with the file dialogs for setup files.
+#include "gui/main/SetupMenus.h"
+
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,8 +7,9 @@
 
 #include "common/Messages.h"
 #include "common/text/Text.h"
+#include "gui/Texts.h"
 #include "gui/main/MainWindowDesign.h"
-#include "gui/main/SetupFiles.h"
+#include "gui/main/SetupControls.h"
 #include "gui/widgets/ButtonRelease.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
@@ -22,7 +22,6 @@ using namespace design;
 namespace {
 
 constexpr const char* kSetupFileExtension = "qmb";
-constexpr const char* kWrongExtension = "Setup files must have extension 'qmb'.";
 // A release within this time after the file-open dialog closes is the end of
 // the double-click that picked the file.
 constexpr int kIgnoreReleasesAfterDialog = 1000;
@@ -33,113 +32,112 @@ void SetCaption(QPushButton* button, const char* caption) {
 
 }  // namespace
 
-void SetupFiles::ConnectMenus() {
-  releases_.Attach(cmdSetup, [this] { cmdSetup_MouseUp(); });
-  const std::pair<QPushButton*, void (SetupFiles::*)()> handlers[] = {
-      {cmdLoadSetup, &SetupFiles::cmdLoadSetup_Click},
-      {cmdSaveSetup, &SetupFiles::cmdSaveSetup_Click},
-      {cmdClearSetup, &SetupFiles::cmdClearSetup_Click},
-      {cmdRestoreSetup, &SetupFiles::cmdRestoreSetup_Click},
-      {cmdKeepSetup, &SetupFiles::cmdKeepSetup_Click},
-      {cmdSaveSetupForNextRun, &SetupFiles::cmdSaveSetupForNextRun_Click},
-      {cmdSaveSetupAsOperationFile, &SetupFiles::cmdSaveSetupAsOperationFile_Click},
-      {cmdSaveSetupInBothWays, &SetupFiles::cmdSaveSetupInBothWays_Click},
-      {cmdDontSaveSetup, &SetupFiles::cmdDontSaveSetup_Click},
+SetupMenus::SetupMenus(SetupControls& controls, SetupFiles& files, SetupFiles::Host& host,
+                       const Services& services, ButtonRelease& releases)
+    : c_(controls), files_(files), host_(host), services_(services), releases_(releases) {
+  releases_.Attach(c_.cmdSetup, [this] { cmdSetup_MouseUp(); });
+  const std::pair<QPushButton*, void (SetupMenus::*)()> handlers[] = {
+      {c_.cmdLoadSetup, &SetupMenus::cmdLoadSetup_Click},
+      {c_.cmdSaveSetup, &SetupMenus::cmdSaveSetup_Click},
+      {c_.cmdClearSetup, &SetupMenus::cmdClearSetup_Click},
+      {c_.cmdRestoreSetup, &SetupMenus::cmdRestoreSetup_Click},
+      {c_.cmdKeepSetup, &SetupMenus::CloseSetupMenus},
+      {c_.cmdSaveSetupForNextRun, &SetupMenus::cmdSaveSetupForNextRun_Click},
+      {c_.cmdSaveSetupAsOperationFile, &SetupMenus::cmdSaveSetupAsOperationFile_Click},
+      {c_.cmdSaveSetupInBothWays, &SetupMenus::cmdSaveSetupInBothWays_Click},
+      {c_.cmdDontSaveSetup, &SetupMenus::cmdDontSaveSetup_Click},
   };
   for (const auto& [button, handler] : handlers)
-    connect(button, &QPushButton::clicked, this, handler);
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [this, handler] { (this->*handler)(); });
 }
 
-void SetupFiles::cmdSetup_MouseUp() {
+void SetupMenus::cmdSetup_MouseUp() {
   if (releases_.Ignoring()) return;
   host_.ShowSaveSetupOnQuit(false);
   host_.EnableMenu(false);  // the setup-file box goes with the lower area
-  fraSetup->move(platform::TwipsToPixels(kSetupFrameLeft),
-                 platform::TwipsToPixels(kReportTop + 120));
-  fraSetup->show();
-  fraSetup->raise();
-  fraSetup->setEnabled(true);
-  cmdSaveSetup->setFocus();
+  c_.fraSetup->move(platform::TwipsToPixels(kSetupFrameLeft),
+                    platform::TwipsToPixels(kSetupFrameTop));
+  c_.fraSetup->show();
+  c_.fraSetup->raise();
+  c_.fraSetup->setEnabled(true);
+  c_.cmdSaveSetup->setFocus();
 }
 
-void SetupFiles::cmdLoadSetup_Click() {
-  SetCaption(cmdSaveSetupForNextRun, "Load setup from last run");
-  SetCaption(cmdSaveSetupAsOperationFile, "Load setup from setup file");
-  SetCaption(cmdSaveSetupInBothWays, "Not now");
-  cmdDontSaveSetup->hide();
+void SetupMenus::cmdLoadSetup_Click() {
+  SetCaption(c_.cmdSaveSetupForNextRun, texts::kLoadFromLastRunCaption);
+  SetCaption(c_.cmdSaveSetupAsOperationFile, texts::kLoadFromSetupFileCaption);
+  SetCaption(c_.cmdSaveSetupInBothWays, texts::kNotNowCaption);
+  c_.cmdDontSaveSetup->hide();
   OpenSaveFrame(true);
 }
 
-void SetupFiles::cmdSaveSetup_Click() {
-  SetCaption(cmdSaveSetupForNextRun, "Save setup for next run");
-  SetCaption(cmdSaveSetupAsOperationFile, "Save setup in setup file");
-  SetCaption(cmdSaveSetupInBothWays, "Save setup in both ways");
+void SetupMenus::cmdSaveSetup_Click() {
+  SetCaption(c_.cmdSaveSetupForNextRun, texts::kSaveForNextRunCaption);
+  SetCaption(c_.cmdSaveSetupAsOperationFile, texts::kSaveInSetupFileCaption);
+  SetCaption(c_.cmdSaveSetupInBothWays, texts::kSaveBothWaysCaption);
   // "Not now" comes back only with the load variant's "Not now".
   OpenSaveFrame(false);
 }
 
-void SetupFiles::OpenSaveFrame(bool loadMode) {
+void SetupMenus::OpenSaveFrame(bool loadMode) {
   blnLoadSetupMode = loadMode;
-  fraSetup->hide();
-  const int rows = cmdDontSaveSetup->isHidden() ? 3 : 4;
-  fraSaveSetup->setGeometry(platform::TwipsRect(kSetupFrameLeft,
-                                                (loadMode ? kSetupTop : kReportTop) + 120,
-                                                kSetupFrameWidth, SetupFrameHeight(rows)));
-  fraSaveSetup->show();
-  fraSaveSetup->raise();
-  cmdSaveSetupForNextRun->setFocus();
+  c_.fraSetup->hide();
+  const int rows = c_.cmdDontSaveSetup->isHidden() ? 3 : 4;
+  c_.fraSaveSetup->setGeometry(platform::TwipsRect(
+      kSetupFrameLeft, (loadMode ? kSetupTop : kReportTop) + kSetupFrameBelowButton,
+      kSetupFrameWidth, SetupFrameHeight(rows)));
+  c_.fraSaveSetup->show();
+  c_.fraSaveSetup->raise();
+  c_.cmdSaveSetupForNextRun->setFocus();
 }
 
-void SetupFiles::cmdClearSetup_Click() {
+void SetupMenus::cmdClearSetup_Click() {
   host_.RememberSetup();  // "Restore setup" undoes the clearing
   host_.ClearSetup();
   CloseSetupMenus();
   host_.DescribeFolders(true);
 }
 
-void SetupFiles::cmdRestoreSetup_Click() {
-  host_.WriteSetup(snapshot_);
+void SetupMenus::cmdRestoreSetup_Click() {
+  host_.WriteSetup(files_.Snapshot());
   CloseSetupMenus();
   host_.DescribeFolders(true);
 }
 
-void SetupFiles::cmdKeepSetup_Click() {
-  CloseSetupMenus();
-}
-
-void SetupFiles::cmdDontSaveSetup_Click() {
+void SetupMenus::cmdDontSaveSetup_Click() {
   CloseSaveFrame();
 }
 
-void SetupFiles::cmdSaveSetupForNextRun_Click() {
+void SetupMenus::cmdSaveSetupForNextRun_Click() {
   if (blnLoadSetupMode) {
     // The frame stays open until "Not now"; the save-on-quit box, which it
     // would cover but for the box's end, comes back when the frame closes.
     host_.LoadSetupFromLastRun();
   } else {
-    SaveLastRunSetup(true);
+    files_.SaveLastRunSetup(true);
     CloseSaveFrame();
   }
-  SetupStored();
+  files_.SetupStored();
 }
 
-void SetupFiles::cmdSaveSetupInBothWays_Click() {
+void SetupMenus::cmdSaveSetupInBothWays_Click() {
   if (blnLoadSetupMode) {  // "Not now"
     CloseSaveFrame();
-    cmdDontSaveSetup->show();
+    c_.cmdDontSaveSetup->show();
     return;
   }
-  if (!SaveLastRunSetup(false)) {
+  if (!files_.SaveLastRunSetup(false)) {
     // No setup file then either.
     CloseSaveFrame();
     return;
   }
-  SetupStored();
+  files_.SetupStored();
   SaveSetupInSetupFile();
 }
 
-void SetupFiles::cmdSaveSetupAsOperationFile_Click() {
-  fraSetup->hide();
+void SetupMenus::cmdSaveSetupAsOperationFile_Click() {
+  c_.fraSetup->hide();
   if (blnLoadSetupMode)
     LoadSetupFromSetupFile();
   else
@@ -149,15 +147,16 @@ void SetupFiles::cmdSaveSetupAsOperationFile_Click() {
 namespace {
 
 platform::FileDialogRequest SetupFileDialog(const common::MessageCatalogue& texts, int title) {
-  return {texts.GetText(title), texts.GetText(msg::kSetupFilesFilterName) + " (*.qmb) | *.qmb", ""};
+  return {texts.GetText(title),
+          texts.GetText(msg::kSetupFilesFilterName) + texts::kSetupFilesFilter, ""};
 }
 
 }  // namespace
 
-void SetupFiles::LoadSetupFromSetupFile() {
+void SetupMenus::LoadSetupFromSetupFile() {
   const platform::FileDialogRequest request =
       SetupFileDialog(services_.texts, msg::kLoadSetupTitle);
-  ClearSetupFileName();
+  files_.ClearSetupFileName();
   const std::string path = services_.prompts.OpenFile(request);
   releases_.IgnoreReleasesFor(kIgnoreReleasesAfterDialog);
   if (!path.empty()) {
@@ -165,14 +164,14 @@ void SetupFiles::LoadSetupFromSetupFile() {
     host_.DescribeFolders(false);
     const Setup loaded = host_.ReadSetup();
     if (loaded.sourceFolder.empty() && loaded.targetFolder.empty())
-      ClearSetupFileName();
+      files_.ClearSetupFileName();
     else
-      SetPath(txbSetupFile, path);
+      files_.ShowFileName(path);
   }
   CloseSaveFrame();
 }
 
-void SetupFiles::ShowLoadFailure(std::int16_t result, const std::string& path) {
+void SetupMenus::ShowLoadFailure(std::int16_t result, const std::string& path) {
   if (result == setup::kErrorInputPastEnd)
     services_.prompts.Inform(GetText(msg::kSetupFileEndedEarly) + "\r\n" + path + "\r\n\r\n" +
                                  GetText(msg::kSettingsReadApplied),
@@ -182,46 +181,44 @@ void SetupFiles::ShowLoadFailure(std::int16_t result, const std::string& path) {
                              platform::Icon::Exclamation);
 }
 
-void SetupFiles::SaveSetupInSetupFile() {
+void SetupMenus::SaveSetupInSetupFile() {
   platform::Prompts& prompts = services_.prompts;
   const std::string path = prompts.SaveFile(SetupFileDialog(services_.texts, msg::kSaveSetupTitle));
-  if (path.empty()) {
-    CloseSaveFrame();
-    return;
-  }
-  // The extension is that of the last component, case ignored; none at all is wrong too.
-  if (text::GetFileExtension(path, true) != kSetupFileExtension) {
-    prompts.Inform(kWrongExtension, ProgramText(cmdSaveSetupAsOperationFile->text()),
-                   platform::Icon::Information);
-    CloseSaveFrame();
-    return;
-  }
-  if (services_.fs.FileExists(path) &&
-      !prompts.AskYesNo(GetText(msg::kAskReplaceSetupFile) + " " + path + "?",
-                        GetText(msg::kSetupFileExists))) {
-    CloseSaveFrame();
-    return;
-  }
-  if (SaveSetupFile(path, host_.ReadSetup(), true)) {
-    SetPath(txbSetupFile, path);
-  } else {
-    prompts.Inform(GetText(msg::kSetupNotSavedIn) + " " + path + ".", GetText(msg::kError),
-                   platform::Icon::Exclamation);
-    ClearSetupFileName();
+  if (!path.empty() && MaySaveIn(path)) {
+    if (files_.SaveSetupFile(path, host_.ReadSetup(), true)) {
+      files_.ShowFileName(path);
+    } else {
+      prompts.Inform(GetText(msg::kSetupNotSavedIn) + " " + path + ".", GetText(msg::kError),
+                     platform::Icon::Exclamation);
+      files_.ClearSetupFileName();
+    }
   }
   CloseSaveFrame();
 }
 
-void SetupFiles::CloseSetupMenus() {
-  fraSetup->hide();
+bool SetupMenus::MaySaveIn(const std::string& path) {
+  platform::Prompts& prompts = services_.prompts;
+  // The extension is that of the last component, case ignored; none at all is wrong too.
+  if (text::GetFileExtension(path, true) != kSetupFileExtension) {
+    prompts.Inform(texts::kWrongExtension, ProgramText(c_.cmdSaveSetupAsOperationFile->text()),
+                   platform::Icon::Information);
+    return false;
+  }
+  return !services_.fs.FileExists(path) ||
+         prompts.AskYesNo(GetText(msg::kAskReplaceSetupFile) + " " + path + "?",
+                          GetText(msg::kSetupFileExists));
+}
+
+void SetupMenus::CloseSetupMenus() {
+  c_.fraSetup->hide();
   host_.EnableMenu(true);  // the lower area with the setup-file box, when it names a file
   host_.ShowSaveSetupOnQuit(true);
   host_.FocusNextStep();
 }
 
 // The save frame's closing steps, whichever way it ends.
-void SetupFiles::CloseSaveFrame() {
-  fraSaveSetup->hide();
+void SetupMenus::CloseSaveFrame() {
+  c_.fraSaveSetup->hide();
   CloseSetupMenus();
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/LineBreak.h"
 #include "common/Messages.h"
+#include "gui/Texts.h"
 #include "gui/widgets/FormRoutines.h"
 #include "gui/widgets/PopUpNotice.h"
 #include "platform/qt/Twips.h"
@@ -16,9 +17,6 @@ namespace {
 
 using common::kCrLf;
 
-const std::string kNotice = std::string(kCrLf) +
-                            "This computer will shut down in about 30 seconds." + kCrLf +
-                            "Click here to cancel the shutdown.";
 constexpr int kNoticeWidth = 6000, kNoticeHeight = 1000;  // twips
 constexpr int kNoticeAboveBottom = 300;                   // twips between notice and window bottom
 
@@ -43,13 +41,14 @@ void ShutdownCountdown::ShutDownComputer(std::uint16_t noticeMilliseconds) {
   if (notice_ == nullptr) notice_ = new PopUpNotice(&window_);
   const int width = twips::Width(&window_);
   const int height = twips::Height(&window_);
-  notice_->PopUpInForm(window_, kNotice, kNoticeWidth, kNoticeHeight, noticeMilliseconds,
+  notice_->PopUpInForm(window_, texts::kShutdownNotice, kNoticeWidth, kNoticeHeight,
+                       noticeMilliseconds,
                        static_cast<std::int16_t>(height - kNoticeHeight - kNoticeAboveBottom),
                        static_cast<std::int16_t>((width - kNoticeWidth) / 2));
 
   powerOffTimer->stop();
   services_.shutdown.CancelPending();
-  services_.prompts.Inform("Shutdown cancelled", services_.texts.GetText(msg::kProgramName),
+  services_.prompts.Inform(texts::kShutdownCancelled, services_.texts.GetText(msg::kProgramName),
                            platform::Icon::None);
 }
 

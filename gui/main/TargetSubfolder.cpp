@@ -1,5 +1,5 @@
-// "Create subfolder": a new folder one level inside the target, named by the
-// user (the source folder's name is offered), and offered as the new target.
+#include "gui/main/TargetSubfolder.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,7 +9,8 @@
 #include "common/text/Text.h"
 #include "folders/FolderServices.h"
 #include "folders/FolderText.h"
-#include "gui/main/FolderPanel.h"
+#include "gui/Texts.h"
+#include "gui/main/MainWindowDesign.h"
 #include "gui/widgets/ButtonRelease.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
@@ -18,13 +19,9 @@ namespace gui {
 
 namespace {
 
-constexpr const char* kTargetNotSpecified = "A target folder must first be specified.";
 // Placeholders in the catalogue's texts, replaced by the real folders.
 constexpr const char* kTargetPlaceholder = "C:\\";
 constexpr const char* kNewFolderPlaceholder = "E:\\";
-
-constexpr int kSource = 0;
-constexpr int kTarget = 1;
 
 // The name as one folder level: separators go, and "." or ".." would name the
 // target itself or its parent, never a folder inside it.
@@ -44,14 +41,26 @@ bool IsLinkIn(platform::FileSystem& fs, const std::string& folder, const std::st
 
 }  // namespace
 
-void FolderPanel::cmdCreateSubFolder_MouseUp() {
+TargetSubfolder::TargetSubfolder(QWidget& window, FolderControls& controls,
+                                 FolderDisplays& displays, FolderChoice& choice,
+                                 const Services& services, ButtonRelease& releases)
+    : window_(window),
+      c_(controls),
+      displays_(displays),
+      choice_(choice),
+      services_(services),
+      releases_(releases) {
+  releases.Attach(c_.cmdCreateSubFolder, [this] { cmdCreateSubFolder_MouseUp(); });
+}
+
+void TargetSubfolder::cmdCreateSubFolder_MouseUp() {
   if (releases_.Ignoring()) return;
-  const std::string caption = ProgramText(cmdCreateSubFolder->text());
+  const std::string caption = ProgramText(c_.cmdCreateSubFolder->text());
   if (!TargetMayTakeSubfolder(caption)) return;
   const std::string name = AskSubfolderName(caption);
   if (name.empty()) return;
-  const std::string path = Target() + name;
-  if (!IsSingleLevelName(name) || IsLinkIn(services_.fs, Target(), name)) {
+  const std::string path = c_.Target() + name;
+  if (!IsSingleLevelName(name) || IsLinkIn(services_.fs, c_.Target(), name)) {
     services_.prompts.Inform(GetText(msg::kCannotCreateFolder) + " " + path, caption,
                              platform::Icon::Exclamation);
     return;
@@ -60,39 +69,41 @@ void FolderPanel::cmdCreateSubFolder_MouseUp() {
   OfferSubfolderAsTarget(path, caption);
 }
 
-bool FolderPanel::TargetMayTakeSubfolder(const std::string& caption) {
+bool TargetSubfolder::TargetMayTakeSubfolder(const std::string& caption) {
   platform::Prompts& prompts = services_.prompts;
-  if (Target().empty()) {
-    prompts.Inform(kTargetNotSpecified, caption, platform::Icon::Information);
+  if (c_.Target().empty()) {
+    prompts.Inform(texts::kTargetNotSpecified, caption, platform::Icon::Information);
     return false;
   }
-  if (folders::FolderExists(services_.fs, Target())) return true;
+  if (folders::FolderExists(services_.fs, c_.Target())) return true;
   if (prompts.AskYesNo(
           GetText(msg::kTargetDoesNotExist) + "\r\n\r\n" + GetText(msg::kAskClearTarget),
           caption)) {
-    SetPath(txbDirectory[kTarget], "");
-    RefreshTargetFolderDisplay(true);
+    c_.SetFolder(kTargetIndex, "");
+    displays_.RefreshTargetFolderDisplay(true);
   }
   return false;
 }
 
 // The typed name without separators; "" when the box was cancelled or left
 // nothing.
-std::string FolderPanel::AskSubfolderName(const std::string& caption) {
+std::string TargetSubfolder::AskSubfolderName(const std::string& caption) {
   bool beyond = false;
-  const std::string source = Source();
+  const std::string source = c_.Source();
   platform::InputRequest request;
-  request.prompt = text::ReplaceAll(GetText(msg::kNameOfNewFolderIn), kTargetPlaceholder, Target());
+  request.prompt =
+      text::ReplaceAll(GetText(msg::kNameOfNewFolderIn), kTargetPlaceholder, c_.Target());
   request.title = caption;
   request.defaultText = source.empty() ? "" : folders::PathComponentFromEnd(source, 0, beyond);
   // Beside the target's empty line.
-  request.leftTwips = twips::Left(&window_) + twips::Left(lblTargetFolderIsEmpty) + 330;
-  request.topTwips = twips::Top(&window_) + twips::Top(lblTargetFolderIsEmpty);
+  request.leftTwips = twips::Left(&window_) + twips::Left(c_.lblTargetFolderIsEmpty) +
+                      design::kSubfolderPromptOffset;
+  request.topTwips = twips::Top(&window_) + twips::Top(c_.lblTargetFolderIsEmpty);
   return text::RemoveCharsOf(services_.prompts.InputBox(request), common::kPathSeparatorText);
 }
 
 // True when the folder is there now, made or found; says which.
-bool FolderPanel::MakeSubfolder(const std::string& path, const std::string& caption) {
+bool TargetSubfolder::MakeSubfolder(const std::string& path, const std::string& caption) {
   platform::Prompts& prompts = services_.prompts;
   if (folders::FolderExists(services_.fs, path)) {
     prompts.Inform(path + " " + GetText(msg::kAlreadyExists), caption, platform::Icon::Information);
@@ -111,16 +122,16 @@ bool FolderPanel::MakeSubfolder(const std::string& path, const std::string& capt
   return false;
 }
 
-void FolderPanel::OfferSubfolderAsTarget(const std::string& path, const std::string& caption) {
+void TargetSubfolder::OfferSubfolderAsTarget(const std::string& path, const std::string& caption) {
   if (!services_.prompts.AskYesNo(
           text::ReplaceAll(GetText(msg::kUseAsTarget), kNewFolderPlaceholder, path), caption))
     return;
   const std::string newTarget = folders::EnsureTrailingSeparator(path);
   // A folder made here stays on disk when it cannot be the target.
-  if (!ValidateTarget(newTarget)) return;
-  SetPath(txbDirectory[kTarget], newTarget);
-  RefreshTargetFolderDisplay(true);
-  SetFolderToolTip(kTarget);
+  if (!choice_.ValidateTarget(newTarget)) return;
+  c_.SetFolder(kTargetIndex, newTarget);
+  displays_.RefreshTargetFolderDisplay(true);
+  choice_.SetFolderToolTip(kTargetIndex);
 }
 
 }  // namespace gui

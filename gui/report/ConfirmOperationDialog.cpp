@@ -4,6 +4,8 @@
 #include <QPushButton>
 
 #include "common/Messages.h"
+#include "gui/Texts.h"
+#include "gui/report/ConfirmOperationDialogDesign.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
@@ -16,28 +18,30 @@ using platform::TwipsRect;
 
 const QColor kConfirmBackColour{128, 255, 255};
 const QColor kNavy{0, 0, 128};
-constexpr int kDialogWidth = 6500;
-constexpr int kDialogHeight = 1500;
+
+QRect PlaceOf(const confirm_design::Place& place) {
+  return TwipsRect(place.left, place.top, place.width, place.height);
+}
 
 }  // namespace
 
 ConfirmOperationDialog::ConfirmOperationDialog(QWidget& owner,
                                                const common::MessageCatalogue& texts)
     : QDialog(&owner), texts_(texts) {
-  setWindowTitle(QStringLiteral("Confirm operation"));
+  setWindowTitle(WidgetText(kConfirmOperationTitle));
   setModal(true);
   lblDescr = Named(new QLabel(this), "lblDescr");
-  lblDescr->setGeometry(TwipsRect(240, 105, 7110, 645));
+  lblDescr->setGeometry(PlaceOf(confirm_design::kDescr));
   lblDescr->setWordWrap(true);
   lblDescr->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblPerformOperation =
-      Named(new QLabel(QStringLiteral("Back up these files?"), this), "lblPerformOperation");
-  lblPerformOperation->setGeometry(TwipsRect(240, 840, 1995, 435));
+      Named(new QLabel(WidgetText(kBackUpTheseFiles), this), "lblPerformOperation");
+  lblPerformOperation->setGeometry(PlaceOf(confirm_design::kPerformOperation));
   lblPerformOperation->setWordWrap(true);
-  cmdYes = Named(new QPushButton(QStringLiteral("Yes"), this), "cmdYes");
-  cmdYes->setGeometry(TwipsRect(2220, 855, 750, 330));
-  cmdNo = Named(new QPushButton(QStringLiteral("No"), this), "cmdNo");
-  cmdNo->setGeometry(TwipsRect(3060, 855, 750, 330));
+  cmdYes = Named(new QPushButton(WidgetText(kYesCaption), this), "cmdYes");
+  cmdYes->setGeometry(PlaceOf(confirm_design::kYes));
+  cmdNo = Named(new QPushButton(WidgetText(kNoCaption), this), "cmdNo");
+  cmdNo->setGeometry(PlaceOf(confirm_design::kNo));
   for (QPushButton* button : {cmdYes, cmdNo}) button->setAutoDefault(false);
   connect(cmdYes, &QPushButton::clicked, this, &ConfirmOperationDialog::cmdYes_Click);
   connect(cmdNo, &QPushButton::clicked, this, &ConfirmOperationDialog::cmdNo_Click);
@@ -66,9 +70,10 @@ void ConfirmOperationDialog::showEvent(QShowEvent* event) {
 }
 
 void ConfirmOperationDialog::Form_Activate() {
-  setFixedSize(platform::TwipsToPixels(kDialogWidth), platform::TwipsToPixels(kDialogHeight));
-  twips::SetWidth(lblDescr, kDialogWidth - 100 - twips::Left(lblDescr));
-  lblDescr->setText(QStringLiteral("Please check the settings above carefully before proceeding."));
+  using namespace confirm_design;
+  setFixedSize(platform::TwipsToPixels(kWidth), platform::TwipsToPixels(kHeight));
+  twips::SetWidth(lblDescr, kWidth - kDescrRightMargin - twips::Left(lblDescr));
+  lblDescr->setText(WidgetText(kCheckSettingsFirst));
   if (request_.backupOperation)
     lblPerformOperation->setText(WidgetText(
         texts_.GetText(request_.singleFile ? msg::kAskBackUpFile : msg::kAskBackUpFiles)));

@@ -3,14 +3,16 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "engine/ProgressLabels.h"
 #include "platform/qt/WidgetText.h"
 
 namespace gui {
 
 namespace {
 
-// Label texts change per file; the widgets show the latest at most this often.
-constexpr int kFlushMs = 50;
+// Label texts change per file; the widgets show the latest at most as often
+// as the engine makes them.
+constexpr int kFlushMs = static_cast<int>(engine::kProgressLabelMs);
 
 }  // namespace
 

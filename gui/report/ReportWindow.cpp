@@ -1,9 +1,13 @@
-// The report window's controls, its load and unload, its layout rules and the
-// phases a run takes it through.
+// The report window: its controls, its load and unload, its layout rules, the
+// phases a run takes it through, Output with its growth and its cap on the
+// text box, the buttons, and the run's log.
 #include "gui/report/ReportWindow.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -12,10 +16,16 @@
 #include <QScreen>
 #include <QTextCursor>
 #include <QWindow>
+#include <algorithm>
 
+#include "common/LineBreak.h"
 #include "common/Messages.h"
+#include "common/Utf8.h"
+#include "common/text/Text.h"
+#include "gui/Texts.h"
 #include "gui/report/ProgressLabels.h"
 #include "gui/report/ReportHost.h"
+#include "gui/report/ReportWindowDesign.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Twips.h"
@@ -26,6 +36,7 @@ namespace gui {
 namespace {
 
 using platform::TwipsRect;
+using namespace report_design;
 
 const QColor kReportBackColour{255, 255, 192};
 // From this many characters "Display report screen" shows the large form.
@@ -41,6 +52,16 @@ int ScreenWidth(const QWidget* window) {
 void AlignRightWith(QWidget* control, const QWidget* box) {
   twips::SetLeft(control, twips::Left(box) + twips::Width(box) - twips::Width(control));
 }
+
+// The box's selection as plain text with LF line breaks.
+QString SelectedText(const QPlainTextEdit* box) {
+  QString text = box->textCursor().selectedText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  return text;
+}
+
+using common::kCrLf;
 
 }  // namespace
 
@@ -64,6 +85,7 @@ void ReportWindow::CreateControls() {
   lblFileHeading = Named(new QLabel(this), "lblFileHeading");
   lblFileName = Named(new QLabel(this), "lblFileName");
   txbText = Named(new QPlainTextEdit(this), "txbText");
+  text_ = gui::ReportText(txbText);
   // Read-only keeps the box and the report in step; selecting still works.
   txbText->setReadOnly(true);
   txbText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -100,38 +122,23 @@ void ReportWindow::ConnectEvents() {
 }
 
 void ReportWindow::LoadDesign() {
-  struct Place {
-    QWidget* control;
-    int left, top, width, height;
-  };
-  const Place places[] = {
-      {lblSourceDirpath, 240, 120, 8100, 360},
-      {lblTargetDirpath, 240, 450, 8100, 360},
-      {lblFileHeading, 240, 780, 2500, 360},
-      {lblFileName, 2400, 780, 5900, 360},
-      {txbText, 210, 1200, 8100, 4305},
-      {lblBytesCopied, 210, 5670, 5055, 225},
-      {lblFreeSpace, 5460, 5670, 2850, 225},
-      {cmdCopyToClipboard, 210, 5985, 3165, 330},
-      {cmdPauseContinue, 3675, 5985, 1215, 330},
-      {cmdCancelClose, 6360, 5985, 2000, 330},
-      {chkSuppressDisplayOfReport, 2400, 6480, 2985, 330},
-  };
-  for (const Place& place : places) {
-    place.control->setGeometry(TwipsRect(place.left, place.top, place.width, place.height));
-    place.control->show();
+  for (const report_design::Place& place : report_design::kPlaces) {
+    QWidget* control = findChild<QWidget*>(QString::fromLatin1(place.control));
+    control->setGeometry(TwipsRect(place.left, place.top, place.width, place.height));
+    control->show();
   }
-  resize(platform::TwipsToPixels(8700), platform::TwipsToPixels(7200));
+  resize(platform::TwipsToPixels(report_design::kWidth),
+         platform::TwipsToPixels(report_design::kHeight));
   labels_->Clear();
   SetLabelText(engine::ReportLabel::lblSourceDirpath, "");
   SetLabelText(engine::ReportLabel::lblTargetDirpath, "");
-  SetLabelText(engine::ReportLabel::lblFileHeading, "File now being copied: ");
+  SetLabelText(engine::ReportLabel::lblFileHeading, kFileNowBeingCopied);
   SetLabelText(engine::ReportLabel::lblFileName, "");
-  ReplaceShown("");
-  cmdCopyToClipboard->setText(QStringLiteral("Copy selected text to clipboard"));
+  text_.ReplaceShown("");
+  cmdCopyToClipboard->setText(WidgetText(kCopySelectedTextCaption));
   SetPauseCaption(kContinueCaption);
   SetCancelCaption(kCancelCaption);
-  chkSuppressDisplayOfReport->setText(QStringLiteral("Suppress display of report"));
+  chkSuppressDisplayOfReport->setText(WidgetText(kSuppressDisplayOfReportCaption));
 }
 
 void ReportWindow::Form_Load() {
@@ -149,7 +156,7 @@ void ReportWindow::Form_Unload() {
   host_.RunState().blnStop = true;
   // The window goes with its text; the next use finds it as freshly loaded.
   // The run's log keeps all of it.
-  blnReportBufferFull = false;
+  host_.RunState().blnReportBufferFull = false;
   emptied_ = true;
   LoadDesign();
   Form_Load();
@@ -182,19 +189,19 @@ void ReportWindow::ShowAndActivate() {
 void ReportWindow::Form_Activate() {
   otherWindowWasActive_ = false;
   RestoreIfMinimised(this);
-  const int left = twips::Left(&owner_) - 2000;
-  twips::SetLeft(this, left <= 0 ? 100 : left);
-  const int width = twips::Width(&owner_) + 4000;
+  const int left = twips::Left(&owner_) - kOwnerOverhang;
+  twips::SetLeft(this, left <= 0 ? kScreenMargin : left);
+  const int width = twips::Width(&owner_) + 2 * kOwnerOverhang;
   const int screenWidth = ScreenWidth(this);
-  twips::SetWidth(this, width > screenWidth ? screenWidth - 100 : width);
-  twips::SetWidth(txbText, twips::Width(this) - 2 * twips::Left(txbText) - 220);
+  twips::SetWidth(this, width > screenWidth ? screenWidth - kScreenMargin : width);
+  twips::SetWidth(txbText, twips::Width(this) - 2 * twips::Left(txbText) - kTextBoxRightMargin);
 
-  if (length_ <= kMaxSizeForSmallReportWindow) {
+  if (text_.Length() <= kMaxSizeForSmallReportWindow) {
     const ReportHost::Anchors anchors = host_.SmallFormAnchors();
     if (host_.ListingRuns()) {
-      ResizeForm(anchors.listButtonTop + 440, 4500);
+      ResizeForm(anchors.listButtonTop + kBelowListButton, kSmallHeight);
     } else {
-      ResizeForm(anchors.targetBoxTop + 720, 4500);
+      ResizeForm(anchors.targetBoxTop + kBelowTargetBox, kSmallHeight);
     }
   }
   AlignRightWith(cmdCancelClose, txbText);
@@ -204,31 +211,32 @@ void ReportWindow::Form_Activate() {
   PlaceButtonRow();
   FocusIfPossible(cmdPauseContinue);
   chkSuppressDisplayOfReport->hide();
-  twips::SetWidth(lblSourceDirpath, twips::Width(this) - 240);
-  twips::SetWidth(lblTargetDirpath, twips::Width(this) - 240);
-  twips::SetWidth(lblFileName, twips::Width(this) - 120 - twips::Left(lblFileName));
+  twips::SetWidth(lblSourceDirpath, twips::Width(this) - kLabelRightMargin);
+  twips::SetWidth(lblTargetDirpath, twips::Width(this) - kLabelRightMargin);
+  twips::SetWidth(lblFileName,
+                  twips::Width(this) - kFileNameRightMargin - twips::Left(lblFileName));
   Repaint();
 }
 
 void ReportWindow::ResizeForm(int topTwips, int heightTwips) {
   twips::SetTop(this, twips::Top(&owner_) + topTwips);
   twips::SetHeight(this, heightTwips);
-  twips::SetHeight(txbText, heightTwips - twips::Top(txbText) - 1400);
-  const int belowText = twips::Top(txbText) + twips::Height(txbText) + 100;
+  twips::SetHeight(txbText, heightTwips - twips::Top(txbText) - kBelowTextBox);
+  const int belowText = twips::Top(txbText) + twips::Height(txbText) + kRowGap;
   twips::SetTop(lblBytesCopied, belowText);
   twips::SetTop(lblFreeSpace, belowText);
   twips::SetLeft(cmdPauseContinue, (twips::Width(this) - twips::Width(cmdPauseContinue)) / 2);
   twips::SetLeft(chkSuppressDisplayOfReport,
-                 twips::Left(cmdPauseContinue) + twips::Width(cmdPauseContinue) + 100);
+                 twips::Left(cmdPauseContinue) + twips::Width(cmdPauseContinue) + kRowGap);
   twips::SetTop(chkSuppressDisplayOfReport, twips::Top(cmdPauseContinue));
 }
 
 void ReportWindow::PlaceButtonRow() {
-  const int row = twips::Top(lblBytesCopied) + twips::Height(lblBytesCopied) + 100;
+  const int row = twips::Top(lblBytesCopied) + twips::Height(lblBytesCopied) + kRowGap;
   for (QWidget* button : {cmdCopyToClipboard, cmdPauseContinue, cmdCancelClose})
     twips::SetTop(button, row);
   twips::SetLeft(chkSuppressDisplayOfReport,
-                 twips::Left(cmdPauseContinue) + twips::Width(cmdPauseContinue) + 100);
+                 twips::Left(cmdPauseContinue) + twips::Width(cmdPauseContinue) + kRowGap);
   twips::SetTop(chkSuppressDisplayOfReport, row);
 }
 
@@ -244,8 +252,8 @@ void ReportWindow::SetCancelCaption(const std::string& caption) {
 
 void ReportWindow::SetReportButtons(const ReportButtons& buttons) {
   if (buttons.copyToClipboard) {
-    cmdCopyToClipboard->setText(QStringLiteral("Copy to clipboard"));
-    twips::SetWidth(cmdCopyToClipboard, 2000);
+    cmdCopyToClipboard->setText(WidgetText(kCopyToClipboardCaption));
+    twips::SetWidth(cmdCopyToClipboard, kCopyWidth);
   }
   cmdCopyToClipboard->setVisible(buttons.copyToClipboard);
 
@@ -259,13 +267,13 @@ void ReportWindow::SetReportButtons(const ReportButtons& buttons) {
 
   if (buttons.cancelClose) {
     SetCancelCaption(*buttons.cancelClose);
-    twips::SetWidth(cmdCancelClose, cancelButtonCancels_ ? 2000 : 1000);
+    twips::SetWidth(cmdCancelClose, cancelButtonCancels_ ? kCancelWidth : kCloseWidth);
     AlignRightWith(cmdCancelClose, txbText);
   }
   cmdCancelClose->setVisible(buttons.cancelClose.has_value());
 
   PlaceButtonRow();
-  if (!cmdCopyToClipboard->isHidden()) cmdCopyToClipboard->setEnabled(length_ > 0);
+  if (!cmdCopyToClipboard->isHidden()) cmdCopyToClipboard->setEnabled(text_.Length() > 0);
   if (isVisible()) Repaint();
 }
 
@@ -306,8 +314,8 @@ void ReportWindow::ShowLastReport() {
   cmdPauseContinue->hide();
   cmdCopyToClipboard->setText(WidgetText(GetText(msg::kCopyToClipboard)));
   cmdCopyToClipboard->show();
-  if (!host_.DetailedReportsSuppressed() && length_ >= kMinSizeForLargeReportScreen) {
-    ResizeForm(850, twips::Height(&owner_) - 1000);
+  if (!host_.DetailedReportsSuppressed() && text_.Length() >= kMinSizeForLargeReportScreen) {
+    ResizeForm(kLargeTop, twips::Height(&owner_) - kLargeShorter);
     PlaceButtonRow();
   }
   ShowAndActivate();
@@ -316,6 +324,190 @@ void ReportWindow::ShowLastReport() {
   txbText->setTextCursor(start);
   Repaint();
   BringForwardIfVisible();
+}
+
+void ReportWindow::cmdPauseContinue_Click() {
+  if (pauseButtonPauses_) {
+    SetReportButtons({.copyToClipboard = !host_.DetailedReportsSuppressed(),
+                      .pauseContinue = kContinueCaption,
+                      .cancelClose = kCancelCaption});
+    if (text::EndsWith(text_.Text(), kCountingNote)) {
+      CutReportTo(text_.Length() - text::Len(kCountingNote));
+      txbText->selectAll();
+    }
+    PauseUntilContinued();
+    Repaint();
+    return;
+  }
+  host_.RunState().blnPaused = false;
+  SetReportButtons({.pauseContinue = kPauseCaption});
+  host_.RunState().blnSuppressDetailedReports = CheckValue(chkSuppressDisplayOfReport) == 1;
+  Repaint();
+}
+
+void ReportWindow::PauseUntilContinued() {
+  host_.RunState().blnPaused = true;
+  Repaint();
+  // The walk stays suspended in here; Continue, Cancel, the close box and Quit
+  // reach it through the events processed meanwhile.
+  while (host_.RunState().blnPaused) {
+    events_.ProcessEvents();
+    if (host_.RunState().blnPaused) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+}
+
+void ReportWindow::EndPause() {
+  host_.RunState().blnPaused = false;
+  // Wakes a pause that waits for events.
+  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+    dispatcher->wakeUp();
+}
+
+void ReportWindow::cmdCancelClose_Click() {
+  EndPause();
+  if (cancelButtonCancels_) {
+    host_.RunState().blnStop = true;
+    SetCancelCaption(kCloseCaption);
+    cmdPauseContinue->hide();
+  } else {
+    hide();
+    host_.ReportClosed();
+  }
+  chkSuppressDisplayOfReport->hide();
+}
+
+void ReportWindow::chkSuppressDisplayOfReport_Click() {
+  // The value is read at Continue.
+  FocusIfPossible(cmdPauseContinue);
+}
+
+void ReportWindow::cmdCopyToClipboard_Click() {
+  if (text_.Length() > 0) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    const bool selection = txbText->textCursor().hasSelection();
+    clipboard->setText(selection ? SelectedText(txbText) : WidgetText(text_.Text()));
+    cmdCopyToClipboard->setText(WidgetText(GetText(msg::kCopyToClipboard)));
+    twips::SetWidth(cmdCopyToClipboard, kCopyAgainWidth);
+  }
+  FocusIfPossible(cmdCancelClose);
+}
+
+void ReportWindow::txbText_MouseUp() {
+  if (!cmdCopyToClipboard->isEnabled()) return;
+  if (txbText->textCursor().hasSelection()) {
+    twips::SetWidth(cmdCopyToClipboard, kCopySelectionWidth);
+    cmdCopyToClipboard->setText(WidgetText(GetText(msg::kCopySelectionToClipboard)));
+  } else {
+    cmdCopyToClipboard->setText(WidgetText(GetText(msg::kCopyToClipboard)));
+    twips::SetWidth(cmdCopyToClipboard, kCopyAgainWidth);
+  }
+}
+
+void ReportWindow::Output(const std::string& text, bool lineBreak) {
+  // The log takes every piece, also one that a full text box drops.
+  text_.Log(text);
+  if (lineBreak) text_.Log(kCrLf);
+  RestoreIfMinimised(this);
+  RestoreIfMinimised(&owner_);
+  if (text_.Length() > kMaxSizeForSmallReportWindow && !host_.DetailedReportsSuppressed()) {
+    ResizeForm(kLargeTop, twips::Height(&owner_) - kLargeShorter);
+    PlaceButtonRow();
+  }
+  // Tested before appending: the text may pass the cap by one piece.
+  if (text_.PastCap()) host_.RunState().blnReportBufferFull = true;
+  if (host_.RunState().blnReportBufferFull) {
+    EmptyFullTextBox();
+    return;
+  }
+  if (!lineBreak) {
+    text_.AppendShown(text);
+  } else {
+    text_.AppendShown(text + kCrLf);
+    MoveCaretToEnd();
+    txbText->viewport()->update();
+  }
+  events_.ProcessEvents();
+}
+
+void ReportWindow::EmptyFullTextBox() {
+  if (host_.RunState().blnDisplayingSummary) text_.Snip();
+  text_.AppendShown(std::string(kCrLf) + kCrLf + kTextBoxFull + kCrLf +
+                    TextBoxEmptiedAfter(fullBoxWaitSeconds_));
+  MoveCaretToEnd();
+  // Whatever the phase, the pause button is back as it was after the wait.
+  const bool pauseWasShown = !cmdPauseContinue->isHidden();
+  cmdPauseContinue->hide();
+  labels_->Flush();
+  // The notice must be on the screen before the thread blocks in the wait.
+  repaint();
+  events_.ProcessEvents();
+  clock_.Sleep(fullBoxWaitSeconds_ * 1000);
+  fullBoxWaitSeconds_ = fullBoxWaitSeconds_ == 15 ? 10 : 5;
+  cmdPauseContinue->setVisible(pauseWasShown);
+  text_.ReplaceShown("");
+  emptied_ = true;
+  host_.RunState().blnReportBufferFull = false;
+  Repaint();
+  events_.ProcessEvents();
+  show();
+}
+
+void ReportWindow::AppendToReport(const std::string& text) {
+  text_.Append(text);
+}
+
+void ReportWindow::SetReportText(const std::string& text) {
+  text_.Replace(text);
+}
+
+void ReportWindow::CutReportTo(long length) {
+  text_.CutTo(length);
+}
+
+void ReportWindow::MoveCaretToEnd() {
+  text_.MoveCaretToEnd();
+}
+
+void ReportWindow::SetLabelText(engine::ReportLabel label, const std::string& text) {
+  labels_->SetText(label, text);
+}
+
+std::string ReportWindow::LabelText(engine::ReportLabel label) const {
+  return labels_->Text(label);
+}
+
+void ReportWindow::SetLabelVisible(engine::ReportLabel label, bool visible) {
+  labels_->SetVisible(label, visible);
+}
+
+void ReportWindow::Repaint() {
+  // The labels and the text box schedule their own paints when they change;
+  // repainting the whole window here, once per folder, would cost more than the
+  // back-up itself on trees of small files.
+  labels_->Flush();
+}
+
+void ReportWindow::BringForwardIfVisible() {
+  if (!isVisible()) return;
+  raise();
+  activateWindow();
+}
+
+void ReportWindow::StartRunLog(platform::FileSystem& fs, std::time_t start,
+                               const std::string& word) {
+  emptied_ = false;
+  // Without a log the run goes on as the window alone would run it.
+  text_.Follow(runLog_.Start(fs, start, word));
+}
+
+void ReportWindow::FinishRunLog() {
+  const bool whole = runLog_.Finish();
+  text_.Follow(nullptr);
+  if (!emptied_ || !whole) return;
+  if (text_.Length() > 0 && !text_.EndsWithLineBreak()) text_.AppendShown(common::kCrLf);
+  text_.AppendShown(engine::FullReportNotice(runLog_.Path()));
+  text_.MoveCaretToEnd();
 }
 
 }  // namespace gui

@@ -2,9 +2,7 @@
 // and the buttons to pause, continue, cancel, close and copy. It knows its
 // owner only as a window to place itself by and through a ReportHost.
 //
-// The report text is kept as the program builds it (UTF-8, CR LF, lengths in
-// code points); the text box shows the same text with LF line breaks and is
-// kept in step piece by piece, never re-set on each Output.
+// The report text and its cap are a ReportText (gui/report/ReportText.h).
 //
 // During a run the whole report also goes to the run's log, as the engine
 // writes it into the window: the window's own emptying of a full text box, its
@@ -22,8 +20,9 @@
 
 #include "common/MessageCatalogue.h"
 #include "engine/ReportSink.h"
-#include "engine/ReportTranscript.h"
 #include "engine/RunLog.h"
+#include "gui/report/ReportRunLog.h"
+#include "gui/report/ReportText.h"
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
 #include "platform/FileSystem.h"
@@ -54,7 +53,6 @@ class ReportWindow final : public QWidget, public engine::ReportSink {
   ReportWindow(QWidget& owner, ReportHost& host, const common::MessageCatalogue& texts,
                platform::EventLoop& events, platform::Clock& clock);
 
-  // --- Layout and phases (gui/report/ReportWindow.cpp) ----------------------------------
   void SetReportButtons(const ReportButtons& buttons);
   // The same as the engine's source file listing gives it: each button shown
   // with its caption, or hidden.
@@ -74,28 +72,25 @@ class ReportWindow final : public QWidget, public engine::ReportSink {
   // "Display report screen": the last report again, large when it is long.
   void ShowLastReport();
 
-  // --- Buttons (gui/report/ReportWindowButtons.cpp) -------------------------------------
-  void cmdPauseContinue_Click() override;
+  void WaitWhilePaused() override { cmdPauseContinue_Click(); }
   // Ends a pause from outside the window (Quit during a run).
   void EndPause();
 
-  // --- The report text and the labels (gui/report/ReportWindowOutput.cpp) ----------------
   void Output(const std::string& text, bool lineBreak) override;
-  long ReportLength() const override { return length_; }
-  bool ReportEndsWithLineBreak() const override;
+  long ReportLength() const override { return text_.Length(); }
+  bool ReportEndsWithLineBreak() const override { return text_.EndsWithLineBreak(); }
   void AppendToReport(const std::string& text) override;
   void SetReportText(const std::string& text) override;
   void CutReportTo(long length) override;
   void MoveCaretToEnd() override;
   void SetLabelText(engine::ReportLabel label, const std::string& text) override;
-  std::string LabelText(engine::ReportLabel label) const override;
+  std::string LabelText(engine::ReportLabel label) const;
   void SetLabelVisible(engine::ReportLabel label, bool visible) override;
   void Repaint() override;
   void BringForwardIfVisible() override;
   // The report as the program built it, CR LF line breaks.
-  const std::string& ReportText() const { return text_; }
+  const std::string& ReportText() const { return text_.Text(); }
 
-  // --- The run log (gui/report/ReportWindowRunLog.cpp) ----------------------------------
   // A run starts: from here on its report also goes to a log of its own, named
   // by its start and `word` (engine::OperationWord, engine::kListFilesWord). A
   // log that cannot be made leaves the run without one.
@@ -122,22 +117,16 @@ class ReportWindow final : public QWidget, public engine::ReportSink {
   // The two buttons whose caption tells what a press does.
   void SetPauseCaption(const std::string& caption);
   void SetCancelCaption(const std::string& caption);
+  void cmdPauseContinue_Click();
   void cmdCancelClose_Click();
   void chkSuppressDisplayOfReport_Click();
   void cmdCopyToClipboard_Click();
   void txbText_MouseUp();
   // Output when the text has passed the cap: the notice, the wait, an empty box.
   void EmptyFullTextBox();
-  // The report text and the text box, leaving the run log alone.
-  void AppendShown(const std::string& text);
-  void ReplaceShown(const std::string& text);
-  void CutShownTo(long length);
   void PauseUntilContinued();
   std::string GetText(int number) const { return texts_.GetText(number); }
 
-  static constexpr const char* kPauseCaption = "Pause";
-  static constexpr const char* kContinueCaption = "Continue";
-  static constexpr const char* kCancelCaption = "Cancel operation";
   // Up to this many characters the window keeps its small form.
   static constexpr long kMaxSizeForSmallReportWindow = 500;
 
@@ -147,18 +136,13 @@ class ReportWindow final : public QWidget, public engine::ReportSink {
   platform::EventLoop& events_;
   platform::Clock& clock_;
 
-  std::string text_;  // the report, CR LF
-  long length_ = 0;   // code points of text_
   // The wait when the text box is full: 15 s at load and at each run, then 10, then 5.
   std::int16_t fullBoxWaitSeconds_ = 15;
   bool pauseButtonPauses_ = false;   // its caption is "Pause", not "Continue"
   bool cancelButtonCancels_ = true;  // its caption is "Cancel operation", not a close
   ProgressLabels* labels_ = nullptr;
   bool otherWindowWasActive_ = true;
-  engine::RunLog log_;
-  // Between StartRunLog and FinishRunLog when the log could be made: what the
-  // engine does to the report, for the log.
-  std::unique_ptr<engine::ReportTranscript> transcript_;
+  ReportRunLog runLog_;
   bool emptied_ = false;  // the text box lost part of this run's report
 
   QLabel* lblSourceDirpath = nullptr;
@@ -166,6 +150,7 @@ class ReportWindow final : public QWidget, public engine::ReportSink {
   QLabel* lblFileHeading = nullptr;  // "File now being copied: "
   QLabel* lblFileName = nullptr;
   QPlainTextEdit* txbText = nullptr;
+  gui::ReportText text_{nullptr};  // over txbText once it is made
   QLabel* lblBytesCopied = nullptr;
   QLabel* lblFreeSpace = nullptr;
   QPushButton* cmdCopyToClipboard = nullptr;

@@ -7,12 +7,12 @@
 #include "common/PathSeparator.h"
 #include "common/QuickSort.h"
 #include "common/text/Text.h"
+#include "gui/Texts.h"
 
 namespace gui {
 
 namespace {
 
-constexpr const char* kReadingDisk = "Reading disk . . .";
 // Between an entry's text and its index while the entries are sorted; no
 // folder name holds it.
 constexpr char kSortMark = '/';
@@ -94,20 +94,18 @@ std::string SubfolderChoices::SelectionCaption(std::string_view windowCaption) c
     total += entry.size;
     over = over || entry.text.find("over") != std::string::npos;
   }
-  if (count == 0) return "No subfolders selected.";
+  if (count == 0) return texts::kNoSubfoldersSelected;
   std::string caption;
   if (count == 1) {
-    caption = "One subfolder selected.";
+    caption = texts::kOneSubfolderSelected;
   } else if (count == Count()) {
-    caption = "All " + std::to_string(count) + " subfolders selected.";
+    caption = texts::AllSubfoldersSelected(count);
   } else {
-    caption = Grouped(count) + " selected (of " + Grouped(Count()) + ").";
+    caption = texts::SomeSubfoldersSelected(Grouped(count), Grouped(Count()));
   }
   if (ContainsIgnoringCase(windowCaption, "included")) {
     caption += common::kCrLf;
-    caption += "A total of ";
-    if (over) caption += "over ";
-    caption += text::FormatSizeKbMbGb(total, 2) + ".";
+    caption += texts::TotalSize(over, text::FormatSizeKbMbGb(total, 2));
   }
   return caption;
 }
@@ -132,7 +130,7 @@ std::string ShortenEntryText(std::string_view entry) {
 }
 
 std::string ReadingDiskText(int subfoldersRead) {
-  return kReadingDisk + text::RepeatString(" .", subfoldersRead);
+  return texts::kReadingDisk + text::RepeatString(texts::kReadingDot, subfoldersRead);
 }
 
 std::string FolderNamesText(const std::vector<std::string>& names) {

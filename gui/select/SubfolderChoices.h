@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "folders/SubfolderDescription.h"
+#include "gui/Texts.h"
 
 namespace gui {
 
 // The caption the main window gives the window.
-inline constexpr const char* kIncludedSubfoldersCaption =
-    "Select subfolders of the source folder to be INCLUDED in the backup";
+inline constexpr const char* kIncludedSubfoldersCaption = texts::kIncludedSubfoldersCaption;
 
 struct SubfolderEntry {
   std::string text;  // Name {details}

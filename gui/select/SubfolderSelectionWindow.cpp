@@ -1,5 +1,3 @@
-// The selection window's controls and their arrangement, the exchange with the
-// main window, and the ways out: Accept, Cancel, Escape and the close box.
 #include "gui/select/SubfolderSelectionWindow.h"
 
 #include <QCheckBox>
@@ -11,27 +9,39 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 
-#include "gui/select/SubfolderSelectionLayout.h"
+#include "gui/Texts.h"
+#include "gui/select/SubfolderBoxes.h"
+#include "gui/select/SubfolderReading.h"
+#include "gui/select/SubfolderSelectionDesign.h"
 #include "gui/widgets/FormRoutines.h"
+#include "platform/qt/Fonts.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/WidgetText.h"
 
 namespace gui {
 
 namespace {
 
-using namespace selection_layout;
+using namespace design::selection;
 using platform::TwipsRect;
 using platform::TwipsToPixels;
-
-constexpr const char* kExitOnlyByButtons =
-    "Please exit this window only by clicking on 'Accept' or 'Cancel'.";
-constexpr const char* kExitTitle = "Select Folders";
 
 QPushButton* Button(QWidget* parent, const char* caption) {
   auto* button = new QPushButton(QString::fromUtf8(caption), parent);
   button->resize(TwipsToPixels(kButtonWidth), TwipsToPixels(kButtonHeight));
   return button;
+}
+
+void SetColours(QWidget* window, QLabel* picture, QLabel* captionLine) {
+  SetBackColors(window, kLightYellow);
+  QPalette list = picture->palette();
+  list.setColor(QPalette::Window, kListColour);
+  picture->setPalette(list);
+  QPalette caption = captionLine->palette();
+  caption.setColor(QPalette::WindowText, Qt::black);
+  captionLine->setPalette(caption);
 }
 
 }  // namespace
@@ -41,6 +51,9 @@ SubfolderSelectionWindow::SubfolderSelectionWindow(const SelectionServices& serv
     : QDialog(parent), services_(services) {
   if (parent != nullptr) setWindowIcon(parent->windowIcon());
   CreateControls();
+  boxes_ = std::make_unique<SubfolderBoxes>(*picSubfolders, *this,
+                                            [this](int k) { chkSubfolder_Click(k); });
+  reading_ = std::make_unique<SubfolderReading>(services_, *picSubfolders);
   resize(TwipsToPixels(kDesignWidth), TwipsToPixels(kDesignHeight));
 }
 
@@ -55,10 +68,10 @@ void SubfolderSelectionWindow::CreateControls() {
   picSubfolders->installEventFilter(this);
   vsbScrollBar = new QScrollBar(Qt::Vertical, this);
   vsbScrollBar->hide();
-  cmdSelectDeselectAllSubfolders[0] = Button(this, "Deselect all");
-  cmdSelectDeselectAllSubfolders[1] = Button(this, "Select all");
-  cmdAccept = Button(this, "Accept");
-  cmdCancel = Button(this, "Cancel");
+  cmdSelectDeselectAllSubfolders[0] = Button(this, texts::kDeselectAllCaption);
+  cmdSelectDeselectAllSubfolders[1] = Button(this, texts::kSelectAllCaption);
+  cmdAccept = Button(this, texts::kAcceptCaption);
+  cmdCancel = Button(this, texts::kCancelCaption);
   lblNumSubfolders = new QLabel(this);
   lblNumSubfolders->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblNumSubfolders->setTextFormat(Qt::PlainText);
@@ -117,7 +130,7 @@ int SubfolderSelectionWindow::PictureWidth() const {
 
 void SubfolderSelectionWindow::ArrangeControls() {
   const int width = twips::Width(this);
-  const int buttonTop = twips::Height(this) - kButtonHeight - 700;
+  const int buttonTop = twips::Height(this) - kButtonHeight - kButtonsAboveBottom;
   QPushButton* deselectAll = cmdSelectDeselectAllSubfolders[0];
   QPushButton* selectAll = cmdSelectDeselectAllSubfolders[1];
   // The list's right edge, scroll bar included.
@@ -135,16 +148,17 @@ void SubfolderSelectionWindow::ArrangeControls() {
   const int captionLeft = selectLeft + twips::Width(selectAll) + kButtonGap;
   const int pictureBottom = twips::Top(picSubfolders) + twips::Height(picSubfolders);
   const int captionWidth =
-      width - 600 - twips::Width(cmdAccept) - twips::Width(cmdCancel) - captionLeft;
+      width - kCaptionRightMargin - twips::Width(cmdAccept) - twips::Width(cmdCancel) - captionLeft;
   lblNumSubfolders->setGeometry(TwipsRect(captionLeft, (pictureBottom + buttonTop) / 2,
                                           captionWidth, twips::Height(lblNumSubfolders)));
 }
 
 void SubfolderSelectionWindow::FitToWidth() {
   twips::SetWidth(picSubfolders, PictureWidth());
-  vsbScrollBar->move(TwipsToPixels(twips::Width(this) - twips::Width(vsbScrollBar) - 300),
-                     vsbScrollBar->y());
-  for (QCheckBox* box : chkSubfolder) twips::SetWidth(box, PictureWidth() - kBoxLeft);
+  vsbScrollBar->move(
+      TwipsToPixels(twips::Width(this) - twips::Width(vsbScrollBar) - kScrollBarRightMargin),
+      vsbScrollBar->y());
+  boxes_->SetWidth(PictureWidth());
   ArrangeControls();
 }
 
@@ -180,8 +194,8 @@ void SubfolderSelectionWindow::reject() {
 
 void SubfolderSelectionWindow::closeEvent(QCloseEvent* event) {
   if (isVisible()) {
-    services_.prompts.ShowMessage(
-        {kExitOnlyByButtons, kExitTitle, platform::Icon::None, platform::Buttons::Ok, 1});
+    services_.prompts.ShowMessage({texts::kExitOnlyByButtons, texts::kExitTitle,
+                                   platform::Icon::None, platform::Buttons::Ok, 1});
   }
   blnCancelled = true;
   Leave(false);
@@ -189,8 +203,80 @@ void SubfolderSelectionWindow::closeEvent(QCloseEvent* event) {
 }
 
 void SubfolderSelectionWindow::Leave(bool accepted) {
-  RemoveBoxes();
+  boxes_->Remove();
   done(accepted ? QDialog::Accepted : QDialog::Rejected);
+}
+
+const std::vector<QCheckBox*>& SubfolderSelectionWindow::chkSubfolder() const {
+  return boxes_->Boxes();
+}
+
+void SubfolderSelectionWindow::Form_Activate() {
+  blnBusy = true;
+  blnCancelled = false;
+  SetColours(this, picSubfolders, lblNumSubfolders);
+  boxes_->Remove();
+  lblNumSubfolders->clear();
+  reading_->ShowStart();
+
+  setWindowTitle(WidgetText(request_.caption));
+  vsbScrollBar->hide();
+  picSubfolders->resize(platform::TwipsToPixels(PictureWidth()),
+                        platform::TwipsToPixels(twips::Height(this) - kHeightBesideReadingPicture));
+  ArrangeControls();
+  repaint();
+  switch (reading_->Read(request_, blnCancelled, choices_)) {
+    case SubfolderReading::Outcome::Read: ShowEntries(); break;
+    case SubfolderReading::Outcome::SourceUnlisted: Leave(false); break;
+    case SubfolderReading::Outcome::Stopped: break;
+  }
+}
+
+void SubfolderSelectionWindow::ShowEntries() {
+  picSubfolders->clear();
+  const int count = choices_->Count();
+  const int visible = std::min(count, std::max(1, request_.maxCheckboxes));
+  twips::SetHeight(picSubfolders, visible * kBoxHeight);
+  twips::SetHeight(this, twips::Height(picSubfolders) + kHeightBesideBoxes);
+  if (count > visible) {
+    vsbScrollBar->setGeometry(vsbScrollBar->x(), picSubfolders->y(),
+                              vsbScrollBar->sizeHint().width(), picSubfolders->height());
+    vsbScrollBar->setRange(0, count - visible);
+    vsbScrollBar->setValue(0);
+    vsbScrollBar->setSingleStep(1);
+    vsbScrollBar->setPageStep(request_.maxCheckboxes - 1);
+    vsbScrollBar->show();
+    vsbScrollBar->raise();
+  }
+  FitToWidth();
+  boxes_->Make(*choices_, visible, PictureWidth(),
+               platform::FontByName(cmdAccept->font(), "Arial"));
+  UpdateSelectionCaption();
+  cmdCancel->setFocus(Qt::OtherFocusReason);
+  blnBusy = false;
+}
+
+void SubfolderSelectionWindow::chkSubfolder_Click(int k) {
+  if (blnBusy) return;
+  boxes_->Tick(k);
+  UpdateSelectionCaption();
+}
+
+void SubfolderSelectionWindow::cmdSelectDeselectAllSubfolders_Click(int index) {
+  if (blnBusy) return;
+  boxes_->SetAll(index == 1);
+  UpdateSelectionCaption();
+  cmdAccept->setFocus(Qt::OtherFocusReason);
+}
+
+void SubfolderSelectionWindow::vsbScrollBar_Change() {
+  if (blnBusy) return;
+  boxes_->ScrollTo(vsbScrollBar->value());
+  cmdAccept->setFocus(Qt::OtherFocusReason);
+}
+
+void SubfolderSelectionWindow::UpdateSelectionCaption() {
+  lblNumSubfolders->setText(WidgetText(choices_->SelectionCaption(request_.caption)));
 }
 
 }  // namespace gui

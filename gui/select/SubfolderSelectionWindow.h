@@ -29,6 +29,9 @@ class QTimer;
 
 namespace gui {
 
+class SubfolderBoxes;
+class SubfolderReading;
+
 // What the window asks through.
 struct SelectionServices {
   platform::FileSystem& fs;
@@ -77,13 +80,14 @@ class SubfolderSelectionWindow final : public QDialog {
   void ArrangeControls();
 
   // --- Controls -----------------------------------------------------------------
-  QLabel* picSubfolders = nullptr;       // holds the boxes; shows the reading's progress
-  std::vector<QCheckBox*> chkSubfolder;  // one per visible entry, made after reading
+  QLabel* picSubfolders = nullptr;  // holds the boxes; shows the reading's progress
   QScrollBar* vsbScrollBar = nullptr;
   std::array<QPushButton*, 2> cmdSelectDeselectAllSubfolders{};
   QPushButton* cmdAccept = nullptr;
   QPushButton* cmdCancel = nullptr;
   QLabel* lblNumSubfolders = nullptr;  // the caption line
+  // One box per visible entry, made after reading.
+  const std::vector<QCheckBox*>& chkSubfolder() const;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -95,12 +99,7 @@ class SubfolderSelectionWindow final : public QDialog {
  private:
   void CreateControls();
   void Begin(const SubfolderSelectionRequest& request);
-  void ShowReadingProgress(int subfoldersRead);
-  bool ReadDisk();  // false when the reading was cancelled or failed
   void ShowEntries();
-  void CreateBoxes();
-  void ShowEntriesInBoxes();
-  void RemoveBoxes();
   void Leave(bool accepted);
   int PictureWidth() const;  // the window width less the margins and any scroll bar
   void FitToWidth();         // the picture, scroll bar, boxes and buttons to the width
@@ -110,11 +109,10 @@ class SubfolderSelectionWindow final : public QDialog {
   SubfolderSelectionRequest request_;
   SubfolderSelectionResult result_;
   std::unique_ptr<gui::SubfolderChoices> choices_;
+  std::unique_ptr<SubfolderBoxes> boxes_;
+  std::unique_ptr<SubfolderReading> reading_;
   bool blnBusy = true;  // from the window's showing until the disk has been read
   bool blnCancelled = false;
-  int intNumVisibleBoxes = 0;
-  int intFirstVisible = 0;
-  int dotsThatFit_ = 0;  // progress dots beyond this would only run off the picture
 };
 
 }  // namespace gui

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "gui/widgets/PopUpNoticeDesign.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
@@ -14,8 +15,7 @@ namespace {
 using platform::PixelsToTwips;
 using platform::TwipsToPixels;
 
-constexpr int kDesignLabelWidth = 3360, kDesignLabelHeight = 1740;
-constexpr int kDesignInterval = 2000;
+using namespace gui::design::popup;
 
 }  // namespace
 
@@ -30,8 +30,7 @@ PopUpNotice::PopUpNotice(QWidget* parent)
   Timer1->setObjectName(QStringLiteral("Timer1"));
   setStyleSheet(QStringLiteral("gui--PopUpNotice { background: white; }"));
   setModal(true);
-  lblMessage->setGeometry(0, 0, TwipsToPixels(kDesignLabelWidth),
-                          TwipsToPixels(kDesignLabelHeight));
+  lblMessage->setGeometry(0, 0, TwipsToPixels(kLabelWidth), TwipsToPixels(kLabelHeight));
   // No title bar frames the notice: a thin line of its own does, drawn over the
   // text, which may be taller than the window, and letting clicks through to it.
   border_->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -42,15 +41,15 @@ PopUpNotice::PopUpNotice(QWidget* parent)
   lblMessage->setAutoFillBackground(true);
   QPalette colours = lblMessage->palette();
   colours.setColor(QPalette::Window, Qt::white);
-  colours.setColor(QPalette::WindowText, QColor(0, 0, 192));
+  colours.setColor(QPalette::WindowText, kTextColour);
   lblMessage->setPalette(colours);
   QFont font = platform::FontByName(lblMessage->font(), "Tahoma");
   font.setBold(true);
-  font.setPointSizeF(9.75);
+  font.setPointSizeF(kFontPoints);
   lblMessage->setFont(font);
   lblMessage->installEventFilter(this);
 
-  Timer1->setInterval(kDesignInterval);
+  Timer1->setInterval(kIntervalMilliseconds);
   connect(Timer1, &QTimer::timeout, this, &PopUpNotice::Timer1_Timer);
 }
 

@@ -19,8 +19,7 @@
 
 #include "common/Messages.h"
 #include "common/text/Text.h"
-#include "engine/OperationDriver.h"
-#include "engine/SourceFileListing.h"
+#include "engine/RunOperation.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/TargetLock.h"
 #include "setup/SetupFile.h"
@@ -108,21 +107,15 @@ class RunnerTest : public ::testing::Test {
     run.blnScheduledTask = true;
     run.intOperation = operation;
     engine::OperationChoices choices;
+    choices.listsSourceFiles = listFiles;
     choices.listButtonCaption =
         texts.GetText(listFiles ? msg::kListFilesInSource : msg::kListIncludedSubfolders);
     choices.modifiedSinceText = texts.GetText(msg::kAtAnyTime);
     engine::OperationContext ctx{engineSetup, choices, run,   report, fs,
                                  prompts,     events,  clock, texts};
     Host host;
-    if (listFiles) {
-      engine::ListSourceFiles(ctx, host, 1);
-      return report.Text();
-    }
-    EXPECT_TRUE(engine::ValidateOperation(ctx, host));
-    engine::ResetRun(ctx);
-    engine::WriteHeaderLine(ctx);
-    engine::WalkSourceTree(ctx);
-    engine::WriteSummary(ctx);
+    engine::RunHooks hooks;
+    EXPECT_EQ(engine::RunOperation(ctx, host, hooks), engine::RunOutcome::Ran);
     return report.Text();
   }
 

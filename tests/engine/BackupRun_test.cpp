@@ -122,6 +122,7 @@ TEST_F(ModifiedFileTest, OnDisksThatKeepExactTimesAnotherSecondIsModified) {
 
 TEST_F(ModifiedFileTest, CheckBackupStateReportsAndNeverCopies) {
   tree.File("src/a.txt", "new");
+  tree.File("tgt/other.txt", "x");  // a check needs a target that holds something
   ASSERT_TRUE(Run(Operation::CheckBackupState));
   EXPECT_EQ(report.Text(),
             Header() + "    1 file  in " + source + "\r\n\r\n      " + Src("a.txt") +
@@ -211,17 +212,15 @@ TEST_F(FilterRunTest, TargetInsideTheSourceAndLinkLoopsAreNotWalked) {
 
 TEST_F(BackupRunTest, CancelDuringALongFolderStillWritesItsNote) {
   for (char c = 'a'; c <= 'e'; ++c) tree.File(std::string("src/") + c + ".txt", "x");
-  run.intOperation = Operation::BackupAllFiles;
-  engine::OperationContext ctx = Context();
-  ASSERT_TRUE(engine::ValidateOperation(ctx, host));
-  engine::ResetRun(ctx);
-  engine::WriteHeaderLine(ctx);
-  // The first yield follows the listing, then one after each file: Cancel after two.
-  events.yields = 0;
-  events.onYield = [&](int yield) {
-    if (yield == 3) run.blnStop = true;
+  // The first yield of the walk follows the listing, then one after each file:
+  // Cancel after two.
+  hooks.atWalk = [&] {
+    events.yields = 0;
+    events.onYield = [&](int yield) {
+      if (yield == 3) run.blnStop = true;
+    };
   };
-  WalkAndSummarise(ctx);
+  ASSERT_TRUE(Run(Operation::BackupAllFiles));
   EXPECT_EQ(report.Text(),
             Header() + "    5 files in " + source + "  Only 2 files copied.\r\n\r\n" +
                 texts.GetText(msg::kOperationCancelled) +

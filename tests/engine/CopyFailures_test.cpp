@@ -173,7 +173,7 @@ TEST_F(CopyFailureTest, C_TargetFolderBlockedByAFileEndsTheFolder) {
                                T(msg::kCannotCreateTargetFolderTitle) + ": " + Tgt("Docs/") +
                                "\r\n\r\nNumber of non-empty folders accessed: 1\r\n"
                                "Number of files copied: 0\r\n");
-  EXPECT_FALSE(report.blnPaused);
+  EXPECT_FALSE(run.blnPaused);
 }
 
 TEST_F(CopyFailureTest, D_ReadOnlyTargetThatStaysReadOnly) {
@@ -297,11 +297,29 @@ TEST_F(CopyFailureTest, OversizedSystemAndSwapFiles) {
   EXPECT_EQ(Count("      " + T(msg::kNotCopiedSystemFile) + " " + Src("b.sys") + ".\r\n"), 1u);
   EXPECT_EQ(Count("      " + T(msg::kNotCopiedSwapFile) + " " + Src("Windows/c.swp") + ".\r\n"),
             1u);
+  EXPECT_EQ(Count("Number of large system and swap files not copied: 2\r\n"), 1u);
 
   setup.fileExtension = "s*";  // asks for them otherwise than "sys" or "swp"
   ASSERT_TRUE(Run(Operation::BackupAllFiles));
   EXPECT_TRUE(fs.FileExists(Tgt("b.sys")));
   EXPECT_TRUE(fs.FileExists(Tgt("Windows/c.swp")));
+  EXPECT_EQ(Count("system and swap files not copied"), 0u);
+}
+
+// Only the names the rule is for: a large file whose path merely holds ".sys",
+// ".swp" or "/win" is a user's file and is backed up.
+TEST_F(CopyFailureTest, LargeFilesWhosePathsMerelyHoldTheWordsAreCopied) {
+  const char* files[] = {
+      "holiday.system.iso",   "x.sys.bak",          "swap.swp",       "winter/big.swp",
+      "Windows/Deeper/d.swp", "Docs/Windows/e.swp", "windows.sys.img"};
+  for (const char* file : files)
+    tree.SparseFile("src/" + std::string(file), engine::kLargeFileLimit + 1);
+  setup.includedFolders = {"winter", "Windows", "Docs"};
+  setup.includeSubfolders = 1;
+  ASSERT_TRUE(Run(Operation::BackupAllFiles));
+  for (const char* file : files) EXPECT_TRUE(fs.FileExists(Tgt(file))) << file;
+  EXPECT_EQ(Count("system and swap files not copied"), 0u);
+  EXPECT_EQ(Count(T(msg::kNotCopiedSwapFile)), 0u);
 }
 
 }  // namespace

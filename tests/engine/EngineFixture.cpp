@@ -1,6 +1,7 @@
 #include "tests/engine/EngineFixture.h"
 
 #include "common/Messages.h"
+#include "engine/RunOperation.h"
 
 namespace engine_tests {
 
@@ -22,16 +23,7 @@ engine::OperationContext EngineTest::Context() {
 bool EngineTest::Run(Operation operation) {
   run.intOperation = operation;
   engine::OperationContext ctx = Context();
-  if (!engine::ValidateOperation(ctx, host)) return false;
-  engine::ResetRun(ctx);
-  engine::WriteHeaderLine(ctx);
-  WalkAndSummarise(ctx);
-  return true;
-}
-
-void EngineTest::WalkAndSummarise(engine::OperationContext& ctx) {
-  engine::WalkSourceTree(ctx);
-  engine::WriteSummary(ctx);
+  return engine::RunOperation(ctx, host, hooks) == engine::RunOutcome::Ran;
 }
 
 std::string EngineTest::Header() const {

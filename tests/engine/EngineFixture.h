@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "common/NumberFormat.h"
 #include "common/text/Text.h"
 #include "engine/OperationDriver.h"
+#include "engine/RunOperation.h"
 #include "platform/PosixFileSystem.h"
 #include "tests/support/CountingEventLoop.h"
 #include "tests/support/FaultyFileSystem.h"
@@ -40,16 +42,47 @@ class RecordingHost final : public engine::OperationHost {
   bool confirm = true;
 };
 
+// The caller's part in a run, recorded in order. BeginWalk runs `atWalk`, where
+// a test arranges what happens during the walk itself (the checks' search pass
+// has yielded by then).
+class RecordingHooks final : public engine::RunHooks {
+ public:
+  bool AgreeToBackUpAll(const std::string& target) override {
+    calls.push_back("AgreeToBackUpAll " + target);
+    return agree;
+  }
+  bool OpenOutputs() override {
+    calls.push_back("OpenOutputs");
+    return outputsOpen;
+  }
+  void ShowFileExtension(const std::string& extension) override {
+    calls.push_back("ShowFileExtension " + extension);
+  }
+  void StartRunLog(const std::string& word) override { calls.push_back("StartRunLog " + word); }
+  void FinishRunLog() override { calls.push_back("FinishRunLog"); }
+  void BeginReport(const std::string& caption) override {
+    calls.push_back("BeginReport " + caption);
+  }
+  void BeginWalk(const std::string& trimmedSkipList) override {
+    calls.push_back("BeginWalk " + trimmedSkipList);
+    if (atWalk) atWalk();
+  }
+  void EndWalk() override { calls.push_back("EndWalk"); }
+  void EndRun() override { calls.push_back("EndRun"); }
+
+  std::vector<std::string> calls;
+  bool agree = true;
+  bool outputsOpen = true;
+  std::function<void()> atWalk;
+};
+
 class EngineTest : public ::testing::Test {
  protected:
   EngineTest();
 
   engine::OperationContext Context();
-  // What the main window's RunOperation does after normalising the extension
-  // box: false when the validation ended the run.
+  // The operation as its button runs it: false when a check ended the run.
   bool Run(Operation operation);
-  // The walk and summary of a run whose validation already passed.
-  void WalkAndSummarise(engine::OperationContext& ctx);
 
   std::string Src(const std::string& relative = "") const { return source + relative; }
   std::string Tgt(const std::string& relative = "") const { return target + relative; }
@@ -71,6 +104,7 @@ class EngineTest : public ::testing::Test {
   testing_support::RecordingReportSink report;
   engine::RunState run;
   RecordingHost host;
+  RecordingHooks hooks;
   common::MessageCatalogue texts;
   ::Setup setup;
   engine::OperationChoices choices;

@@ -66,6 +66,7 @@ TEST_F(OperationDriverTest, MissingTargetIsCreatedOnRequest) {
 
 TEST_F(OperationDriverTest, NothingToDoComesBeforeTheEmptySource) {
   setup.excludeFilesInSourceFolder = 1;
+  tree.File("tgt/old.txt", "x");
   ExpectEndedBy(Operation::CheckBackupState,
                 "Files in the source folder are excluded,\r\nand no subfolders are included,\r\n"
                 "so there is nothing to do!",
@@ -114,6 +115,7 @@ TEST_F(OperationDriverTest, WriteProtectedTarget) {
 
 TEST_F(OperationDriverTest, ConfirmationOnlyForBackupsStartedByHand) {
   tree.File("src/a.txt", "a");
+  tree.File("tgt/old.txt", "x");
   host.confirm = false;
   EXPECT_FALSE(Run(Operation::BackupModifiedFiles));
   EXPECT_TRUE(Run(Operation::CheckBackupState));
@@ -144,14 +146,14 @@ TEST_F(OperationDriverTest, ResetTrimsAndSplitsTheSkipList) {
   ctx.setup.excludedFilepaths = "  temp ,, old  ";
   ctx.setup.suppressDetailedReports = 1;
   report.SetReportText("old");
-  report.blnReportBufferFull = true;
+  run.blnReportBufferFull = true;
   run.stats.lngTotalNumCopyErrors = 4;
   run.blnDisplayingSummary = true;
   EXPECT_EQ(engine::ResetRun(ctx), "temp ,, old");
   EXPECT_EQ(run.strExcludedFilepaths, (std::vector<std::string>{"temp", "", "old"}));
   EXPECT_EQ(run.intNumExcludedFilepaths, 3);
   EXPECT_EQ(report.Text(), "");
-  EXPECT_FALSE(report.blnReportBufferFull);
+  EXPECT_FALSE(run.blnReportBufferFull);
   EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 0);
   EXPECT_FALSE(run.blnDisplayingSummary);
   EXPECT_TRUE(run.blnSuppressDetailedReports);

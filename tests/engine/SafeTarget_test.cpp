@@ -215,6 +215,7 @@ TEST_F(SafeTargetTest, ANameWithALineBreakStaysOnOneLineOfTheReport) {
 
 TEST_F(SafeTargetTest, EveryCopyingRunEndsWithOneFlushAndSaysWhenItFails) {
   tree.File("src/a.txt", "a");
+  tree.File("tgt/old.txt", "x");
   ASSERT_TRUE(Run(Operation::CheckBackupState));
   EXPECT_EQ(fs.Calls(FsOperation::FlushFileSystem), 0);
   ASSERT_TRUE(Run(Operation::BackupAllFiles));

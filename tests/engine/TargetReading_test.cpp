@@ -135,10 +135,7 @@ class TargetReadingRunTest : public EngineTest, public ::testing::WithParamInter
     run.intOperation = GetParam();
     platform::FileSystem& files = beside ? static_cast<platform::FileSystem&>(posix) : fs;
     engine::OperationContext ctx{setup, choices, run, report, files, prompts, events, clock, texts};
-    EXPECT_TRUE(engine::ValidateOperation(ctx, host));
-    engine::ResetRun(ctx);
-    engine::WriteHeaderLine(ctx);
-    WalkAndSummarise(ctx);
+    EXPECT_EQ(engine::RunOperation(ctx, host, hooks), engine::RunOutcome::Ran);
     std::string text = report.Text();
     for (auto at = text.find(target); at != std::string::npos; at = text.find(target, at))
       text.replace(at, target.size(), "<target>/");

@@ -140,24 +140,26 @@ TEST_F(DiskSpaceTest, FreeSpaceIsExactAndFailuresLeaveTheOutputs) {
   platform::FaultyFileSystem faulty(fs);
   faulty.SetFreeSpace((5ull << 32) + 1, 6ull << 32);  // above 4 GiB, odd
   double freeBytes = 0, totalBytes = 0;
-  EXPECT_EQ(folders::GetFreeDiskSpace(faulty, tree.Path(), freeBytes, totalBytes), 0);
+  platform::FsError error;
+  EXPECT_TRUE(folders::GetFreeDiskSpace(faulty, tree.Path(), freeBytes, totalBytes, error));
   EXPECT_EQ(freeBytes, 21474836481.0);
   EXPECT_EQ(totalBytes, 25769803776.0);
 
   faulty.ClearFaults();
   faulty.Fail(FsOperation::FreeSpace, EIO);
   freeBytes = totalBytes = 7;
-  EXPECT_EQ(folders::GetFreeDiskSpace(faulty, tree.Path(), freeBytes, totalBytes), -1);
+  EXPECT_FALSE(folders::GetFreeDiskSpace(faulty, tree.Path(), freeBytes, totalBytes, error));
+  EXPECT_EQ(error.description, platform::ErrorFromErrno(EIO).description);
   EXPECT_EQ(freeBytes, 7);
   EXPECT_EQ(totalBytes, 7);
   EXPECT_EQ(folders::FreeSpaceText(faulty, tree.Path()), "");
   // A file system without block counts: unknown, not full.
   faulty.ClearFaults();
   faulty.SetFreeSpace(0, 0);
-  EXPECT_EQ(folders::GetFreeDiskSpace(faulty, tree.Path(), freeBytes, totalBytes), -1);
+  EXPECT_FALSE(folders::GetFreeDiskSpace(faulty, tree.Path(), freeBytes, totalBytes, error));
   EXPECT_EQ(freeBytes, 7);
-  EXPECT_EQ(folders::GetFreeDiskSpace(fs, "", freeBytes, totalBytes), -1);
-  EXPECT_EQ(folders::GetFreeDiskSpace(fs, tree.Path("not/yet/"), freeBytes, totalBytes), 0);
+  EXPECT_FALSE(folders::GetFreeDiskSpace(fs, "", freeBytes, totalBytes, error));
+  EXPECT_TRUE(folders::GetFreeDiskSpace(fs, tree.Path("not/yet/"), freeBytes, totalBytes, error));
   EXPECT_GT(totalBytes, 0);
 }
 

@@ -162,40 +162,36 @@ TEST_F(FolderServices, CountFilesInFolderMatchesIgnoringCaseAndSumsSizes) {
       {"*.*", true, false, 4, 42},   {"*.doc", false, true, 1, 0},  {"*.xls", true, false, 0, 0},
   };
   for (const auto& c : cases) {
-    std::string errorText;
-    double size = c.sizes ? -1 : 0;
-    bool denied = true;
-    EXPECT_EQ(folders::CountFilesInFolder(fs, events, prompts, f, c.pattern, c.stopAtFirst, false,
-                                          errorText, size, denied),
-              c.count)
-        << c.pattern;
+    long count = -5;
+    double size = -5;
+    platform::FsError error;
+    const folders::FolderCountOptions options{
+        .pattern = c.pattern, .sumSizes = c.sizes, .stopAtFirst = c.stopAtFirst};
+    EXPECT_TRUE(folders::CountFilesInFolder(fs, events, prompts, f, options, count, size, error));
+    EXPECT_EQ(count, c.count) << c.pattern;
     EXPECT_EQ(size, c.size) << c.pattern;
-    EXPECT_FALSE(denied);
-    EXPECT_EQ(errorText, "");
+    EXPECT_EQ(error.number, 0);
   }
   EXPECT_GT(events.calls, 0);  // it yields while it enumerates
 }
 
 TEST_F(FolderServices, CountFilesInFolderReportsFailures) {
   tree.File("file.txt", "x");
-  for (const std::string& path : {tree.Path("missing/"), tree.Path("file.txt/")}) {
-    std::string errorText;
-    double size = 0;
-    bool denied = false;
-    EXPECT_EQ(folders::CountFilesInFolder(fs, events, prompts, path, "*.*", false, false, errorText,
-                                          size, denied),
-              -1);
-    EXPECT_FALSE(errorText.empty());
-    EXPECT_FALSE(denied);
-  }
-  prompts.Ok();
-  std::string errorText;
+  long count = 0;
   double size = 0;
-  bool denied = false;
-  folders::CountFilesInFolder(fs, events, prompts, tree.Path("missing/"), "*.*", false, true,
-                              errorText, size, denied);
+  platform::FsError error;
+  for (const std::string& path : {tree.Path("missing/"), tree.Path("file.txt/")}) {
+    error = {};
+    EXPECT_FALSE(folders::CountFilesInFolder(fs, events, prompts, path, {}, count, size, error));
+    EXPECT_EQ(error.number, platform::kErrorPathNotFound) << path;
+    EXPECT_FALSE(error.description.empty());
+  }
+  EXPECT_TRUE(prompts.Asked().empty());
+  prompts.Ok();
+  EXPECT_FALSE(folders::CountFilesInFolder(fs, events, prompts, tree.Path("missing/"),
+                                           {.showError = true}, count, size, error));
   EXPECT_EQ(prompts.Last().title, "Error");
-  EXPECT_EQ(prompts.Last().text, errorText);
+  EXPECT_EQ(prompts.Last().text, error.description);
   EXPECT_EQ(prompts.Last().icon, platform::Icon::Exclamation);
 }
 
@@ -208,20 +204,28 @@ TEST_F(FolderServices, ARefusedFolderIsDeniedEmptyAndUncountable) {
     platform::PosixFileSystem own;
     platform::NoEventLoop noEvents;
     testing_support::ScriptedPrompts noPrompts;
-    std::string errorText;
-    double size = -1;
-    bool denied = false;
-    long files = folders::CountFilesInFolder(own, noEvents, noPrompts, closed, "*.*", false, true,
-                                             errorText, size, denied);
-    std::string out = std::to_string(files) + " " + std::to_string(denied);
-    int number = 0;
-    long subfolders = folders::CountSubfolders(own, closed, errorText, number);
-    out += " " + std::to_string(subfolders) + " " + std::to_string(number);
-    bool emptyDenied = false;
-    bool empty = folders::FolderIsEmpty(own, closed, emptyDenied);
-    return out + " " + std::to_string(empty) + " " + std::to_string(emptyDenied);
+    long count = -5;
+    double size = 0;
+    platform::FsError error;
+    std::string out;
+    const auto say = [&out](auto value) { out += std::to_string(value) + " "; };
+    // Refused, and said without a message box even when failures are shown.
+    say(folders::CountFilesInFolder(own, noEvents, noPrompts, closed,
+                                    {.sumSizes = true, .showError = true}, count, size, error));
+    say(error.number);
+    say(noPrompts.Asked().size());
+    error = {};
+    say(folders::CountSubfolders(own, closed, count, error));
+    say(error.number);
+    // No files to back up, and not a failure.
+    error = {};
+    say(folders::CountAllFiles(own, closed, count, error));
+    say(count);
+    say(error.number);
+    say(folders::FolderIsEmpty(own, closed));
+    return out;
   });
-  EXPECT_EQ(result, "0 1 -1 70 1 1");
+  EXPECT_EQ(result, "0 70 0 0 70 1 0 0 1 ");
 }
 
 TEST_F(FolderServices, CountSubfoldersAndFolderIsEmpty) {
@@ -231,40 +235,39 @@ TEST_F(FolderServices, CountSubfoldersAndFolderIsEmpty) {
   tree.Symlink("p/c", "a");
   tree.File("p/file", "x");
   tree.File("onlyfile/x", "x");
-  std::string errorText = "stale";
-  int number = 0;
-  EXPECT_EQ(folders::CountSubfolders(fs, tree.Path("p"), errorText, number), 3);
-  EXPECT_EQ(errorText, "");
-  EXPECT_EQ(folders::CountSubfolders(fs, tree.Path("missing"), errorText, number), -1);
-  EXPECT_EQ(number, 76);
-  EXPECT_FALSE(errorText.empty());
-  bool denied = true;
-  EXPECT_TRUE(folders::FolderIsEmpty(fs, tree.Path("e/"), denied));
-  EXPECT_FALSE(denied);
-  EXPECT_FALSE(folders::FolderIsEmpty(fs, tree.Path("p/a/../"), denied));
-  EXPECT_FALSE(folders::FolderIsEmpty(fs, tree.Path("onlyfile/"), denied));
-  EXPECT_TRUE(folders::FolderIsEmpty(fs, tree.Path("missing/"), denied));
-  EXPECT_FALSE(denied);
+  long count = 0;
+  platform::FsError error;
+  EXPECT_TRUE(folders::CountSubfolders(fs, tree.Path("p"), count, error));
+  EXPECT_EQ(count, 3);
+  EXPECT_FALSE(folders::CountSubfolders(fs, tree.Path("missing"), count, error));
+  EXPECT_EQ(error.number, 76);
+  EXPECT_FALSE(error.description.empty());
+  error = {};
+  EXPECT_TRUE(folders::CountAllFiles(fs, tree.Path("p"), count, error));
+  EXPECT_EQ(count, 1);
+  EXPECT_FALSE(folders::CountAllFiles(fs, tree.Path("missing"), count, error));
+  EXPECT_EQ(error.number, 76);
+  EXPECT_TRUE(folders::FolderIsEmpty(fs, tree.Path("e/")));
+  EXPECT_FALSE(folders::FolderIsEmpty(fs, tree.Path("p/a/../")));
+  EXPECT_FALSE(folders::FolderIsEmpty(fs, tree.Path("onlyfile/")));
+  EXPECT_TRUE(folders::FolderIsEmpty(fs, tree.Path("missing/")));
 }
 
 TEST_F(FolderServices, CountFilesInTreeStopsAtItsLimit) {
   for (int i = 0; i < 1000; ++i)
     tree.File("t/d" + std::to_string(i % 10) + "/f" + std::to_string(i), std::int64_t{2});
-  long files = -5;
-  long limit = 200;
-  double size = -5;
-  int errorNumber = -5;
-  folders::CountFilesInTree(fs, true, tree.Path("t"), "*.*", files, limit, true, size, errorNumber);
-  EXPECT_EQ(files, 200);
-  EXPECT_EQ(limit, -2);
-  EXPECT_EQ(size, 400);
-  EXPECT_EQ(errorNumber, 0);
+  folders::TreeCount count{-5, -5, false};
+  platform::FsError error{-5, 0, "stale"};
+  EXPECT_TRUE(folders::CountFilesInTree(fs, tree.Path("t"), {.limit = 200, .sumSizes = true}, count,
+                                        error));
+  EXPECT_EQ(count.files, 200);
+  EXPECT_TRUE(count.limitReached);
+  EXPECT_EQ(count.totalSize, 400);
+  EXPECT_EQ(error.number, 0);
 
-  limit = 0;
-  folders::CountFilesInTree(fs, true, tree.Path("t"), "*.*", files, limit, false, size,
-                            errorNumber);
-  EXPECT_EQ(files, 1000);
-  EXPECT_EQ(limit, 0);
+  EXPECT_TRUE(folders::CountFilesInTree(fs, tree.Path("t"), {}, count, error));
+  EXPECT_EQ(count.files, 1000);
+  EXPECT_FALSE(count.limitReached);
 }
 
 TEST_F(FolderServices, CountFilesInTreeEndsLinkLoopsAndReportsFailures) {
@@ -274,21 +277,15 @@ TEST_F(FolderServices, CountFilesInTreeEndsLinkLoopsAndReportsFailures) {
   tree.Symlink("t/sub/self", ".");  // a loop onto itself
   tree.Symlink("t/broken", "nowhere");
   tree.Fifo("t/pipe");
+  folders::TreeCount count;
+  platform::FsError error;
   for (bool sumSizes : {false, true}) {
-    long files = 0, limit = 0;
-    double size = 0;
-    int errorNumber = 0;
-    folders::CountFilesInTree(fs, true, tree.Path("t"), "*.*", files, limit, sumSizes, size,
-                              errorNumber);
-    EXPECT_EQ(files, 2) << sumSizes;
-    EXPECT_EQ(errorNumber, 0);
+    EXPECT_TRUE(
+        folders::CountFilesInTree(fs, tree.Path("t"), {.sumSizes = sumSizes}, count, error));
+    EXPECT_EQ(count.files, 2) << sumSizes;
   }
-  long files = 0, limit = 0;
-  double size = 0;
-  int errorNumber = 0;
-  folders::CountFilesInTree(fs, true, tree.Path("missing"), "*.*", files, limit, true, size,
-                            errorNumber);
-  EXPECT_EQ(errorNumber, 76);
+  EXPECT_FALSE(folders::CountFilesInTree(fs, tree.Path("missing"), {}, count, error));
+  EXPECT_EQ(error.number, 76);
 }
 
 TEST_F(FolderServices, CountFilesInTreePassesOverARefusedFolder) {
@@ -299,14 +296,13 @@ TEST_F(FolderServices, CountFilesInTreePassesOverARefusedFolder) {
   const std::string top = tree.Path("t");
   EXPECT_EQ(RunAsUnprivileged([&] {
               platform::PosixFileSystem own;
-              long files = 0, limit = 0;
-              double size = 0;
-              int errorNumber = 0;
-              folders::CountFilesInTree(own, true, top, "*.*", files, limit, true, size,
-                                        errorNumber);
-              return std::to_string(files) + " " + std::to_string(errorNumber);
+              folders::TreeCount count;
+              platform::FsError error;
+              const bool whole =
+                  folders::CountFilesInTree(own, top, {.sumSizes = true}, count, error);
+              return std::to_string(count.files) + " " + std::to_string(whole);
             }),
-            "2 0");
+            "2 1");
 }
 
 TEST_F(FolderServices, CountFilesInTreeStopsAtAnotherFailure) {
@@ -314,25 +310,21 @@ TEST_F(FolderServices, CountFilesInTreeStopsAtAnotherFailure) {
   tree.File("t/b/2.txt", "x");
   platform::FaultyFileSystem faulty(fs);
   faulty.Fail(platform::FsOperation::ListFolder, EIO, "", 2);  // the first subfolder
-  long files = 0, limit = 0;
-  double size = 0;
-  int errorNumber = 0;
-  folders::CountFilesInTree(faulty, true, tree.Path("t"), "*.*", files, limit, false, size,
-                            errorNumber);
-  EXPECT_EQ(errorNumber, 75);
+  folders::TreeCount count;
+  platform::FsError error;
+  EXPECT_FALSE(folders::CountFilesInTree(faulty, tree.Path("t"), {}, count, error));
+  EXPECT_EQ(error.number, 75);
   EXPECT_EQ(faulty.Calls(platform::FsOperation::ListFolder), 2);  // its sibling is not listed
 }
 
 TEST_F(FolderServices, CountFilesInTreeGoesBelowTheSystemsPathLimit) {
   tree.File("t/top.txt", std::int64_t{3});
   ASSERT_GT(tree.DeepFile("t", 20, 250, "12345").size(), 4096u);
-  long files = 0, limit = 0;
-  double size = 0;
-  int errorNumber = 0;
-  folders::CountFilesInTree(fs, true, tree.Path("t"), "*.*", files, limit, true, size, errorNumber);
-  EXPECT_EQ(errorNumber, 0);
-  EXPECT_EQ(files, 2);
-  EXPECT_EQ(size, 8);
+  folders::TreeCount count;
+  platform::FsError error;
+  EXPECT_TRUE(folders::CountFilesInTree(fs, tree.Path("t"), {.sumSizes = true}, count, error));
+  EXPECT_EQ(count.files, 2);
+  EXPECT_EQ(count.totalSize, 8);
 }
 
 TEST_F(FolderServices, PerUserDataFilePathCreatesTheSubfolder) {

@@ -97,18 +97,21 @@ TEST_F(SubfolderDescription, ListsSubfoldersWithoutRecycleBins) {
   std::optional<std::string> saved;
   if (const char* old = std::getenv("XDG_DATA_HOME")) saved = old;
   setenv("XDG_DATA_HOME", tree.Path().c_str(), 1);
-  const folders::SourceSubfolders listed = folders::ListSubfoldersToDescribe(fs, tree.Path());
+  std::vector<std::string> names;
+  platform::FsError error;
+  const bool listed = folders::ListSubfoldersToDescribe(fs, tree.Path(), names, error);
   saved ? setenv("XDG_DATA_HOME", saved->c_str(), 1) : unsetenv("XDG_DATA_HOME");
 
-  EXPECT_EQ(listed.errorText, "");
-  EXPECT_THAT(listed.names, ::testing::UnorderedElementsAre("Data", "recycled"));
+  EXPECT_TRUE(listed);
+  EXPECT_THAT(names, ::testing::UnorderedElementsAre("Data", "recycled"));
 }
 
 TEST_F(SubfolderDescription, ASourceThatCannotBeListedGivesTheReason) {
-  const folders::SourceSubfolders listed =
-      folders::ListSubfoldersToDescribe(fs, tree.Path("missing") + "/");
-  EXPECT_EQ(listed.errorText, "No such file or directory");
-  EXPECT_TRUE(listed.names.empty());
+  std::vector<std::string> names;
+  platform::FsError error;
+  EXPECT_FALSE(folders::ListSubfoldersToDescribe(fs, tree.Path("missing") + "/", names, error));
+  EXPECT_EQ(error.description, "No such file or directory");
+  EXPECT_TRUE(names.empty());
 }
 
 }  // namespace

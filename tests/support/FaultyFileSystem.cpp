@@ -241,12 +241,6 @@ bool FaultyFileSystem::RenameFile(const std::string& from, const std::string& to
   return real_.RenameFile(from, to, error);
 }
 
-bool FaultyFileSystem::SetPermissions(const std::string& path, mode_t permissions, FsError& error) {
-  if (const Fault* fault = Check(FsOperation::SetPermissions, path))
-    return Refused(ErrorFromErrno(fault->systemError), error);
-  return real_.SetPermissions(path, permissions, error);
-}
-
 bool FaultyFileSystem::FreeSpace(const std::string& path, std::uint64_t& freeBytes,
                                  std::uint64_t& totalBytes, FsError& error) {
   if (const Fault* fault = Check(FsOperation::FreeSpace, path))

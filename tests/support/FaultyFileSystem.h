@@ -32,7 +32,7 @@ enum class FsOperation {
   WriteTextFile,
   ReadTextFile,
   DeleteFile,
-  SetPermissions,  // SetPermissions, SetEntryPermissions
+  SetPermissions,  // SetEntryPermissions
   FreeSpace,
   OpenFolder,  // OpenFolderPath, OpenSubfolder
   RenameFile,
@@ -94,7 +94,6 @@ class FaultyFileSystem final : public FileSystem {
                     std::size_t maxBytes = SIZE_MAX) override;
   bool DeleteFile(const std::string& path, FsError& error) override;
   bool RenameFile(const std::string& from, const std::string& to, FsError& error) override;
-  bool SetPermissions(const std::string& path, mode_t permissions, FsError& error) override;
   bool FreeSpace(const std::string& path, std::uint64_t& freeBytes, std::uint64_t& totalBytes,
                  FsError& error) override;
   std::string MountPointOf(const std::string& path) override { return real_.MountPointOf(path); }

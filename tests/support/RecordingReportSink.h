@@ -24,9 +24,9 @@ class RecordingReportSink final : public engine::ReportSink {
   void CutReportTo(long length) override;
   void MoveCaretToEnd() override {}
   void SetLabelText(engine::ReportLabel label, const std::string& text) override;
-  std::string LabelText(engine::ReportLabel label) const override;
+  std::string LabelText(engine::ReportLabel label) const;
   void SetLabelVisible(engine::ReportLabel label, bool visible) override;
-  void cmdPauseContinue_Click() override { ++pauses; }
+  void WaitWhilePaused() override { ++pauses; }
   void Repaint() override { repainted.push_back(text_); }
   void BringForwardIfVisible() override {}
   // Recorded in windowCalls as "caption <text>", "show" and

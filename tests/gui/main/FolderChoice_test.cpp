@@ -128,6 +128,43 @@ TEST_F(FolderChoice, RefusesEachForbiddenChoiceInItsWords) {
   unsetenv("XDG_DATA_HOME");
 }
 
+// Another name for a folder is the same folder: a link to the source is refused
+// as the target, and a link into the target as the source, in the same words
+// as the folder itself.
+TEST_F(FolderChoice, AFolderReachedThroughALinkIsRefusedAsTheFolderItself) {
+  tree.Symlink("DataLink", tree.Path("D/Data"));
+  tree.Symlink("DLink", tree.Path("D"));
+  const struct {
+    const char* name;
+    int index;
+    std::string source, target, chosen;
+    std::string text, title;
+  } cases[] = {
+      {"target is the source", 1, Shown("D/Data"), "", tree.Path("DataLink"),
+       harness.Text(msg::kTargetIsSource), kTargetCaption},
+      {"target holds the source", 1, Shown("D/Data"), "", tree.Path("DLink"),
+       Shown("DLink") + "\r\n\r\n" + harness.Text(msg::kTargetHoldsSource), kTargetCaption},
+      {"source is the target", 0, "", Shown("D/Data"), tree.Path("DataLink"),
+       harness.Text(msg::kSourceIsTarget), kSourceCaption},
+      {"source inside the target", 0, "", Shown("D"), tree.Path("DataLink"),
+       Shown("DataLink") + "\r\n\r\n" + harness.Text(msg::kSourceInsideTarget), kSourceCaption},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetFolders(c.source, c.target);
+    harness.prompts.Clear();
+    harness.prompts.Folder(c.chosen).Ok();
+    PressFolderButton(c.index);
+
+    ASSERT_EQ(harness.prompts.Asked().size(), 2u);
+    EXPECT_EQ(harness.prompts.Last().text, c.text);
+    EXPECT_EQ(harness.prompts.Last().title, c.title);
+    EXPECT_EQ(harness.prompts.Last().icon, Icon::Exclamation);
+    EXPECT_EQ(Folder(0), c.source);
+    EXPECT_EQ(Folder(1), c.target);
+  }
+}
+
 TEST_F(FolderChoice, AcceptsATargetInsideTheSourceAndASourceThatHoldsTheTarget) {
   SetFolders(Shown("D/Data"), "");
   harness.prompts.Folder(tree.Path("D/Data/Backup")).No();

@@ -58,7 +58,7 @@ class IncludedFolders : public testing::Test {
     user.setInterval(0);
     QObject::connect(&user, &QTimer::timeout, [this, action = std::move(action)] {
       auto* selection = window.findChild<gui::SubfolderSelectionWindow*>();
-      if (selection == nullptr || !selection->isVisible() || selection->chkSubfolder.empty())
+      if (selection == nullptr || !selection->isVisible() || selection->chkSubfolder().empty())
         return;
       user.stop();
       action(*selection);
@@ -79,10 +79,10 @@ TEST_F(IncludedFolders, TheSelectionWindowOpensBelowTheListButtonAndItsChoiceFil
   QPoint place;
   int width = 0;
   OnSelectionWindow([&](gui::SubfolderSelectionWindow& selection) {
-    for (const QCheckBox* box : selection.chkSubfolder) ticked.push_back(box->isChecked());
+    for (const QCheckBox* box : selection.chkSubfolder()) ticked.push_back(box->isChecked());
     place = selection.pos();
     width = selection.width();
-    selection.chkSubfolder[1]->click();  // Music
+    selection.chkSubfolder()[1]->click();  // Music
     selection.cmdAccept->click();
   });
   ReleaseMouseOver(Find<QPushButton>(window, "cmdSelectSubfolders"));

@@ -105,7 +105,18 @@ TEST(Operations, EachCheckEndsTheRunWithItsMessageBeforeAnyReport) {
          return Asked{"The target disk or folder must first be specified.", "Check backup state",
                       Icon::Information};
        }},
-      {"target shown as empty", [](OperationsWindow& w) { ChooseFolders(w); },
+      {"empty target", [](OperationsWindow& w) { ChooseFolders(w); }, "cmdCheckBackupState",
+       [](OperationsWindow& w) {
+         return Asked{w.Text(msg::kTargetEmptyUseBackupAll), "Check backup state",
+                      Icon::Information};
+       }},
+      // The rule looks at the disk, not at what the display showed last.
+      {"target emptied since it was shown",
+       [](OperationsWindow& w) {
+         w.tree.File("tgt/old.txt", "x");
+         ChooseFolders(w);
+         std::filesystem::remove(w.tree.Path("tgt/old.txt"));
+       },
        "cmdCheckBackupState",
        [](OperationsWindow& w) {
          return Asked{w.Text(msg::kTargetEmptyUseBackupAll), "Check backup state",
@@ -342,7 +353,7 @@ TEST(Operations, CancelDuringThePauseAfterTheFirstCopyEndsWithTheNoteAndTheSumma
   w.prompts.Ok();  // the notice that the first folder is copied
   gui::ReportWindow& report = w.report();
   std::string cancelCaption;
-  w.events.When([&] { return report.blnPaused; },
+  w.events.When([&] { return w.runner().Run().blnPaused; },
                 [&] {
                   Find<QPushButton>(report, "cmdCancelClose")->click();
                   cancelCaption = ProgramText(Find<QPushButton>(report, "cmdCancelClose")->text());
@@ -365,7 +376,7 @@ TEST(Operations, SuppressDisplayOfReportAtContinueDropsTheLaterFolderLines) {
   gui::SetCheckValue(Find<QCheckBox>(w.main(), "chkPauseAfterFirstCopy"), 1);
   w.prompts.Ok();  // the notice that the first folder is copied
   gui::ReportWindow& report = w.report();
-  w.events.When([&] { return report.blnPaused; },
+  w.events.When([&] { return w.runner().Run().blnPaused; },
                 [&] {
                   Find<QCheckBox>(report, "chkSuppressDisplayOfReport")->click();
                   Find<QPushButton>(report, "cmdPauseContinue")->click();
@@ -507,7 +518,7 @@ TEST(Operations, CloseWhileACancelledRunEndsLeavesDisplayReportScreenDisabled) {
   w.prompts.Ok();  // the notice that the first folder is copied
   gui::ReportWindow& report = w.report();
   bool walkStillEnding = false, reportScreenEnabled = true;
-  w.events.When([&] { return report.blnPaused; },
+  w.events.When([&] { return w.runner().Run().blnPaused; },
                 [&] { Find<QPushButton>(report, "cmdCancelClose")->click(); });
   w.events.When([] { return true; },
                 [&] {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 
 #include "common/Messages.h"
@@ -263,6 +264,29 @@ TEST_F(SetupFiles, LoadingAfterStartUpRefusesATargetTheFolderDialogWouldRefuse) 
     EXPECT_EQ(window.ReadSetup().targetFolder, "");
     EXPECT_EQ(window.ReadSetup().sourceFolder, tree.Path("Src/"));
   }
+}
+
+// A recycle bin as the source goes with its included subfolders, as the folder
+// dialog would refuse it; the target stays.
+TEST_F(SetupFiles, LoadingRefusesARecycleBinAsTheSource) {
+  window.Form_Load();
+  tree.Folder("Share/Trash/files/Docs");
+  setenv("XDG_DATA_HOME", tree.Path("Share").c_str(), 1);
+  ::Setup loaded = Chosen();
+  loaded.sourceFolder = tree.Path("Share/Trash/files/");
+  const std::string file = tree.Path("bin.qmb");
+  ASSERT_TRUE(setup::WriteSetupFile(harness.fs, file, loaded, ignored));
+  harness.prompts.Ok();
+
+  EXPECT_EQ(window.LoadOperationFile(file), 0);
+  unsetenv("XDG_DATA_HOME");
+  ASSERT_EQ(harness.prompts.Asked().size(), 1u);
+  EXPECT_EQ(harness.prompts.Last().text, "A recycle bin cannot be a backup source or target.");
+  EXPECT_EQ(harness.prompts.Last().title, "Source disk or folder");
+  EXPECT_EQ(harness.prompts.Last().icon, platform::Icon::Exclamation);
+  EXPECT_EQ(window.ReadSetup().sourceFolder, "");
+  EXPECT_TRUE(window.ReadSetup().includedFolders.empty());
+  EXPECT_EQ(window.ReadSetup().targetFolder, tree.Path("Dst/"));
 }
 
 TEST_F(SetupFiles, AFileEndingEarlyKeepsWhatWasReadAndSays62) {

@@ -114,7 +114,7 @@ TEST_F(SourceListing, CancelDuringAPauseEndsTheLinesAndStillWritesTheWholeTotal)
                   pauseOffered = pause->isVisible() && Caption(pause) == "Pause";
                   pause->click();
                 });
-  w.events.When([&] { return report.blnPaused; },
+  w.events.When([&] { return w.runner().Run().blnPaused; },
                 [&] { Find<QPushButton>(report, "cmdCancelClose")->click(); });
   Press(ListButton());
 

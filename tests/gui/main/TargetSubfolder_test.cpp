@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -188,6 +189,22 @@ TEST_F(TargetSubfolder, TheSourceItselfIsRefusedAsTheTarget) {
   EXPECT_EQ(Asked(3).text, Text(msg::kTargetIsSource));
   EXPECT_EQ(Asked(3).title, "Target disk or folder");
   EXPECT_EQ(Target(), tree.Path("Projects/"));
+}
+
+// The new target passes the folder dialog's whole rule: a subfolder that is the
+// user's trash is refused as the dialog refuses it, and stays on disk.
+TEST_F(TargetSubfolder, ARecycleBinIsNotTakenAsTheTarget) {
+  tree.Folder("Backup/Trash");
+  setenv("XDG_DATA_HOME", tree.Path("Backup").c_str(), 1);
+  harness.prompts.Input("Trash").Ok().Yes().Ok();
+  Press();
+  unsetenv("XDG_DATA_HOME");
+  ASSERT_EQ(harness.prompts.Asked().size(), 4u);
+  EXPECT_EQ(Asked(3).text, "A recycle bin cannot be a backup source or target.");
+  EXPECT_EQ(Asked(3).title, "Target disk or folder");
+  EXPECT_EQ(Asked(3).icon, Icon::Exclamation);
+  EXPECT_EQ(Target(), tree.Path("Backup/"));
+  EXPECT_TRUE(IsFolder(tree.Path("Backup/Trash")));
 }
 
 TEST_F(TargetSubfolder, NeedsATargetThatExists) {

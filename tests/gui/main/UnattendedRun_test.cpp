@@ -277,7 +277,7 @@ TEST_F(UnattendedRun, ABackUpThatFailsFindsNothingOrIsCancelledStillLeadsToTheSh
       gui::ReportWindow& report = runner.ReportScreen();
       fresh.events.When([&] { return runner.Run().stats.lngTotalNumFilesCopied > 0; },
                         [&] { Find<QPushButton>(report, "cmdPauseContinue")->click(); });
-      fresh.events.When([&] { return report.blnPaused; },
+      fresh.events.When([&] { return runner.Run().blnPaused; },
                         [&] { Find<QPushButton>(report, "cmdCancelClose")->click(); });
     }
     for (std::size_t i = 0; i < c.messages.size(); ++i) fresh.prompts.Ok();

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "common/Messages.h"
-#include "engine/OperationDriver.h"
 #include "engine/RunLog.h"
+#include "engine/RunOperation.h"
 #include "gui/main/FolderPanel.h"
 #include "gui/widgets/FormRoutines.h"
 #include "platform/qt/WidgetText.h"
@@ -133,11 +133,8 @@ std::string EngineReportOfCheck(OperationsWindow& w) {
   Setup setup = w.main().ReadSetup();
   engine::OperationContext ctx{setup, choices, run, report, w.fs, prompts, events, clock, w.texts};
   NoHost host;
-  EXPECT_TRUE(engine::ValidateOperation(ctx, host));
-  engine::ResetRun(ctx);
-  engine::WriteHeaderLine(ctx);
-  engine::WalkSourceTree(ctx);
-  engine::WriteSummary(ctx);
+  engine::RunHooks hooks;
+  EXPECT_EQ(engine::RunOperation(ctx, host, hooks), engine::RunOutcome::Ran);
   return report.Text();
 }
 

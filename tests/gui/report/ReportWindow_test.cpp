@@ -125,7 +125,7 @@ TEST(ReportWindow, ButtonsFollowThePhasesOfARun) {
   EXPECT_EQ(Buttons(report), (ButtonRow{false, "Pause", "", false}));
 
   ButtonRow paused{}, continued{};
-  w.events.When([&] { return report.blnPaused; },
+  w.events.When([&] { return w.host.run.blnPaused; },
                 [&] {
                   paused = Buttons(report);
                   pause->click();  // Continue
@@ -134,10 +134,10 @@ TEST(ReportWindow, ButtonsFollowThePhasesOfARun) {
   pause->click();  // Pause: returns once continued
   EXPECT_EQ(paused, (ButtonRow{true, "Continue", "Cancel operation", true}));
   EXPECT_EQ(continued, (ButtonRow{false, "Pause", "", false}));
-  EXPECT_FALSE(report.blnPaused);
+  EXPECT_FALSE(w.host.run.blnPaused);
 
   ButtonRow cancelled{};
-  w.events.When([&] { return report.blnPaused; },
+  w.events.When([&] { return w.host.run.blnPaused; },
                 [&] {
                   cancel->click();
                   cancelled = Buttons(report);
@@ -178,7 +178,7 @@ TEST(ReportWindow, PauseOffersTheCheckBoxOnlyInBackUpsAndTheCopyOnlyWithDetails)
     w.host.suppressed = c.suppressDetails;
     gui::ReportWindow& report = RunningReport(w, c.operation);
     ButtonRow paused{};
-    w.events.When([&] { return report.blnPaused; },
+    w.events.When([&] { return w.host.run.blnPaused; },
                   [&] {
                     paused = Buttons(report);
                     Button(report, "cmdPauseContinue")->click();
@@ -194,7 +194,7 @@ TEST(ReportWindow, ContinueReadsSuppressDisplayOfReport) {
     ReportFixture w;
     gui::ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
     w.host.run.blnSuppressDetailedReports = !tick;
-    w.events.When([&] { return report.blnPaused; },
+    w.events.When([&] { return w.host.run.blnPaused; },
                   [&] {
                     if (tick) Find<QCheckBox>(report, "chkSuppressDisplayOfReport")->click();
                     Button(report, "cmdPauseContinue")->click();
@@ -209,7 +209,7 @@ TEST(ReportWindow, PauseTakesAwayTheCountingNoteAndSelectsTheRest) {
   gui::ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
   report.AppendToReport("Counting files ... ");
   std::string selected;
-  w.events.When([&] { return report.blnPaused; },
+  w.events.When([&] { return w.host.run.blnPaused; },
                 [&] {
                   selected = ProgramText(TextBox(report)->textCursor().selectedText());
                   Button(report, "cmdPauseContinue")->click();
@@ -321,7 +321,7 @@ TEST(ReportWindow, FullTextBoxWaitsFifteenThenTenThenFiveSecondsAndStartsAfresh)
     report.SetReportText(full);
     report.Output(" lost text", true);
     EXPECT_EQ(report.ReportText(), "");
-    EXPECT_FALSE(report.blnReportBufferFull);
+    EXPECT_FALSE(w.host.run.blnReportBufferFull);
   }
   EXPECT_EQ(notices, (std::vector<std::string>{FullNotice(15), FullNotice(10), FullNotice(5),
                                                FullNotice(5)}));
@@ -376,10 +376,10 @@ TEST(ReportWindow, CloseBoxStopsTheRunAndLosesTheText) {
   report.Output("", true);
   report.SetReportText("    2 files in /data/\r\n");
   bool pausedAfterClose = true;
-  w.events.When([&] { return report.blnPaused; },
+  w.events.When([&] { return w.host.run.blnPaused; },
                 [&] {
                   report.close();
-                  pausedAfterClose = report.blnPaused;
+                  pausedAfterClose = w.host.run.blnPaused;
                 });
   Button(report, "cmdPauseContinue")->click();  // the close box ends the pause too
   EXPECT_FALSE(pausedAfterClose);

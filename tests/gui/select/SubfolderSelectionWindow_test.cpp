@@ -62,13 +62,13 @@ class SelectionWindow : public ::testing::Test {
     for (int i = 1; i <= n; ++i) tree.File(Numbered(i) + "/file.txt", std::int64_t{10});
   }
 
-  QCheckBox* Box(int k) const { return window.chkSubfolder.at(static_cast<std::size_t>(k)); }
+  QCheckBox* Box(int k) const { return window.chkSubfolder().at(static_cast<std::size_t>(k)); }
   std::string Caption(int k) const { return ProgramText(Box(k)->text()); }
   std::string CaptionLine() const { return ProgramText(window.lblNumSubfolders->text()); }
   std::string Progress() const { return ProgramText(window.picSubfolders->text()); }
   std::vector<bool> Ticks() const {
     std::vector<bool> ticks;
-    for (const QCheckBox* box : window.chkSubfolder) ticks.push_back(box->isChecked());
+    for (const QCheckBox* box : window.chkSubfolder()) ticks.push_back(box->isChecked());
     return ticks;
   }
 
@@ -86,7 +86,7 @@ TEST_F(SelectionWindow, ThirtySubfoldersScrollThroughElevenBoxesKeepingEachTick)
   OpenAndRead();
 
   EXPECT_EQ(ProgramText(window.windowTitle()), gui::kIncludedSubfoldersCaption);
-  ASSERT_EQ(window.chkSubfolder.size(), 11u);
+  ASSERT_EQ(window.chkSubfolder().size(), 11u);
   QScrollBar* bar = window.vsbScrollBar;
   EXPECT_TRUE(bar->isVisibleTo(&window));
   EXPECT_EQ(bar->minimum(), 0);
@@ -122,7 +122,7 @@ TEST_F(SelectionWindow, ThirtySubfoldersScrollThroughElevenBoxesKeepingEachTick)
 
   window.cmdAccept->click();
   EXPECT_FALSE(window.isVisible());
-  EXPECT_TRUE(window.chkSubfolder.empty());
+  EXPECT_TRUE(window.chkSubfolder().empty());
   EXPECT_TRUE(window.Result().accepted);
   EXPECT_EQ(window.Result().chosenFolders, "F01\r\nF06\r\nF30\r\n");
 }
@@ -134,7 +134,7 @@ TEST_F(SelectionWindow, SelectReturnsTheTickedNamesOnceAccepted) {
   QTimer user;
   user.setInterval(0);
   QObject::connect(&user, &QTimer::timeout, [&] {
-    if (window.chkSubfolder.empty()) return;  // still reading
+    if (window.chkSubfolder().empty()) return;  // still reading
     user.stop();
     Box(1)->click();
     window.cmdAccept->click();
@@ -188,7 +188,7 @@ TEST_F(SelectionWindow, SelectAllCannotTickAnEmptySubfolder) {
   tree.Folder("Empty");
   tree.File("B/b.txt", std::int64_t{10});
   OpenAndRead();
-  ASSERT_EQ(window.chkSubfolder.size(), 3u);
+  ASSERT_EQ(window.chkSubfolder().size(), 3u);
   EXPECT_EQ(Caption(2), "Empty {no files and no subfolders}");
   EXPECT_FALSE(window.vsbScrollBar->isVisibleTo(&window));
 
@@ -208,7 +208,7 @@ TEST_F(SelectionWindow, ListsNoRecycleBin) {
   tree.File("Docs/a.txt", std::int64_t{1024});
   tree.File("Docs/b.txt", std::int64_t{512});
   OpenAndRead();
-  ASSERT_EQ(window.chkSubfolder.size(), 2u);
+  ASSERT_EQ(window.chkSubfolder().size(), 2u);
   EXPECT_EQ(Caption(0), "Data {1 file and no subfolders, 10 bytes}");
   EXPECT_EQ(Caption(1), "Docs {2 files and no subfolders, 1.50 Kb}");
   Box(1)->click();
@@ -300,7 +300,7 @@ TEST_F(SelectionWindow, ReadingShowsItsProgressAndStopsWhenLeft) {
                                               ReadingDiskText(2), ReadingDiskText(3)}));
     EXPECT_EQ(events.yields, yieldsWhenLeft) << "the reading went on";
     EXPECT_FALSE(window.isVisible());
-    EXPECT_TRUE(window.chkSubfolder.empty());
+    EXPECT_TRUE(window.chkSubfolder().empty());
     EXPECT_FALSE(window.Result().accepted);
     EXPECT_EQ(prompts.Asked().size(), way == Way::CloseBox ? 1u : 0u);
     events.yields = 0;
@@ -319,7 +319,7 @@ TEST_F(SelectionWindow, ASubfolderThatVanishesWhileReadIsListedWithTheReason) {
     }
   };
   OpenAndRead();
-  ASSERT_EQ(window.chkSubfolder.size(), 2u);
+  ASSERT_EQ(window.chkSubfolder().size(), 2u);
   const std::set<std::string> captions = {Caption(0), Caption(1)};
   const bool aFirst = captions.count("A {1 file and no subfolders, 10 bytes}") == 1;
   EXPECT_EQ(captions, (aFirst ? std::set<std::string>{"A {1 file and no subfolders, 10 bytes}",
@@ -352,7 +352,7 @@ TEST_F(SelectionWindow, WithoutSubfoldersOnlyCancelActs) {
     OpenAndRead(request);
 
     EXPECT_EQ(Progress(), ReadingDiskText(0)) << folder;
-    EXPECT_TRUE(window.chkSubfolder.empty());
+    EXPECT_TRUE(window.chkSubfolder().empty());
     window.cmdAccept->click();
     window.cmdSelectDeselectAllSubfolders[1]->click();
     EXPECT_TRUE(window.isVisible());
@@ -369,7 +369,7 @@ TEST_F(SelectionWindow, CaptionsShowNamesAsTheyAreAndTheRulesUseTheWholeName) {
   tree.File(longName + " copy/q.txt", std::int64_t{10});
   target = tree.Path(longName) + "/";
   OpenAndRead();
-  ASSERT_EQ(window.chkSubfolder.size(), 3u);
+  ASSERT_EQ(window.chkSubfolder().size(), 3u);
   // Shortened alike, the copy (first) and the target (second) differ only in their entries.
   const std::string shortened =
       "Quarterly reports of every branch office since t ... {1 file and no subfolders, 10 bytes}";

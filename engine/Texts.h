@@ -1,0 +1,152 @@
+// The texts the engine shows that are not the catalogue's: the operation
+// buttons' captions and their first checks, the driver's messages, the
+// progress labels, the report's per-file and per-folder lines, its folder
+// notes and summaries, and the walk's failures. Leading blanks that indent a
+// report line stay with the code that writes the line; blanks inside a
+// sentence are the report's own layout.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// --- The operation buttons and their first checks ---
+inline constexpr const char* kListFoldersCaption = "List included subfolders";
+inline constexpr const char* kCheckBackupStateCaption = "Check backup state";
+inline constexpr const char* kBackupAllFilesCaption = "Back up all files in setup";
+inline constexpr const char* kBackupModifiedFilesCaption = "Back up new and modified";
+inline constexpr const char* kSourceNotSpecified =
+    "The source disk or folder must first be specified.";
+inline constexpr const char* kTargetNotSpecified =
+    "The target disk or folder must first be specified.";
+
+// --- The driver's checks and steps ---
+// The title of the question whether to make a missing target folder.
+inline constexpr const char* kCreateFolderTitle = "Create folder";
+inline const std::string kCannotCreateTargetFolder = "Cannot create the target folder.";
+inline const std::string kNothingToDoLines[] = {"Files in the source folder are excluded,",
+                                                "and no subfolders are included,",
+                                                "so there is nothing to do!"};
+inline const std::string kCheckingFileExistence = "Now checking for file existence ...";
+inline const std::string kCountingFilesAndFolders = "Counting files and folders";
+inline const std::string kCountingFilesAndFoldersNow = "Now counting files and folders ...";
+inline std::string WithFileExtension(const std::string& extension) {
+  return " with file extension '" + extension + "'";
+}
+inline const std::string kCopiesNotFlushed =
+    "Could not finish writing the copies to the target disk: ";
+inline std::string TargetInUse(const std::string& target, const std::string& process) {
+  return "The target folder " + target + " is in use by another backup run" + process + ".";
+}
+inline std::string HeldByProcess(long process) {
+  return " (process " + std::to_string(process) + ")";
+}
+inline const std::string kTryAgainLater = "Try again when that run has ended.";
+
+// --- The progress labels ---
+inline const std::string kFileNowBeingCopied = "File now being copied: ";
+inline const std::string kSourceFolderLabel = "Source folder: ";
+inline const std::string kTargetFolderLabel = "Target folder:  ";
+inline std::string CopiedSoFar(const std::string& bytes, const std::string& files, bool one) {
+  return "Copied: " + bytes + " in " + files + " file" + (one ? "" : "s");
+}
+
+// --- The source file listing: the pause button's caption while it is made (the
+// report window pauses on a press of its button only under this caption) ---
+inline const std::string kPauseButtonCaption = "Pause";
+
+// --- The pause after the first copying folder ---
+inline const std::string kSourceDiskOrFolder = "Source disk or folder: ";
+inline const std::string kTargetDiskOrFolder = "Target disk or folder: ";
+
+// --- The folder lines and notes ---
+inline const std::string kSourceMarker = "{source folder}";
+inline const std::string kUnknownFilesIn = "    ? files  in ";
+inline const std::string kOneFileIn = "    1 file  in ";
+inline const std::string kFilesIn = " files in ";
+inline std::string ModifiedAndNewFiles(const std::string& modified, const std::string& modifiedS,
+                                       const std::string& added, const std::string& addedS) {
+  return "  " + modified + " modified file" + modifiedS + " and " + added + " file" + addedS;
+}
+inline const std::string kNotPreviouslyBackedUpEnd = " not previously backed up.  ";
+inline const std::string kNotBackedUpEnd = " not backed up.  ";
+inline const std::string kCopiedAfterCount = "  Copied.";
+inline const std::string kBothCopiedAfterCount = "  Both copied.";
+inline const std::string kAllCopiedAfterCount = "  All copied.";
+inline const std::string kNoneCopied = "  None copied.";
+inline const std::string kOnlyOneFileCopied = "  Only one file copied.";
+inline std::string OnlySomeFilesCopied(const std::string& n) {
+  return "  Only " + n + " files copied.";
+}
+inline const std::string kNeitherPreviouslyBackedUp = "  Neither previously backed up.  ";
+inline const std::string kNonePreviouslyBackedUp = "  None previously backed up.  ";
+inline const std::string kAllAreModifiedBeforeCopies = "  All are modified.  ";
+inline const std::string kCopied = "Copied.";
+inline const std::string kBothCopied = "Both copied.";
+inline const std::string kAllCopied = "All Copied.";
+inline const std::string kOneFileCopied = "One file copied.";
+inline std::string FilesCopied(const std::string& n) {
+  return n + " files copied.";
+}
+inline const std::string kNeitherAreBackedUp = "  Neither are backed up.";
+inline const std::string kNoneAreBackedUp = "  None are backed up.";
+inline const std::string kBothAreModified = "  Both are modified.";
+inline const std::string kAllAreModified = "  All are modified.";
+
+// --- The summaries ---
+inline const std::string kNumberOfFolders = "Number of folders: ";
+inline const std::string kNumberOfFiles = "Number of files: ";
+inline const std::string kSumOfFileSizes = "Sum of file sizes: ";
+inline const std::string kNonEmptyFoldersAccessed = "Number of non-empty folders accessed: ";
+inline const std::string kNumberOfFilesCopied = "Number of files copied: ";
+inline const std::string kNumberOfCopyErrors = "Number of errors when attempting to copy a file: ";
+inline const std::string kNumberOfSystemFilesSkipped =
+    "Number of large system and swap files not copied: ";
+inline const std::string kSumOfSizesCopied = "Sum of sizes of files copied: ";
+inline std::string ForFilesNewOrModified(const std::string& since) {
+  return "For files new or modified " + since + ":";
+}
+inline const std::string kNumberOfModifiedFiles = "Number of modified files: ";
+inline const std::string kNotPreviouslyBackedUpCount = "Number of files not previously backed up: ";
+inline const std::string kModifiedOrNotPreviouslyBackedUpCount =
+    "Number of files modified or not previously backed up: ";
+inline const std::string kNotBackedUpCount = "Number of files not backed up: ";
+inline const std::string kAllFilesBackedUp = "All files backed up.";
+inline const std::string kModifiedOrNotBackedUpCount =
+    "Number of files modified or not backed up: ";
+inline const std::string kUnreadFolders = "Number of folders that could not be read: ";
+
+// --- The walk's failures ---
+inline const std::string kErrorPrefix = "Error: ";
+inline const std::string kInvalidCharacterInPath =
+    "Possibly the filepath contains an invalid character:";
+inline const std::string kRenameOrDeleteFile = "You may wish to rename or to delete this file.";
+inline const std::string kTargetDriveFull = "The target drive is full.";
+inline const std::string kTargetDriveFullLines[] = {
+    "The target drive is full, so this backup operation", "must be terminated."};
+inline const std::string kInsufficientSpace =
+    "Insufficient space on the target drive for this file.";
+inline const std::string kCannotWrite = "Cannot write ";
+inline const std::string kTargetIsALink =
+    "It is a symbolic link: nothing is written through a link in the target.";
+inline std::string CaseTwinReason(const std::string& twin) {
+  return "The target cannot hold this name beside " + twin + ": the names differ only in case.";
+}
+inline const std::string kChangedWhileCopiedLine =
+    "  changed while it was being copied; not backed up";
+inline const std::string kChangedWhileCopied =
+    "It changed while it was being copied; not backed up.";
+inline const std::string kTimesNotKept =
+    "The target's file system does not keep the files' modification times, so every back-up "
+    "will copy these files again.";
+inline const std::string kRemovedLeftover = "Removed an unfinished copy left by an earlier run: ";
+inline const std::string kLeftoverNotRemoved =
+    "Cannot remove the unfinished copy left by an earlier run: ";
+
+// --- The run log ---
+inline std::string WholeReportIn(const std::string& logPath) {
+  return "The whole report is in " + logPath;
+}
+inline const std::string kCannotMakeFolder = "cannot make the folder ";
+
+}  // namespace engine
