@@ -204,9 +204,6 @@ class FileSystem {
   virtual bool CopyEntry(const OpenFolder& source, const std::string& sourceName,
                          const OpenFolder& target, const std::string& targetName, CopyMode mode,
                          CopyOutcome& outcome, FsError& error) = 0;
-  // Sets an entry's permission bits; a link gives ELOOP and is left alone.
-  virtual bool SetEntryPermissions(const OpenFolder& folder, const std::string& name,
-                                   mode_t permissions, FsError& error) = 0;
   // Removes an entry with a PartialCopyName when it is a regular file whose
   // status last changed before `changedBefore`; anything else is kept.
   virtual LeftoverRemoval RemoveLeftover(const OpenFolder& folder, const std::string& name,

@@ -371,14 +371,6 @@ bool PosixFileSystem::CopyEntry(const OpenFolder& source, const std::string& sou
                         error);
 }
 
-bool PosixFileSystem::SetEntryPermissions(const OpenFolder& folder, const std::string& name,
-                                          mode_t permissions, FsError& error) {
-  if (fchmodat(folder.Descriptor(), name.c_str(), permissions, AT_SYMLINK_NOFOLLOW) == 0)
-    return true;
-  // The C library refuses a link that way: it is left alone.
-  return Failed(error, errno == EOPNOTSUPP ? ELOOP : errno);
-}
-
 LeftoverRemoval PosixFileSystem::RemoveLeftover(const OpenFolder& folder, const std::string& name,
                                                 const timespec& changedBefore, FsError& error) {
   struct stat st {};

@@ -37,8 +37,6 @@ class PosixFileSystem final : public FileSystem {
   bool CopyEntry(const OpenFolder& source, const std::string& sourceName, const OpenFolder& target,
                  const std::string& targetName, CopyMode mode, CopyOutcome& outcome,
                  FsError& error) override;
-  bool SetEntryPermissions(const OpenFolder& folder, const std::string& name, mode_t permissions,
-                           FsError& error) override;
   LeftoverRemoval RemoveLeftover(const OpenFolder& folder, const std::string& name,
                                  const timespec& changedBefore, FsError& error) override;
   bool IsWithin(const OpenFolder& folder, dev_t device, ino_t inode) override;

@@ -1,6 +1,8 @@
 // The per-file step's guards and failure paths A to E, with their report lines,
 // counts and questions; faults that cannot be made for real come from the seam.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -176,26 +178,25 @@ TEST_F(CopyFailureTest, C_TargetFolderBlockedByAFileEndsTheFolder) {
   EXPECT_FALSE(run.blnPaused);
 }
 
-TEST_F(CopyFailureTest, D_ReadOnlyTargetThatStaysReadOnly) {
+// A read-only previous copy is replaced by the rename alone: its mode is never
+// changed, so a hard link to it outside the target keeps its mode and content.
+TEST_F(CopyFailureTest, D_AReadOnlyCopyIsReplacedWithoutChangingItsMode) {
   tree.File("src/a.txt", "new");
   tree.File("tgt/a.txt", "old!");
-  tree.SetMode("tgt/a.txt", 0444);
-  fs.Fail(platform::FsOperation::SetPermissions, EPERM);
-  prompts.No();
+  tree.SetMode("tgt/a.txt", 0400);
+  tree.Folder("elsewhere");
+  ASSERT_EQ(link(Tgt("a.txt").c_str(), tree.Path("elsewhere/a.txt").c_str()), 0);
+  fs.Fail(platform::FsOperation::SetPermissions, EPERM);  // not even asked
   ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
-  EXPECT_EQ(prompts.Last().text, T(msg::kReadOnlyTargetNotWritable) + "\r\n" + Tgt("a.txt") +
-                                     "\r\n" + T(msg::kFileNotCopied) + "\r\n\r\n" +
-                                     T(msg::kAskStopOperation));
-  EXPECT_EQ(prompts.Last().title, T(msg::kReadOnlyTargetFile));
-  EXPECT_EQ(report.Text(),
-            Header() + FolderLine() + "\r\n\r\n      " + Src("a.txt") + " (modified)\r\n\r\n    " +
-                T(msg::kReadOnlyTargetNotWritable) + " " + Tgt("a.txt") +
-                "\r\n    \r\n\r\nFor files new or modified at any time:\r\n"
-                "Number of modified files: 1\r\nNumber of files not previously backed up: 0\r\n"
-                "Number of files copied: 0\r\n"
-                "Number of errors when attempting to copy a file: 1\r\n"
-                "Sum of sizes of files copied: 0 bytes\r\n");
-  EXPECT_EQ(tree.Read("tgt/a.txt"), "old!");
+  EXPECT_EQ(run.stats.lngTotalNumFilesCopied, 1);
+  EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 0) << report.Text();
+  EXPECT_TRUE(prompts.Asked().empty());
+  EXPECT_EQ(tree.Read("tgt/a.txt"), "new");
+  EXPECT_EQ(tree.Read("elsewhere/a.txt"), "old!");
+  struct stat st {};
+  ASSERT_EQ(stat(tree.Path("elsewhere/a.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0400u);
+  EXPECT_EQ(fs.Calls(platform::FsOperation::SetPermissions), 0);
 }
 
 // Each failed copy says what failed: the copy's own error, on its own side.

@@ -314,13 +314,6 @@ bool FaultyFileSystem::CopyEntry(const OpenFolder& source, const std::string& so
   return copied;
 }
 
-bool FaultyFileSystem::SetEntryPermissions(const OpenFolder& folder, const std::string& name,
-                                           mode_t permissions, FsError& error) {
-  if (const Fault* fault = Check(FsOperation::SetPermissions, folder.Path() + name))
-    return Refused(ErrorFromErrno(fault->systemError), error);
-  return real_.SetEntryPermissions(folder, name, permissions, error);
-}
-
 LeftoverRemoval FaultyFileSystem::RemoveLeftover(const OpenFolder& folder, const std::string& name,
                                                  const timespec& changedBefore, FsError& error) {
   if (const Fault* fault = Check(FsOperation::RemoveLeftover, folder.Path() + name)) {

@@ -32,7 +32,7 @@ enum class FsOperation {
   WriteTextFile,
   ReadTextFile,
   DeleteFile,
-  SetPermissions,  // SetEntryPermissions
+  SetPermissions,
   FreeSpace,
   OpenFolder,  // OpenFolderPath, OpenSubfolder
   RenameFile,
@@ -110,8 +110,6 @@ class FaultyFileSystem final : public FileSystem {
   bool CopyEntry(const OpenFolder& source, const std::string& sourceName, const OpenFolder& target,
                  const std::string& targetName, CopyMode mode, CopyOutcome& outcome,
                  FsError& error) override;
-  bool SetEntryPermissions(const OpenFolder& folder, const std::string& name, mode_t permissions,
-                           FsError& error) override;
   LeftoverRemoval RemoveLeftover(const OpenFolder& folder, const std::string& name,
                                  const timespec& changedBefore, FsError& error) override;
   bool IsWithin(const OpenFolder& folder, dev_t device, ino_t inode) override {
