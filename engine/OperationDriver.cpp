@@ -10,6 +10,8 @@
 #include "engine/ReportWording.h"
 #include "folders/DiskSpace.h"
 #include "folders/FolderServices.h"
+#include "platform/Paths.h"
+#include "platform/TemporaryJournal.h"
 #include "setup/SetupModel.h"
 
 namespace engine {
@@ -82,7 +84,25 @@ std::unique_ptr<platform::BackgroundFlush> FlushWhileCopying(OperationContext& c
   return ctx.fs.FlushInBackground(target, kBackgroundFlushInterval);
 }
 
+// The journal of the temporary files the run makes in its target, in the
+// user's state folder; a run without one still copies, and leaves whatever a
+// kill leaves of its temporary files to the user.
+void OpenTemporaryJournal(OperationContext& ctx, platform::TemporaryJournal& journal) {
+  platform::OpenFolder target;
+  platform::FsError error;
+  if (!ctx.fs.OpenFolderPath(ctx.setup.targetFolder, target, error) ||
+      !journal.Open(TemporaryJournalFolder(), target, error)) {
+    return;
+  }
+  ctx.fs.JournalTemporaryFiles(&journal);
+}
+
 }  // namespace
+
+std::string TemporaryJournalFolder() {
+  const std::string state = platform::StateFolder();
+  return state.empty() ? "" : state + "/quillmere/temporary-files";
+}
 
 std::string GetOperationCaption(Operation intOperation, const OperationChoices& choices) {
   switch (intOperation) {
@@ -202,7 +222,11 @@ void WalkSourceTree(OperationContext& ctx) {
   ctx.run.blnPausedAfterFirstCopy = false;
   const bool copies = IsBackup(ctx.run.intOperation);
   std::unique_ptr<platform::BackgroundFlush> flushing = copies ? FlushWhileCopying(ctx) : nullptr;
-  FolderWalk(ctx).ProcessFolder(ctx.setup.sourceFolder);
+  platform::TemporaryJournal journal;
+  if (copies) OpenTemporaryJournal(ctx, journal);
+  FolderWalk(ctx, &journal).ProcessFolder(ctx.setup.sourceFolder);
+  ctx.fs.JournalTemporaryFiles(nullptr);
+  journal.Finish();
   flushing.reset();
   if (copies) FlushTarget(ctx);
   for (ReportLabel label : {ReportLabel::lblSourceDirpath, ReportLabel::lblTargetDirpath,
