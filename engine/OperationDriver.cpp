@@ -97,6 +97,15 @@ void OpenTemporaryJournal(OperationContext& ctx, platform::TemporaryJournal& jou
   ctx.fs.JournalTemporaryFiles(&journal);
 }
 
+// Where the copies were flushed one by one (FUSE, network file systems), the
+// report's closing line says so; elsewhere the run's one flush did it.
+bool TargetFlushesEachCopy(OperationContext& ctx) {
+  platform::OpenFolder target;
+  platform::FsError error;
+  return ctx.fs.OpenFolderPath(ctx.setup.targetFolder, target, error) &&
+         ctx.fs.FlushesEachCopy(target);
+}
+
 }  // namespace
 
 std::string TemporaryJournalFolder() {
@@ -247,6 +256,10 @@ void WriteSummary(OperationContext& ctx) {
     wording.ReportForBackupModifiedFiles();
   } else if (ctx.run.intOperation == Operation::CheckBackupState) {
     wording.ReportForCheckBackupState();
+  }
+  if (IsBackup(ctx.run.intOperation) && ctx.run.stats.lngTotalNumFilesCopied > 0 &&
+      TargetFlushesEachCopy(ctx)) {
+    ctx.report.Output(kFlushedEachCopy, true);
   }
   ctx.report.MoveCaretToEnd();
 }

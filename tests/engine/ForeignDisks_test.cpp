@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/Texts.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/support/ExfatImage.h"
 
@@ -99,6 +100,20 @@ TEST_F(ForeignDiskTest, NamesDifferingOnlyInCaseOnACaseInsensitiveTarget) {
   EXPECT_EQ(tree.Read("tgt/Docs/" + first), firstContent);
 }
 
+// The report's closing line says where each copy was flushed on its own; a run
+// that copied nothing, or onto a local disk, has no such line.
+TEST_F(ForeignDiskTest, TheClosingLineSaysACopyWasFlushedOnItsOwn) {
+  tree.File("src/a.txt", "a");
+  ASSERT_TRUE(Run(Operation::BackupAllFiles));
+  EXPECT_EQ(Count(engine::kFlushedEachCopy), 0u) << report.Text();
+  fs.TreatTargetAsRemote();
+  ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
+  EXPECT_EQ(Count(engine::kFlushedEachCopy), 0u) << report.Text();  // nothing copied
+  ASSERT_TRUE(Run(Operation::BackupAllFiles));
+  EXPECT_TRUE(report.Text().ends_with("bytes\r\n" + engine::kFlushedEachCopy + "\r\n"))
+      << report.Text();
+}
+
 // A file renamed in case only replaces its old copy on such a target.
 TEST_F(ForeignDiskTest, ACopyUnderAnotherCaseIsTheFilesOwnCopy) {
   tree.File("src/photo.jpg", "new picture");
@@ -140,6 +155,7 @@ TEST_F(ForeignDiskTest, ABackUpOntoARealExfatDisk) {
   EXPECT_EQ(Count(CaseLine(second, first)), 1u) << report.Text();
   EXPECT_EQ(Count("\r\n      Cannot write " + Tgt("what?.txt") + "  "), 1u);
   EXPECT_EQ(Count(kTimesNote), 0u);
+  EXPECT_TRUE(report.Text().ends_with(engine::kFlushedEachCopy + "\r\n")) << report.Text();
 
   // exFAT keeps the times: nothing is copied again, the two names are said again.
   ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
