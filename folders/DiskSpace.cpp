@@ -39,14 +39,19 @@ WriteProbe DiskIsWriteProtected(platform::FileSystem& fs, const std::string& pat
   std::string folderPath = path;
   text::SetSingleTrailingSeparator(folderPath);
   platform::NameLetters letters;
+  // Unnamed where the file system can, so that nothing is left if the program
+  // is killed before the probe is removed.
   platform::TextFileOptions newFile;
   newFile.newFile = true;
+  newFile.unnamedWhereCan = true;
   for (int i = 0; i < kProbeNameTries; ++i) {
     std::string probe = folderPath + std::string(kProbeNamePrefix);
     for (int k = 0; k < kProbeLetters; ++k) probe += letters.Next();
     platform::FsError error;
     if (fs.WriteTextFile(probe, {kProbeLine}, platform::LineBreak::CrLf, error, newFile)) {
-      return fs.DeleteFile(probe, error) ? WriteProbe{} : Refused(error);
+      // An unnamed probe is gone already.
+      const bool deleted = fs.DeleteFile(probe, error) || error.systemError == ENOENT;
+      return deleted ? WriteProbe{} : Refused(error);
     }
     // A name that is taken (by a file or a link) belongs to someone else.
     if (error.systemError == EEXIST) continue;

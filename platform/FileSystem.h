@@ -131,7 +131,11 @@ enum class LeftoverRemoval { Removed, Kept, Failed };
 enum class LineBreak { CrLf, Lf };
 
 struct TextFileOptions {
-  bool newFile = false;               // O_CREAT | O_EXCL | O_NOFOLLOW
+  bool newFile = false;  // O_CREAT | O_EXCL | O_NOFOLLOW
+  // Written into an unnamed file (O_TMPFILE) in the path's folder, which leaves
+  // nothing behind however the program ends; as newFile where the file system
+  // cannot make one.
+  bool unnamedWhereCan = false;
   std::optional<mode_t> permissions;  // set on the descriptor, exactly
 };
 

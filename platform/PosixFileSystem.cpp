@@ -162,9 +162,16 @@ bool PosixFileSystem::WriteTextFile(const std::string& path, const std::vector<s
   const char* lineEnd = lineBreak == LineBreak::CrLf ? "\r\n" : "\n";
   std::string data;
   for (const std::string& line : lines) data.append(line).append(lineEnd);
+  int fd = -1;
+  if (options.unnamedWhereCan) {
+    fd = open(ParentOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+      return Failed(error, errno);
+  }
   // O_NONBLOCK: a pipe without a reader fails at once instead of blocking.
-  const int create = options.newFile ? O_CREAT | O_EXCL | O_NOFOLLOW : O_CREAT | O_TRUNC;
-  int fd = open(path.c_str(), O_WRONLY | create | O_CLOEXEC | O_NONBLOCK, 0666);
+  const bool exclusive = options.newFile || options.unnamedWhereCan;
+  const int create = exclusive ? O_CREAT | O_EXCL | O_NOFOLLOW : O_CREAT | O_TRUNC;
+  if (fd < 0) fd = open(path.c_str(), O_WRONLY | create | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) return Failed(error, errno);
   int saved = options.permissions && fchmod(fd, *options.permissions) != 0 ? errno : 0;
   if (saved == 0) saved = WriteFully(fd, data);

@@ -43,10 +43,15 @@ std::vector<std::string> ProbesIn(platform::FileSystem& fs, const std::string& f
 TEST_F(DiskSpaceTest, AWritableFolderKeepsNothingOfTheProbe) {
   tree.Folder("a");
   tree.File("b/klasdjfdskjfkjkwjkweoewiroew.txt", "left by someone");
-  for (const std::string& path : {tree.Path("a"), tree.Path("a/"), tree.Path("b/")}) {
-    const folders::WriteProbe probe = folders::DiskIsWriteProtected(fs, path);
-    EXPECT_FALSE(probe) << path << ": " << probe.errorText;
-    EXPECT_EQ(probe.errorText, "");
+  // Unnamed where the file system can make such files, else under its own name.
+  for (bool unnamed : {true, false}) {
+    platform::FaultyFileSystem faulty(fs);
+    if (!unnamed) faulty.RefuseUnnamedFiles();
+    for (const std::string& path : {tree.Path("a"), tree.Path("a/"), tree.Path("b/")}) {
+      const folders::WriteProbe probe = folders::DiskIsWriteProtected(faulty, path);
+      EXPECT_FALSE(probe) << path << ": " << probe.errorText;
+      EXPECT_EQ(probe.errorText, "");
+    }
   }
   EXPECT_EQ(EntryCount(fs, tree.Path("a")), 0u);
   EXPECT_EQ(EntryCount(fs, tree.Path("b")), 1u);
@@ -60,6 +65,7 @@ TEST_F(DiskSpaceTest, ANameTakenFirstIsLeftAloneAndAnotherTried) {
   tree.Folder("a");
   const std::string outside = tree.File("outside.txt", "not to be touched");
   platform::FaultyFileSystem faulty(fs);
+  faulty.RefuseUnnamedFiles();  // a probe under its name, as on FUSE
   std::vector<std::string> taken;
   faulty.BeforeWriteTextFile([&](const std::string& path) {
     if (!taken.empty()) return;
@@ -78,6 +84,7 @@ TEST_F(DiskSpaceTest, ANameTakenFirstIsLeftAloneAndAnotherTried) {
 TEST_F(DiskSpaceTest, ProbeWritesTheLineUnderANewNameEachTime) {
   tree.Folder("a");
   platform::FaultyFileSystem faulty(fs);
+  faulty.RefuseUnnamedFiles();                   // a probe under its name, as on FUSE
   faulty.Fail(FsOperation::DeleteFile, EACCES);  // keeps the probes for a look
   EXPECT_TRUE(folders::DiskIsWriteProtected(faulty, tree.Path("a")));
   EXPECT_TRUE(folders::DiskIsWriteProtected(faulty, tree.Path("a")));

@@ -219,7 +219,9 @@ bool FaultyFileSystem::WriteTextFile(const std::string& path, const std::vector<
   if (const Fault* fault = Check(FsOperation::WriteTextFile, path))
     return Refused(ErrorFromErrno(fault->systemError), error);
   if (beforeWriteText_) beforeWriteText_(path);
-  return real_.WriteTextFile(path, lines, lineBreak, error, options);
+  TextFileOptions forwarded = options;
+  if (unnamedFilesRefused_) forwarded.unnamedWhereCan = false;
+  return real_.WriteTextFile(path, lines, lineBreak, error, forwarded);
 }
 
 bool FaultyFileSystem::ReadTextFile(const std::string& path, std::string& text, FsError& error,

@@ -66,7 +66,8 @@ class FaultyFileSystem final : public FileSystem {
   // What a target file system without permission bits or times answers (every copy).
   FaultyFileSystem& RefuseTargetPermissions(int systemError);
   FaultyFileSystem& RefuseTargetTimes(int systemError);
-  // The target cannot make unnamed files (O_TMPFILE), as FAT or FUSE cannot.
+  // The target cannot make unnamed files (O_TMPFILE), as FAT or FUSE cannot
+  // (for copies and for text files alike).
   FaultyFileSystem& RefuseUnnamedFiles();
   // The target is taken for a FUSE or network file system: each copy is flushed.
   FaultyFileSystem& TreatTargetAsRemote();
