@@ -29,9 +29,9 @@ struct WriteProbe {
   std::string Says(std::string_view writeProtectedText) const;
 };
 
-// Writes and at once deletes a probe file of a new, unique name in the folder
-// (created exclusively, never through a link), so that no file of the user's
-// is ever touched. A refusal, with the system's description, when that fails;
+// Writes a probe file in the folder: unnamed where the file system can make
+// one, else of a new, unique name (created exclusively, never through a link)
+// and at once deleted, so that no file of the user's is ever touched. A refusal, with the system's description, when that fails;
 // none, leaving nothing behind, when the folder is writable.
 WriteProbe DiskIsWriteProtected(platform::FileSystem& fs, const std::string& path);
 
