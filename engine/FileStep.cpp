@@ -73,13 +73,8 @@ FileStepEnd FileStep::ProcessFile(FolderState& folder, const std::string& S,
     case TargetSide::Creation::Link: return failures_.TargetFolderIsLink(culprit);
     case TargetSide::Creation::Done: break;
   }
-  if (targetExists && (target.status.mode & S_IWUSR) == 0) {
-    platform::FsError error;
-    if (!ctx_.fs.SetEntryPermissions(folder.targetOpen, source.name,
-                                     (target.status.mode & 07777) | S_IWUSR, error)) {
-      return failures_.ReadOnlyTarget(T);
-    }
-  }
+  // A read-only previous copy is replaced by a rename, which needs no write
+  // permission on it: its mode stays as it is, for any hard link to it too.
   return CopyTheFile(folder, S, T, source.name, targetExists);
 }
 

@@ -78,25 +78,6 @@ FileStepEnd FileStepFailures::TargetFolderNotCreated(const std::string& F) {
   return FileStepEnd::EndFolderCall;
 }
 
-FileStepEnd FileStepFailures::ReadOnlyTarget(const std::string& T) {
-  progress_.ShowNow();
-  ++ctx_.run.stats.lngTotalNumCopyErrors;
-  if (!ctx_.run.blnSuppressDetailedReports) {
-    ctx_.report.Output(kCrLf + std::string("    ") +
-                           ctx_.texts.GetText(msg::kReadOnlyTargetNotWritable) + " " + Visible(T),
-                       true);
-  }
-  const std::string question = ctx_.texts.GetText(msg::kReadOnlyTargetNotWritable) + kCrLf +
-                               Visible(T) + kCrLf + ctx_.texts.GetText(msg::kFileNotCopied) +
-                               kCrLf + kCrLf + ctx_.texts.GetText(msg::kAskStopOperation);
-  ctx_.run.blnPaused = true;
-  const bool stop = ctx_.prompts.AskYesNo(question, ctx_.texts.GetText(msg::kReadOnlyTargetFile));
-  ctx_.run.blnPaused = false;
-  if (!stop) return FileStepEnd::NextFile;
-  ctx_.run.blnStop = true;
-  return FileStepEnd::EndFolderCall;
-}
-
 // Path E: the failure's line, even in a summary-only report, one error, and the
 // question at every sixth error.
 FileStepEnd FileStepFailures::CopyFailed(const std::string& S, const std::string& line,

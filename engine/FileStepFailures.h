@@ -21,7 +21,6 @@ class FileStepFailures {
   FileStepEnd InsufficientSpace(const std::string& S, std::int64_t size);
   FileStepEnd TargetFolderNotCreated(const std::string& F);
   FileStepEnd TargetFolderIsLink(const std::string& F);
-  FileStepEnd ReadOnlyTarget(const std::string& T);
   // The source could not be opened or read: the copy's own error.
   FileStepEnd SourceNotCopied(const std::string& S, const platform::FsError& error);
   // The target refused the copy: a full disk, a name it cannot hold, a link.

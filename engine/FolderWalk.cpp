@@ -53,7 +53,7 @@ class WalkPathEntry {
 
 }  // namespace
 
-FolderWalk::FolderWalk(OperationContext& ctx)
+FolderWalk::FolderWalk(OperationContext& ctx, const platform::TemporaryJournal* journal)
     : ctx_(ctx),
       wording_(ctx),
       targetDrive_(WalksFiles(ctx.run.intOperation)
@@ -64,7 +64,7 @@ FolderWalk::FolderWalk(OperationContext& ctx)
       skip_(FoldSkipFragments(ctx.run.strExcludedFilepaths, ctx.setup.sourceFolder)),
       included_(ctx.setup),
       targetRoot_(ctx.fs, ctx.setup.targetFolder),
-      target_(ctx, platform::CurrentFileTime()),
+      target_(ctx, platform::CurrentFileTime(), journal),
       fileStep_(ctx, wording_, progress_, freeSpace_, target_) {}
 
 bool FolderWalk::Yield() {

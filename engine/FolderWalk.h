@@ -32,8 +32,10 @@ class FolderWalk {
   // Takes what stays fixed for the run from ctx: the roots, the folded skip list,
   // today's day number and the time zone (a run that passes midnight keeps the
   // day it started on), the target drive, the target's identity and the moment
-  // the run started (older unfinished copies are an earlier run's).
-  explicit FolderWalk(OperationContext& ctx);
+  // the run started (older unfinished copies are an earlier run's). A copying
+  // run hands on the journal of its target's temporary files: the leftovers of
+  // earlier runs are known by it alone.
+  explicit FolderWalk(OperationContext& ctx, const platform::TemporaryJournal* journal = nullptr);
 
   // Walks strFolder (the source root for a run) and the subfolders to be visited.
   // Returns when the tree is done, blnStop is set, or the search pass of

@@ -11,6 +11,8 @@
 #include "engine/ReportWording.h"
 #include "folders/DiskSpace.h"
 #include "folders/FolderServices.h"
+#include "platform/Paths.h"
+#include "platform/TemporaryJournal.h"
 #include "setup/SetupModel.h"
 
 namespace engine {
@@ -53,9 +55,9 @@ bool NothingToDo(OperationContext& ctx) {
 }
 
 bool TargetIsWriteProtected(OperationContext& ctx) {
-  std::string errorText;
-  if (!folders::DiskIsWriteProtected(ctx.fs, ctx.setup.targetFolder, errorText)) return false;
-  Exclaim(ctx, ctx.texts.GetText(msg::kTargetNotWritable), ctx.run.strWindowCaption);
+  const folders::WriteProbe probe = folders::DiskIsWriteProtected(ctx.fs, ctx.setup.targetFolder);
+  if (!probe) return false;
+  Exclaim(ctx, probe.Says(ctx.texts.GetText(msg::kTargetNotWritable)), ctx.run.strWindowCaption);
   return true;
 }
 
@@ -83,7 +85,34 @@ std::unique_ptr<platform::BackgroundFlush> FlushWhileCopying(OperationContext& c
   return ctx.fs.FlushInBackground(target, kBackgroundFlushInterval);
 }
 
+// The journal of the temporary files the run makes in its target, in the
+// user's state folder; a run without one still copies, and leaves whatever a
+// kill leaves of its temporary files to the user.
+void OpenTemporaryJournal(OperationContext& ctx, platform::TemporaryJournal& journal) {
+  platform::OpenFolder target;
+  platform::FsError error;
+  if (!ctx.fs.OpenFolderPath(ctx.setup.targetFolder, target, error) ||
+      !journal.Open(TemporaryJournalFolder(), target, error)) {
+    return;
+  }
+  ctx.fs.JournalTemporaryFiles(&journal);
+}
+
+// Where the copies were flushed one by one (FUSE, network file systems), the
+// report's closing line says so; elsewhere the run's one flush did it.
+bool TargetFlushesEachCopy(OperationContext& ctx) {
+  platform::OpenFolder target;
+  platform::FsError error;
+  return ctx.fs.OpenFolderPath(ctx.setup.targetFolder, target, error) &&
+         ctx.fs.FlushesEachCopy(target);
+}
+
 }  // namespace
+
+std::string TemporaryJournalFolder() {
+  const std::string state = platform::StateFolder();
+  return state.empty() ? "" : state + "/quillmere/temporary-files";
+}
 
 std::string GetOperationCaption(Operation intOperation, const OperationChoices& choices) {
   switch (intOperation) {
@@ -204,7 +233,11 @@ void WalkSourceTree(OperationContext& ctx) {
   ctx.run.blnPausedAfterFirstCopy = false;
   const bool copies = IsBackup(ctx.run.intOperation);
   std::unique_ptr<platform::BackgroundFlush> flushing = copies ? FlushWhileCopying(ctx) : nullptr;
-  FolderWalk(ctx).ProcessFolder(ctx.setup.sourceFolder);
+  platform::TemporaryJournal journal;
+  if (copies) OpenTemporaryJournal(ctx, journal);
+  FolderWalk(ctx, &journal).ProcessFolder(ctx.setup.sourceFolder);
+  ctx.fs.JournalTemporaryFiles(nullptr);
+  journal.Finish();
   flushing.reset();
   if (copies) FlushTarget(ctx);
   for (ReportLabel label : {ReportLabel::lblSourceDirpath, ReportLabel::lblTargetDirpath,
@@ -227,6 +260,10 @@ void WriteSummary(OperationContext& ctx) {
     wording.ReportForBackupModifiedFiles();
   } else if (ctx.run.intOperation == Operation::CheckBackupState) {
     wording.ReportForCheckBackupState();
+  }
+  if (IsBackup(ctx.run.intOperation) && ctx.run.stats.lngTotalNumFilesCopied > 0 &&
+      TargetFlushesEachCopy(ctx)) {
+    ctx.report.Output(kFlushedEachCopy, true);
   }
   ctx.report.MoveCaretToEnd();
 }

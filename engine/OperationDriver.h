@@ -51,6 +51,8 @@ void WriteHeaderLine(OperationContext& ctx);
 // Steps 20, 21 (blnStop), 23, 24 and 25: the list-folders note, the walk from
 // the source root, and the emptied folder and file labels.
 void WalkSourceTree(OperationContext& ctx);
+// Where the journals of the targets' temporary files lie ("" without a state folder).
+std::string TemporaryJournalFolder();
 
 // Steps 28 to 31: blnDisplayingSummary, the cancel note, the operation's
 // summary, the caret to the report's end.

@@ -8,7 +8,6 @@
 #include "engine/ReportWording.h"
 #include "engine/Texts.h"
 #include "folders/FolderServices.h"
-#include "platform/TemporaryNames.h"
 
 namespace engine {
 
@@ -25,8 +24,12 @@ platform::FileStatus StatusOfListed(const platform::FileEntry& file) {
 
 }  // namespace
 
-TargetSide::TargetSide(OperationContext& ctx, timespec runStart)
-    : ctx_(ctx), runStart_(runStart), lookAhead_(ctx.fs, WalksFiles(ctx.run.intOperation)) {}
+TargetSide::TargetSide(OperationContext& ctx, timespec runStart,
+                       const platform::TemporaryJournal* journal)
+    : ctx_(ctx),
+      runStart_(runStart),
+      journal_(journal),
+      lookAhead_(ctx.fs, WalksFiles(ctx.run.intOperation)) {}
 
 bool TargetSide::Open(FolderState& folder) {
   if (folder.target == TargetFolder::Unknown) {
@@ -132,11 +135,15 @@ void TargetSide::UseListing(FolderState& folder, platform::FolderListing listing
 // the listing; they are reported in the order of their names.
 void TargetSide::RemoveLeftovers(FolderState& folder, platform::FolderListing& listing) {
   std::vector<std::string> leftovers;
+  if (journal_ == nullptr) return;
+  const auto recorded = [&](const std::string& name) {
+    return journal_->RecordedEarlier(folder.targetOpen, name);
+  };
   for (const platform::FileEntry& file : listing.files) {
-    if (platform::IsPartialCopyName(file.name)) leftovers.push_back(file.name);
+    if (recorded(file.name)) leftovers.push_back(file.name);
   }
   for (const std::string& other : listing.others) {
-    if (platform::IsPartialCopyName(other)) leftovers.push_back(other);
+    if (recorded(other)) leftovers.push_back(other);
   }
   if (leftovers.empty()) return;
   std::sort(leftovers.begin(), leftovers.end());

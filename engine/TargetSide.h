@@ -13,6 +13,7 @@
 #include "engine/FolderState.h"
 #include "engine/OperationContext.h"
 #include "engine/TargetLookAhead.h"
+#include "platform/TemporaryJournal.h"
 
 namespace engine {
 
@@ -26,8 +27,10 @@ struct TargetEntry {
 
 class TargetSide {
  public:
-  // runStart: the moment the run started; older unfinished copies are an earlier run's.
-  TargetSide(OperationContext& ctx, timespec runStart);
+  // runStart: the moment the run started; older unfinished copies are an
+  // earlier run's. journal: the temporary files earlier runs left recorded,
+  // which alone are removed (none without a journal).
+  TargetSide(OperationContext& ctx, timespec runStart, const platform::TemporaryJournal* journal);
 
   // The folder's target opened when first needed; true when it exists.
   bool Open(FolderState& folder);
@@ -54,6 +57,7 @@ class TargetSide {
 
   OperationContext& ctx_;
   timespec runStart_;
+  const platform::TemporaryJournal* journal_;
   TargetLookAhead lookAhead_;
 };
 

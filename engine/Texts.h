@@ -146,6 +146,9 @@ inline const std::string kChangedWhileCopied =
 inline const std::string kTimesNotKept =
     "The target's file system does not keep the files' modification times, so every back-up "
     "will copy these files again.";
+inline const std::string kFlushedEachCopy =
+    "Each copy was written through to the target disk before it took its name, since the "
+    "target is a USB or network file system that a flush of the whole disk does not reach.";
 inline const std::string kRemovedLeftover = "Removed an unfinished copy left by an earlier run: ";
 inline const std::string kLeftoverNotRemoved =
     "Cannot remove the unfinished copy left by an earlier run: ";

@@ -3,22 +3,42 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/FileSystem.h"
 
 namespace folders {
 
-inline constexpr const char* kProbeFileName = "klasdjfdskjfkjkwjkweoewiroew.txt";
+// The probe file's name: this, then six random letters or digits.
+inline constexpr std::string_view kProbeNamePrefix = ".qm-write-test-";
 inline constexpr const char* kProbeLine = "A line";
 
-// Writes and at once deletes the probe file in the folder. True (with the
-// system's description in errorText) when that fails; false, leaving nothing
-// behind, when the folder is writable.
-bool DiskIsWriteProtected(platform::FileSystem& fs, const std::string& path,
-                          std::string& errorText);
+// Why a folder cannot be written to.
+enum class WriteRefusal { None, WriteProtected, DiskFull, PermissionDenied };
+
+inline constexpr const char* kDiskFullText = "The disk that holds the target folder is full.";
+inline constexpr const char* kPermissionDeniedText =
+    "You do not have permission to write to the target folder.";
+
+struct WriteProbe {
+  WriteRefusal refusal = WriteRefusal::None;
+  std::string errorText;  // the system's description of the failure
+
+  explicit operator bool() const { return refusal != WriteRefusal::None; }
+  // What to tell the user: the disk is full, the user may not write there,
+  // or else the caller's own text for a write-protected disk.
+  std::string Says(std::string_view writeProtectedText) const;
+};
+
+// Writes a probe file in the folder: unnamed where the file system can make
+// one, else of a new, unique name (created exclusively, never through a link)
+// and at once deleted, so that no file of the user's is ever touched. A refusal, with the system's description, when that fails;
+// none, leaving nothing behind, when the folder is writable.
+WriteProbe DiskIsWriteProtected(platform::FileSystem& fs, const std::string& path);
 
 // The bytes available to the caller and the medium's total size; false with
-// the error, leaving both unchanged, when they cannot be read.
+// the error, leaving both unchanged, when they cannot be read or the file
+// system reports no blocks at all (its free space is then unknown).
 bool GetFreeDiskSpace(platform::FileSystem& fs, const std::string& path, double& freeBytes,
                       double& totalBytes, platform::FsError& error);
 

@@ -43,10 +43,6 @@ class PlainFileSystem final : public platform::FileSystem {
   bool CopyEntry(const platform::OpenFolder&, const std::string&, const platform::OpenFolder&,
                  const std::string&, platform::CopyMode, platform::CopyOutcome&,
                  platform::FsError& error) override;
-  bool SetEntryPermissions(const platform::OpenFolder&, const std::string&, mode_t,
-                           platform::FsError&) override {
-    return true;
-  }
   platform::LeftoverRemoval RemoveLeftover(const platform::OpenFolder&, const std::string&,
                                            const timespec&, platform::FsError&) override {
     return platform::LeftoverRemoval::Kept;

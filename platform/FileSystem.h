@@ -23,6 +23,8 @@
 
 namespace platform {
 
+class TemporaryJournal;
+
 // The program's error numbers for file-system failures.
 inline constexpr int kErrorPermissionDenied = 70;  // EACCES, EPERM, EROFS
 inline constexpr int kErrorPathNotFound = 76;      // ENOENT, ENOTDIR
@@ -131,7 +133,11 @@ enum class LeftoverRemoval { Removed, Kept, Failed };
 enum class LineBreak { CrLf, Lf };
 
 struct TextFileOptions {
-  bool newFile = false;               // O_CREAT | O_EXCL | O_NOFOLLOW
+  bool newFile = false;  // O_CREAT | O_EXCL | O_NOFOLLOW
+  // Written into an unnamed file (O_TMPFILE) in the path's folder, which leaves
+  // nothing behind however the program ends; as newFile where the file system
+  // cannot make one.
+  bool unnamedWhereCan = false;
   std::optional<mode_t> permissions;  // set on the descriptor, exactly
 };
 
@@ -192,9 +198,11 @@ class FileSystem {
                                FsError& error) = 0;
   // Copies the source entry (links followed) into the target folder under
   // targetName. NewFile: an unnamed file (O_TMPFILE) linked into place when
-  // complete, or where the file system cannot, an exclusive create under the
-  // final name, removed on failure; an existing entry gives EEXIST. Replace: a
-  // temporary file (PartialCopyName) renamed over the name. The copy gets the
+  // complete, or where the file system cannot, a temporary file
+  // (PartialCopyName) renamed to the name without replacing anything there; an
+  // existing entry gives EEXIST. Replace: a temporary file renamed over the
+  // name. On FUSE and network file systems each copy is flushed (fsync) before
+  // it gets its name. A source with holes keeps them. The copy gets the
   // source's permission bits (with the owner's write bit) and times on its
   // descriptor, where the target keeps them. A source whose size or times
   // change while it is copied is copied again, a few times, and then given up
@@ -202,9 +210,6 @@ class FileSystem {
   virtual bool CopyEntry(const OpenFolder& source, const std::string& sourceName,
                          const OpenFolder& target, const std::string& targetName, CopyMode mode,
                          CopyOutcome& outcome, FsError& error) = 0;
-  // Sets an entry's permission bits; a link gives ELOOP and is left alone.
-  virtual bool SetEntryPermissions(const OpenFolder& folder, const std::string& name,
-                                   mode_t permissions, FsError& error) = 0;
   // Removes an entry with a PartialCopyName when it is a regular file whose
   // status last changed before `changedBefore`; anything else is kept.
   virtual LeftoverRemoval RemoveLeftover(const OpenFolder& folder, const std::string& name,
@@ -214,6 +219,12 @@ class FileSystem {
   virtual bool IsWithin(const OpenFolder& folder, dev_t device, ino_t inode) = 0;
   // syncfs: everything written to the folder's file system reaches the disk.
   virtual bool FlushFileSystem(const OpenFolder& folder, FsError& error) = 0;
+  // From now on CopyEntry records each temporary file in the journal before it
+  // makes it (nullptr: no more).
+  virtual void JournalTemporaryFiles(TemporaryJournal* /*journal*/) {}
+  // Whether CopyEntry flushes each copy into the folder on its own (FUSE and
+  // network file systems) rather than leaving it to FlushFileSystem.
+  virtual bool FlushesEachCopy(const OpenFolder& /*folder*/) { return false; }
   // Whether the folder's file system keeps modification times exactly, in UTC
   // (see platform/ExactTimes.h); false where they may be rounded or shifted.
   virtual bool KeepsExactTimes(const OpenFolder& folder) = 0;

@@ -20,6 +20,9 @@ OpenFolder::OpenFolder(OpenFolder&& other) noexcept
       listedBefore(other.listedBefore),
       umask(other.umask),
       defaultAcl(other.defaultAcl),
+      flushEachCopy(other.flushEachCopy),
+      noReplaceRenameRefused(other.noReplaceRenameRefused),
+      hardLinksRefused(other.hardLinksRefused),
       descriptor_(std::exchange(other.descriptor_, -1)),
       path_(std::move(other.path_)),
       device_(other.device_),
@@ -33,6 +36,9 @@ OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept {
     listedBefore = other.listedBefore;
     umask = other.umask;
     defaultAcl = other.defaultAcl;
+    flushEachCopy = other.flushEachCopy;
+    noReplaceRenameRefused = other.noReplaceRenameRefused;
+    hardLinksRefused = other.hardLinksRefused;
     descriptor_ = std::exchange(other.descriptor_, -1);
     path_ = std::move(other.path_);
     device_ = other.device_;

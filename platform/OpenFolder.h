@@ -45,6 +45,13 @@ class OpenFolder {
   // and whether the folder has a default ACL (which then decides instead).
   mutable std::optional<mode_t> umask;
   mutable std::optional<bool> defaultAcl;
+  // Learnt at the first copy into the folder and passed on to subfolders on the
+  // same file system: whether each copy must be flushed on its own descriptor
+  // (FUSE, network file systems), whether the file system cannot rename
+  // without replacing (RENAME_NOREPLACE refused), and whether it makes no hard links.
+  mutable std::optional<bool> flushEachCopy;
+  mutable bool noReplaceRenameRefused = false;
+  mutable bool hardLinksRefused = false;
 
  private:
   void Close();

@@ -176,9 +176,16 @@ bool PosixFileSystem::WriteTextFile(const std::string& path, const std::vector<s
   const char* lineEnd = lineBreak == LineBreak::CrLf ? "\r\n" : "\n";
   std::string data;
   for (const std::string& line : lines) data.append(line).append(lineEnd);
+  int fd = -1;
+  if (options.unnamedWhereCan) {
+    fd = open(ParentOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+      return Failed(error, errno);
+  }
   // O_NONBLOCK: a pipe without a reader fails at once instead of blocking.
-  const int create = options.newFile ? O_CREAT | O_EXCL | O_NOFOLLOW : O_CREAT | O_TRUNC;
-  int fd = open(path.c_str(), O_WRONLY | create | O_CLOEXEC | O_NONBLOCK, 0666);
+  const bool exclusive = options.newFile || options.unnamedWhereCan;
+  const int create = exclusive ? O_CREAT | O_EXCL | O_NOFOLLOW : O_CREAT | O_TRUNC;
+  if (fd < 0) fd = open(path.c_str(), O_WRONLY | create | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) return Failed(error, errno);
   int saved = options.permissions && fchmod(fd, *options.permissions) != 0 ? errno : 0;
   if (saved == 0) saved = WriteFully(fd, data);
@@ -276,7 +283,12 @@ bool PosixFileSystem::OpenSubfolder(const OpenFolder& parent, const std::string&
     folder.linkByDescriptorRefused = parent.linkByDescriptorRefused;
     folder.umask = parent.umask;
     // A folder on another file system (a mount point) may make unnamed files.
-    if (folder.Device() == parent.Device()) folder.unnamedFilesRefused = parent.unnamedFilesRefused;
+    if (folder.Device() == parent.Device()) {
+      folder.unnamedFilesRefused = parent.unnamedFilesRefused;
+      folder.flushEachCopy = parent.flushEachCopy;
+      folder.noReplaceRenameRefused = parent.noReplaceRenameRefused;
+      folder.hardLinksRefused = parent.hardLinksRefused;
+    }
     return true;
   }
   // O_NOFOLLOW | O_DIRECTORY says ENOTDIR for a link as for a file: tell them apart.
@@ -376,16 +388,8 @@ bool PosixFileSystem::CreateSubfolder(const OpenFolder& parent, const std::strin
 bool PosixFileSystem::CopyEntry(const OpenFolder& source, const std::string& sourceName,
                                 const OpenFolder& target, const std::string& targetName,
                                 CopyMode mode, CopyOutcome& outcome, FsError& error) {
-  return CopyIntoFolder(source.Descriptor(), sourceName, target, targetName, mode, letters_,
-                        outcome, error);
-}
-
-bool PosixFileSystem::SetEntryPermissions(const OpenFolder& folder, const std::string& name,
-                                          mode_t permissions, FsError& error) {
-  if (fchmodat(folder.Descriptor(), name.c_str(), permissions, AT_SYMLINK_NOFOLLOW) == 0)
-    return true;
-  // The C library refuses a link that way: it is left alone.
-  return Failed(error, errno == EOPNOTSUPP ? ELOOP : errno);
+  return CopyIntoFolder(source.Descriptor(), sourceName, target, targetName, mode, naming_, outcome,
+                        error);
 }
 
 LeftoverRemoval PosixFileSystem::RemoveLeftover(const OpenFolder& folder, const std::string& name,
@@ -430,6 +434,10 @@ bool PosixFileSystem::IsWithin(const OpenFolder& folder, dev_t device, ino_t ino
 bool PosixFileSystem::FlushFileSystem(const OpenFolder& folder, FsError& error) {
   if (syncfs(folder.Descriptor()) != 0) return Failed(error, errno);
   return true;
+}
+
+bool PosixFileSystem::FlushesEachCopy(const OpenFolder& folder) {
+  return platform::FlushesEachCopy(folder);
 }
 
 bool PosixFileSystem::KeepsExactTimes(const OpenFolder& folder) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/FileSystem.h"
-#include "platform/TemporaryNames.h"
+#include "platform/TargetCopy.h"
 
 namespace platform {
 
@@ -38,12 +38,12 @@ class PosixFileSystem final : public FileSystem {
   bool CopyEntry(const OpenFolder& source, const std::string& sourceName, const OpenFolder& target,
                  const std::string& targetName, CopyMode mode, CopyOutcome& outcome,
                  FsError& error) override;
-  bool SetEntryPermissions(const OpenFolder& folder, const std::string& name, mode_t permissions,
-                           FsError& error) override;
   LeftoverRemoval RemoveLeftover(const OpenFolder& folder, const std::string& name,
                                  const timespec& changedBefore, FsError& error) override;
   bool IsWithin(const OpenFolder& folder, dev_t device, ino_t inode) override;
   bool FlushFileSystem(const OpenFolder& folder, FsError& error) override;
+  bool FlushesEachCopy(const OpenFolder& folder) override;
+  void JournalTemporaryFiles(TemporaryJournal* journal) override { naming_.journal = journal; }
   bool KeepsExactTimes(const OpenFolder& folder) override;
   std::unique_ptr<BackgroundFlush> FlushInBackground(const OpenFolder& folder,
                                                      std::chrono::milliseconds interval) override;
@@ -54,7 +54,7 @@ class PosixFileSystem final : public FileSystem {
   void SortByName(FolderListing& listing) const;
 
   NameSortKey sortKey_;
-  NameLetters letters_;
+  TemporaryNaming naming_;
 };
 
 }  // namespace platform

@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/RemoteFileSystem.h"
 
 namespace platform {
 
@@ -63,19 +66,25 @@ bool ReadWriteCopy(int in, int out, std::size_t most, ssize_t& copied, bool& wri
   return n >= 0;
 }
 
-// The bytes in flight for one attempt.
+// The bytes in flight for one attempt. A source with holes (a disk image, a
+// database file) is copied one stretch of data at a time, so that its copy
+// keeps the holes instead of being written out in full.
 struct ByteCopy {
   int in;
   int out;
   std::int64_t size;  // what the source held when it was opened
+  bool sparse;        // it occupies fewer blocks than its size needs
   const CopyFaults* faults;
-  std::int64_t written = 0;
+  std::int64_t written = 0;  // the offset reached in source and copy
+  std::int64_t dataEnd = 0;  // sparse: where the current stretch of data ends
   bool targetFailed = false;
   bool midwayDone = false;
+  bool anyCopied = false;
 
   // The most to copy next; runs the test's faults that are due.
   int Due(std::size_t& most) {
     most = std::min(kMaxCopyChunk, static_cast<std::size_t>(size - written));
+    if (sparse) most = std::min(most, static_cast<std::size_t>(dataEnd - written));
     if (faults == nullptr) return 0;
     if (faults->failAfterBytes >= 0) {
       if (written >= faults->failAfterBytes) return faults->failError;
@@ -92,11 +101,38 @@ struct ByteCopy {
     return 0;
   }
 
+  // Sparse: moves both files to the next stretch of data, or to the end (a
+  // hole up to the end is made by setting the copy's size). Returns an errno or 0.
+  int NextData() {
+    off_t data = lseek(in, written, SEEK_DATA);
+    if (data < 0 && errno != ENXIO) return errno;
+    if (data < 0 || data >= size) {
+      written = size;
+      dataEnd = size;
+      if (ftruncate(out, size) == 0) return 0;
+      targetFailed = true;
+      return errno;
+    }
+    const off_t hole = lseek(in, data, SEEK_HOLE);
+    if (hole < 0) return errno;
+    if (lseek(in, data, SEEK_SET) < 0) return errno;
+    if (lseek(out, data, SEEK_SET) < 0) {
+      targetFailed = true;
+      return errno;
+    }
+    written = data;
+    dataEnd = std::min<std::int64_t>(hole, size);
+    return 0;
+  }
+
   // Copies up to `size` bytes: a source that grew or shrank meanwhile shows in
   // its fstat afterwards. Returns the errno of a failure, or 0.
   int Run() {
     bool kernel = true;
     for (;;) {
+      if (sparse && written == dataEnd && written < size) {
+        if (int failure = NextData(); failure != 0) return failure;
+      }
       std::size_t most = 0;
       if (int fault = Due(most); fault != 0) {
         targetFailed = IsTargetSideError(fault);
@@ -109,7 +145,7 @@ struct ByteCopy {
         if (n < 0 && errno == EINTR) continue;
         // Some file systems answer 0 instead of an error; read/write then decides.
         const bool fallBack = (n < 0 && KernelCannotCopy(errno)) || n == 0;
-        if (fallBack && written == 0) {
+        if (fallBack && !anyCopied) {
           kernel = false;
           continue;
         }
@@ -122,16 +158,21 @@ struct ByteCopy {
       }
       if (n == 0) return 0;
       written += n;
+      anyCopied = true;
     }
   }
 };
 
-// The file being written: unnamed, under a temporary name, or under its final name.
+bool HasHoles(const struct stat& source) {
+  return source.st_size > 0 && static_cast<std::int64_t>(source.st_blocks) * 512 < source.st_size;
+}
+
+// The file being written: unnamed, or under a temporary name until it is complete.
 struct Output {
   int fd = -1;
   bool unnamed = false;
-  std::string temporary;   // Replace
-  bool finalName = false;  // NewFile where no unnamed file can be made
+  std::string temporary;
+  bool finalName = false;  // linked in under its name, which a failure must take away
 
   // Removes what this attempt made; an existing target is never touched.
   void Discard(int folder, const std::string& targetName) {
@@ -148,24 +189,15 @@ bool CanMakeUnnamedFiles(const OpenFolder& target, const CopyFaults* faults) {
   return !target.unnamedFilesRefused && !(faults != nullptr && faults->unnamedFilesRefused);
 }
 
-// Opens the file the bytes go into. Returns 0 or an errno.
+// Opens the file the bytes go into. A new file is made unnamed where the file
+// system can; otherwise, and for a file that replaces a copy, it is written
+// under a temporary name, so that no name ever holds a torn copy after a kill.
+// Returns 0 or an errno.
 int CreateOutput(const OpenFolder& target, const std::string& targetName, CopyMode mode,
-                 mode_t permissions, NameLetters& letters, const CopyFaults* faults, Output& out) {
+                 mode_t permissions, TemporaryNaming& naming, const CopyFaults* faults,
+                 Output& out) {
   const int folder = target.Descriptor();
-  constexpr int kExclusive = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-  if (mode == CopyMode::Replace) {
-    for (int i = 0; i < kNameTries; ++i) {
-      std::string name = PartialCopyName(targetName, letters);
-      out.fd = openat(folder, name.c_str(), kExclusive, permissions);
-      if (out.fd >= 0) {
-        out.temporary = std::move(name);
-        return 0;
-      }
-      if (errno != EEXIST) return errno;
-    }
-    return EEXIST;
-  }
-  if (CanMakeUnnamedFiles(target, faults)) {
+  if (mode == CopyMode::NewFile && CanMakeUnnamedFiles(target, faults)) {
     out.fd = openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, permissions);
     if (out.fd >= 0) {
       out.unnamed = true;
@@ -174,10 +206,18 @@ int CreateOutput(const OpenFolder& target, const std::string& targetName, CopyMo
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
     target.unnamedFilesRefused = true;
   }
-  out.fd = openat(folder, targetName.c_str(), kExclusive, permissions);
-  if (out.fd < 0) return errno;
-  out.finalName = true;
-  return 0;
+  constexpr int kExclusive = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  for (int i = 0; i < kNameTries; ++i) {
+    std::string name = PartialCopyName(targetName, naming.letters);
+    if (naming.journal != nullptr) naming.journal->Record(target, name);
+    out.fd = openat(folder, name.c_str(), kExclusive, permissions);
+    if (out.fd >= 0) {
+      out.temporary = std::move(name);
+      return 0;
+    }
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
 }
 
 // Links an unnamed file into the folder: by its descriptor, which the kernel
@@ -198,8 +238,50 @@ int LinkUnnamed(const OpenFolder& target, const std::string& targetName, int fd)
   return kRedoAsNamedFile;
 }
 
-// Gives the finished file its name. Returns 0, an errno or kRedoAsNamedFile.
-int PlaceOutput(const OpenFolder& target, const std::string& targetName, Output& out) {
+bool CannotDo(int systemError) {
+  return systemError == EINVAL || systemError == ENOSYS || systemError == EOPNOTSUPP ||
+         systemError == EPERM;
+}
+
+// Renames a new file's temporary file to its name without replacing anything
+// there (an existing entry gives EEXIST). Older FUSE drivers cannot rename
+// that way: a hard link, which never replaces, stands in; where links are
+// refused too (exFAT), the name is looked at before the rename. Returns 0 or an errno.
+int RenameWithoutReplacing(const OpenFolder& target, const std::string& from,
+                           const std::string& to) {
+  const int folder = target.Descriptor();
+  if (!target.noReplaceRenameRefused) {
+    if (renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
+    target.noReplaceRenameRefused = true;
+  }
+  if (!target.hardLinksRefused) {
+    if (linkat(folder, from.c_str(), folder, to.c_str(), 0) == 0) {
+      unlinkat(folder, from.c_str(), 0);
+      return 0;
+    }
+    if (!CannotDo(errno)) return errno;
+    target.hardLinksRefused = true;
+  }
+  struct stat st {};
+  if (fstatat(folder, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
+  if (errno != ENOENT) return errno;
+  return renameat(folder, from.c_str(), folder, to.c_str()) == 0 ? 0 : errno;
+}
+
+void Step(const CopyFaults* faults, std::string_view step) {
+  if (faults != nullptr && faults->steps) faults->steps(step);
+}
+
+// Gives the finished file its name, flushed first where the target needs each
+// copy flushed. Returns 0, an errno or kRedoAsNamedFile.
+int PlaceOutput(const OpenFolder& target, const std::string& targetName, CopyMode mode,
+                const CopyFaults* faults, Output& out) {
+  if (FlushesEachCopy(target, faults)) {
+    if (fsync(out.fd) != 0) return errno;
+    Step(faults, "flush");
+  }
+  Step(faults, "place");
   const int folder = target.Descriptor();
   if (out.unnamed) {
     if (const int failure = LinkUnnamed(target, targetName, out.fd); failure != 0) return failure;
@@ -214,11 +296,12 @@ int PlaceOutput(const OpenFolder& target, const std::string& targetName, Output&
   const int closed = close(out.fd);
   out.fd = -1;
   if (closed != 0) return errno;
-  if (!out.temporary.empty()) {
-    if (renameat(folder, out.temporary.c_str(), folder, targetName.c_str()) != 0) return errno;
-    out.temporary.clear();
-  }
-  out.finalName = false;
+  const int renamed =
+      mode == CopyMode::Replace
+          ? (renameat(folder, out.temporary.c_str(), folder, targetName.c_str()) == 0 ? 0 : errno)
+          : RenameWithoutReplacing(target, out.temporary, targetName);
+  if (renamed != 0) return renamed;
+  out.temporary.clear();
   return 0;
 }
 
@@ -284,7 +367,7 @@ struct Attempt {
   const OpenFolder& target;
   const std::string& targetName;
   CopyMode mode;
-  NameLetters& letters;
+  TemporaryNaming& naming;
   const CopyFaults* faults;
   CopyOutcome& outcome;
   bool notRegular = false;
@@ -313,7 +396,7 @@ struct Attempt {
     }
     Output out;
     if (int failure =
-            CreateOutput(target, targetName, mode, CopyPermissions(before), letters, faults, out);
+            CreateOutput(target, targetName, mode, CopyPermissions(before), naming, faults, out);
         failure != 0) {
       return Failed(CopyFailure::Target, failure);
     }
@@ -323,7 +406,7 @@ struct Attempt {
   }
 
   int Fill(int in, const struct stat& before, Output& out) {
-    ByteCopy bytes{in, out.fd, static_cast<std::int64_t>(before.st_size), faults};
+    ByteCopy bytes{in, out.fd, static_cast<std::int64_t>(before.st_size), HasHoles(before), faults};
     if (int failure = bytes.Run(); failure != 0) {
       return Failed(bytes.targetFailed ? CopyFailure::Target : CopyFailure::Source, failure);
     }
@@ -335,7 +418,7 @@ struct Attempt {
     if (int failure = KeepAttributes(target, out.fd, before, faults, outcome); failure != 0) {
       return Failed(CopyFailure::Target, failure);
     }
-    if (int failure = PlaceOutput(target, targetName, out); failure != 0) {
+    if (int failure = PlaceOutput(target, targetName, mode, faults, out); failure != 0) {
       return failure == kRedoAsNamedFile ? failure : Failed(CopyFailure::Target, failure);
     }
     outcome.bytesCopied = bytes.written;
@@ -346,11 +429,17 @@ struct Attempt {
 
 }  // namespace
 
+bool FlushesEachCopy(const OpenFolder& target, const CopyFaults* faults) {
+  if (faults != nullptr && faults->remoteTarget) return *faults->remoteTarget;
+  if (!target.flushEachCopy) target.flushEachCopy = IsRemoteFileSystem(target.Descriptor());
+  return *target.flushEachCopy;
+}
+
 bool CopyIntoFolder(int sourceFolder, const std::string& sourceName, const OpenFolder& target,
-                    const std::string& targetName, CopyMode mode, NameLetters& letters,
+                    const std::string& targetName, CopyMode mode, TemporaryNaming& naming,
                     CopyOutcome& outcome, FsError& error, const CopyFaults* faults) {
   outcome = CopyOutcome{};
-  Attempt attempt{sourceFolder, sourceName, target, targetName, mode, letters, faults, outcome};
+  Attempt attempt{sourceFolder, sourceName, target, targetName, mode, naming, faults, outcome};
   for (int tries = 0; tries < kCopyAttempts;) {
     const int result = attempt.Run();
     if (result == 0) return true;

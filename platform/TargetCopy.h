@@ -8,9 +8,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/FileSystem.h"
+#include "platform/TemporaryJournal.h"
 #include "platform/TemporaryNames.h"
 
 namespace platform {
@@ -24,13 +27,29 @@ struct CopyFaults {
   int permissionsError = 0;            // fchmod answers this errno
   int timesError = 0;                  // futimens answers this errno
   bool unnamedFilesRefused = false;    // the file system cannot make O_TMPFILE files
+  std::optional<bool> remoteTarget;    // in place of the target's statfs type
+  // Told "flush" when a copy is flushed on its descriptor and "place" when it
+  // gets its name, in that order.
+  std::function<void(std::string_view)> steps;
+};
+
+// Whether copies into the folder are flushed one by one before they get their
+// names (FUSE and network file systems, where a flush of the file system does
+// not reach the disk); learnt once for the folder.
+bool FlushesEachCopy(const OpenFolder& target, const CopyFaults* faults = nullptr);
+
+// How a copy names its temporary files: the random letters, and the journal
+// each name goes into before its file is made (none: not recorded).
+struct TemporaryNaming {
+  NameLetters letters;
+  TemporaryJournal* journal = nullptr;
 };
 
 // How often a source that keeps changing is copied before it is given up.
 inline constexpr int kCopyAttempts = 3;
 
 bool CopyIntoFolder(int sourceFolder, const std::string& sourceName, const OpenFolder& target,
-                    const std::string& targetName, CopyMode mode, NameLetters& letters,
+                    const std::string& targetName, CopyMode mode, TemporaryNaming& naming,
                     CopyOutcome& outcome, FsError& error, const CopyFaults* faults = nullptr);
 
 }  // namespace platform

@@ -91,10 +91,11 @@ FolderRefusal RefusedChoice(platform::FileSystem& fs, const common::MessageCatal
   if (path.empty()) return {};
   if (folders::IsRecycleBinPath(fs, path, folders::kRecycleBinNames))
     return Refusal(role, Reason::RecycleBin, kRecycleBinText);
-  std::string errorText;
-  if (role == FolderRole::Target && folders::FolderExists(fs, path) &&
-      folders::DiskIsWriteProtected(fs, path, errorText)) {
-    FolderRefusal refusal = Refusal(role, Reason::WriteProtected, kWriteProtectedText);
+  const folders::WriteProbe probe = role == FolderRole::Target && folders::FolderExists(fs, path)
+                                        ? folders::DiskIsWriteProtected(fs, path)
+                                        : folders::WriteProbe{};
+  if (probe) {
+    FolderRefusal refusal = Refusal(role, Reason::WriteProtected, probe.Says(kWriteProtectedText));
     refusal.title = kWriteProtectedTitle;
     refusal.icon = platform::Icon::Information;
     return refusal;

@@ -98,10 +98,9 @@ void FolderChoice::WarnIfTargetTakesNoWrites() {
   // closed to an ordinary user on many a writable disk, so probing it would warn
   // about nearly every target.
   const std::string target = c_.Target();
-  std::string errorText;
-  if (folders::FolderExists(services_.fs, target) &&
-      folders::DiskIsWriteProtected(services_.fs, target, errorText))
-    services_.prompts.Inform(GetText(msg::kTargetDiskWriteProtected), Caption(kTarget),
+  if (!folders::FolderExists(services_.fs, target)) return;
+  if (const folders::WriteProbe probe = folders::DiskIsWriteProtected(services_.fs, target))
+    services_.prompts.Inform(probe.Says(GetText(msg::kTargetDiskWriteProtected)), Caption(kTarget),
                              platform::Icon::Exclamation);
 }
 

@@ -2,6 +2,8 @@
 // The per-file step's guards and failure paths A to E, with their report lines,
 // counts and questions; faults that cannot be made for real come from the seam.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -53,13 +55,34 @@ TEST_F(CopyFailureTest, A_TargetDriveFullStopsTheOperation) {
   EXPECT_FALSE(fs.FileExists(Tgt("a.txt")));
 }
 
+// A file system that reports no blocks at all (FAT through fusefat) is not
+// full: its files are copied, and only a write that fails takes the drive-full path.
+TEST_F(CopyFailureTest, A_AFileSystemWithoutBlockCountsIsFullOnlyWhenAWriteSaysSo) {
+  tree.File("src/a.txt", "abc");
+  tree.File("src/b.txt", "def");
+  fs.SetFreeSpace(0, 0);
+  ASSERT_TRUE(Run(Operation::BackupAllFiles));
+  EXPECT_EQ(run.stats.lngTotalNumFilesCopied, 2);
+  EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 0) << report.Text();
+  EXPECT_TRUE(prompts.Asked().empty());
+  EXPECT_EQ(tree.Read("tgt/b.txt"), "def");
+
+  tree.File("src/c.txt", "ghi");
+  fs.FailCopyAfter(Src("c.txt"), 1, ENOSPC);
+  prompts.Ok();
+  ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
+  EXPECT_EQ(prompts.Last().text,
+            "The target drive is full, so this backup operation\r\nmust be terminated.");
+  EXPECT_FALSE(fs.FileExists(Tgt("c.txt")));
+}
+
 // The disk fills up after the check (another program writes to it): the copy
 // of a new file takes the drive-full path as if the check had found the disk
 // full, and leaves nothing under the file's name, with or without unnamed files.
 TEST_F(CopyFailureTest, A_ADiskThatFillsUpDuringTheCopyIsTheDriveFullPath) {
   tree.File("src/a.txt", "abc");
   for (bool unnamed : {true, false}) {
-    SCOPED_TRACE(unnamed ? "unnamed file" : "exclusive create");
+    SCOPED_TRACE(unnamed ? "unnamed file" : "temporary name");
     fs.ClearFaults();
     if (!unnamed) fs.RefuseUnnamedFiles();
     fs.FailCopyAfter(Src("a.txt"), 1, ENOSPC);
@@ -82,7 +105,7 @@ TEST_F(CopyFailureTest, A_ADiskThatFillsUpDuringTheCopyIsTheDriveFullPath) {
 // then replaces it through a temporary file, as the copy of a modified file does.
 TEST_F(CopyFailureTest, ANameMadeSinceTheWalkLookedIsReplaced) {
   for (bool unnamed : {true, false}) {
-    SCOPED_TRACE(unnamed ? "unnamed file" : "exclusive create");
+    SCOPED_TRACE(unnamed ? "unnamed file" : "temporary name");
     const std::string folder = unnamed ? "One" : "Two";
     tree.File("src/" + folder + "/a.txt", "alpha");
     tree.File("src/" + folder + "/b.txt", "bravo");
@@ -156,26 +179,25 @@ TEST_F(CopyFailureTest, C_TargetFolderBlockedByAFileEndsTheFolder) {
   EXPECT_FALSE(run.blnPaused);
 }
 
-TEST_F(CopyFailureTest, D_ReadOnlyTargetThatStaysReadOnly) {
+// A read-only previous copy is replaced by the rename alone: its mode is never
+// changed, so a hard link to it outside the target keeps its mode and content.
+TEST_F(CopyFailureTest, D_AReadOnlyCopyIsReplacedWithoutChangingItsMode) {
   tree.File("src/a.txt", "new");
   tree.File("tgt/a.txt", "old!");
-  tree.SetMode("tgt/a.txt", 0444);
-  fs.Fail(platform::FsOperation::SetPermissions, EPERM);
-  prompts.No();
+  tree.SetMode("tgt/a.txt", 0400);
+  tree.Folder("elsewhere");
+  ASSERT_EQ(link(Tgt("a.txt").c_str(), tree.Path("elsewhere/a.txt").c_str()), 0);
+  fs.Fail(platform::FsOperation::SetPermissions, EPERM);  // not even asked
   ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
-  EXPECT_EQ(prompts.Last().text, T(msg::kReadOnlyTargetNotWritable) + "\r\n" + Tgt("a.txt") +
-                                     "\r\n" + T(msg::kFileNotCopied) + "\r\n\r\n" +
-                                     T(msg::kAskStopOperation));
-  EXPECT_EQ(prompts.Last().title, T(msg::kReadOnlyTargetFile));
-  EXPECT_EQ(report.Text(),
-            Header() + FolderLine() + "\r\n\r\n      " + Src("a.txt") + " (modified)\r\n\r\n    " +
-                T(msg::kReadOnlyTargetNotWritable) + " " + Tgt("a.txt") +
-                "\r\n    \r\n\r\nFor files new or modified at any time:\r\n"
-                "Number of modified files: 1\r\nNumber of files not previously backed up: 0\r\n"
-                "Number of files copied: 0\r\n"
-                "Number of errors when attempting to copy a file: 1\r\n"
-                "Sum of sizes of files copied: 0 bytes\r\n");
-  EXPECT_EQ(tree.Read("tgt/a.txt"), "old!");
+  EXPECT_EQ(run.stats.lngTotalNumFilesCopied, 1);
+  EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 0) << report.Text();
+  EXPECT_TRUE(prompts.Asked().empty());
+  EXPECT_EQ(tree.Read("tgt/a.txt"), "new");
+  EXPECT_EQ(tree.Read("elsewhere/a.txt"), "old!");
+  struct stat st {};
+  ASSERT_EQ(stat(tree.Path("elsewhere/a.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0400u);
+  EXPECT_EQ(fs.Calls(platform::FsOperation::SetPermissions), 0);
 }
 
 // Each failed copy says what failed: the copy's own error, on its own side.

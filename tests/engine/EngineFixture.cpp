@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/engine/EngineFixture.h"
 
+#include <filesystem>
+
 #include "common/Messages.h"
+#include "engine/OperationDriver.h"
 #include "engine/RunOperation.h"
+#include "platform/TemporaryJournal.h"
 
 namespace engine_tests {
 
@@ -29,6 +33,29 @@ bool EngineTest::Run(Operation operation) {
 
 std::string EngineTest::Header() const {
   return "source folder = " + source + kCrLf;
+}
+
+std::string EngineTest::LeaveTemporaryFile(const std::string& folder, const std::string& forName) {
+  platform::NameLetters letters;
+  const std::string name = platform::PartialCopyName(forName, letters);
+  std::filesystem::create_directories(target + folder);
+  RecordTemporaryFile(folder, name);
+  platform::FsError error;
+  EXPECT_TRUE(
+      posix.WriteTextFile(target + folder + name, {"torn"}, platform::LineBreak::Lf, error));
+  return name;
+}
+
+void EngineTest::RecordTemporaryFile(const std::string& folder, const std::string& name) {
+  platform::OpenFolder root;
+  platform::OpenFolder in;
+  platform::FsError error;
+  platform::TemporaryJournal journal;
+  EXPECT_TRUE(posix.OpenFolderPath(target, root, error) &&
+              posix.OpenFolderPath(target + folder, in, error) &&
+              journal.Open(engine::TemporaryJournalFolder(), root, error) &&
+              journal.Record(in, name))
+      << error.description;
 }
 
 std::size_t EngineTest::Count(const std::string& what) const {

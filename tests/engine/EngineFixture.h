@@ -91,6 +91,12 @@ class EngineTest : public ::testing::Test {
   std::string Header() const;
   // How often the report holds `what` (overlapping occurrences counted).
   std::size_t Count(const std::string& what) const;
+  // Makes a temporary file in the target folder (relative, "" or with a
+  // trailing separator) as a run killed in its copy leaves it: recorded in
+  // the target's journal of temporary files. Returns its name.
+  std::string LeaveTemporaryFile(const std::string& folder, const std::string& forName);
+  // Records a name in that folder as such a run records it.
+  void RecordTemporaryFile(const std::string& folder, const std::string& name);
 
   common::ScopedNumberFormat numbers{",", "."};
   testing_support::TestTree tree;

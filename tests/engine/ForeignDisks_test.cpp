@@ -4,15 +4,13 @@
 // (refused permission bits and times, refused names, a folder that folds
 // case), and the whole run once more on a real exFAT image through FUSE.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
+#include "engine/Texts.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/support/ExfatImage.h"
 
 namespace engine_tests {
 namespace {
@@ -103,6 +101,20 @@ TEST_F(ForeignDiskTest, NamesDifferingOnlyInCaseOnACaseInsensitiveTarget) {
   EXPECT_EQ(tree.Read("tgt/Docs/" + first), firstContent);
 }
 
+// The report's closing line says where each copy was flushed on its own; a run
+// that copied nothing, or onto a local disk, has no such line.
+TEST_F(ForeignDiskTest, TheClosingLineSaysACopyWasFlushedOnItsOwn) {
+  tree.File("src/a.txt", "a");
+  ASSERT_TRUE(Run(Operation::BackupAllFiles));
+  EXPECT_EQ(Count(engine::kFlushedEachCopy), 0u) << report.Text();
+  fs.TreatTargetAsRemote();
+  ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
+  EXPECT_EQ(Count(engine::kFlushedEachCopy), 0u) << report.Text();  // nothing copied
+  ASSERT_TRUE(Run(Operation::BackupAllFiles));
+  EXPECT_TRUE(report.Text().ends_with("bytes\r\n" + engine::kFlushedEachCopy + "\r\n"))
+      << report.Text();
+}
+
 // A file renamed in case only replaces its old copy on such a target.
 TEST_F(ForeignDiskTest, ACopyUnderAnotherCaseIsTheFilesOwnCopy) {
   tree.File("src/photo.jpg", "new picture");
@@ -114,70 +126,8 @@ TEST_F(ForeignDiskTest, ACopyUnderAnotherCaseIsTheFilesOwnCopy) {
   EXPECT_EQ(tree.Read("tgt/photo.jpg"), "new picture");
 }
 
-// A real exFAT file system in an image, mounted through FUSE on a loop device.
-class ExfatImage {
- public:
-  explicit ExfatImage(testing_support::TestTree& tree) {
-    if (geteuid() != 0) {
-      why_ = "mounting an image needs root";
-    } else if (access("/dev/fuse", R_OK | W_OK) != 0) {
-      why_ = "/dev/fuse is not present";
-    } else if (!Runs("command -v mkfs.exfat mount.exfat-fuse losetup")) {
-      why_ =
-          "exfatprogs, exfat-fuse or losetup is not installed (scripts/prepare.sh installs them)";
-    } else {
-      Mount(tree);
-    }
-  }
-  ~ExfatImage() {
-    if (mounted_) Runs("umount '" + mountPoint_ + "'");
-    if (!loop_.empty()) Runs("losetup -d " + loop_);
-  }
-  ExfatImage(const ExfatImage&) = delete;
-  ExfatImage& operator=(const ExfatImage&) = delete;
-
-  bool Mounted() const { return mounted_; }
-  const std::string& WhyNot() const { return why_; }
-  const std::string& MountPoint() const { return mountPoint_; }
-
- private:
-  static bool Runs(const std::string& command) {
-    return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
-  }
-  static std::string Output(const std::string& command) {
-    std::string text;
-    if (std::FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
-      char buffer[256];
-      while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) text += buffer;
-      pclose(pipe);
-    }
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-    return text;
-  }
-  void Mount(testing_support::TestTree& tree) {
-    const std::string image = tree.SparseFile("exfat.img", 32 * 1024 * 1024);
-    mountPoint_ = tree.Folder("mnt");
-    if (!Runs("mkfs.exfat '" + image + "'")) {
-      why_ = "mkfs.exfat failed";
-      return;
-    }
-    loop_ = Output("losetup -f --show '" + image + "'");
-    if (loop_.empty()) {
-      why_ = "no loop device could be set up";
-      return;
-    }
-    mounted_ = Runs("mount.exfat-fuse " + loop_ + " '" + mountPoint_ + "'");
-    if (!mounted_) why_ = "mount.exfat-fuse failed";
-  }
-
-  std::string why_;
-  std::string loop_;
-  std::string mountPoint_;
-  bool mounted_ = false;
-};
-
 TEST_F(ForeignDiskTest, ABackUpOntoARealExfatDisk) {
-  ExfatImage disk(tree);
+  testing_support::ExfatImage disk(tree);
   if (!disk.Mounted()) GTEST_SKIP() << "no exFAT image: " << disk.WhyNot();
   target = disk.MountPoint() + "/";
   setup.targetFolder = target;
@@ -206,6 +156,7 @@ TEST_F(ForeignDiskTest, ABackUpOntoARealExfatDisk) {
   EXPECT_EQ(Count(CaseLine(second, first)), 1u) << report.Text();
   EXPECT_EQ(Count("\r\n      Cannot write " + Tgt("what?.txt") + "  "), 1u);
   EXPECT_EQ(Count(kTimesNote), 0u);
+  EXPECT_TRUE(report.Text().ends_with(engine::kFlushedEachCopy + "\r\n")) << report.Text();
 
   // exFAT keeps the times: nothing is copied again, the two names are said again.
   ASSERT_TRUE(Run(Operation::BackupModifiedFiles));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Messages.h"
+#include "folders/DiskSpace.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace engine_tests {
@@ -98,11 +99,19 @@ TEST_F(OperationDriverTest, SearchPassUsesTheSkipListAsItNowStands) {
   EXPECT_TRUE(host.calls.empty());  // no extension filter: no note
 }
 
+// The refusal says why: a full disk, a refused write, or else not writable.
 TEST_F(OperationDriverTest, WriteProtectedTarget) {
   tree.File("src/a.txt", "a");
-  fs.Fail(platform::FsOperation::WriteTextFile, EROFS);
-  ExpectEndedBy(Operation::BackupAllFiles, T(msg::kTargetNotWritable),
-                engine::kBackupAllFilesCaption, Icon::Exclamation);
+  const std::pair<int, std::string> cases[] = {{EROFS, T(msg::kTargetNotWritable)},
+                                               {ENOSPC, folders::kDiskFullText},
+                                               {EACCES, folders::kPermissionDeniedText}};
+  for (const auto& [systemError, says] : cases) {
+    fs.ClearFaults();
+    prompts.Clear();
+    fs.Fail(platform::FsOperation::WriteTextFile, systemError);
+    ExpectEndedBy(Operation::BackupAllFiles, says, engine::kBackupAllFilesCaption,
+                  Icon::Exclamation);
+  }
 }
 
 TEST_F(OperationDriverTest, ConfirmationOnlyForBackupsStartedByHand) {

@@ -131,18 +131,19 @@ TEST_F(SafeTargetTest, ASourceLinkIntoTheTargetIsNotWalked) {
   EXPECT_EQ(run.stats.lngTotalNumFilesCopied, 1);
 }
 
+// Only what an earlier run recorded in its journal is a leftover: a file of
+// the user's that merely looks like one is kept, where it may be the only copy.
 TEST_F(SafeTargetTest, UnfinishedCopiesOfAnEarlierRunAreRemovedAndReportedNothingElse) {
-  platform::NameLetters letters;
-  const std::string leftover = platform::PartialCopyName("a.txt", letters);
-  const std::string deeper = platform::PartialCopyName("b.txt", letters);
   const timespec when = testing_support::UtcTime(2024, 5, 15, 10, 0, 0);
   tree.File("src/a.txt", "a", when);
   tree.File("tgt/a.txt", "a", when);  // up to date
   tree.File("src/Sub/b.txt", "b");
-  tree.File("tgt/" + leftover, std::int64_t{5000});
-  tree.File("tgt/Sub/" + deeper, std::int64_t{5000});
+  const std::string leftover = LeaveTemporaryFile("", "a.txt");
+  const std::string deeper = LeaveTemporaryFile("Sub/", "b.txt");
   tree.File("tgt/.hidden", "the user's");
   tree.File("tgt/.a.txt.qm-backup", "the user's too");
+  const std::string lookalike = ".notes.txt.qm-partial-Ab3dE9";
+  tree.File("tgt/" + lookalike, "the user's only copy");
   setup.includedFolders = {"Sub"};
 
   // Neither a check nor a listing touches them.
@@ -160,15 +161,18 @@ TEST_F(SafeTargetTest, UnfinishedCopiesOfAnEarlierRunAreRemovedAndReportedNothin
   EXPECT_EQ(tree.Read("tgt/.hidden"), "the user's");
   EXPECT_EQ(tree.Read("tgt/.a.txt.qm-backup"), "the user's too");
   EXPECT_EQ(tree.Read("tgt/Sub/b.txt"), "b");
+  EXPECT_EQ(tree.Read("tgt/" + lookalike), "the user's only copy");
   EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 0);
+  // Said once: the journal is done with them.
+  ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
+  EXPECT_EQ(Count("Removed an unfinished copy"), 0u) << report.Text();
+  EXPECT_EQ(tree.Read("tgt/" + lookalike), "the user's only copy");
 }
 
 // Copies of the run itself are not leftovers; a failure to remove one is said.
 TEST_F(SafeTargetTest, ALeftoverThatCannotBeRemovedIsSaid) {
-  platform::NameLetters letters;
-  const std::string leftover = platform::PartialCopyName("a.txt", letters);
   tree.File("src/a.txt", "a");
-  tree.File("tgt/" + leftover, "half");
+  const std::string leftover = LeaveTemporaryFile("", "a.txt");
   fs.Fail(FsOperation::RemoveLeftover, EBUSY);
   ASSERT_TRUE(Run(Operation::BackupAllFiles));
   EXPECT_TRUE(Says("      Cannot remove the unfinished copy left by an earlier run: " +

@@ -127,6 +127,7 @@ class TargetReadingRunTest : public EngineTest, public ::testing::WithParamInter
   std::pair<std::string, std::vector<std::string>> RunOnce(const std::string& root, bool beside) {
     MakeTarget(tree, root);
     target = tree.Path(root) + "/";
+    RecordTemporaryFile("deep/", kLeftover);
     setup.targetFolder = target;
     report.SetReportText("");
     prompts.Clear();

@@ -3,8 +3,11 @@
 #include "folders/DiskSpace.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <vector>
 
 #include "platform/PosixFileSystem.h"
 #include "tests/support/FaultyFileSystem.h"
@@ -27,56 +30,118 @@ struct DiskSpaceTest : ::testing::Test {
   platform::PosixFileSystem fs;
 };
 
+// The probe's own files in a folder.
+std::vector<std::string> ProbesIn(platform::FileSystem& fs, const std::string& folder) {
+  platform::FolderListing listing;
+  platform::FsError error;
+  EXPECT_TRUE(fs.ListFolder(folder, platform::ListDetail::Entries, listing, error));
+  std::vector<std::string> probes;
+  for (const auto& file : listing.files)
+    if (file.name.starts_with(folders::kProbeNamePrefix)) probes.push_back(file.name);
+  return probes;
+}
+
 TEST_F(DiskSpaceTest, AWritableFolderKeepsNothingOfTheProbe) {
   tree.Folder("a");
   tree.File("b/klasdjfdskjfkjkwjkweoewiroew.txt", "left by someone");
-  for (const std::string& path : {tree.Path("a"), tree.Path("a/"), tree.Path("b/")}) {
-    std::string errorText = "stale";
-    EXPECT_FALSE(folders::DiskIsWriteProtected(fs, path, errorText)) << path;
-    EXPECT_EQ(errorText, "");
+  // Unnamed where the file system can make such files, else under its own name.
+  for (bool unnamed : {true, false}) {
+    platform::FaultyFileSystem faulty(fs);
+    if (!unnamed) faulty.RefuseUnnamedFiles();
+    for (const std::string& path : {tree.Path("a"), tree.Path("a/"), tree.Path("b/")}) {
+      const folders::WriteProbe probe = folders::DiskIsWriteProtected(faulty, path);
+      EXPECT_FALSE(probe) << path << ": " << probe.errorText;
+      EXPECT_EQ(probe.errorText, "");
+    }
   }
   EXPECT_EQ(EntryCount(fs, tree.Path("a")), 0u);
-  EXPECT_EQ(EntryCount(fs, tree.Path("b")), 0u);
+  EXPECT_EQ(EntryCount(fs, tree.Path("b")), 1u);
+  EXPECT_EQ(tree.Read("b/klasdjfdskjfkjkwjkweoewiroew.txt"), "left by someone");
   EXPECT_EQ(EntryCount(fs, tree.Path()), 2u);  // the probe went inside the folder, not beside it
 }
 
-TEST_F(DiskSpaceTest, ProbeWritesTheLine) {
+// Another program that puts a link (or a file) under the probe's name first:
+// the probe never writes through it nor removes it, and takes another name.
+TEST_F(DiskSpaceTest, ANameTakenFirstIsLeftAloneAndAnotherTried) {
+  tree.Folder("a");
+  const std::string outside = tree.File("outside.txt", "not to be touched");
+  platform::FaultyFileSystem faulty(fs);
+  faulty.RefuseUnnamedFiles();  // a probe under its name, as on FUSE
+  std::vector<std::string> taken;
+  faulty.BeforeWriteTextFile([&](const std::string& path) {
+    if (!taken.empty()) return;
+    taken.push_back(path);
+    ASSERT_EQ(symlink(outside.c_str(), path.c_str()), 0);
+  });
+  EXPECT_FALSE(folders::DiskIsWriteProtected(faulty, tree.Path("a")));
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_EQ(tree.Read("outside.txt"), "not to be touched");
+  struct stat st {};
+  ASSERT_EQ(lstat(taken[0].c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(EntryCount(fs, tree.Path("a")), 1u);  // the link alone
+}
+
+TEST_F(DiskSpaceTest, ProbeWritesTheLineUnderANewNameEachTime) {
   tree.Folder("a");
   platform::FaultyFileSystem faulty(fs);
-  faulty.Fail(FsOperation::DeleteFile, EACCES);  // keeps the probe for a look
-  std::string errorText;
-  EXPECT_TRUE(folders::DiskIsWriteProtected(faulty, tree.Path("a"), errorText));
-  EXPECT_FALSE(errorText.empty());
-  EXPECT_EQ(tree.Read("a/klasdjfdskjfkjkwjkweoewiroew.txt"), "A line\r\n");
+  faulty.RefuseUnnamedFiles();                   // a probe under its name, as on FUSE
+  faulty.Fail(FsOperation::DeleteFile, EACCES);  // keeps the probes for a look
+  EXPECT_TRUE(folders::DiskIsWriteProtected(faulty, tree.Path("a")));
+  EXPECT_TRUE(folders::DiskIsWriteProtected(faulty, tree.Path("a")));
+  const std::vector<std::string> probes = ProbesIn(fs, tree.Path("a"));
+  ASSERT_EQ(probes.size(), 2u);
+  EXPECT_EQ(probes[0].size(), folders::kProbeNamePrefix.size() + 6);
+  for (const std::string& probe : probes) EXPECT_EQ(tree.Read("a/" + probe), "A line\r\n");
+}
+
+// A full disk is said to be full and a refused write to be refused; the rest
+// keeps the caller's write-protected text.
+TEST_F(DiskSpaceTest, TheRefusalSaysWhyTheFolderCannotBeWritten) {
+  tree.Folder("a");
+  const struct {
+    int systemError;
+    folders::WriteRefusal refusal;
+    const char* says;
+  } cases[] = {
+      {ENOSPC, folders::WriteRefusal::DiskFull, folders::kDiskFullText},
+      {EDQUOT, folders::WriteRefusal::DiskFull, folders::kDiskFullText},
+      {EACCES, folders::WriteRefusal::PermissionDenied, folders::kPermissionDeniedText},
+      {EPERM, folders::WriteRefusal::PermissionDenied, folders::kPermissionDeniedText},
+      {EROFS, folders::WriteRefusal::WriteProtected, "write-protected"},
+      {EIO, folders::WriteRefusal::WriteProtected, "write-protected"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.systemError);
+    platform::FaultyFileSystem faulty(fs);
+    faulty.Fail(FsOperation::WriteTextFile, c.systemError);
+    const folders::WriteProbe probe = folders::DiskIsWriteProtected(faulty, tree.Path("a"));
+    EXPECT_EQ(probe.refusal, c.refusal);
+    EXPECT_EQ(probe.errorText, platform::ErrorFromErrno(c.systemError).description);
+    EXPECT_EQ(probe.Says("write-protected"), c.says);
+    // Whatever a failed write may have left is the probe's own, and removed.
+    EXPECT_EQ(faulty.Calls(FsOperation::DeleteFile), 1);
+  }
+  EXPECT_EQ(EntryCount(fs, tree.Path("a")), 0u);
 }
 
 TEST_F(DiskSpaceTest, UnwritableFoldersAreWriteProtected) {
   tree.File("file", "x");
   for (const std::string& path : {tree.Path("missing/"), tree.Path("file/"), std::string()}) {
-    std::string errorText;
-    EXPECT_TRUE(folders::DiskIsWriteProtected(fs, path, errorText)) << path;
-    EXPECT_FALSE(errorText.empty());
+    const folders::WriteProbe probe = folders::DiskIsWriteProtected(fs, path);
+    EXPECT_EQ(probe.refusal, folders::WriteRefusal::WriteProtected) << path;
+    EXPECT_FALSE(probe.errorText.empty());
   }
   tree.Folder("ro");
   tree.SetMode("ro", 0555);
   const std::string ro = tree.Path("ro/");
   EXPECT_EQ(testing_support::RunAsUnprivileged([&] {
               platform::PosixFileSystem own;
-              std::string errorText;
-              return std::to_string(folders::DiskIsWriteProtected(own, ro, errorText));
+              const folders::WriteProbe probe = folders::DiskIsWriteProtected(own, ro);
+              return probe.Says("write-protected");
             }),
-            "1");
+            folders::kPermissionDeniedText);
   EXPECT_EQ(EntryCount(fs, ro), 0u);
-}
-
-TEST_F(DiskSpaceTest, AFailedWriteDeletesAPartialProbe) {
-  tree.Folder("a");
-  platform::FaultyFileSystem faulty(fs);
-  faulty.Fail(FsOperation::WriteTextFile, ENOSPC);
-  std::string errorText;
-  EXPECT_TRUE(folders::DiskIsWriteProtected(faulty, tree.Path("a"), errorText));
-  EXPECT_EQ(errorText, platform::ErrorFromErrno(ENOSPC).description);
-  EXPECT_EQ(faulty.Calls(FsOperation::DeleteFile), 1);
 }
 
 TEST_F(DiskSpaceTest, FreeSpaceIsExactAndFailuresLeaveTheOutputs) {
@@ -96,6 +161,11 @@ TEST_F(DiskSpaceTest, FreeSpaceIsExactAndFailuresLeaveTheOutputs) {
   EXPECT_EQ(freeBytes, 7);
   EXPECT_EQ(totalBytes, 7);
   EXPECT_EQ(folders::FreeSpaceText(faulty, tree.Path()), "");
+  // A file system without block counts: unknown, not full.
+  faulty.ClearFaults();
+  faulty.SetFreeSpace(0, 0);
+  EXPECT_FALSE(folders::GetFreeDiskSpace(faulty, tree.Path(), freeBytes, totalBytes, error));
+  EXPECT_EQ(freeBytes, 7);
   EXPECT_FALSE(folders::GetFreeDiskSpace(fs, "", freeBytes, totalBytes, error));
   EXPECT_TRUE(folders::GetFreeDiskSpace(fs, tree.Path("not/yet/"), freeBytes, totalBytes, error));
   EXPECT_GT(totalBytes, 0);

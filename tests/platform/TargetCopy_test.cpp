@@ -8,15 +8,18 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <set>
 
 #include "platform/PosixFileSystem.h"
+#include "tests/support/ExfatImage.h"
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/TestTree.h"
 
@@ -309,6 +312,177 @@ TEST_F(TargetCopyTest, RefusedPermissionsAndTimesKeepTheCopy) {
   EXPECT_FALSE(Copy(faulty, "a.txt", CopyMode::Replace));
   EXPECT_EQ(outcome.failure, CopyFailure::Target);
   EXPECT_EQ(tree.Read("dst/a.txt"), "previous");
+}
+
+// The ways a copy is made: the copy's mode, and whether the target can make
+// unnamed files.
+struct CopyWay {
+  const char* what;
+  CopyMode mode;
+  bool unnamedFilesRefused;
+};
+constexpr CopyWay kCopyWays[] = {
+    {"new file, unnamed", CopyMode::NewFile, false},
+    {"new file, no unnamed files", CopyMode::NewFile, true},
+    {"replaced file", CopyMode::Replace, false},
+};
+
+// Copies `name` from one folder into another in a child process that is killed
+// once half of the bytes are written; true when it died that way.
+bool KilledHalfwayThrough(const std::string& from, const std::string& to, const std::string& name,
+                          const CopyWay& way) {
+  const pid_t child = fork();
+  if (child == 0) {
+    platform::PosixFileSystem fs;
+    OpenFolder source;
+    OpenFolder target;
+    FsError error;
+    if (!fs.OpenFolderPath(from, source, error) || !fs.OpenFolderPath(to, target, error)) _exit(1);
+    struct stat st {};
+    if (fstatat(source.Descriptor(), name.c_str(), &st, 0) != 0) _exit(1);
+    platform::CopyFaults faults;
+    faults.unnamedFilesRefused = way.unnamedFilesRefused;
+    faults.midwayAfterBytes = st.st_size / 2;
+    faults.midway = [] { raise(SIGKILL); };
+    platform::TemporaryNaming naming;
+    CopyOutcome outcome;
+    platform::CopyIntoFolder(source.Descriptor(), name, target, name, way.mode, naming, outcome,
+                             error, &faults);
+    _exit(0);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFSIGNALED(status) &&
+         WTERMSIG(status) == SIGKILL;
+}
+
+// What a kill in the middle of a copy leaves under the file's name: nothing
+// for a new file, the previous copy for a replaced one; never a torn copy.
+void ExpectNoTornCopyAfterAKill(TestTree& tree, const std::string& targetFolder) {
+  const std::string content(3000000, 'b');
+  tree.File("src/big.bin", content);
+  for (const CopyWay& way : kCopyWays) {
+    SCOPED_TRACE(way.what);
+    const std::string copy = targetFolder + "/big.bin";
+    unlink(copy.c_str());
+    if (way.mode == CopyMode::Replace) {
+      platform::PosixFileSystem fs;
+      FsError error;
+      ASSERT_TRUE(fs.WriteTextFile(copy, {"the previous copy"}, platform::LineBreak::Lf, error));
+    }
+    ASSERT_TRUE(KilledHalfwayThrough(tree.Path("src"), targetFolder, "big.bin", way));
+    std::string held;
+    platform::PosixFileSystem fs;
+    FsError error;
+    const bool present = fs.ReadTextFile(copy, held, error);
+    if (way.mode == CopyMode::Replace) {
+      EXPECT_EQ(held, "the previous copy\n");
+    } else {
+      EXPECT_FALSE(present) << held.size() << " bytes under the file's name";
+    }
+  }
+}
+
+TEST_F(TargetCopyTest, AKillInTheMiddleOfACopyLeavesNoTornFileUnderItsName) {
+  ExpectNoTornCopyAfterAKill(tree, tree.Path("dst"));
+}
+
+// Each copy into the target is flushed on its descriptor before it gets its
+// name where the target is FUSE or a network file system, and only there.
+TEST_F(TargetCopyTest, ACopyIsFlushedBeforeItsNameOnlyOnARemoteTarget) {
+  tree.File("src/a.txt", "content");
+  for (bool remote : {false, true}) {
+    for (const CopyWay& way : kCopyWays) {
+      SCOPED_TRACE(std::string(way.what) + (remote ? ", remote" : ", local"));
+      tree.File("dst/a.txt", "previous");
+      if (way.mode == CopyMode::NewFile) unlink(tree.Path("dst/a.txt").c_str());
+      std::vector<std::string> steps;
+      platform::CopyFaults faults;
+      faults.unnamedFilesRefused = way.unnamedFilesRefused;
+      faults.remoteTarget = remote;
+      faults.steps = [&](std::string_view step) { steps.emplace_back(step); };
+      OpenFolder source;
+      OpenFolder target;
+      ASSERT_TRUE(posix.OpenFolderPath(tree.Path("src"), source, error));
+      ASSERT_TRUE(posix.OpenFolderPath(tree.Path("dst"), target, error));
+      platform::TemporaryNaming naming;
+      ASSERT_TRUE(platform::CopyIntoFolder(source.Descriptor(), "a.txt", target, "a.txt", way.mode,
+                                           naming, outcome, error, &faults))
+          << error.description;
+      const std::vector<std::string> expected =
+          remote ? std::vector<std::string>{"flush", "place"} : std::vector<std::string>{"place"};
+      EXPECT_EQ(steps, expected);
+      EXPECT_EQ(tree.Read("dst/a.txt"), "content");
+    }
+  }
+  OpenFolder local;
+  ASSERT_TRUE(posix.OpenFolderPath(tree.Path("dst"), local, error));
+  EXPECT_FALSE(posix.FlushesEachCopy(local));
+}
+
+// On a real FUSE target (exFAT: no unnamed files, no hard links, no rename
+// that refuses to replace) each copy is flushed, a kill tears nothing, and a
+// new file still never replaces what holds its name.
+TEST_F(TargetCopyTest, OnARealFuseTargetCopiesAreFlushedAndNeverTorn) {
+  testing_support::ExfatImage disk(tree);
+  if (!disk.Mounted()) GTEST_SKIP() << "no exFAT image: " << disk.WhyNot();
+  OpenFolder target;
+  ASSERT_TRUE(posix.OpenFolderPath(disk.MountPoint(), target, error));
+  EXPECT_TRUE(posix.FlushesEachCopy(target));
+  ExpectNoTornCopyAfterAKill(tree, disk.MountPoint());
+
+  tree.File("src/a.txt", "new");
+  tree.File("mnt/b.txt", "held by the name");
+  OpenFolder source;
+  ASSERT_TRUE(posix.OpenFolderPath(tree.Path("src"), source, error));
+  EXPECT_TRUE(posix.CopyEntry(source, "a.txt", target, "a.txt", CopyMode::NewFile, outcome, error))
+      << error.description;
+  EXPECT_FALSE(
+      posix.CopyEntry(source, "a.txt", target, "b.txt", CopyMode::NewFile, outcome, error));
+  EXPECT_EQ(error.systemError, EEXIST);
+  EXPECT_EQ(tree.Read("mnt/a.txt"), "new");
+  EXPECT_EQ(tree.Read("mnt/b.txt"), "held by the name");
+  // Only the killed copies left temporary files behind.
+  for (const std::string& name : EntriesOf(disk.MountPoint()))
+    EXPECT_TRUE(!platform::IsPartialCopyName(name) || name.starts_with(".big.bin.")) << name;
+}
+
+// A file with holes (a disk image) is copied with its holes: the copy takes
+// no more blocks than the source, and reads back the same.
+TEST_F(TargetCopyTest, AFileWithHolesKeepsThem) {
+  constexpr std::int64_t kMiB = 1024 * 1024;
+  const struct {
+    const char* what;
+    std::vector<std::int64_t> dataAt;  // offsets of 4 KiB of data in a 16 MiB file
+  } files[] = {
+      {"data at both ends", {0, 16 * kMiB - 4096}},
+      {"holes at both ends", {8 * kMiB}},
+      {"only a hole", {}},
+  };
+  for (const auto& file : files) {
+    tree.SparseFile("src/image.bin", 16 * kMiB);
+    const int fd = open(tree.Path("src/image.bin").c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const std::string data(4096, 'd');
+    for (std::int64_t at : file.dataAt) ASSERT_EQ(pwrite(fd, data.data(), data.size(), at), 4096);
+    close(fd);
+    struct stat source {};
+    ASSERT_EQ(stat(tree.Path("src/image.bin").c_str(), &source), 0);
+    if (source.st_blocks * 512 >= source.st_size) GTEST_SKIP() << "this file system keeps no holes";
+    for (const CopyWay& way : kCopyWays) {
+      SCOPED_TRACE(std::string(file.what) + ", " + way.what);
+      faulty.ClearFaults();
+      if (way.unnamedFilesRefused) faulty.RefuseUnnamedFiles();
+      tree.File("dst/image.bin", "previous");
+      if (way.mode == CopyMode::NewFile) unlink(tree.Path("dst/image.bin").c_str());
+      ASSERT_TRUE(Copy(faulty, "image.bin", way.mode)) << error.description;
+      struct stat copy {};
+      ASSERT_EQ(stat(tree.Path("dst/image.bin").c_str(), &copy), 0);
+      EXPECT_EQ(copy.st_size, source.st_size);
+      EXPECT_LE(copy.st_blocks, source.st_blocks);
+      EXPECT_TRUE(tree.Read("dst/image.bin") == tree.Read("src/image.bin"));
+      EXPECT_EQ(outcome.bytesCopied, source.st_size);
+    }
+  }
 }
 
 TEST(TemporaryNames, OnlyThePartialCopyFormIsRecognised) {

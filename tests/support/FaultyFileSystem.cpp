@@ -71,6 +71,11 @@ FaultyFileSystem& FaultyFileSystem::RefuseTargetTimes(int systemError) {
   return *this;
 }
 
+FaultyFileSystem& FaultyFileSystem::TreatTargetAsRemote() {
+  remoteTarget_ = true;
+  return *this;
+}
+
 FaultyFileSystem& FaultyFileSystem::RefuseUnnamedFiles() {
   unnamedFilesRefused_ = true;
   return *this;
@@ -105,6 +110,7 @@ void FaultyFileSystem::ClearFaults() {
   permissionsError_ = 0;
   timesError_ = 0;
   unnamedFilesRefused_ = false;
+  remoteTarget_ = false;
   timesRounded_ = false;
   refusedCharacters_.clear();
   foldingFolders_.clear();
@@ -115,13 +121,24 @@ int FaultyFileSystem::Calls(FsOperation operation) const {
   return calls_[static_cast<std::size_t>(operation)];
 }
 
+namespace {
+
+// "" matches every path, "dir/prefix*" every path that begins so, else the path itself.
+bool PathMatches(const std::string& pattern, const std::string& path) {
+  if (pattern.empty()) return true;
+  if (pattern.back() == '*') return path.starts_with(pattern.substr(0, pattern.size() - 1));
+  return pattern == path;
+}
+
+}  // namespace
+
 const FaultyFileSystem::Fault* FaultyFileSystem::Check(FsOperation operation,
                                                        const std::string& path) {
   ++calls_[static_cast<std::size_t>(operation)];
   const std::string plain = WithoutTrailingSeparators(path);
   const Fault* firing = nullptr;
   for (Fault& fault : faults_) {
-    if (fault.operation != operation || (!fault.path.empty() && fault.path != plain)) continue;
+    if (fault.operation != operation || !PathMatches(fault.path, plain)) continue;
     ++fault.matches;
     if (firing == nullptr && (fault.nthCall == 0 || fault.matches == fault.nthCall))
       firing = &fault;
@@ -148,7 +165,8 @@ std::optional<CopyFaults> FaultyFileSystem::CopyFaultsFor(const std::string& sou
   faults.permissionsError = permissionsError_;
   faults.timesError = timesError_;
   faults.unnamedFilesRefused = unnamedFilesRefused_;
-  any = any || permissionsError_ != 0 || timesError_ != 0 || unnamedFilesRefused_;
+  if (remoteTarget_) faults.remoteTarget = true;
+  any = any || permissionsError_ != 0 || timesError_ != 0 || unnamedFilesRefused_ || remoteTarget_;
   if (!any) return std::nullopt;
   return faults;
 }
@@ -202,7 +220,9 @@ bool FaultyFileSystem::WriteTextFile(const std::string& path, const std::vector<
   if (const Fault* fault = Check(FsOperation::WriteTextFile, path))
     return Refused(ErrorFromErrno(fault->systemError), error);
   if (beforeWriteText_) beforeWriteText_(path);
-  return real_.WriteTextFile(path, lines, lineBreak, error, options);
+  TextFileOptions forwarded = options;
+  if (unnamedFilesRefused_) forwarded.unnamedWhereCan = false;
+  return real_.WriteTextFile(path, lines, lineBreak, error, forwarded);
 }
 
 bool FaultyFileSystem::ReadTextFile(const std::string& path, std::string& text, FsError& error,
@@ -289,19 +309,12 @@ bool FaultyFileSystem::CopyEntry(const OpenFolder& source, const std::string& so
     return Refused(ErrorFromErrno(EEXIST), error);
   }
   const bool copied =
-      faults ? CopyIntoFolder(source.Descriptor(), sourceName, target, targetName, mode, letters_,
+      faults ? CopyIntoFolder(source.Descriptor(), sourceName, target, targetName, mode, naming_,
                               outcome, error, &*faults)
              : real_.CopyEntry(source, sourceName, target, targetName, mode, outcome, error);
   // A case-folding folder's rename replaces the file of the other case.
   if (copied && !other.empty()) unlinkat(target.Descriptor(), other.c_str(), 0);
   return copied;
-}
-
-bool FaultyFileSystem::SetEntryPermissions(const OpenFolder& folder, const std::string& name,
-                                           mode_t permissions, FsError& error) {
-  if (const Fault* fault = Check(FsOperation::SetPermissions, folder.Path() + name))
-    return Refused(ErrorFromErrno(fault->systemError), error);
-  return real_.SetEntryPermissions(folder, name, permissions, error);
 }
 
 LeftoverRemoval FaultyFileSystem::RemoveLeftover(const OpenFolder& folder, const std::string& name,

@@ -33,7 +33,7 @@ enum class FsOperation {
   WriteTextFile,
   ReadTextFile,
   DeleteFile,
-  SetPermissions,  // SetEntryPermissions
+  SetPermissions,
   FreeSpace,
   OpenFolder,  // OpenFolderPath, OpenSubfolder
   RenameFile,
@@ -46,8 +46,9 @@ class FaultyFileSystem final : public FileSystem {
  public:
   explicit FaultyFileSystem(FileSystem& real) : real_(real) {}
 
-  // Fails the operation with systemError. path "" matches every path (for a copy
-  // the source path is matched); nthCall 0 fails every matching call, n > 0 only
+  // Fails the operation with systemError. path "" matches every path, a path
+  // ending in '*' every path that begins with what precedes it (for a copy the
+  // source path is matched); nthCall 0 fails every matching call, n > 0 only
   // the n-th matching call (counting from 1).
   FaultyFileSystem& Fail(FsOperation operation, int systemError, std::string path = "",
                          int nthCall = 0);
@@ -66,8 +67,11 @@ class FaultyFileSystem final : public FileSystem {
   // What a target file system without permission bits or times answers (every copy).
   FaultyFileSystem& RefuseTargetPermissions(int systemError);
   FaultyFileSystem& RefuseTargetTimes(int systemError);
-  // The target cannot make unnamed files (O_TMPFILE), as FAT or FUSE cannot.
+  // The target cannot make unnamed files (O_TMPFILE), as FAT or FUSE cannot
+  // (for copies and for text files alike).
   FaultyFileSystem& RefuseUnnamedFiles();
+  // The target is taken for a FUSE or network file system: each copy is flushed.
+  FaultyFileSystem& TreatTargetAsRemote();
   // Every file system may round or shift times, as FAT, exFAT or a share may.
   FaultyFileSystem& RoundTimes();
   // Target entries whose names hold one of the characters cannot be made.
@@ -108,14 +112,19 @@ class FaultyFileSystem final : public FileSystem {
   bool CopyEntry(const OpenFolder& source, const std::string& sourceName, const OpenFolder& target,
                  const std::string& targetName, CopyMode mode, CopyOutcome& outcome,
                  FsError& error) override;
-  bool SetEntryPermissions(const OpenFolder& folder, const std::string& name, mode_t permissions,
-                           FsError& error) override;
   LeftoverRemoval RemoveLeftover(const OpenFolder& folder, const std::string& name,
                                  const timespec& changedBefore, FsError& error) override;
   bool IsWithin(const OpenFolder& folder, dev_t device, ino_t inode) override {
     return real_.IsWithin(folder, device, inode);
   }
   bool FlushFileSystem(const OpenFolder& folder, FsError& error) override;
+  void JournalTemporaryFiles(TemporaryJournal* journal) override {
+    naming_.journal = journal;
+    real_.JournalTemporaryFiles(journal);
+  }
+  bool FlushesEachCopy(const OpenFolder& folder) override {
+    return remoteTarget_ || real_.FlushesEachCopy(folder);
+  }
   bool KeepsExactTimes(const OpenFolder& folder) override {
     return !timesRounded_ && real_.KeepsExactTimes(folder);
   }
@@ -145,13 +154,14 @@ class FaultyFileSystem final : public FileSystem {
   std::string OtherCaseEntry(const OpenFolder& folder, const std::string& name);
 
   FileSystem& real_;
-  NameLetters letters_;
+  TemporaryNaming naming_;
   std::vector<Fault> faults_;
   std::vector<CopyAction> copyActions_;
   std::function<void(const std::string&)> beforeWriteText_;
   int permissionsError_ = 0;
   int timesError_ = 0;
   bool unnamedFilesRefused_ = false;
+  bool remoteTarget_ = false;
   bool timesRounded_ = false;
   std::string refusedCharacters_;
   int refusedNameError_ = 0;

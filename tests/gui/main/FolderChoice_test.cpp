@@ -113,7 +113,7 @@ TEST_F(FolderChoice, RefusesEachForbiddenChoiceInItsWords) {
     faulty.ClearFaults();
     if (c.writeRefused)
       faulty.Fail(platform::FsOperation::WriteTextFile, EROFS,
-                  c.chosen + "/" + folders::kProbeFileName);
+                  c.chosen + "/" + std::string(folders::kProbeNamePrefix) + "*");
     SetFolders(c.source, c.target);
     harness.prompts.Clear();
     harness.prompts.Folder(c.chosen).Ok();
@@ -188,8 +188,8 @@ TEST_F(FolderChoice, AcceptsATargetInsideTheSourceAndASourceThatHoldsTheTarget) 
 }
 
 TEST_F(FolderChoice, AnAppliedTargetThatThenRefusesWritesIsKeptWithAWarning) {
-  const std::string probe = tree.Path("Other/") + folders::kProbeFileName;
-  faulty.Fail(platform::FsOperation::WriteTextFile, EROFS, probe, 2);
+  const std::string probes = tree.Path("Other/") + std::string(folders::kProbeNamePrefix) + "*";
+  faulty.Fail(platform::FsOperation::WriteTextFile, EROFS, probes, 2);
   harness.prompts.Folder(tree.Path("Other")).Ok();
   PressFolderButton(1);
 
@@ -197,7 +197,11 @@ TEST_F(FolderChoice, AnAppliedTargetThatThenRefusesWritesIsKeptWithAWarning) {
   EXPECT_EQ(harness.prompts.Last().title, kTargetCaption);
   EXPECT_EQ(harness.prompts.Last().icon, Icon::Exclamation);
   EXPECT_EQ(Folder(1), Shown("Other"));
-  EXPECT_FALSE(harness.fs.FileExists(probe));
+  platform::FolderListing listing;
+  platform::FsError error;
+  ASSERT_TRUE(
+      harness.fs.ListFolder(tree.Path("Other"), platform::ListDetail::Entries, listing, error));
+  EXPECT_TRUE(listing.files.empty());
 }
 
 TEST_F(FolderChoice, AFolderTextLongerThan70CharactersHasItAsItsToolTip) {

@@ -1,0 +1,53 @@
+// The journal of the temporary files a back-up makes in its target. Each name
+// is recorded before its file is made. A run killed meanwhile leaves its names
+// recorded, and the next run on the same target removes those files when it
+// comes to their folders. A leftover is known by this record alone, never by
+// its look, so a user's file that merely has such a name is never taken for one.
+#pragma once
+
+#include <string>
+#include <unordered_set>
+
+#include "platform/FileSystem.h"
+#include "platform/OpenFolder.h"
+
+namespace platform {
+
+class TemporaryJournal {
+ public:
+  TemporaryJournal() = default;
+  ~TemporaryJournal();
+  TemporaryJournal(const TemporaryJournal&) = delete;
+  TemporaryJournal& operator=(const TemporaryJournal&) = delete;
+
+  // Opens (and makes, with its folder) the journal of the target root folder
+  // in journalFolder, one file per target, and reads what earlier runs left in it.
+  bool Open(const std::string& journalFolder, const OpenFolder& root, FsError& error);
+
+  // Whether an earlier run recorded `name` in `folder` (the root or below it)
+  // and did not finish with it.
+  bool RecordedEarlier(const OpenFolder& folder, const std::string& name) const;
+
+  // Records the temporary file `name` that is about to be made in `folder`.
+  // False when it could not be recorded.
+  bool Record(const OpenFolder& folder, const std::string& name);
+
+  // Every temporary file of this run has its final name or is gone: the
+  // journal keeps only the earlier runs' files that are still there (in
+  // folders this run did not visit), looked at without following a link.
+  bool Finish();
+
+  // The journal's file for a target root (its path with a trailing separator).
+  static std::string FileName(const std::string& rootPath);
+
+ private:
+  bool StillThere(const std::string& relative) const;
+  std::string Relative(const OpenFolder& folder, const std::string& name) const;
+
+  int fd_ = -1;
+  int root_ = -1;         // a descriptor of the target root of its own
+  std::string rootPath_;  // the root's path with a trailing separator
+  std::unordered_set<std::string> earlier_;
+};
+
+}  // namespace platform
