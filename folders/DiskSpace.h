@@ -32,8 +32,8 @@ struct WriteProbe {
 
 // Writes a probe file in the folder: unnamed where the file system can make
 // one, else of a new, unique name (created exclusively, never through a link)
-// and at once deleted, so that no file of the user's is ever touched. A refusal, with the system's description, when that fails;
-// none, leaving nothing behind, when the folder is writable.
+// and at once deleted, so that no file of the user's is ever touched. A refusal, with the system's
+// description, when that fails; none, leaving nothing behind, when the folder is writable.
 WriteProbe DiskIsWriteProtected(platform::FileSystem& fs, const std::string& path);
 
 // The bytes available to the caller and the medium's total size; false with

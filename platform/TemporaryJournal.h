@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The journal of the temporary files a back-up makes in its target. Each name
 // is recorded before its file is made. A run killed meanwhile leaves its names
 // recorded, and the next run on the same target removes those files when it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The journal of a run's temporary files: what a killed run recorded is known
 // to the next run, and nothing else ever is, however the target or the journal
 // looks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A real exFAT file system in an image, mounted through FUSE on a loop device:
 // a target without unnamed files, permission bits or hard links, whose data
 // a file-system flush does not reach, as on a USB disk.
