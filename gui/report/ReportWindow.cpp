@@ -348,6 +348,9 @@ void ReportWindow::cmdPauseContinue_Click() {
 
 void ReportWindow::PauseUntilContinued() {
   host_.RunState().blnPaused = true;
+  // Continue is pressed here: a message box or the main window may have come
+  // over the report meanwhile.
+  BringForwardIfVisible();
   Repaint();
   // The walk stays suspended in here; Continue, Cancel, the close box and Quit
   // reach it through the events processed meanwhile.
