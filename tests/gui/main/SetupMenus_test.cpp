@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -252,6 +253,28 @@ TEST_F(SetupMenus, LoadSetupFromLastRunKeepsTheFrameOpenUntilNotNow) {
   EXPECT_TRUE(harness.prompts.Asked().empty());
 }
 
+// The setup-file box names the file last loaded: after the last-run setup, none.
+TEST_F(SetupMenus, LoadSetupFromLastRunLeavesNoSetupFileNamed) {
+  harness.WriteLastRun(Chosen());
+  harness.Load();
+  const std::string path = tree.Path("mysetup.qmb");
+  ::Setup other = Chosen();
+  other.pauseAfterFirstCopy = 1;
+  harness.WriteSetupFile(path, other);
+  harness.prompts.OpenFileName(path);
+  OpenLoadFrame();
+  Click("cmdSaveSetupAsOperationFile");
+  ASSERT_EQ(SetupFileBox(), path);
+  window.findChild<gui::ButtonRelease*>()->StopIgnoring();
+
+  OpenLoadFrame();
+  Click("cmdSaveSetupForNextRun");
+  Click("cmdSaveSetupInBothWays");  // "Not now"
+  EXPECT_EQ(window.ReadSetup(), Chosen());
+  EXPECT_EQ(SetupFileBox(), "");
+  EXPECT_FALSE(Shown("txbSetupFile"));
+}
+
 TEST_F(SetupMenus, SaveSetupForNextRunWritesTheLastRunFileWithItsNotice) {
   harness.Load();
   Show(Chosen());
@@ -274,22 +297,25 @@ TEST_F(SetupMenus, SaveSetupForNextRunWritesTheLastRunFileWithItsNotice) {
   ExpectMenuClosed();
 }
 
+// A name without an extension gets ".qmb"; one with another extension is
+// refused. The dialog opens in the folder of the setup file in use, else home.
 TEST_F(SetupMenus, TheSaveDialogHasItsTitleAndFilterAndTheExtensionIsChecked) {
   harness.Load();
   Show(Chosen());
   const struct {
     const char* name;
-    bool accepted;
+    const char* saved;  // nullptr: refused
   } cases[] = {
-      {"backup.QMB", true}, {"backup.qmb", true}, {"backup.txt", false},
-      {"backup", false},    {"qmb", false},       {"backup.qmb.txt", false},
+      {"backup.QMB", "backup.QMB"}, {"backup.qmb", "backup.qmb"}, {"backup.txt", nullptr},
+      {"backup", "backup.qmb"},     {"qmb", "qmb.qmb"},           {"backup.qmb.txt", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = tree.Path(c.name);
+    const std::string inUse = SetupFileBox();
     harness.prompts.Clear();
     harness.prompts.SaveFileName(path);
-    if (!c.accepted) harness.prompts.Ok();
+    if (c.saved == nullptr) harness.prompts.Ok();
     OpenSaveFrame();
     Click("cmdSaveSetupAsOperationFile");
 
@@ -297,19 +323,21 @@ TEST_F(SetupMenus, TheSaveDialogHasItsTitleAndFilterAndTheExtensionIsChecked) {
     EXPECT_EQ(dialog.kind, PromptKind::SaveFile);
     EXPECT_EQ(dialog.title, harness.Text(msg::kSaveSetupTitle));
     EXPECT_EQ(dialog.filter, harness.Text(msg::kSetupFilesFilterName) + " (*.qmb) | *.qmb");
-    EXPECT_EQ(dialog.defaultText, "");
-    EXPECT_EQ(std::filesystem::exists(path), c.accepted);
-    if (c.accepted) {
-      EXPECT_EQ(Read(path), Chosen());
-      EXPECT_EQ(SetupFileBox(), path);
+    EXPECT_EQ(dialog.defaultText,
+              inUse.empty() ? QDir::homePath().toStdString() + "/" : tree.Path() + "/");
+    if (c.saved != nullptr) {
+      const std::string saved = tree.Path(c.saved);
+      EXPECT_EQ(Read(saved), Chosen());
+      EXPECT_EQ(SetupFileBox(), saved);
       EXPECT_TRUE(Shown("txbSetupFile"));
+      std::filesystem::remove(saved);
     } else {
+      EXPECT_FALSE(std::filesystem::exists(path));
       EXPECT_EQ(harness.prompts.Last().text, "Setup files must have extension 'qmb'.");
       EXPECT_EQ(harness.prompts.Last().title, "Save setup in setup file");
       EXPECT_EQ(harness.prompts.Last().icon, Icon::Information);
     }
     ExpectMenuClosed();
-    std::filesystem::remove(path);
   }
 }
 
@@ -383,7 +411,7 @@ TEST_F(SetupMenus, LoadSetupFromSetupFileShowsItsNameAndIgnoresTheDialogsLastRel
   EXPECT_EQ(dialog.kind, PromptKind::OpenFile);
   EXPECT_EQ(dialog.title, harness.Text(msg::kLoadSetupTitle));
   EXPECT_EQ(dialog.filter, harness.Text(msg::kSetupFilesFilterName) + " (*.qmb) | *.qmb");
-  EXPECT_EQ(dialog.defaultText, "");
+  EXPECT_EQ(dialog.defaultText, QDir::homePath().toStdString() + "/");  // none in use yet
   EXPECT_EQ(window.ReadSetup(), Chosen());
   EXPECT_EQ(SetupFileBox(), path);
   EXPECT_TRUE(Shown("txbSetupFile"));
@@ -398,6 +426,12 @@ TEST_F(SetupMenus, LoadSetupFromSetupFileShowsItsNameAndIgnoresTheDialogsLastRel
   releases->StopIgnoring();  // as the timer does
   OpenSetupMenu();
   EXPECT_TRUE(Shown("fraSetup"));
+
+  // The next dialog opens where that file lies.
+  harness.prompts.OpenFileName("");
+  OpenLoadFrame();
+  Click("cmdSaveSetupAsOperationFile");
+  EXPECT_EQ(harness.prompts.Last().defaultText, tree.Path() + "/");
 }
 
 TEST_F(SetupMenus, ASetupFileThatCannotBeReadWhollyIsSaid) {
