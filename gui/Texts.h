@@ -74,6 +74,9 @@ inline constexpr const char* kLoadFromLastRunCaption = "Load setup from last run
 inline constexpr const char* kLoadFromSetupFileCaption = "Load setup from setup file";
 inline constexpr const char* kSetupSaved = "Setup saved";
 inline constexpr const char* kWrongExtension = "Setup files must have extension 'qmb'.";
+inline std::string NotASetupFile(const std::string& path) {
+  return path + " is not a setup file.";
+}
 // After the catalogue's name of setup files in the file dialogs.
 inline constexpr const char* kSetupFilesFilter = " (*.qmb) | *.qmb";
 

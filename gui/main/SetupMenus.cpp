@@ -118,6 +118,7 @@ void SetupMenus::cmdSaveSetupForNextRun_Click() {
     // The window's setup is then no longer that of the setup file last loaded.
     const std::string& lastRun = files_.LastRunSetupFile();
     if (!lastRun.empty() && services_.fs.FileExists(lastRun)) files_.ClearFileName();
+    host_.RememberSetup();  // "Restore setup" undoes the load
     host_.LoadSetupFromLastRun();
   } else {
     files_.SaveLastRunSetup(true);
@@ -166,6 +167,20 @@ platform::FileDialogRequest SetupFileDialog(const common::MessageCatalogue& text
           DialogFolder(setupFile)};
 }
 
+// A setup file is text, read whole without a failure, whose folders (when it
+// names any) are absolute paths; anything else is refused as a whole rather
+// than applied as far as it reads.
+bool IsAbsoluteOrEmpty(const std::string& folder) {
+  return folder.empty() || folder.front() == '/';
+}
+
+bool IsSetupText(platform::FileSystem& fs, const std::string& text) {
+  if (text.find('\0') != std::string::npos) return false;
+  Setup probe;
+  if (setup::ReadSetupText(fs, text, probe) != 0) return false;
+  return IsAbsoluteOrEmpty(probe.sourceFolder) && IsAbsoluteOrEmpty(probe.targetFolder);
+}
+
 // A name typed without an extension gets the setup files' one, as desktop save
 // dialogs give it; a name with another extension is left for the check.
 std::string WithSetupExtension(const std::string& path) {
@@ -178,12 +193,17 @@ std::string WithSetupExtension(const std::string& path) {
 }  // namespace
 
 void SetupMenus::LoadSetupFromSetupFile() {
+  const std::string inUse = files_.FileName();
   const platform::FileDialogRequest request =
-      SetupFileDialog(services_.texts, msg::kLoadSetupTitle, files_.FileName());
+      SetupFileDialog(services_.texts, msg::kLoadSetupTitle, inUse);
   files_.ClearSetupFileName();
   const std::string path = services_.prompts.OpenFile(request);
   releases_.IgnoreReleasesFor(kIgnoreReleasesAfterDialog);
-  if (!path.empty()) {
+  if (!path.empty() && RefuseUnlessSetupFile(path)) {
+    // The window's setup stays as it was, and so does the box's name.
+    if (!inUse.empty()) files_.ShowFileName(inUse);
+  } else if (!path.empty()) {
+    host_.RememberSetup();  // "Restore setup" undoes the load
     ShowLoadFailure(host_.LoadOperationFile(path), path);
     host_.DescribeFolders(false);
     const Setup loaded = host_.ReadSetup();
@@ -193,6 +213,20 @@ void SetupMenus::LoadSetupFromSetupFile() {
       files_.ShowFileName(path);
   }
   CloseSaveFrame();
+}
+
+bool SetupMenus::RefuseUnlessSetupFile(const std::string& path) {
+  std::string text;
+  platform::FsError error;
+  if (!services_.fs.ReadTextFile(path, text, error, setup::kMaxSetupFileBytes)) {
+    services_.prompts.Inform(GetText(msg::kSetupFileNotRead) + "\r\n" + path, GetText(msg::kError),
+                             platform::Icon::Exclamation);
+    return true;
+  }
+  if (IsSetupText(services_.fs, text)) return false;
+  services_.prompts.Inform(texts::NotASetupFile(path), GetText(msg::kError),
+                           platform::Icon::Exclamation);
+  return true;
 }
 
 void SetupMenus::ShowLoadFailure(std::int16_t result, const std::string& path) {

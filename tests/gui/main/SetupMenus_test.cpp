@@ -242,7 +242,7 @@ TEST_F(SetupMenus, LoadSetupFromLastRunKeepsTheFrameOpenUntilNotNow) {
   Click("cmdSaveSetupForNextRun");
 
   EXPECT_EQ(window.ReadSetup(), Chosen());
-  EXPECT_EQ(setupFiles.Snapshot(), Chosen());
+  EXPECT_NE(setupFiles.Snapshot(), Chosen());  // the setup from before the load
   EXPECT_TRUE(setupFiles.SetupJustStored());
   EXPECT_TRUE(Shown("fraSaveSetup"));
   EXPECT_FALSE(Get("fraMenu")->isEnabled());
@@ -434,23 +434,41 @@ TEST_F(SetupMenus, LoadSetupFromSetupFileShowsItsNameAndIgnoresTheDialogsLastRel
   EXPECT_EQ(harness.prompts.Last().defaultText, tree.Path() + "/");
 }
 
-TEST_F(SetupMenus, ASetupFileThatCannotBeReadWhollyIsSaid) {
+// A file that is not a setup file, or cannot be read, is refused as a whole
+// with one message: the window keeps its setup and the box its name.
+TEST_F(SetupMenus, AFileThatIsNotASetupFileIsRefusedAsAWhole) {
   harness.Load();
+  const std::string good = tree.Path("good.qmb");
+  harness.WriteSetupFile(good, Chosen());
+  harness.prompts.OpenFileName(good);
+  OpenLoadFrame();
+  Click("cmdSaveSetupAsOperationFile");
+  window.findChild<gui::ButtonRelease*>()->StopIgnoring();
+  const ::Setup before = window.ReadSetup();
+  ASSERT_EQ(before, Chosen());
+
   const std::string shortFile =
       tree.File("short.qmb", tree.Path("Src/") + "\r\n" + tree.Path("Dst/") + "\r\n 1 \r\n");
+  std::string bytes(64, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 37);
+  const std::string binary = tree.File("photo.qmb", bytes);
+  std::vector<std::string> lines = setup::SetupLines(Chosen());
+  lines[0] = "Src/";
+  std::string relativeText;
+  for (const std::string& line : lines) relativeText += line + "\r\n";
+  const std::string relative = tree.File("relative.qmb", relativeText);
   const std::string huge = tree.SparseFile("huge.qmb", 17 * 1024 * 1024);
+  const std::string none = tree.Path("none.qmb");
+  const std::string notRead = harness.Text(msg::kSetupFileNotRead) + "\r\n";
   const struct {
     std::string path;
     std::string message;
-    bool named;  // the setup-file box names the file afterwards
   } cases[] = {
-      {shortFile,
-       harness.Text(msg::kSetupFileEndedEarly) + "\r\n" + shortFile + "\r\n\r\n" +
-           harness.Text(msg::kSettingsReadApplied),
-       true},
-      {huge, harness.Text(msg::kSetupFileNotRead) + "\r\n" + huge, false},
-      {tree.Path("none.qmb"), harness.Text(msg::kSetupFileNotRead) + "\r\n" + tree.Path("none.qmb"),
-       false},
+      {shortFile, shortFile + " is not a setup file."},
+      {binary, binary + " is not a setup file."},
+      {relative, relative + " is not a setup file."},
+      {huge, notRead + huge},
+      {none, notRead + none},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
@@ -458,12 +476,45 @@ TEST_F(SetupMenus, ASetupFileThatCannotBeReadWhollyIsSaid) {
     harness.prompts.OpenFileName(c.path).Ok();
     OpenLoadFrame();
     Click("cmdSaveSetupAsOperationFile");
+    ASSERT_EQ(harness.prompts.Asked().size(), 2u);  // the dialog and one message
     EXPECT_EQ(harness.prompts.Last().text, c.message);
     EXPECT_EQ(harness.prompts.Last().title, harness.Text(msg::kError));
     EXPECT_EQ(harness.prompts.Last().icon, Icon::Exclamation);
-    EXPECT_EQ(SetupFileBox(), c.named ? c.path : "");
+    EXPECT_EQ(window.ReadSetup(), before);
+    EXPECT_EQ(SetupFileBox(), good);
     ExpectMenuClosed();
     window.findChild<gui::ButtonRelease*>()->StopIgnoring();
+  }
+}
+
+// "Restore setup" after a load brings back the setup from before it.
+TEST_F(SetupMenus, RestoreSetupUndoesTheLastLoad) {
+  harness.WriteLastRun(Chosen());
+  harness.Load();
+  Show(::Setup{});
+  const ::Setup shown = window.ReadSetup();
+  ::Setup other = Chosen();
+  other.pauseAfterFirstCopy = 1;
+  const std::string path = tree.Path("other.qmb");
+  harness.WriteSetupFile(path, other);
+  struct {
+    const char* name;
+    const char* button;
+  } loads[] = {{"from a setup file", "cmdSaveSetupAsOperationFile"},
+               {"from the last run", "cmdSaveSetupForNextRun"}};
+  for (const auto& load : loads) {
+    SCOPED_TRACE(load.name);
+    Show(::Setup{});
+    if (std::string(load.button) == "cmdSaveSetupAsOperationFile")
+      harness.prompts.OpenFileName(path);
+    OpenLoadFrame();
+    Click(load.button);
+    if (Shown("fraSaveSetup")) Click("cmdSaveSetupInBothWays");  // "Not now"
+    window.findChild<gui::ButtonRelease*>()->StopIgnoring();
+    ASSERT_NE(window.ReadSetup(), shown);
+    OpenSetupMenu();
+    Click("cmdRestoreSetup");
+    EXPECT_EQ(window.ReadSetup(), shown);
   }
 }
 
