@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -178,6 +179,14 @@ bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
     txbText_MouseUp();
   return QWidget::eventFilter(watched, event);
+}
+
+void ReportWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && !cancelButtonCancels_ && cmdCancelClose->isVisible()) {
+    cmdCancelClose_Click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void ReportWindow::ShowAndActivate() {
