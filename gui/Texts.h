@@ -74,6 +74,9 @@ inline constexpr const char* kLoadFromLastRunCaption = "Load setup from last run
 inline constexpr const char* kLoadFromSetupFileCaption = "Load setup from setup file";
 inline constexpr const char* kSetupSaved = "Setup saved";
 inline constexpr const char* kWrongExtension = "Setup files must have extension 'qmb'.";
+inline std::string NotASetupFile(const std::string& path) {
+  return path + " is not a setup file.";
+}
 // After the catalogue's name of setup files in the file dialogs.
 inline constexpr const char* kSetupFilesFilter = " (*.qmb) | *.qmb";
 
@@ -90,11 +93,26 @@ inline constexpr const char* kPublisher = "The Quillmere project";
 inline constexpr const char* kPublisherToolTip = "Click to visit the web site";
 
 // The shutdown after an unattended run.
-// Below one empty line.
-inline const std::string kShutdownNotice = std::string(kCrLf) +
-                                           "This computer will shut down in about 30 seconds." +
-                                           kCrLf + "Click here to cancel the shutdown.";
+// Below one empty line; counts down the seconds that are left.
+inline std::string ShutdownNotice(int secondsLeft) {
+  return std::string(kCrLf) + "This computer will shut down in " + std::to_string(secondsLeft) +
+         (secondsLeft == 1 ? " second." : " seconds.") + kCrLf +
+         "Click here to cancel the shutdown.";
+}
+// Once the power-off has been ordered a click can no longer cancel it.
+inline const std::string kShutdownOrdered = std::string(kCrLf) +
+                                            "This computer is shutting down now." + kCrLf +
+                                            "It can no longer be cancelled here.";
+inline const std::string kShutdownRefused =
+    std::string(kCrLf) + "The system refused to shut this computer down." + kCrLf + "It stays on.";
 inline constexpr const char* kShutdownCancelled = "Shutdown cancelled";
+// To the logged-in users' terminals, so lines end in LF. clockTime: HH:MM:SS.
+inline std::string ShutdownAnnouncement(const std::string& program, const std::string& clockTime,
+                                        int seconds) {
+  return program + " will power off this computer at " + clockTime + " (in " +
+         std::to_string(seconds) + " seconds), after its unattended back-up.\n" +
+         "To stop it, click the notice in " + program + "'s window before then.";
+}
 
 // The selection window.
 inline constexpr const char* kIncludedSubfoldersCaption =

@@ -23,9 +23,9 @@ SystemShutdown SystemShutdown::FromEnvironment(CommandRunner& runner) {
   return {runner, replacement != nullptr ? replacement : ""};
 }
 
-CommandResult SystemShutdown::Announce() {
-  if (!replacement_.empty()) return runner_.Run({replacement_, "announce", kShutdownComment});
-  return runner_.Run({kWall, kShutdownComment});
+CommandResult SystemShutdown::Announce(const std::string& announcement) {
+  if (!replacement_.empty()) return runner_.Run({replacement_, "announce", announcement});
+  return runner_.Run({kWall, announcement});
 }
 
 CommandResult SystemShutdown::PowerOff() {

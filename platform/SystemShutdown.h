@@ -15,11 +15,8 @@ namespace platform {
 // Names one program that is run in place of the system's programs for all
 // three effects, so that the shutdown can be tried without powering anything
 // off. It gets the effect as its first argument: "announce" followed by the
-// comment, "poweroff", or "cancel".
+// announcement, "poweroff", or "cancel".
 inline constexpr const char* kShutdownCommandVariable = "QUILLMERE_SHUTDOWN_COMMAND";
-
-// The comment of the announcement; LF, since it goes to terminals.
-inline constexpr const char* kShutdownComment = "Cancellation possible.\nSee comment below";
 
 class SystemShutdown {
  public:
@@ -28,8 +25,8 @@ class SystemShutdown {
   // The replacement from QUILLMERE_SHUTDOWN_COMMAND (unset or empty: none).
   static SystemShutdown FromEnvironment(CommandRunner& runner);
 
-  // wall with the comment.
-  CommandResult Announce();
+  // wall with the announcement (lines broken by LF, since it goes to terminals).
+  CommandResult Announce(const std::string& announcement);
   // shutdown -P now.
   CommandResult PowerOff();
   // shutdown -c: nothing pending is not an error of the program's.

@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -58,6 +59,7 @@ InformationPanel::InformationPanel(QWidget& window, QGroupBox& menu, const Servi
                          kCopyrightLineWidth, kCopyrightLineHeight)) {
   focus.Add(cmdHelp);
   releases.Attach(cmdHelp, [this] { cmdHelp_MouseUp(); });
+  window.installEventFilter(this);
 }
 
 void InformationPanel::Initialise() {
@@ -83,6 +85,13 @@ void InformationPanel::OfferWebLink() {
 
 bool InformationPanel::eventFilter(QObject* watched, QEvent* event) {
   if (watched == lblPublisher && event->type() == QEvent::MouseButtonRelease) lblPublisher_Click();
+  // F1 wherever the focus is in the window: the key reaches the window when no
+  // control takes it. Not while the menu is disabled, as the button is not.
+  if (watched == &window_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 && cmdHelp->isEnabled()) {
+    cmdHelp_MouseUp();
+    return true;
+  }
   return QObject::eventFilter(watched, event);
 }
 

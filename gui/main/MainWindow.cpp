@@ -127,7 +127,6 @@ void MainWindow::LoadSetupFromLastRun() {
   if (!path.empty() && services_.fs.FileExists(path)) LoadOperationFile(path);
   folders_->RefreshSourceFolderDisplay();
   folders_->RefreshTargetFolderDisplay(false);
-  RememberSetup();
   setupFiles_->SetupStored();
 }
 

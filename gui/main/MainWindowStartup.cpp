@@ -52,9 +52,10 @@ void MainWindow::Form_Load() {
   FocusNextStep();
   refreshTimer->start(1000);
 
-  // Also takes the snapshot for "Restore setup" and keeps Quit from storing
-  // the setup again within the next 11 ticks.
+  // Keeps Quit from storing the setup again within the next 11 ticks; the
+  // snapshot for "Restore setup" is the setup loaded.
   LoadSetupFromLastRun();
+  RememberSetup();
   folders_->RefreshTargetEmptyLabel();
   startupCompleted_ = true;
 }

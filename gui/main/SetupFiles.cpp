@@ -98,6 +98,10 @@ void SetupFiles::ClearSetupFileName() {
   HideFileBox();
 }
 
+std::string SetupFiles::FileName() const {
+  return PathOf(controls_->txbSetupFile);
+}
+
 void SetupFiles::ShowFileName(const std::string& path) {
   SetPath(controls_->txbSetupFile, path);
 }

@@ -64,6 +64,8 @@ class SetupFiles final : public QObject {
   void HideSaveMenu();
   bool SaveFrameOpen() const;
 
+  // The file the box names, "" when none.
+  std::string FileName() const;
   // The box names the file just loaded or saved.
   void ShowFileName(const std::string& path);
 

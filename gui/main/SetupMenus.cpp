@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/main/SetupMenus.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -114,6 +115,10 @@ void SetupMenus::cmdSaveSetupForNextRun_Click() {
   if (blnLoadSetupMode) {
     // The frame stays open until "Not now"; the save-on-quit box, which it
     // would cover but for the box's end, comes back when the frame closes.
+    // The window's setup is then no longer that of the setup file last loaded.
+    const std::string& lastRun = files_.LastRunSetupFile();
+    if (!lastRun.empty() && services_.fs.FileExists(lastRun)) files_.ClearFileName();
+    host_.RememberSetup();  // "Restore setup" undoes the load
     host_.LoadSetupFromLastRun();
   } else {
     files_.SaveLastRunSetup(true);
@@ -147,20 +152,58 @@ void SetupMenus::cmdSaveSetupAsOperationFile_Click() {
 
 namespace {
 
-platform::FileDialogRequest SetupFileDialog(const common::MessageCatalogue& texts, int title) {
+// The dialogs open in the folder of the setup file in use, else in the home
+// folder: the root folder holds no one's setup files.
+std::string DialogFolder(const std::string& setupFile) {
+  const std::size_t slash = setupFile.rfind('/');
+  if (slash != std::string::npos) return setupFile.substr(0, slash + 1);
+  return QDir::homePath().toStdString() + "/";
+}
+
+platform::FileDialogRequest SetupFileDialog(const common::MessageCatalogue& texts, int title,
+                                            const std::string& setupFile) {
   return {texts.GetText(title),
-          texts.GetText(msg::kSetupFilesFilterName) + texts::kSetupFilesFilter, ""};
+          texts.GetText(msg::kSetupFilesFilterName) + texts::kSetupFilesFilter,
+          DialogFolder(setupFile)};
+}
+
+// A setup file is text, read whole without a failure, whose folders (when it
+// names any) are absolute paths; anything else is refused as a whole rather
+// than applied as far as it reads.
+bool IsAbsoluteOrEmpty(const std::string& folder) {
+  return folder.empty() || folder.front() == '/';
+}
+
+bool IsSetupText(platform::FileSystem& fs, const std::string& text) {
+  if (text.find('\0') != std::string::npos) return false;
+  Setup probe;
+  if (setup::ReadSetupText(fs, text, probe) != 0) return false;
+  return IsAbsoluteOrEmpty(probe.sourceFolder) && IsAbsoluteOrEmpty(probe.targetFolder);
+}
+
+// A name typed without an extension gets the setup files' one, as desktop save
+// dialogs give it; a name with another extension is left for the check.
+std::string WithSetupExtension(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (path.empty() || name.find('.') != std::string::npos) return path;
+  return path + "." + kSetupFileExtension;
 }
 
 }  // namespace
 
 void SetupMenus::LoadSetupFromSetupFile() {
+  const std::string inUse = files_.FileName();
   const platform::FileDialogRequest request =
-      SetupFileDialog(services_.texts, msg::kLoadSetupTitle);
+      SetupFileDialog(services_.texts, msg::kLoadSetupTitle, inUse);
   files_.ClearSetupFileName();
   const std::string path = services_.prompts.OpenFile(request);
   releases_.IgnoreReleasesFor(kIgnoreReleasesAfterDialog);
-  if (!path.empty()) {
+  if (!path.empty() && RefuseUnlessSetupFile(path)) {
+    // The window's setup stays as it was, and so does the box's name.
+    if (!inUse.empty()) files_.ShowFileName(inUse);
+  } else if (!path.empty()) {
+    host_.RememberSetup();  // "Restore setup" undoes the load
     ShowLoadFailure(host_.LoadOperationFile(path), path);
     host_.DescribeFolders(false);
     const Setup loaded = host_.ReadSetup();
@@ -170,6 +213,20 @@ void SetupMenus::LoadSetupFromSetupFile() {
       files_.ShowFileName(path);
   }
   CloseSaveFrame();
+}
+
+bool SetupMenus::RefuseUnlessSetupFile(const std::string& path) {
+  std::string text;
+  platform::FsError error;
+  if (!services_.fs.ReadTextFile(path, text, error, setup::kMaxSetupFileBytes)) {
+    services_.prompts.Inform(GetText(msg::kSetupFileNotRead) + "\r\n" + path, GetText(msg::kError),
+                             platform::Icon::Exclamation);
+    return true;
+  }
+  if (IsSetupText(services_.fs, text)) return false;
+  services_.prompts.Inform(texts::NotASetupFile(path), GetText(msg::kError),
+                           platform::Icon::Exclamation);
+  return true;
 }
 
 void SetupMenus::ShowLoadFailure(std::int16_t result, const std::string& path) {
@@ -184,7 +241,8 @@ void SetupMenus::ShowLoadFailure(std::int16_t result, const std::string& path) {
 
 void SetupMenus::SaveSetupInSetupFile() {
   platform::Prompts& prompts = services_.prompts;
-  const std::string path = prompts.SaveFile(SetupFileDialog(services_.texts, msg::kSaveSetupTitle));
+  const std::string path = WithSetupExtension(
+      prompts.SaveFile(SetupFileDialog(services_.texts, msg::kSaveSetupTitle, files_.FileName())));
   if (!path.empty() && MaySaveIn(path)) {
     if (files_.SaveSetupFile(path, host_.ReadSetup(), true)) {
       files_.ShowFileName(path);

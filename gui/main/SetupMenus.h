@@ -33,6 +33,8 @@ class SetupMenus {
   void cmdSaveSetupAsOperationFile_Click();
   void LoadSetupFromSetupFile();
   void ShowLoadFailure(std::int16_t result, const std::string& path);
+  // True, after saying why, when path cannot be read or is not a setup file.
+  bool RefuseUnlessSetupFile(const std::string& path);
   void SaveSetupInSetupFile();
   bool MaySaveIn(const std::string& path);  // the extension, and replacing a file
   void CloseSetupMenus();

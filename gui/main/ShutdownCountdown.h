@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shutdown after an unattended back-up: the logged-in users are told, the
 // computer is powered off 30 seconds later, and meanwhile a notice over the main
-// window offers to cancel. The program times the 30 seconds itself, since the
-// system's shutdown counts in whole minutes.
+// window counts the seconds down and offers to cancel. The program times the 30
+// seconds itself, since the system's shutdown counts in whole minutes; it reads
+// them from the clock's steady count, so that the notice shows what is left.
 #pragma once
 
 #include <QObject>
@@ -27,15 +28,25 @@ class ShutdownCountdown final : public QObject {
 
   // Announces the power-off and shows the notice for noticeMilliseconds or until
   // it is clicked; the power-off follows after 30 seconds unless the notice has
-  // closed first. Once it has closed, whatever is pending is cancelled and
-  // "Shutdown cancelled" is shown. Returns then, unless the computer is off.
+  // closed first. A notice closed before then cancels whatever is pending and
+  // "Shutdown cancelled" is shown; once the power-off has been ordered the notice
+  // says so, and closing it cancels nothing. Returns then, unless the computer
+  // is off.
   void ShutDownComputer(std::uint16_t noticeMilliseconds);
 
  private:
+  enum class Stage { Counting, Ordered, Refused };
+
+  void Announce();
+  void CountDown();
+  void ShowNotice(std::uint16_t noticeMilliseconds);
+
   QWidget& window_;
   Services services_;
-  QTimer* powerOffTimer;           // single shot, started by the announcement
+  QTimer* countdownTimer;          // refreshes the seconds left and orders the power-off
   PopUpNotice* notice_ = nullptr;  // made on first use, afterwards only hidden
+  std::int64_t startedAt_ = 0;     // the clock's steady count at the announcement
+  Stage stage_ = Stage::Counting;
 };
 
 }  // namespace gui

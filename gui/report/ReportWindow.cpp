@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -180,6 +181,14 @@ bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void ReportWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && !cancelButtonCancels_ && cmdCancelClose->isVisible()) {
+    cmdCancelClose_Click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void ReportWindow::ShowAndActivate() {
   show();
   raise();
@@ -348,6 +357,9 @@ void ReportWindow::cmdPauseContinue_Click() {
 
 void ReportWindow::PauseUntilContinued() {
   host_.RunState().blnPaused = true;
+  // Continue is pressed here: a message box or the main window may have come
+  // over the report meanwhile.
+  BringForwardIfVisible();
   Repaint();
   // The walk stays suspended in here; Continue, Cancel, the close box and Quit
   // reach it through the events processed meanwhile.

@@ -105,6 +105,8 @@ class ReportWindow final : public QWidget, public engine::ReportSink {
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Escape closes the window as its Close button does, when no run is going.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void CreateControls();

@@ -32,6 +32,9 @@ void SubfolderBoxes::Make(SubfolderChoices& choices, int visible, int width, con
     auto* box = new QCheckBox(&picture_);
     box->setGeometry(platform::TwipsRect(kBoxLeft, k * kBoxHeight, width - kBoxLeft, kBoxHeight));
     box->setFont(font);
+    // A tick by mouse leaves the focus on the button that had it; Tab still
+    // reaches the boxes for the keyboard.
+    box->setFocusPolicy(Qt::TabFocus);
     box->installEventFilter(&filter_);
     QObject::connect(box, &QCheckBox::toggled, box, [this, k] { clicked_(k); });
     box->show();

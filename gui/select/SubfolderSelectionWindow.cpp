@@ -78,6 +78,11 @@ void SubfolderSelectionWindow::CreateControls() {
   lblNumSubfolders->setTextFormat(Qt::PlainText);
   twips::SetHeight(lblNumSubfolders, kCaptionLineHeight);
   SetFontName(this, "Arial");
+  // Enter accepts wherever the focus is; no other button takes it over.
+  for (QPushButton* button :
+       {cmdSelectDeselectAllSubfolders[0], cmdSelectDeselectAllSubfolders[1], cmdAccept, cmdCancel})
+    button->setAutoDefault(false);
+  cmdAccept->setDefault(true);
 
   for (int index : {0, 1})
     connect(cmdSelectDeselectAllSubfolders[static_cast<std::size_t>(index)], &QPushButton::clicked,

@@ -88,6 +88,10 @@ void PopUpNotice::ShowUntilClosed(std::uint16_t milliseconds) {
   exec();  // a local event loop: the caller waits, timers elsewhere keep firing
 }
 
+void PopUpNotice::SetMessage(const std::string& message) {
+  lblMessage->setText(WidgetText(message));
+}
+
 void PopUpNotice::Timer1_Timer() {
   CloseNotice();
 }

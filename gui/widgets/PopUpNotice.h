@@ -30,6 +30,9 @@ class PopUpNotice final : public QDialog {
                    std::int16_t heightTwips, std::uint16_t milliseconds, std::int16_t topTwips,
                    std::int16_t leftTwips);
 
+  // Replaces the text while the notice is shown, keeping its place and size.
+  void SetMessage(const std::string& message);
+
   // The display time is over: the same as a click on the text.
   void Timer1_Timer();
 

@@ -34,7 +34,7 @@ env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$wo
 pid=$!
 
 announced() {
-  grep -qx 'announce Cancellation possible.' "$work/shutdown.log" 2>/dev/null
+  grep -q '^announce Quillmere will power off this computer at ' "$work/shutdown.log" 2>/dev/null
 }
 # Waits for the back-up and the announcement however long a busy machine takes,
 # as long as the program lives (ctest's time-out ends a program that hangs).
@@ -56,7 +56,7 @@ grep -qs 'Number of files copied: 1' "$work"/state/quillmere/reports/*_backup-mo
   { echo "no run log of the back-up"; status=1; }
 kill -0 "$pid" 2>/dev/null || { echo "the program did not stay open"; status=1; }
 # The power-off comes 30 seconds after the announcement, not before.
-if grep -qv -e '^announce ' -e '^See comment below$' "$work/shutdown.log"; then
+if grep -qv -e '^announce ' -e "^To stop it, click the notice in Quillmere's window before then.$" "$work/shutdown.log"; then
   echo "more than the announcement:"
   cat "$work/shutdown.log"
   status=1

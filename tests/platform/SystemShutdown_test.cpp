@@ -18,10 +18,10 @@ using platform::SystemShutdown;
 using testing_support::RecordingCommandRunner;
 using Commands = std::vector<std::vector<std::string>>;
 
-const std::string kComment = "Cancellation possible.\nSee comment below";
+const std::string kComment = "Quillmere will power off this computer at 10:00:30.\nStop it there";
 
 void RunAllThree(SystemShutdown& shutdown) {
-  shutdown.Announce();
+  shutdown.Announce(kComment);
   shutdown.PowerOff();
   shutdown.CancelPending();
 }
@@ -50,7 +50,7 @@ TEST(SystemShutdown, HandsBackWhatTheRunnerReports) {
   runner.result.startError = ENOENT;
   SystemShutdown shutdown(runner, "");
   for (const platform::CommandResult& result :
-       {shutdown.Announce(), shutdown.PowerOff(), shutdown.CancelPending()}) {
+       {shutdown.Announce(kComment), shutdown.PowerOff(), shutdown.CancelPending()}) {
     EXPECT_FALSE(result.started);
     EXPECT_EQ(result.startError, ENOENT);
   }
@@ -71,7 +71,7 @@ TEST(SystemShutdown, TestsRunWithTheRecordingStub) {
 
   platform::PosixCommandRunner runner;
   SystemShutdown shutdown = SystemShutdown::FromEnvironment(runner);
-  EXPECT_TRUE(shutdown.Announce().Succeeded());
+  EXPECT_TRUE(shutdown.Announce(kComment).Succeeded());
   EXPECT_TRUE(shutdown.PowerOff().Succeeded());
   EXPECT_TRUE(shutdown.CancelPending().Succeeded());
 

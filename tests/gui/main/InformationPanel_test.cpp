@@ -8,6 +8,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <fstream>
@@ -68,6 +69,23 @@ TEST(Help, ShowsTheProgramsHelpTextOverTheMainWindow) {
   ReleaseMouseOver(Find<QPushButton>(window, "cmdHelp"));
   EXPECT_TRUE(viewer->isVisible());
   EXPECT_EQ(Viewer(window), viewer);
+}
+
+// F1 opens the help from wherever the focus is, as the button does, but not
+// while the menu is disabled.
+TEST(Help, F1OpensItUnlessTheMenuIsDisabled) {
+  MainWindowHarness harness;
+  gui::MainWindow& window = harness.Load();
+  Find<QGroupBox>(window, "fraMenu")->setEnabled(false);
+  testing_support::PressKey(&window, Qt::Key_F1);
+  EXPECT_EQ(Viewer(window), nullptr);
+
+  Find<QGroupBox>(window, "fraMenu")->setEnabled(true);
+  QWidget* focus = Find<QLineEdit>(window, "txbFileExtension");
+  focus->setFocus();
+  testing_support::PressKey(focus, Qt::Key_F1);
+  ASSERT_NE(Viewer(window), nullptr);
+  EXPECT_TRUE(Viewer(window)->isVisible());
 }
 
 TEST(Help, DoesNothingWhileReleasesAreIgnored) {

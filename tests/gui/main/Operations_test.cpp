@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -368,6 +369,33 @@ TEST(Operations, CancelDuringThePauseAfterTheFirstCopyEndsWithTheNoteAndTheSumma
   const std::size_t note = text.find("\r\n" + w.Text(msg::kOperationCancelled) + "\r\n");
   ASSERT_NE(note, std::string::npos) << text;
   EXPECT_NE(text.find("Number of files copied: 2\r\n", note), std::string::npos) << text;
+}
+
+// Under a window manager the main window can come over the report before the
+// pause after the first copy: the pause brings the report, with its Continue,
+// back to the front.
+TEST(Operations, ThePauseAfterTheFirstCopyBringsTheReportForward) {
+  OperationsWindow w;
+  MakeSource(w);
+  ChooseFolders(w);
+  gui::SetCheckValue(Find<QCheckBox>(w.main(), "chkPauseAfterFirstCopy"), 1);
+  w.prompts.Ok();  // the notice that the first folder is copied
+  gui::ReportWindow& report = w.report();
+  AfterTheFirstCopy(w, [&] {
+    w.main().raise();
+    w.main().activateWindow();
+  });
+  QWidget* activeAtPause = nullptr;
+  w.events.When([&] { return w.runner().Run().blnPaused; },
+                [&] {
+                  QCoreApplication::processEvents();  // the window system's answer
+                  activeAtPause = QApplication::activeWindow();
+                  Find<QPushButton>(report, "cmdPauseContinue")->click();
+                });
+  w.AnswerConfirmation(true);
+  Press(Find<QPushButton>(w.main(), "cmdBackupAllFiles"));
+  EXPECT_TRUE(w.events.AllStepsDone());
+  EXPECT_EQ(activeAtPause, &report);
 }
 
 TEST(Operations, SuppressDisplayOfReportAtContinueDropsTheLaterFolderLines) {

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -241,7 +242,7 @@ TEST_F(SetupMenus, LoadSetupFromLastRunKeepsTheFrameOpenUntilNotNow) {
   Click("cmdSaveSetupForNextRun");
 
   EXPECT_EQ(window.ReadSetup(), Chosen());
-  EXPECT_EQ(setupFiles.Snapshot(), Chosen());
+  EXPECT_NE(setupFiles.Snapshot(), Chosen());  // the setup from before the load
   EXPECT_TRUE(setupFiles.SetupJustStored());
   EXPECT_TRUE(Shown("fraSaveSetup"));
   EXPECT_FALSE(Get("fraMenu")->isEnabled());
@@ -250,6 +251,28 @@ TEST_F(SetupMenus, LoadSetupFromLastRunKeepsTheFrameOpenUntilNotNow) {
   Click("cmdSaveSetupInBothWays");            // "Not now"
   ExpectMenuClosed();
   EXPECT_TRUE(harness.prompts.Asked().empty());
+}
+
+// The setup-file box names the file last loaded: after the last-run setup, none.
+TEST_F(SetupMenus, LoadSetupFromLastRunLeavesNoSetupFileNamed) {
+  harness.WriteLastRun(Chosen());
+  harness.Load();
+  const std::string path = tree.Path("mysetup.qmb");
+  ::Setup other = Chosen();
+  other.pauseAfterFirstCopy = 1;
+  harness.WriteSetupFile(path, other);
+  harness.prompts.OpenFileName(path);
+  OpenLoadFrame();
+  Click("cmdSaveSetupAsOperationFile");
+  ASSERT_EQ(SetupFileBox(), path);
+  window.findChild<gui::ButtonRelease*>()->StopIgnoring();
+
+  OpenLoadFrame();
+  Click("cmdSaveSetupForNextRun");
+  Click("cmdSaveSetupInBothWays");  // "Not now"
+  EXPECT_EQ(window.ReadSetup(), Chosen());
+  EXPECT_EQ(SetupFileBox(), "");
+  EXPECT_FALSE(Shown("txbSetupFile"));
 }
 
 TEST_F(SetupMenus, SaveSetupForNextRunWritesTheLastRunFileWithItsNotice) {
@@ -274,22 +297,25 @@ TEST_F(SetupMenus, SaveSetupForNextRunWritesTheLastRunFileWithItsNotice) {
   ExpectMenuClosed();
 }
 
+// A name without an extension gets ".qmb"; one with another extension is
+// refused. The dialog opens in the folder of the setup file in use, else home.
 TEST_F(SetupMenus, TheSaveDialogHasItsTitleAndFilterAndTheExtensionIsChecked) {
   harness.Load();
   Show(Chosen());
   const struct {
     const char* name;
-    bool accepted;
+    const char* saved;  // nullptr: refused
   } cases[] = {
-      {"backup.QMB", true}, {"backup.qmb", true}, {"backup.txt", false},
-      {"backup", false},    {"qmb", false},       {"backup.qmb.txt", false},
+      {"backup.QMB", "backup.QMB"}, {"backup.qmb", "backup.qmb"}, {"backup.txt", nullptr},
+      {"backup", "backup.qmb"},     {"qmb", "qmb.qmb"},           {"backup.qmb.txt", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = tree.Path(c.name);
+    const std::string inUse = SetupFileBox();
     harness.prompts.Clear();
     harness.prompts.SaveFileName(path);
-    if (!c.accepted) harness.prompts.Ok();
+    if (c.saved == nullptr) harness.prompts.Ok();
     OpenSaveFrame();
     Click("cmdSaveSetupAsOperationFile");
 
@@ -297,19 +323,21 @@ TEST_F(SetupMenus, TheSaveDialogHasItsTitleAndFilterAndTheExtensionIsChecked) {
     EXPECT_EQ(dialog.kind, PromptKind::SaveFile);
     EXPECT_EQ(dialog.title, harness.Text(msg::kSaveSetupTitle));
     EXPECT_EQ(dialog.filter, harness.Text(msg::kSetupFilesFilterName) + " (*.qmb) | *.qmb");
-    EXPECT_EQ(dialog.defaultText, "");
-    EXPECT_EQ(std::filesystem::exists(path), c.accepted);
-    if (c.accepted) {
-      EXPECT_EQ(Read(path), Chosen());
-      EXPECT_EQ(SetupFileBox(), path);
+    EXPECT_EQ(dialog.defaultText,
+              inUse.empty() ? QDir::homePath().toStdString() + "/" : tree.Path() + "/");
+    if (c.saved != nullptr) {
+      const std::string saved = tree.Path(c.saved);
+      EXPECT_EQ(Read(saved), Chosen());
+      EXPECT_EQ(SetupFileBox(), saved);
       EXPECT_TRUE(Shown("txbSetupFile"));
+      std::filesystem::remove(saved);
     } else {
+      EXPECT_FALSE(std::filesystem::exists(path));
       EXPECT_EQ(harness.prompts.Last().text, "Setup files must have extension 'qmb'.");
       EXPECT_EQ(harness.prompts.Last().title, "Save setup in setup file");
       EXPECT_EQ(harness.prompts.Last().icon, Icon::Information);
     }
     ExpectMenuClosed();
-    std::filesystem::remove(path);
   }
 }
 
@@ -383,7 +411,7 @@ TEST_F(SetupMenus, LoadSetupFromSetupFileShowsItsNameAndIgnoresTheDialogsLastRel
   EXPECT_EQ(dialog.kind, PromptKind::OpenFile);
   EXPECT_EQ(dialog.title, harness.Text(msg::kLoadSetupTitle));
   EXPECT_EQ(dialog.filter, harness.Text(msg::kSetupFilesFilterName) + " (*.qmb) | *.qmb");
-  EXPECT_EQ(dialog.defaultText, "");
+  EXPECT_EQ(dialog.defaultText, QDir::homePath().toStdString() + "/");  // none in use yet
   EXPECT_EQ(window.ReadSetup(), Chosen());
   EXPECT_EQ(SetupFileBox(), path);
   EXPECT_TRUE(Shown("txbSetupFile"));
@@ -398,25 +426,49 @@ TEST_F(SetupMenus, LoadSetupFromSetupFileShowsItsNameAndIgnoresTheDialogsLastRel
   releases->StopIgnoring();  // as the timer does
   OpenSetupMenu();
   EXPECT_TRUE(Shown("fraSetup"));
+
+  // The next dialog opens where that file lies.
+  harness.prompts.OpenFileName("");
+  OpenLoadFrame();
+  Click("cmdSaveSetupAsOperationFile");
+  EXPECT_EQ(harness.prompts.Last().defaultText, tree.Path() + "/");
 }
 
-TEST_F(SetupMenus, ASetupFileThatCannotBeReadWhollyIsSaid) {
+// A file that is not a setup file, or cannot be read, is refused as a whole
+// with one message: the window keeps its setup and the box its name.
+TEST_F(SetupMenus, AFileThatIsNotASetupFileIsRefusedAsAWhole) {
   harness.Load();
+  const std::string good = tree.Path("good.qmb");
+  harness.WriteSetupFile(good, Chosen());
+  harness.prompts.OpenFileName(good);
+  OpenLoadFrame();
+  Click("cmdSaveSetupAsOperationFile");
+  window.findChild<gui::ButtonRelease*>()->StopIgnoring();
+  const ::Setup before = window.ReadSetup();
+  ASSERT_EQ(before, Chosen());
+
   const std::string shortFile =
       tree.File("short.qmb", tree.Path("Src/") + "\r\n" + tree.Path("Dst/") + "\r\n 1 \r\n");
+  std::string bytes(64, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 37);
+  const std::string binary = tree.File("photo.qmb", bytes);
+  std::vector<std::string> lines = setup::SetupLines(Chosen());
+  lines[0] = "Src/";
+  std::string relativeText;
+  for (const std::string& line : lines) relativeText += line + "\r\n";
+  const std::string relative = tree.File("relative.qmb", relativeText);
   const std::string huge = tree.SparseFile("huge.qmb", 17 * 1024 * 1024);
+  const std::string none = tree.Path("none.qmb");
+  const std::string notRead = harness.Text(msg::kSetupFileNotRead) + "\r\n";
   const struct {
     std::string path;
     std::string message;
-    bool named;  // the setup-file box names the file afterwards
   } cases[] = {
-      {shortFile,
-       harness.Text(msg::kSetupFileEndedEarly) + "\r\n" + shortFile + "\r\n\r\n" +
-           harness.Text(msg::kSettingsReadApplied),
-       true},
-      {huge, harness.Text(msg::kSetupFileNotRead) + "\r\n" + huge, false},
-      {tree.Path("none.qmb"), harness.Text(msg::kSetupFileNotRead) + "\r\n" + tree.Path("none.qmb"),
-       false},
+      {shortFile, shortFile + " is not a setup file."},
+      {binary, binary + " is not a setup file."},
+      {relative, relative + " is not a setup file."},
+      {huge, notRead + huge},
+      {none, notRead + none},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
@@ -424,12 +476,45 @@ TEST_F(SetupMenus, ASetupFileThatCannotBeReadWhollyIsSaid) {
     harness.prompts.OpenFileName(c.path).Ok();
     OpenLoadFrame();
     Click("cmdSaveSetupAsOperationFile");
+    ASSERT_EQ(harness.prompts.Asked().size(), 2u);  // the dialog and one message
     EXPECT_EQ(harness.prompts.Last().text, c.message);
     EXPECT_EQ(harness.prompts.Last().title, harness.Text(msg::kError));
     EXPECT_EQ(harness.prompts.Last().icon, Icon::Exclamation);
-    EXPECT_EQ(SetupFileBox(), c.named ? c.path : "");
+    EXPECT_EQ(window.ReadSetup(), before);
+    EXPECT_EQ(SetupFileBox(), good);
     ExpectMenuClosed();
     window.findChild<gui::ButtonRelease*>()->StopIgnoring();
+  }
+}
+
+// "Restore setup" after a load brings back the setup from before it.
+TEST_F(SetupMenus, RestoreSetupUndoesTheLastLoad) {
+  harness.WriteLastRun(Chosen());
+  harness.Load();
+  Show(::Setup{});
+  const ::Setup shown = window.ReadSetup();
+  ::Setup other = Chosen();
+  other.pauseAfterFirstCopy = 1;
+  const std::string path = tree.Path("other.qmb");
+  harness.WriteSetupFile(path, other);
+  struct {
+    const char* name;
+    const char* button;
+  } loads[] = {{"from a setup file", "cmdSaveSetupAsOperationFile"},
+               {"from the last run", "cmdSaveSetupForNextRun"}};
+  for (const auto& load : loads) {
+    SCOPED_TRACE(load.name);
+    Show(::Setup{});
+    if (std::string(load.button) == "cmdSaveSetupAsOperationFile")
+      harness.prompts.OpenFileName(path);
+    OpenLoadFrame();
+    Click(load.button);
+    if (Shown("fraSaveSetup")) Click("cmdSaveSetupInBothWays");  // "Not now"
+    window.findChild<gui::ButtonRelease*>()->StopIgnoring();
+    ASSERT_NE(window.ReadSetup(), shown);
+    OpenSetupMenu();
+    Click("cmdRestoreSetup");
+    EXPECT_EQ(window.ReadSetup(), shown);
   }
 }
 

@@ -39,7 +39,11 @@ using testing_support::PartOf;
 using testing_support::ReleaseMouseOver;
 using Commands = std::vector<std::vector<std::string>>;
 
-const std::vector<std::string> kAnnounce{"/usr/bin/wall", platform::kShutdownComment};
+// The harness's clock stands at 22:13:20 UTC, in UTC.
+const std::vector<std::string> kAnnounce{
+    "/usr/bin/wall",
+    "Quillmere will power off this computer at 22:13:50 (in 30 seconds), after its unattended "
+    "back-up.\nTo stop it, click the notice in Quillmere's window before then."};
 const std::vector<std::string> kPowerOff{"/sbin/shutdown", "-P", "now"};
 const std::vector<std::string> kCancel{"/sbin/shutdown", "-c"};
 
@@ -71,6 +75,20 @@ void OnNotice(QWidget& window, std::function<void(gui::PopUpNotice&)> action) {
     action(*notice);
   });
   poll->start(5);
+}
+
+// Lets the window's timers run until done() holds; a wait that never ends fails
+// the test instead of hanging it.
+bool WaitUntil(const std::function<bool()>& done) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!done() && waited.elapsed() < 20000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+  return done();
+}
+
+std::string NoticeText(const gui::PopUpNotice& notice) {
+  return ProgramText(notice.findChild<QLabel*>("lblMessage")->text());
 }
 
 // What the program's entry does with its arguments once the window is loaded,
@@ -113,7 +131,7 @@ class UnattendedRun : public testing::Test {
       ReleaseMouseOver(notice.findChild<QLabel*>("lblMessage"));
     });
   }
-  QTimer* PowerOffTimer() { return Find<QTimer>(window, "powerOffTimer"); }
+  QTimer* CountdownTimer() { return Find<QTimer>(window, "countdownTimer"); }
 
   bool ReportShown() const {
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -182,7 +200,7 @@ TEST_F(UnattendedRun, TheCommandLineDecidesOnTheBackUpAndTheShutdownAfterIt) {
 
     if (c.shutsDown) {
       EXPECT_EQ(harness.commands.commands, (Commands{kAnnounce, kCancel}));
-      EXPECT_FALSE(PowerOffTimer()->isActive());
+      EXPECT_FALSE(CountdownTimer()->isActive());
       ASSERT_EQ(harness.prompts.Asked().size(), 1u);
       EXPECT_EQ(harness.prompts.Asked()[0].text, "Shutdown cancelled");
       EXPECT_EQ(harness.prompts.Asked()[0].title, ProgramName());
@@ -196,47 +214,79 @@ TEST_F(UnattendedRun, TheCommandLineDecidesOnTheBackUpAndTheShutdownAfterIt) {
   }
 }
 
-TEST_F(UnattendedRun, TheShutdownIsAnnouncedPoweredOffAfter30SecondsAndCancelledAfterTheNotice) {
+// The notice counts down what is left of the 30 seconds; once the power-off has
+// been ordered it says so, and closing it then claims no cancel.
+TEST_F(UnattendedRun, TheNoticeCountsDownAndThePowerOffFollowsAfter30Seconds) {
+  const std::string kCounting19 =
+      "\nThis computer will shut down in 19 seconds.\nClick here to cancel the shutdown.";
+  struct Case {
+    const char* name;
+    int powerOffExit;  // what the system's shutdown answers
+    std::string afterPowerOff;
+  } cases[] = {
+      {"powered off", 0,
+       "\nThis computer is shutting down now.\nIt can no longer be cancelled here."},
+      {"the system refuses", 1, "\nThe system refused to shut this computer down.\nIt stays on."},
+  };
   harness.WriteLastRun(LastRun());
   harness.Load();
-  Commands atNotice, afterPowerOff;
-  std::string text;
-  int noticeTime = 0, powerOffTime = 0;
-  QRect geometry;
-  OnNotice([&](gui::PopUpNotice& notice) {
-    atNotice = harness.commands.commands;
-    text = ProgramText(notice.findChild<QLabel*>("lblMessage")->text());
-    noticeTime = notice.findChild<QTimer*>("Timer1")->interval();
-    geometry = notice.geometry();
-    QTimer* powerOff = PowerOffTimer();
-    powerOffTime = powerOff->isActive() ? powerOff->interval() : 0;
-    // Thirty seconds pass; the power-off is asked for, the computer stays on
-    // (the system refused, say), and the notice's own time ends.
-    QObject::connect(powerOff, &QTimer::timeout, &notice, [&] {
-      afterPowerOff = harness.commands.commands;
-      notice.Timer1_Timer();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    harness.commands.commands.clear();
+    harness.commands.result.exitStatus = c.powerOffExit;
+    harness.prompts.Clear();
+    Commands atNotice, atOrder;
+    std::string first, counting, ordered;
+    int noticeTime = 0;
+    QRect geometry;
+    OnNotice([&](gui::PopUpNotice& notice) {
+      atNotice = harness.commands.commands;
+      first = NoticeText(notice);
+      noticeTime = notice.findChild<QTimer*>("Timer1")->interval();
+      geometry = notice.geometry();
+      harness.clock.steadyMilliseconds += 11400;  // 18.6 s left: shown as 19
+      WaitUntil([&] { return NoticeText(notice) != first; });
+      counting = NoticeText(notice);
+      harness.clock.steadyMilliseconds += 18600;
+      WaitUntil([&] { return harness.commands.commands.size() > 1; });
+      atOrder = harness.commands.commands;
+      ordered = NoticeText(notice);
+      ReleaseMouseOver(notice.findChild<QLabel*>("lblMessage"));  // too late to cancel
     });
-    powerOff->start(0);
+    RunFromCommandLine({"shutdown"});
+
+    EXPECT_EQ(atNotice, (Commands{kAnnounce}));
+    EXPECT_EQ(first,
+              "\nThis computer will shut down in 30 seconds.\nClick here to cancel the shutdown.");
+    EXPECT_EQ(counting, kCounting19);
+    EXPECT_EQ(atOrder, (Commands{kAnnounce, kPowerOff}));
+    EXPECT_EQ(ordered, c.afterPowerOff);
+    EXPECT_EQ(harness.commands.commands, atOrder);  // nothing cancelled afterwards
+    EXPECT_TRUE(harness.prompts.Asked().empty());   // and no "Shutdown cancelled"
+    EXPECT_EQ(noticeTime, 60000);
+    // 6000 by 1000 twips, centred across the window, 300 twips above its bottom.
+    using platform::PixelsToTwips;
+    using platform::TwipsToPixels;
+    const QPoint corner = window.frameGeometry().topLeft();
+    const int width = PixelsToTwips(window.width()), height = PixelsToTwips(window.height());
+    EXPECT_EQ(geometry, QRect(TwipsToPixels(PixelsToTwips(corner.x()) + (width - 6000) / 2),
+                              TwipsToPixels(PixelsToTwips(corner.y()) + height - 1300),
+                              TwipsToPixels(6000), TwipsToPixels(1000)));
+  }
+}
+
+// A click 29 seconds in still cancels: the power-off was not yet ordered.
+TEST_F(UnattendedRun, AClickBeforeThePowerOffCancelsIt) {
+  harness.WriteLastRun(LastRun());
+  harness.Load();
+  OnNotice([&](gui::PopUpNotice& notice) {
+    harness.clock.steadyMilliseconds += 29000;
+    WaitUntil([&] { return Contains(NoticeText(notice), " 1 second."); });
+    ReleaseMouseOver(notice.findChild<QLabel*>("lblMessage"));
   });
   harness.prompts.Ok();
   RunFromCommandLine({"shutdown"});
-
-  EXPECT_EQ(atNotice, (Commands{kAnnounce}));
-  EXPECT_EQ(powerOffTime, 30000);
-  EXPECT_EQ(afterPowerOff, (Commands{kAnnounce, kPowerOff}));
-  EXPECT_EQ(harness.commands.commands, (Commands{kAnnounce, kPowerOff, kCancel}));
-  EXPECT_EQ(
-      text,
-      "\nThis computer will shut down in about 30 seconds.\nClick here to cancel the shutdown.");
-  EXPECT_EQ(noticeTime, 60000);
-  // 6000 by 1000 twips, centred across the window, 300 twips above its bottom.
-  using platform::PixelsToTwips;
-  using platform::TwipsToPixels;
-  const QPoint corner = window.frameGeometry().topLeft();
-  const int width = PixelsToTwips(window.width()), height = PixelsToTwips(window.height());
-  EXPECT_EQ(geometry, QRect(TwipsToPixels(PixelsToTwips(corner.x()) + (width - 6000) / 2),
-                            TwipsToPixels(PixelsToTwips(corner.y()) + height - 1300),
-                            TwipsToPixels(6000), TwipsToPixels(1000)));
+  EXPECT_EQ(harness.commands.commands, (Commands{kAnnounce, kCancel}));
   ASSERT_EQ(harness.prompts.Asked().size(), 1u);
   EXPECT_EQ(harness.prompts.Asked()[0].text, "Shutdown cancelled");
 }

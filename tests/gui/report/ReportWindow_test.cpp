@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -159,6 +161,34 @@ TEST(ReportWindow, ButtonsFollowThePhasesOfARun) {
   EXPECT_FALSE(report.isVisible());
   EXPECT_EQ(w.host.closed, 1);
   EXPECT_EQ(report.ReportText(), "    2 files in /data/\r\n");
+}
+
+// Escape does what Close does, and nothing while a run is going (even paused).
+TEST(ReportWindow, EscapeClosesTheWindowOnlyWhenNoRunIsGoing) {
+  ReportFixture w;
+  gui::ReportWindow& report = RunningReport(w, engine::Operation::BackupModifiedFiles);
+  QPushButton* pause = Button(report, "cmdPauseContinue");
+  auto escape = [&] {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&report, &press);
+  };
+  bool visibleAfterEscape = false;
+  w.events.When([&] { return w.host.run.blnPaused; },
+                [&] {
+                  escape();
+                  visibleAfterEscape = report.isVisible() && !w.host.run.blnStop;
+                  pause->click();  // Continue
+                });
+  pause->click();
+  EXPECT_TRUE(visibleAfterEscape);
+  escape();
+  EXPECT_TRUE(report.isVisible());
+  EXPECT_FALSE(w.host.run.blnStop);
+
+  report.SetReportButtons({.copyToClipboard = true, .cancelClose = w.Text(msg::kClose)});
+  escape();
+  EXPECT_FALSE(report.isVisible());
+  EXPECT_EQ(w.host.closed, 1);
 }
 
 TEST(ReportWindow, PauseOffersTheCheckBoxOnlyInBackUpsAndTheCopyOnlyWithDetails) {

@@ -7,7 +7,9 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -146,6 +148,33 @@ TEST_F(SelectionWindow, SelectReturnsTheTickedNamesOnceAccepted) {
   EXPECT_TRUE(result.accepted);
   EXPECT_EQ(result.chosenFolders, "Docs\r\nMusic\r\n");
   EXPECT_FALSE(window.isVisible());
+}
+
+// Ticks made with the mouse leave the focus where it was, and Enter then
+// accepts them: it never reaches "Deselect all", which once took the focus.
+TEST_F(SelectionWindow, EnterAcceptsTheTicksMadeWithTheMouse) {
+  NumberedFolders(3);
+  OpenAndRead();
+  window.cmdSelectDeselectAllSubfolders[1]->setFocus();  // the keyboard was there before
+  for (int k : {0, 2}) {
+    QCheckBox* box = Box(k);
+    const QPointF centre(5, box->height() / 2);  // on the box, not beyond its caption
+    QMouseEvent press(QEvent::MouseButtonPress, centre, box->mapToGlobal(centre), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, box->mapToGlobal(centre),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &release);
+  }
+  EXPECT_EQ(Ticks(), (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(window.focusWidget(), window.cmdSelectDeselectAllSubfolders[1]);
+  EXPECT_TRUE(window.cmdAccept->isDefault());
+
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(window.focusWidget(), &enter);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_TRUE(window.Result().accepted);
+  EXPECT_EQ(window.Result().chosenFolders, "F01\r\nF03\r\n");
 }
 
 TEST_F(SelectionWindow, ArrangesTheListAndButtonsInTwips) {
