@@ -2,6 +2,7 @@
 #include "gui/help/HelpViewer.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWindow>
@@ -136,6 +137,14 @@ void HelpViewer::cmdClose_Click() {
 bool HelpViewer::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && otherWindowWasActive_) Form_Activate();
   return QWidget::event(event);
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    cmdClose_Click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void HelpViewer::resizeEvent(QResizeEvent* event) {

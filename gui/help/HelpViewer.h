@@ -47,6 +47,7 @@ class HelpViewer final : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;  // Escape closes, as Close does
   void resizeEvent(QResizeEvent* event) override;
 
  private:

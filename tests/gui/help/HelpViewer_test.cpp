@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
@@ -77,6 +78,19 @@ TEST_F(HelpViewerTest, ShowsTheFileFromItsBeginningOverItsOwner) {
   EXPECT_EQ(viewer.y(), TwipsToPixels(twips::Top(&owner) + 380));
   EXPECT_EQ(viewer.width(), TwipsToPixels(twips::Width(&owner) - 200));
   EXPECT_EQ(viewer.height(), TwipsToPixels(twips::Height(&owner) - 480));
+}
+
+// Escape closes the viewer as Close does, wherever the focus is in it.
+TEST_F(HelpViewerTest, EscapeClosesTheViewer) {
+  tree.File("qmb_help.txt", "Quillmere help\n");
+  for (QWidget* focus :
+       {static_cast<QWidget*>(viewer.txbText1), static_cast<QWidget*>(viewer.cmdClose)}) {
+    Help();
+    ASSERT_TRUE(viewer.isVisible());
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(focus, &press);
+    EXPECT_FALSE(viewer.isVisible());
+  }
 }
 
 TEST_F(HelpViewerTest, AFileOf65530CharactersIsCutBetweenTheNotes) {

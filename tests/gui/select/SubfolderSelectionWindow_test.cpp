@@ -177,6 +177,18 @@ TEST_F(SelectionWindow, EnterAcceptsTheTicksMadeWithTheMouse) {
   EXPECT_EQ(window.Result().chosenFolders, "F01\r\nF03\r\n");
 }
 
+// Escape is Cancel: the ticks made are not taken.
+TEST_F(SelectionWindow, EscapeCancelsTheTicks) {
+  NumberedFolders(2);
+  OpenAndRead();
+  Box(0)->click();
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(window.focusWidget() != nullptr ? window.focusWidget() : &window,
+                              &escape);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(window.Result().accepted);
+}
+
 TEST_F(SelectionWindow, ArrangesTheListAndButtonsInTwips) {
   NumberedFolders(30);
   OpenAndRead();
