@@ -44,6 +44,7 @@ ConfirmOperationDialog::ConfirmOperationDialog(QWidget& owner,
   cmdNo = Named(new QPushButton(WidgetText(kNoCaption), this), "cmdNo");
   cmdNo->setGeometry(PlaceOf(confirm_design::kNo));
   for (QPushButton* button : {cmdYes, cmdNo}) button->setAutoDefault(false);
+  cmdYes->setDefault(true);  // Enter answers Yes, the button that has the focus
   connect(cmdYes, &QPushButton::clicked, this, &ConfirmOperationDialog::cmdYes_Click);
   connect(cmdNo, &QPushButton::clicked, this, &ConfirmOperationDialog::cmdNo_Click);
   Form_Load();

@@ -3,7 +3,9 @@
 // one file or several, its answers, and its place over the main window.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,6 +72,27 @@ TEST(ConfirmOperation, ShowsItsTextsAndFollowsTheMainWindow) {
         twips::Left(&main) +
         platform::PixelsToTwips(w.Get<QLineEdit>("txbSetupFile")->mapTo(&main, QPoint()).x()) + 120;
     EXPECT_EQ(shownAt, QPoint(platform::TwipsToPixels(left), platform::TwipsToPixels(top)));
+  }
+}
+
+// Enter answers with the default button, Yes; Escape declines as No does.
+TEST(ConfirmOperation, EnterConfirmsAndEscapeDeclines) {
+  for (const bool enter : {true, false}) {
+    OperationsWindow w;
+    w.tree.File("src/a.txt", "alpha");
+    w.tree.Folder("tgt");
+    w.SetFolders(w.tree.Path("src"), w.tree.Path("tgt"));
+    w.OnConfirmDialog([enter](gui::ConfirmOperationDialog& dialog) {
+      QKeyEvent key(QEvent::KeyPress, enter ? Qt::Key_Return : Qt::Key_Escape, Qt::NoModifier);
+      QCoreApplication::sendEvent(dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog,
+                                  &key);
+      if (dialog.isVisible()) {
+        ADD_FAILURE() << "the key left the dialog open";
+        dialog.close();
+      }
+    });
+    Press(w.Get("cmdBackupModifiedFiles"));
+    EXPECT_EQ(Exists(w.tree.Path("tgt/a.txt")), enter) << (enter ? "Enter" : "Escape");
   }
 }
 
