@@ -85,8 +85,8 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
 
 // Every subfolder of the source included with all its levels, as a user who
 // backs up a whole tree picks them in the selection window.
-Setup BenchSetup(const Arguments& arguments, platform::FileSystem& fs) {
-  Setup setup;
+setup::Setup BenchSetup(const Arguments& arguments, platform::FileSystem& fs) {
+  setup::Setup setup;
   setup.sourceFolder = arguments.source;
   setup.targetFolder = arguments.target;
   platform::FolderListing listing;
@@ -96,8 +96,8 @@ Setup BenchSetup(const Arguments& arguments, platform::FileSystem& fs) {
       setup.includedFolders.push_back(folder.name);
     }
   }
-  setup.includeSubfolders = 1;
-  setup.suppressDetailedReports = 1;
+  setup.includeSubfolders = setup::CheckBox::Ticked;
+  setup.suppressDetailedReports = setup::CheckBox::Ticked;
   return setup;
 }
 

@@ -28,7 +28,7 @@ std::string ButtonCaption(Operation operation, const OperationChoices& choices) 
 }
 
 bool PassesButtonChecks(OperationContext& ctx, const std::string& caption) {
-  const Setup& setup = ctx.setup;
+  const setup::Setup& setup = ctx.setup;
   const Operation operation = ctx.run.intOperation;
   if (setup.sourceFolder.empty()) {
     ctx.prompts.Inform(kSourceNotSpecified, caption, Icon::Information);

@@ -144,7 +144,8 @@ void FolderWalk::ListAndWalk(FolderState& folder) {
   }
   WalkPathEntry onPath(walkPath_, listing);
 
-  if (!(folder.strFolder == sourceRoot && ctx_.setup.excludeFilesInSourceFolder == 1)) {
+  if (!(folder.strFolder == sourceRoot &&
+        ctx_.setup.excludeFilesInSourceFolder == setup::CheckBox::Ticked)) {
     if (folder.lngNumFiles > 0 && !PreScan(folder, listing)) return;
     // The search pass of the validation leaves the previous report as it was.
     if (run.intOperation != Operation::CheckForFile) WriteFolderLine(folder);
@@ -162,7 +163,8 @@ void FolderWalk::ListAndWalk(FolderState& folder) {
   listing.files.clear();
   listing.files.shrink_to_fit();
   folder.targetNames.Clear();
-  if (folder.strFolder != sourceRoot && ctx_.setup.includeSubfolders != 1) return;
+  if (folder.strFolder != sourceRoot && ctx_.setup.includeSubfolders != setup::CheckBox::Ticked)
+    return;
   if (Yield()) return;
   VisitSubfolders(folder, listing);
 }
@@ -262,10 +264,10 @@ void FolderWalk::ReportBrokenLinks(FolderState& folder, const platform::FolderLi
 
 void FolderWalk::PauseAfterFirstCopy(const FolderState& folder) {
   RunState& run = ctx_.run;
-  const Setup& setup = ctx_.setup;
-  if (!IsBackup(run.intOperation) || setup.pauseAfterFirstCopy != 1 ||
+  const setup::Setup& setup = ctx_.setup;
+  if (!IsBackup(run.intOperation) || setup.pauseAfterFirstCopy != setup::CheckBox::Ticked ||
       folder.lngNumFilesCopied == 0 || run.blnPausedAfterFirstCopy ||
-      !(setup.includeSubfolders == 1 || setup.includedFolders.size() > 1)) {
+      !(setup.includeSubfolders == setup::CheckBox::Ticked || setup.includedFolders.size() > 1)) {
     return;
   }
   if (!run.blnScheduledTask) {

@@ -31,7 +31,7 @@ struct OperationChoices {
 };
 
 struct OperationContext {
-  Setup setup;  // read from the controls once the extension box is normalised
+  setup::Setup setup;  // read from the controls once the extension box is normalised
   OperationChoices choices;
   RunState& run;
   // The report window; it must exist (it may be hidden) from the first check on,

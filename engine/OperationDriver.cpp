@@ -46,7 +46,8 @@ void SplitSkipList(OperationContext& ctx) {
 }
 
 bool NothingToDo(OperationContext& ctx) {
-  if (ctx.setup.excludeFilesInSourceFolder != 1 || !ctx.setup.includedFolders.empty()) {
+  if (ctx.setup.excludeFilesInSourceFolder != setup::CheckBox::Ticked ||
+      !ctx.setup.includedFolders.empty()) {
     return false;
   }
   Exclaim(ctx, kNothingToDoLines[0] + kCrLf + kNothingToDoLines[1] + kCrLf + kNothingToDoLines[2],
@@ -203,15 +204,16 @@ std::string ResetRun(OperationContext& ctx) {
   ctx.run.blnDisplayingSummary = false;
   ctx.setup.excludedFilepaths = text::Trim(ctx.setup.excludedFilepaths);
   SplitSkipList(ctx);
-  ctx.run.blnSuppressDetailedReports = ctx.setup.suppressDetailedReports == 1;
+  ctx.run.blnSuppressDetailedReports = ctx.setup.suppressDetailedReports == setup::CheckBox::Ticked;
   ctx.run.blnReportBufferFull = false;
   return ctx.setup.excludedFilepaths;
 }
 
 std::string ReportWindowCaption(const OperationContext& ctx) {
-  std::string caption = ctx.run.blnListFolders && ctx.setup.suppressDetailedReports == 1
-                            ? kCountingFilesAndFolders
-                            : GetOperationCaption(ctx.run.intOperation, ctx.choices);
+  std::string caption =
+      ctx.run.blnListFolders && ctx.setup.suppressDetailedReports == setup::CheckBox::Ticked
+          ? kCountingFilesAndFolders
+          : GetOperationCaption(ctx.run.intOperation, ctx.choices);
   if (!ctx.setup.fileExtension.empty()) {
     caption += WithFileExtension(ctx.setup.fileExtension);
   }

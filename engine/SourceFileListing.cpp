@@ -73,7 +73,7 @@ void WriteTotal(OperationContext& ctx, double total) {
   const common::MessageCatalogue& texts = ctx.texts;
   ctx.report.AppendToReport(kCrLf + texts.GetText(msg::kTotalSize) + " " +
                             text::FormatBytesAndMb(total, false));
-  if (ctx.setup.excludeFilesInSourceFolder == 1)
+  if (ctx.setup.excludeFilesInSourceFolder == setup::CheckBox::Ticked)
     ctx.report.AppendToReport(std::string(kCrLf) + kCrLf +
                               texts.GetText(msg::kSourceFilesExcluded));
   ctx.report.MoveCaretToEnd();

@@ -23,11 +23,11 @@ int NumberAt(const std::string& text, std::size_t offset, std::size_t length) {
 
 }  // namespace
 
-bool FolderIsIncluded(const std::string& path, const Setup& setup) {
+bool FolderIsIncluded(const std::string& path, const setup::Setup& setup) {
   return IncludedFolders(setup).Includes(path);
 }
 
-IncludedFolders::IncludedFolders(const Setup& setup) : target_(setup.targetFolder) {
+IncludedFolders::IncludedFolders(const setup::Setup& setup) : target_(setup.targetFolder) {
   for (const std::string& name : setup.includedFolders) {
     folders_.push_back(setup.sourceFolder + name);
     text::SetSingleTrailingSeparator(folders_.back());

@@ -15,13 +15,13 @@ namespace engine {
 // A subfolder (any trailing separator) is visited when it lies within one of the
 // included folders of the source; the target root is never visited. Both sides
 // end with a separator, so Docs does not admit Docs2.
-bool FolderIsIncluded(const std::string& path, const Setup& setup);
+bool FolderIsIncluded(const std::string& path, const setup::Setup& setup);
 
 // The same rule with the included folders' paths made once, for a walk that
 // asks it of every subfolder.
 class IncludedFolders {
  public:
-  explicit IncludedFolders(const Setup& setup);
+  explicit IncludedFolders(const setup::Setup& setup);
   bool Includes(const std::string& path) const;
 
  private:

@@ -24,7 +24,7 @@ void Require(bool holds, const char* what) {
   std::abort();
 }
 
-bool HoldsLineBreak(const Setup& setup) {
+bool HoldsLineBreak(const setup::Setup& setup) {
   const auto breaks = [](const std::string& text) {
     return text.find_first_of("\r\n") != std::string::npos;
   };
@@ -39,7 +39,7 @@ bool HoldsLineBreak(const Setup& setup) {
 int FuzzSetupFile(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   PlainFileSystem fs;
-  Setup setup;
+  setup::Setup setup;
   const int result = setup::ReadSetupText(fs, text, setup);
   Require(result >= 0, "a reading result is 0 or an error number");
   for (const std::string& name : setup.includedFolders) {
@@ -50,7 +50,7 @@ int FuzzSetupFile(const std::uint8_t* data, std::size_t size) {
   if (result == 0 && !HoldsLineBreak(setup)) {
     std::string written;
     for (const std::string& line : setup::SetupLines(setup)) written += line + "\r\n";
-    Setup again;
+    setup::Setup again;
     Require(setup::ReadSetupText(fs, written, again) == 0, "a written setup reads back whole");
     Require(again == setup, "a written setup reads back the same");
   }

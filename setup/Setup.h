@@ -7,18 +7,26 @@
 #include <string>
 #include <vector>
 
+namespace setup {
+
+// A check box's state as the setup file stores it: 0, 1 or 2. Grey is what a
+// box shows when it does not apply; the operations treat it as not ticked.
+enum class CheckBox : int { Clear = 0, Ticked = 1, Grey = 2 };
+
 struct Setup {
   std::string sourceFolder;                  // field 1: full path ending in a separator, or ""
   std::string targetFolder;                  // field 2: as field 1
   std::vector<std::string> includedFolders;  // field 3: names of immediate subfolders of the source
-  int includeSubfolders = 0;                 // field 4: check box value 0, 1 (2 = grey)
-  int excludeFilesInSourceFolder = 0;        // field 5: check box value
-  std::string fileExtension;                 // field 6: without its point, or ""
-  std::string excludedFilepaths;             // field 7: comma-separated path fragments
-  int modifiedSince = 0;                     // field 8: list index 0 to 4
-  int pauseAfterFirstCopy = 0;               // field 9: check box value
-  int suppressDetailedReports = 0;           // field 10: check box value
-  int saveSetupOnQuit = 0;                   // field 11: check box value
+  CheckBox includeSubfolders = CheckBox::Clear;           // field 4
+  CheckBox excludeFilesInSourceFolder = CheckBox::Clear;  // field 5
+  std::string fileExtension;                              // field 6: without its point, or ""
+  std::string excludedFilepaths;                          // field 7: comma-separated path fragments
+  int modifiedSince = 0;                                  // field 8: list index 0 to 4
+  CheckBox pauseAfterFirstCopy = CheckBox::Clear;         // field 9
+  CheckBox suppressDetailedReports = CheckBox::Clear;     // field 10
+  CheckBox saveSetupOnQuit = CheckBox::Clear;             // field 11
 
   bool operator==(const Setup&) const = default;
 };
+
+}  // namespace setup

@@ -112,11 +112,11 @@ class FieldReader {
   }
 
   // A check box takes 0, 1 and 2 (grey).
-  int CheckValue(int& field) {
+  int CheckValue(CheckBox& field) {
     std::int64_t value = 0;
     if (int error = Number(value); error != 0) return error;
     if (value < 0 || value > 2) return kErrorInvalidPropertyValue;
-    field = static_cast<int>(value);
+    field = static_cast<CheckBox>(value);
     return 0;
   }
 
@@ -153,12 +153,12 @@ std::vector<std::string> SetupLines(const Setup& setup) {
   std::vector<std::string> lines = {
       setup.sourceFolder,
       setup.targetFolder,
-      NumberLine(setup.suppressDetailedReports),
-      NumberLine(setup.saveSetupOnQuit),
-      NumberLine(setup.excludeFilesInSourceFolder),
-      NumberLine(setup.includeSubfolders),
+      NumberLine(static_cast<int>(setup.suppressDetailedReports)),
+      NumberLine(static_cast<int>(setup.saveSetupOnQuit)),
+      NumberLine(static_cast<int>(setup.excludeFilesInSourceFolder)),
+      NumberLine(static_cast<int>(setup.includeSubfolders)),
       NumberLine(setup.modifiedSince),
-      NumberLine(setup.pauseAfterFirstCopy),
+      NumberLine(static_cast<int>(setup.pauseAfterFirstCopy)),
       setup.excludedFilepaths,
       NumberLine(static_cast<int>(setup.includedFolders.size())),
   };

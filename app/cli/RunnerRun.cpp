@@ -48,7 +48,7 @@ class RunnerEvents final : public platform::EventLoop {
 
 // Everything one run works with, in the order it is made.
 struct Run {
-  Run(const RunnerOptions& options, RunnerServices& services, Setup setup);
+  Run(const RunnerOptions& options, RunnerServices& services, setup::Setup setup);
 
   bool OpenReportFile();
   engine::OperationContext Context(engine::OperationChoices choices);
@@ -57,7 +57,7 @@ struct Run {
 
   const RunnerOptions& options;
   RunnerServices& services;
-  Setup setup;
+  setup::Setup setup;
   engine::RunState run;
   StreamLines standardOutput;
   ReportFileLines reportFile;
@@ -68,7 +68,7 @@ struct Run {
   RunnerHost host;
 };
 
-Run::Run(const RunnerOptions& runOptions, RunnerServices& runServices, Setup runSetup)
+Run::Run(const RunnerOptions& runOptions, RunnerServices& runServices, setup::Setup runSetup)
     : options(runOptions),
       services(runServices),
       setup(std::move(runSetup)),
@@ -158,7 +158,7 @@ class RunnerRun final : public engine::RunHooks {
 
 // The setup from the command line's folders, the setup file, or the last-run
 // setup; false after the message when it is refused.
-bool ChosenSetup(const RunnerOptions& options, RunnerServices& services, Setup& setup,
+bool ChosenSetup(const RunnerOptions& options, RunnerServices& services, setup::Setup& setup,
                  std::vector<setup::DroppedName>& dropped) {
   if (!options.sourceFolder.empty()) {
     setup = CommandLineSetup(services.fs, options, dropped);
@@ -174,10 +174,10 @@ bool ChosenSetup(const RunnerOptions& options, RunnerServices& services, Setup& 
 }  // namespace
 
 int RunFromCommandLine(const RunnerOptions& options, RunnerServices& services) {
-  Setup setup;
+  setup::Setup setup;
   std::vector<setup::DroppedName> dropped;
   if (!ChosenSetup(options, services, setup, dropped)) return kExitRefused;
-  if (options.summaryOnly) setup.suppressDetailedReports = 1;
+  if (options.summaryOnly) setup.suppressDetailedReports = setup::CheckBox::Ticked;
   Run r(options, services, std::move(setup));
   r.run.intOperation = EngineOperation(options.operation);
   engine::OperationChoices choices = Choices(r);

@@ -22,7 +22,7 @@ void Exclaim(platform::Prompts& prompts, const std::string& text, const std::str
 }
 
 bool ReadOrRefuse(platform::FileSystem& fs, const common::MessageCatalogue& texts,
-                  platform::Prompts& prompts, const std::string& path, Setup& setup,
+                  platform::Prompts& prompts, const std::string& path, setup::Setup& setup,
                   std::vector<setup::DroppedName>& dropped) {
   const int result = setup::ReadSetupFile(fs, path, setup, &dropped);
   if (result == 0) return true;
@@ -39,7 +39,7 @@ bool ReadOrRefuse(platform::FileSystem& fs, const common::MessageCatalogue& text
 // The folder rule that the windows apply to every setup file they load. False
 // after the refusal's message.
 bool FoldersAreAllowed(platform::FileSystem& fs, const common::MessageCatalogue& texts,
-                       platform::Prompts& prompts, const Setup& setup) {
+                       platform::Prompts& prompts, const setup::Setup& setup) {
   const setup::FolderRefusal refusal = setup::RefusedFolder(fs, texts, setup);
   if (!refusal.refused()) return true;
   prompts.Inform(refusal.text, refusal.title, refusal.icon);
@@ -65,8 +65,8 @@ std::string LastRunSetupPath(platform::FileSystem& fs, const common::MessageCata
 }
 
 bool LoadRunnerSetup(platform::FileSystem& fs, const common::MessageCatalogue& texts,
-                     SchedulerPrompts& prompts, const std::string& path, bool lastRun, Setup& setup,
-                     std::vector<setup::DroppedName>& dropped) {
+                     SchedulerPrompts& prompts, const std::string& path, bool lastRun,
+                     setup::Setup& setup, std::vector<setup::DroppedName>& dropped) {
   // One message says it all: the checks of an empty setup would only add that
   // no source is given.
   if (lastRun && (path.empty() || !fs.FileExists(path))) {
@@ -77,19 +77,19 @@ bool LoadRunnerSetup(platform::FileSystem& fs, const common::MessageCatalogue& t
          CheckRunnerSetup(fs, texts, prompts, setup);
 }
 
-Setup CommandLineSetup(platform::FileSystem& fs, const RunnerOptions& options,
-                       std::vector<setup::DroppedName>& dropped) {
-  Setup setup;
+setup::Setup CommandLineSetup(platform::FileSystem& fs, const RunnerOptions& options,
+                              std::vector<setup::DroppedName>& dropped) {
+  setup::Setup setup;
   setup.sourceFolder = FolderText(options.sourceFolder);
   setup.targetFolder = FolderText(options.targetFolder);
-  setup.includeSubfolders = options.includeAll ? 1 : 0;
+  setup.includeSubfolders = options.includeAll ? setup::CheckBox::Ticked : setup::CheckBox::Clear;
   for (const std::string& name : options.includedNames)
     setup::AddIncludedName(fs, name, setup, &dropped);
   return setup;
 }
 
 bool CheckRunnerSetup(platform::FileSystem& fs, const common::MessageCatalogue& texts,
-                      platform::Prompts& prompts, Setup& setup) {
+                      platform::Prompts& prompts, setup::Setup& setup) {
   const std::string& source = setup.sourceFolder;
   if (!source.empty() && !folders::FolderExists(fs, source)) {
     Exclaim(prompts, setup::MissingSourceText(source), texts.GetText(msg::kError));
@@ -100,7 +100,7 @@ bool CheckRunnerSetup(platform::FileSystem& fs, const common::MessageCatalogue& 
   long files = 0;
   platform::FsError error;
   if (!source.empty() && folders::CountAllFiles(fs, source, files, error) && files == 0)
-    setup.excludeFilesInSourceFolder = 0;
+    setup.excludeFilesInSourceFolder = setup::CheckBox::Clear;
   return FoldersAreAllowed(fs, texts, prompts, setup);
 }
 

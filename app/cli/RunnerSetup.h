@@ -27,20 +27,20 @@ std::string LastRunSetupPath(platform::FileSystem& fs, const common::MessageCata
 // Included names the reader left out go to `dropped`. False, after telling
 // why, when the setup is refused.
 bool LoadRunnerSetup(platform::FileSystem& fs, const common::MessageCatalogue& texts,
-                     SchedulerPrompts& prompts, const std::string& path, bool lastRun, Setup& setup,
-                     std::vector<setup::DroppedName>& dropped);
+                     SchedulerPrompts& prompts, const std::string& path, bool lastRun,
+                     setup::Setup& setup, std::vector<setup::DroppedName>& dropped);
 
 // The setup that --source, --target, --include and --include-all give (the
 // folders made absolute, relative to the current folder, with a trailing
 // separator); included names pass the setup file's rule, and those left out go
 // to `dropped`. Every other field keeps its default.
-Setup CommandLineSetup(platform::FileSystem& fs, const RunnerOptions& options,
-                       std::vector<setup::DroppedName>& dropped);
+setup::Setup CommandLineSetup(platform::FileSystem& fs, const RunnerOptions& options,
+                              std::vector<setup::DroppedName>& dropped);
 
 // The checks a setup passes before it runs, however it was given: a source that
 // must exist, the files of the source folder that cannot be excluded when it
 // holds none, and the folder rule of the windows. False after the message.
 bool CheckRunnerSetup(platform::FileSystem& fs, const common::MessageCatalogue& texts,
-                      platform::Prompts& prompts, Setup& setup);
+                      platform::Prompts& prompts, setup::Setup& setup);
 
 }  // namespace cli

@@ -84,7 +84,7 @@ void FolderChoice::ApplyChosenFolder(int index, const std::string& path) {
   if (index == kSource) {
     // The included subfolders and the source's own files belonged to the old source.
     c_.cboIncludedFolders->clear();
-    SetCheckValue(c_.chkExcludeFilesInSourceFolder, 0);
+    SetCheckValue(c_.chkExcludeFilesInSourceFolder, setup::CheckBox::Clear);
     displays_.RefreshSourceFolderDisplay();
     return;
   }

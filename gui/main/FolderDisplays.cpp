@@ -72,7 +72,7 @@ void FolderDisplays::RefreshSourceFolderDisplay() {
       folders::CountAllFiles(services_.fs, source, files, filesError) && files == 0;
 
   c_.chkExcludeFilesInSourceFolder->show();
-  if (noFiles) SetCheckValue(c_.chkExcludeFilesInSourceFolder, 0);
+  if (noFiles) SetCheckValue(c_.chkExcludeFilesInSourceFolder, setup::CheckBox::Clear);
   c_.chkExcludeFilesInSourceFolder->setEnabled(!noFiles);
   c_.cmdClearFolder[kSource]->show();
 

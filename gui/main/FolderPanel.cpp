@@ -82,7 +82,7 @@ void FolderPanel::StartDisabled() {
   controls_->cmdSelectSubfolders->setEnabled(false);
 }
 
-void FolderPanel::ReadInto(Setup& setup) const {
+void FolderPanel::ReadInto(setup::Setup& setup) const {
   setup.sourceFolder = controls_->Source();
   setup.targetFolder = controls_->Target();
   setup.includedFolders = controls_->IncludedFolders();
@@ -90,7 +90,7 @@ void FolderPanel::ReadInto(Setup& setup) const {
   setup.excludeFilesInSourceFolder = CheckValue(controls_->chkExcludeFilesInSourceFolder);
 }
 
-void FolderPanel::Write(const Setup& setup) {
+void FolderPanel::Write(const setup::Setup& setup) {
   FolderControls& c = *controls_;
   c.SetFolder(kSource, setup.sourceFolder);
   c.SetFolder(kTarget, setup.targetFolder);
@@ -105,10 +105,10 @@ void FolderPanel::Clear() {
   FolderControls& c = *controls_;
   c.SetFolder(kSource, "");
   c.SetFolder(kTarget, "");
-  SetCheckValue(c.chkExcludeFilesInSourceFolder, 0);
+  SetCheckValue(c.chkExcludeFilesInSourceFolder, setup::CheckBox::Clear);
   c.cboIncludedFolders->clear();
   c.cboIncludedFolders->setCurrentIndex(-1);
-  SetCheckValue(c.chkIncludeSubfolders, 0);
+  SetCheckValue(c.chkIncludeSubfolders, setup::CheckBox::Clear);
   c.chkExcludeFilesInSourceFolder->hide();
   c.chkIncludeSubfolders->hide();
 }
@@ -157,7 +157,7 @@ void FolderPanel::DropFoldersNotToUse() {
 // A setup file is input from anyone: its folders pass the folder dialog's
 // rule, or the refused one goes.
 void FolderPanel::DropRefusedFolder() {
-  Setup folders;
+  setup::Setup folders;
   ReadInto(folders);
   const setup::FolderRefusal refusal = setup::RefusedFolder(services_.fs, services_.texts, folders);
   if (!refusal.refused()) return;

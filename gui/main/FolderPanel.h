@@ -42,8 +42,8 @@ class FolderPanel final : public QObject {
   void StartDisabled();  // "Select included subfolders" waits for the first display
 
   // The setup's folder fields.
-  void ReadInto(Setup& setup) const;
-  void Write(const Setup& setup);
+  void ReadInto(setup::Setup& setup) const;
+  void Write(const setup::Setup& setup);
   void Clear();
 
   // Focus on the button of the first folder not yet chosen; false when both are.

@@ -79,14 +79,14 @@ void MainWindow::ConnectEvents() {
   connect(refreshTimer, &QTimer::timeout, this, &MainWindow::RefreshEverySecond);
 }
 
-Setup MainWindow::ReadSetup() const {
-  Setup setup;
+setup::Setup MainWindow::ReadSetup() const {
+  setup::Setup setup;
   folders_->ReadInto(setup);
   options_->ReadInto(setup);
   return setup;
 }
 
-void MainWindow::WriteSetup(const Setup& setup) {
+void MainWindow::WriteSetup(const setup::Setup& setup) {
   options_->Write(setup);
   folders_->Write(setup);
 }
@@ -99,7 +99,7 @@ void MainWindow::ClearSetup() {
 }
 
 void MainWindow::RememberSetup() {
-  const Setup snapshot = ReadSetup();
+  const setup::Setup snapshot = ReadSetup();
   setupFiles_->RememberSetup(snapshot);
   options_->RememberPauseAfterFirstCopy(snapshot.pauseAfterFirstCopy);
 }
@@ -115,7 +115,7 @@ std::int16_t MainWindow::LoadOperationFile(const std::string& path) {
     ClearSetupFields();
   else
     ClearSetup();
-  Setup setup = ReadSetup();
+  setup::Setup setup = ReadSetup();
   const int result = setup::ReadSetupFile(services_.fs, path, setup);
   WriteSetup(setup);
   folders_->DropFoldersNotToUse();

@@ -58,8 +58,8 @@ class MainWindow final : public QWidget,
   void RunUnattended(bool shutdownAfter);
 
   // --- The setup in the parts (gui/main/MainWindow.cpp) ---------------------------------
-  Setup ReadSetup() const override;
-  void WriteSetup(const Setup& setup) override;
+  setup::Setup ReadSetup() const override;
+  void WriteSetup(const setup::Setup& setup) override;
   void ClearSetup() override;
   void RememberSetup() override;  // the snapshot for "Restore setup"
   // Every setup file is read here: 0 when the whole file was read, 62 when it

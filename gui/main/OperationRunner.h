@@ -38,7 +38,7 @@ class OperationRunner final : public QObject, private engine::OperationHost, pri
   class Host {
    public:
     virtual ~Host() = default;
-    virtual Setup ReadSetup() const = 0;
+    virtual setup::Setup ReadSetup() const = 0;
     // The extension box shows the filter in the normal form a run gave it.
     virtual void ShowFileExtension(const std::string& extension) = 0;
     // The modified-since choice.

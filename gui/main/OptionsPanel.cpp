@@ -59,7 +59,7 @@ void OptionsPanel::FillModifiedSinceList() {
     c_->cboModifiedSince->addItem(WidgetText(item.text), item.itemData);
 }
 
-void OptionsPanel::ReadInto(Setup& setup) const {
+void OptionsPanel::ReadInto(setup::Setup& setup) const {
   setup.fileExtension = TextOf(c_->txbFileExtension);
   setup.excludedFilepaths = TextOf(c_->txbExcludedFilepaths);
   setup.modifiedSince = c_->cboModifiedSince->currentIndex();
@@ -68,7 +68,7 @@ void OptionsPanel::ReadInto(Setup& setup) const {
   setup.saveSetupOnQuit = CheckValue(c_->chkSaveSetupOnQuit);
 }
 
-void OptionsPanel::Write(const Setup& setup) {
+void OptionsPanel::Write(const setup::Setup& setup) {
   SetText(c_->txbExcludedFilepaths, setup.excludedFilepaths);
   SetText(c_->txbFileExtension, setup.fileExtension);
   // Field 10 before field 9, as a setup file has them: checking 10 clears 9.
@@ -82,14 +82,14 @@ void OptionsPanel::Clear() {
   c_->txbExcludedFilepaths->clear();
   c_->txbFileExtension->clear();
   c_->cboModifiedSince->setCurrentIndex(0);
-  SetCheckValue(c_->chkSuppressDetailedReports, 0);
-  SetCheckValue(c_->chkPauseAfterFirstCopy, 0);
-  SetCheckValue(c_->chkSaveSetupOnQuit, 0);
+  SetCheckValue(c_->chkSuppressDetailedReports, setup::CheckBox::Clear);
+  SetCheckValue(c_->chkPauseAfterFirstCopy, setup::CheckBox::Clear);
+  SetCheckValue(c_->chkSaveSetupOnQuit, setup::CheckBox::Clear);
   c_->chkPauseAfterFirstCopy->setEnabled(true);
 }
 
-void OptionsPanel::RememberPauseAfterFirstCopy(int value) {
-  savedPauseAfterFirstCopy_ = static_cast<std::int16_t>(value);
+void OptionsPanel::RememberPauseAfterFirstCopy(setup::CheckBox value) {
+  savedPauseAfterFirstCopy_ = value;
 }
 
 void OptionsPanel::NormaliseExtension() {
@@ -123,19 +123,20 @@ void OptionsPanel::ShowSaveSetupOnQuit(bool shown) {
 }
 
 void OptionsPanel::RefreshPauseAfterFirstCopy() {
-  c_->chkPauseAfterFirstCopy->setEnabled(CheckValue(c_->chkSuppressDetailedReports) == 0);
+  c_->chkPauseAfterFirstCopy->setEnabled(CheckValue(c_->chkSuppressDetailedReports) ==
+                                         setup::CheckBox::Clear);
 }
 
 bool OptionsPanel::DetailedReportsSuppressed() const {
-  return CheckValue(c_->chkSuppressDetailedReports) == 1;
+  return CheckValue(c_->chkSuppressDetailedReports) == setup::CheckBox::Ticked;
 }
 
 bool OptionsPanel::SaveSetupOnQuit() const {
-  return CheckValue(c_->chkSaveSetupOnQuit) == 1;
+  return CheckValue(c_->chkSaveSetupOnQuit) == setup::CheckBox::Ticked;
 }
 
 void OptionsPanel::TickSaveSetupOnQuit() {
-  SetCheckValue(c_->chkSaveSetupOnQuit, 1);
+  SetCheckValue(c_->chkSaveSetupOnQuit, setup::CheckBox::Ticked);
 }
 
 void OptionsPanel::FillChoices(engine::OperationChoices& choices) const {
@@ -155,13 +156,14 @@ void OptionsPanel::cmdClearFolder2_Click() {
 }
 
 void OptionsPanel::chkSuppressDetailedReports_Click() {
-  const int suppress = CheckValue(c_->chkSuppressDetailedReports);
-  if (suppress == 1) {
-    savedPauseAfterFirstCopy_ = static_cast<std::int16_t>(CheckValue(c_->chkPauseAfterFirstCopy));
-    SetCheckValue(c_->chkPauseAfterFirstCopy, 0);
+  const setup::CheckBox suppress = CheckValue(c_->chkSuppressDetailedReports);
+  if (suppress == setup::CheckBox::Ticked) {
+    savedPauseAfterFirstCopy_ = CheckValue(c_->chkPauseAfterFirstCopy);
+    SetCheckValue(c_->chkPauseAfterFirstCopy, setup::CheckBox::Clear);
     c_->chkPauseAfterFirstCopy->setEnabled(false);
-  } else if (suppress == 0) {
-    if (savedPauseAfterFirstCopy_ == 1) SetCheckValue(c_->chkPauseAfterFirstCopy, 1);
+  } else if (suppress == setup::CheckBox::Clear) {
+    if (savedPauseAfterFirstCopy_ == setup::CheckBox::Ticked)
+      SetCheckValue(c_->chkPauseAfterFirstCopy, setup::CheckBox::Ticked);
     c_->chkPauseAfterFirstCopy->setEnabled(true);
   }
 }

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QObject>
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -36,11 +35,11 @@ class OptionsPanel final : public QObject {
   void FillModifiedSinceList();
 
   // The setup's option fields.
-  void ReadInto(Setup& setup) const;
-  void Write(const Setup& setup);
+  void ReadInto(setup::Setup& setup) const;
+  void Write(const setup::Setup& setup);
   void Clear();
   // The snapshot's pause value, which unticking the suppress box gives back.
-  void RememberPauseAfterFirstCopy(int value);
+  void RememberPauseAfterFirstCopy(setup::CheckBox value);
 
   // The rule the extension box applies when it is left.
   void NormaliseExtension();
@@ -75,7 +74,7 @@ class OptionsPanel final : public QObject {
   PartHost& host_;
   Services services_;
   // The pause choice the suppress box took away, given back when it is unticked.
-  std::int16_t savedPauseAfterFirstCopy_ = 0;
+  setup::CheckBox savedPauseAfterFirstCopy_ = setup::CheckBox::Clear;
 
   std::unique_ptr<OptionsControls> c_;
 };

@@ -47,7 +47,8 @@ void SetupFiles::Initialise() {
                                                    services_.texts.GetText(msg::kPublisherName));
 }
 
-bool SetupFiles::SaveSetupFile(const std::string& path, const Setup& setup, bool showNotice) {
+bool SetupFiles::SaveSetupFile(const std::string& path, const setup::Setup& setup,
+                               bool showNotice) {
   platform::FsError error;
   if (!setup::WriteSetupFile(services_.fs, path, setup, error)) return false;
   if (!showNotice) return true;

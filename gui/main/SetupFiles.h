@@ -41,7 +41,7 @@ class SetupFiles final : public QObject {
 
   // Writes setup to path; on failure the file is as it was. The notice pops up
   // beside the Setup button.
-  bool SaveSetupFile(const std::string& path, const Setup& setup, bool showNotice);
+  bool SaveSetupFile(const std::string& path, const setup::Setup& setup, bool showNotice);
   // The window's setup in the last-run setup file; false, after the message
   // that it was not saved, when it fails.
   bool SaveLastRunSetup(bool showNotice);
@@ -53,8 +53,8 @@ class SetupFiles final : public QObject {
   // Every second: the box's tool tip, and the count of ticks since storing.
   void Tick();
 
-  void RememberSetup(const Setup& setup) { snapshot_ = setup; }
-  const Setup& Snapshot() const { return snapshot_; }
+  void RememberSetup(const setup::Setup& setup) { snapshot_ = setup; }
+  const setup::Setup& Snapshot() const { return snapshot_; }
 
   // The box is shown with the lower area, when it names a file.
   void ShowFileBox(bool lowerAreaShown);
@@ -80,7 +80,7 @@ class SetupFiles final : public QObject {
   std::string lastRunSetupFile_;
   bool setupJustStored_ = false;
   std::int16_t ticksSinceSetupStored_ = 0;
-  Setup snapshot_;
+  setup::Setup snapshot_;
   PopUpNotice* popUp_ = nullptr;  // made on first use, afterwards only hidden
 };
 

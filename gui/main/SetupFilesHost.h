@@ -13,8 +13,8 @@ namespace gui {
 
 class SetupFilesHost : public virtual PartHost {
  public:
-  virtual Setup ReadSetup() const = 0;
-  virtual void WriteSetup(const Setup& setup) = 0;
+  virtual setup::Setup ReadSetup() const = 0;
+  virtual void WriteSetup(const setup::Setup& setup) = 0;
   virtual void ClearSetup() = 0;
   virtual void RememberSetup() = 0;
   virtual void LoadSetupFromLastRun() = 0;

@@ -176,7 +176,7 @@ bool IsAbsoluteOrEmpty(const std::string& folder) {
 
 bool IsSetupText(platform::FileSystem& fs, const std::string& text) {
   if (text.find('\0') != std::string::npos) return false;
-  Setup probe;
+  setup::Setup probe;
   if (setup::ReadSetupText(fs, text, probe) != 0) return false;
   return IsAbsoluteOrEmpty(probe.sourceFolder) && IsAbsoluteOrEmpty(probe.targetFolder);
 }
@@ -206,7 +206,7 @@ void SetupMenus::LoadSetupFromSetupFile() {
     host_.RememberSetup();  // "Restore setup" undoes the load
     ShowLoadFailure(host_.LoadOperationFile(path), path);
     host_.DescribeFolders(false);
-    const Setup loaded = host_.ReadSetup();
+    const setup::Setup loaded = host_.ReadSetup();
     if (loaded.sourceFolder.empty() && loaded.targetFolder.empty())
       files_.ClearSetupFileName();
     else

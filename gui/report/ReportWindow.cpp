@@ -150,7 +150,7 @@ void ReportWindow::Form_Load() {
   SetFontName(this, "Arial");
   SetBackColors(this, kReportBackColour);
   fullBoxWaitSeconds_ = 15;
-  SetCheckValue(chkSuppressDisplayOfReport, 0);
+  SetCheckValue(chkSuppressDisplayOfReport, setup::CheckBox::Clear);
 }
 
 void ReportWindow::Form_Unload() {
@@ -310,7 +310,7 @@ void ReportWindow::BeginRun(const std::string& caption) {
   SetCaption(caption);
   SetReportButtons({.pauseContinue = GetText(msg::kPause)});
   fullBoxWaitSeconds_ = 15;
-  SetCheckValue(chkSuppressDisplayOfReport, 0);
+  SetCheckValue(chkSuppressDisplayOfReport, setup::CheckBox::Clear);
 }
 
 void ReportWindow::EndRun(const std::string& caption) {
@@ -351,7 +351,8 @@ void ReportWindow::cmdPauseContinue_Click() {
   }
   host_.RunState().blnPaused = false;
   SetReportButtons({.pauseContinue = kPauseCaption});
-  host_.RunState().blnSuppressDetailedReports = CheckValue(chkSuppressDisplayOfReport) == 1;
+  host_.RunState().blnSuppressDetailedReports =
+      CheckValue(chkSuppressDisplayOfReport) == setup::CheckBox::Ticked;
   Repaint();
 }
 

@@ -94,19 +94,22 @@ bool FocusIfPossible(QAbstractButton* button) {
   return true;
 }
 
-int CheckValue(const QCheckBox* box) {
+setup::CheckBox CheckValue(const QCheckBox* box) {
   switch (box->checkState()) {
-    case Qt::Unchecked: return 0;
-    case Qt::Checked: return 1;
-    case Qt::PartiallyChecked: return 2;
+    case Qt::Unchecked: return setup::CheckBox::Clear;
+    case Qt::Checked: return setup::CheckBox::Ticked;
+    case Qt::PartiallyChecked: return setup::CheckBox::Grey;
   }
-  return 0;
+  return setup::CheckBox::Clear;
 }
 
-void SetCheckValue(QCheckBox* box, int value) {
+void SetCheckValue(QCheckBox* box, setup::CheckBox value) {
   // Only a setup file sets the grey state; a click then leaves it for good.
-  box->setTristate(value == 2);
-  box->setCheckState(value == 2 ? Qt::PartiallyChecked : value == 1 ? Qt::Checked : Qt::Unchecked);
+  using enum setup::CheckBox;
+  box->setTristate(value == Grey);
+  box->setCheckState(value == Grey     ? Qt::PartiallyChecked
+                     : value == Ticked ? Qt::Checked
+                                       : Qt::Unchecked);
 }
 
 }  // namespace gui

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <string>
 
+#include "setup/Setup.h"
+
 class QAbstractButton;
 class QCheckBox;
 class QWidget;
@@ -47,8 +49,8 @@ void RestoreIfMinimised(QWidget* window);
 // Gives the button the focus when it is visible and enabled.
 bool FocusIfPossible(QAbstractButton* button);
 
-// Check box values: 0 clear, 1 checked, 2 grey (only a setup file sets it).
-int CheckValue(const QCheckBox* box);
-void SetCheckValue(QCheckBox* box, int value);
+// A check box's state as a setup stores it; only a setup file sets grey.
+setup::CheckBox CheckValue(const QCheckBox* box);
+void SetCheckValue(QCheckBox* box, setup::CheckBox value);
 
 }  // namespace gui

@@ -83,18 +83,18 @@ class RunnerCrashTest : public ::testing::Test {
       if (i % 2 == 0) previous[name] = RandomBytes(random, size(random));
     }
     MakeTarget();
-    ::Setup setup;
+    setup::Setup setup;
     setup.sourceFolder = tree.Path("source/");
     setup.targetFolder = tree.Path("target/");
     setup.includedFolders = {"Docs", "Music", "Photos"};
-    setup.includeSubfolders = 1;
-    setup.suppressDetailedReports = 1;
+    setup.includeSubfolders = setup::CheckBox::Ticked;
+    setup.suppressDetailedReports = setup::CheckBox::Ticked;
     setupFile = WriteSetup(setup, "setup.qmb");
     setup.targetFolder = tree.Folder("calibration") + "/";
     calibrationFile = WriteSetup(setup, "calibration.qmb");
   }
 
-  std::string WriteSetup(const ::Setup& written, const std::string& name) {
+  std::string WriteSetup(const setup::Setup& written, const std::string& name) {
     platform::PosixFileSystem files;
     platform::FsError error;
     EXPECT_TRUE(setup::WriteSetupFile(files, tree.Path(name), written, error)) << error.description;

@@ -63,14 +63,14 @@ class RunnerTest : public ::testing::Test {
   }
 
   // The setup in a file of its own; its path.
-  std::string SetupFile(const ::Setup& written, const std::string& name = "setup.qmb") {
+  std::string SetupFile(const setup::Setup& written, const std::string& name = "setup.qmb") {
     platform::FsError error;
     const std::string path = tree.Path(name);
     EXPECT_TRUE(setup::WriteSetupFile(fs, path, written, error)) << error.description;
     return path;
   }
 
-  RunnerResult Runner(std::vector<std::string> arguments, const ::Setup& written) {
+  RunnerResult Runner(std::vector<std::string> arguments, const setup::Setup& written) {
     arguments.insert(arguments.begin(), {"--setup", SetupFile(written)});
     return RunRunner(home, arguments);
   }
@@ -96,7 +96,7 @@ class RunnerTest : public ::testing::Test {
 
   // The engine's own report of the operation, written in this process into a
   // recording sink, in the order the main window drives the run.
-  std::string EngineReport(Operation operation, ::Setup engineSetup, bool listFiles = false) {
+  std::string EngineReport(Operation operation, setup::Setup engineSetup, bool listFiles = false) {
     testing_support::RecordingReportSink report;
     testing_support::ScriptedPrompts prompts;
     testing_support::CountingEventLoop events;
@@ -130,7 +130,7 @@ class RunnerTest : public ::testing::Test {
   std::string home;
   platform::PosixFileSystem fs{&text::LowerCaseAccented};  // listings in the program's name order
   common::MessageCatalogue texts;
-  ::Setup setup;
+  setup::Setup setup;
 };
 
 TEST_F(RunnerTest, TheReportIsTheEnginesOwnLineByLine) {
@@ -151,19 +151,20 @@ TEST_F(RunnerTest, TheReportIsTheEnginesOwnLineByLine) {
       {"list", Operation::ListFolders, false, true},
   };
   setup.includedFolders = {"Docs", "Many", "Photos"};
-  setup.includeSubfolders = 1;
+  setup.includeSubfolders = setup::CheckBox::Ticked;
   setup.excludedFilepaths = " nothing-matches ";
   int round = 0;
   for (const Case& c : cases) {
     // Each side backs up into a target tree of its own, made alike.
     const std::string name = std::to_string(++round);
-    ::Setup engineSide = setup;
+    setup::Setup engineSide = setup;
     engineSide.targetFolder = tree.Folder("engine-" + name) + "/";
-    ::Setup runnerSide = setup;
+    setup::Setup runnerSide = setup;
     runnerSide.targetFolder = tree.Folder("runner-" + name) + "/";
     MakeTrees("engine-" + name + "/");
     MakeTrees("runner-" + name + "/");
-    engineSide.suppressDetailedReports = c.summaryOnly ? 1 : 0;
+    engineSide.suppressDetailedReports =
+        c.summaryOnly ? setup::CheckBox::Ticked : setup::CheckBox::Clear;
     if (c.listFiles) engineSide.includedFolders.clear();
     runnerSide.includedFolders = engineSide.includedFolders;
     std::vector<std::string> arguments = {c.word};
@@ -180,7 +181,7 @@ TEST_F(RunnerTest, TheReportIsTheEnginesOwnLineByLine) {
 TEST_F(RunnerTest, ACleanBackUpThenNothingToCopyBothEndWithZero) {
   MakeTrees("target/");
   setup.includedFolders = {"Docs", "Photos"};
-  setup.includeSubfolders = 1;
+  setup.includeSubfolders = setup::CheckBox::Ticked;
   const RunnerResult first = Runner({}, setup);
   EXPECT_EQ(first.status, 0) << first.err;
   EXPECT_NE(first.out.find("Number of files copied: 3\n"), std::string::npos) << first.out;
@@ -305,7 +306,7 @@ TEST_F(RunnerTest, AListingWithAnUnreadableFolderEndsWithOne) {
   tree.File("source/Open/a.txt", "a");
   tree.File("source/Closed/b.txt", "b");
   tree.SetMode("source/Closed", 0);
-  setup.includeSubfolders = 1;
+  setup.includeSubfolders = setup::CheckBox::Ticked;
   setup.includedFolders = {"Closed", "Open"};
   chmod(setup.targetFolder.c_str(), 0777);
   const std::string nobodyHome = tree.Path("nobody");
@@ -328,7 +329,7 @@ TEST_F(RunnerTest, AListingWithAnUnreadableFolderEndsWithOne) {
 TEST_F(RunnerTest, IncludedNamesLeftOutAreNamedInTheReport) {
   tree.File("source/Docs/a.txt", "a");
   tree.File("source/Mail/m.txt", "m");
-  setup.includeSubfolders = 1;
+  setup.includeSubfolders = setup::CheckBox::Ticked;
   setup.includedFolders = {"Docs/", "Gone", "Docs/Deep"};
   const RunnerResult result = Runner({}, setup);
   EXPECT_EQ(result.status, 0) << result.err;
@@ -350,7 +351,7 @@ TEST_F(RunnerTest, DanglingLinksAreNamedAndAreNoError) {
   tree.Symlink("source/Docs/loop", "loop");
   tree.Folder("source/Empty");
   tree.Symlink("source/Empty/old", tree.Path("nowhere"));
-  setup.includeSubfolders = 1;
+  setup.includeSubfolders = setup::CheckBox::Ticked;
   setup.includedFolders = {"Docs", "Empty"};
   for (const char* operation : {"backup-modified", "check-state", "backup-all"}) {
     SCOPED_TRACE(operation);
@@ -391,7 +392,7 @@ TEST_F(RunnerTest, RefusedSetupsEndWithTwoAndTheWindowsMessage) {
       {setup.sourceFolder, "", "The target disk or folder must first be specified."},
   };
   for (const Case& c : cases) {
-    ::Setup refused = setup;
+    setup::Setup refused = setup;
     refused.sourceFolder = c.source;
     refused.targetFolder = c.target;
     const RunnerResult result = Runner({}, refused);
@@ -400,7 +401,7 @@ TEST_F(RunnerTest, RefusedSetupsEndWithTwoAndTheWindowsMessage) {
     EXPECT_EQ(result.out, "");
   }
   // No modified-since entry chosen would pass no file through the date filter.
-  ::Setup unchosen = setup;
+  setup::Setup unchosen = setup;
   unchosen.modifiedSince = -1;
   const RunnerResult noDate = Runner({}, unchosen);
   EXPECT_EQ(noDate.status, 2);

@@ -22,7 +22,7 @@ TEST_F(BackupRunTest, FirstBackupCopiesAllThenSecondRunCopiesNothing) {
   tree.File("src/a.txt", "alpha");
   tree.File("src/Docs/b.txt", "bravo!");
   setup.includedFolders = {"Docs"};
-  setup.includeSubfolders = 1;
+  setup.includeSubfolders = setup::CheckBox::Ticked;
 
   ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
   EXPECT_EQ(report.Text(),
@@ -150,7 +150,7 @@ TEST_F(FilterRunTest, ExtensionPatternAndSkipList) {
       "a.txt", "b.TXT", "c.text", "d", "skipme.txt", "Docs/e.txt", "Skip/f.txt", "Docs/Temp/g.txt"};
   for (const std::string& file : files) tree.File("src/" + file, "x");
   setup.includedFolders = {"Docs", "Skip"};
-  setup.includeSubfolders = 1;
+  setup.includeSubfolders = setup::CheckBox::Ticked;
   setup.fileExtension = "t?t";
   setup.excludedFilepaths = "SKIP,, temp";
   EXPECT_EQ(Copied(files), (std::vector<std::string>{"a.txt", "b.TXT", "Docs/e.txt"}));
@@ -177,7 +177,7 @@ TEST_F(FilterRunTest, IncludedFoldersWithAndWithoutTheirSubfolders) {
   for (const std::string& file : files) tree.File("src/" + file, "x");
   setup.includedFolders = {"Docs"};
   EXPECT_EQ(Copied(files), (std::vector<std::string>{"root.txt", "Docs/a.txt"}));
-  setup.includeSubfolders = 1;
+  setup.includeSubfolders = setup::CheckBox::Ticked;
   EXPECT_EQ(Copied(files), (std::vector<std::string>{"root.txt", "Docs/a.txt", "Docs/deep/b.txt"}));
   setup.includedFolders.clear();
   tree.File("src/Docs/a.txt", "changed");
@@ -189,7 +189,7 @@ TEST_F(FilterRunTest, FilesInTheSourceFolderExcluded) {
   tree.File("src/root.txt", "x");
   tree.File("src/Docs/a.txt", "x");
   setup.includedFolders = {"Docs"};
-  setup.excludeFilesInSourceFolder = 1;
+  setup.excludeFilesInSourceFolder = setup::CheckBox::Ticked;
   EXPECT_EQ(Copied({"root.txt", "Docs/a.txt"}), std::vector<std::string>{"Docs/a.txt"});
   EXPECT_EQ(report.Text(),
             Header() +
@@ -202,7 +202,7 @@ TEST_F(FilterRunTest, TargetInsideTheSourceAndLinkLoopsAreNotWalked) {
   tree.File("src/Docs/a.txt", "x");
   tree.Symlink("src/Docs/loop", "..");
   setup.includedFolders = {"Docs"};
-  setup.includeSubfolders = 1;
+  setup.includeSubfolders = setup::CheckBox::Ticked;
   setup.targetFolder = Src("Docs/backup/");
   tree.Folder("src/Docs/backup");
   EXPECT_TRUE(Run(Operation::BackupAllFiles));
@@ -234,7 +234,7 @@ TEST_F(BackupRunTest, DetailedReportsSwitchedBackOnMidFolderShowThatFoldersLine)
   tree.File("tgt/A/a.txt", "same", UtcTime(2024, 5, 15, 10, 0, 0));
   tree.File("src/A/B/b.txt", "new");
   setup.includedFolders = {"A"};
-  setup.includeSubfolders = 1;
+  setup.includeSubfolders = setup::CheckBox::Ticked;
   // Continue at a pause: suppressed once A's line is held back, detailed again
   // once B is listed.
   events.onYield = [&](int) {
@@ -290,11 +290,11 @@ TEST_F(BackupRunTest, RefusedListingIsUnknownInListFoldersAndAFailureInTheOthers
   tree.SetMode("src/Secret", 0);
   tree.SetMode("tgt", 0777);
   setup.includedFolders = {"Secret"};
-  setup.includeSubfolders = 1;
+  setup.includeSubfolders = setup::CheckBox::Ticked;
   // The report, then the questions put, as seen by a user who may not read Secret.
   const auto runAs = [&](Operation operation, bool suppressed) {
     return testing_support::RunAsUnprivileged([&] {
-      setup.suppressDetailedReports = suppressed ? 1 : 0;
+      setup.suppressDetailedReports = suppressed ? setup::CheckBox::Ticked : setup::CheckBox::Clear;
       if (!Run(operation)) return std::string("validation failed");
       return report.Text() + "questions: " + std::to_string(prompts.Asked().size());
     });
@@ -346,8 +346,8 @@ TEST_F(BackupRunTest, PausesOnceAfterTheFirstCopyingFolderUnlessUnattended) {
   tree.File("src/Docs/a.txt", "x");
   tree.File("src/Docs/More/b.txt", "x");
   setup.includedFolders = {"Docs"};
-  setup.includeSubfolders = 1;
-  setup.pauseAfterFirstCopy = 1;
+  setup.includeSubfolders = setup::CheckBox::Ticked;
+  setup.pauseAfterFirstCopy = setup::CheckBox::Ticked;
   prompts.Ok();
   ASSERT_TRUE(Run(Operation::BackupAllFiles));
   ASSERT_EQ(prompts.Asked().size(), 1u);

@@ -164,7 +164,7 @@ TEST_F(CopyFailureTest, C_TargetFolderBlockedByAFileEndsTheFolder) {
   tree.File("src/Docs/More/b.txt", "abc");
   tree.File("tgt/Docs", "a file where the folder should be");
   setup.includedFolders = {"Docs"};
-  setup.includeSubfolders = 1;
+  setup.includeSubfolders = setup::CheckBox::Ticked;
   prompts.No();
   ASSERT_TRUE(Run(Operation::BackupAllFiles));
   EXPECT_EQ(prompts.Last().text, T(msg::kTargetFolderNotCreatedText) + " " + Tgt("Docs/") + "\r\n" +
@@ -229,7 +229,7 @@ TEST_F(CopyFailureTest, FolderThatCannotBeListedIsReportedAndAbandonedAfterTheQu
   tree.File("src/Docs/b.txt", "x");
   tree.File("src/Docs/More/c.txt", "x");
   setup.includedFolders = {"Docs"};
-  setup.includeSubfolders = 1;
+  setup.includeSubfolders = setup::CheckBox::Ticked;
   const struct {
     int systemError;
     std::string extra;
@@ -317,7 +317,7 @@ TEST_F(CopyFailureTest, LargeFilesWhosePathsMerelyHoldTheWordsAreCopied) {
   for (const char* file : files)
     tree.SparseFile("src/" + std::string(file), engine::kLargeFileLimit + 1);
   setup.includedFolders = {"winter", "Windows", "Docs"};
-  setup.includeSubfolders = 1;
+  setup.includeSubfolders = setup::CheckBox::Ticked;
   ASSERT_TRUE(Run(Operation::BackupAllFiles));
   for (const char* file : files) EXPECT_TRUE(fs.FileExists(Tgt(file))) << file;
   EXPECT_EQ(Count("system and swap files not copied"), 0u);

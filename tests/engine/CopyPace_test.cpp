@@ -79,7 +79,7 @@ TEST_F(FreeSpaceReadingTest, ARunOfManyNewFilesReadsTheFreeSpaceOnce) {
     for (int i = 0; i < 20; ++i) tree.File("src/" + std::string(folder) + std::to_string(i), "x");
   }
   setup.includedFolders = {"One", "Two"};
-  setup.includeSubfolders = 1;
+  setup.includeSubfolders = setup::CheckBox::Ticked;
   ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
   EXPECT_EQ(run.stats.lngTotalNumFilesCopied, 60);
   EXPECT_EQ(Readings(), 1);

@@ -113,7 +113,7 @@ class EngineTest : public ::testing::Test {
   RecordingHost host;
   RecordingHooks hooks;
   common::MessageCatalogue texts;
-  ::Setup setup;
+  setup::Setup setup;
   engine::OperationChoices choices;
 };
 

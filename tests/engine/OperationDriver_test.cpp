@@ -66,7 +66,7 @@ TEST_F(OperationDriverTest, MissingTargetIsCreatedOnRequest) {
 }
 
 TEST_F(OperationDriverTest, NothingToDoComesBeforeTheEmptySource) {
-  setup.excludeFilesInSourceFolder = 1;
+  setup.excludeFilesInSourceFolder = setup::CheckBox::Ticked;
   tree.File("tgt/old.txt", "x");
   ExpectEndedBy(Operation::CheckBackupState,
                 "Files in the source folder are excluded,\r\nand no subfolders are included,\r\n"
@@ -135,9 +135,9 @@ TEST_F(OperationDriverTest, Captions) {
   engine::OperationContext ctx = Context();
   ctx.run.intOperation = Operation::ListFolders;
   ctx.run.blnListFolders = true;
-  ctx.setup.suppressDetailedReports = 1;
+  ctx.setup.suppressDetailedReports = setup::CheckBox::Ticked;
   EXPECT_EQ(engine::ReportWindowCaption(ctx), "Counting files and folders");
-  ctx.setup.suppressDetailedReports = 0;
+  ctx.setup.suppressDetailedReports = setup::CheckBox::Clear;
   ctx.setup.fileExtension = "do?";
   EXPECT_EQ(engine::ReportWindowCaption(ctx), "List included subfolders with file extension 'do?'");
 }
@@ -145,7 +145,7 @@ TEST_F(OperationDriverTest, Captions) {
 TEST_F(OperationDriverTest, ResetTrimsAndSplitsTheSkipList) {
   engine::OperationContext ctx = Context();
   ctx.setup.excludedFilepaths = "  temp ,, old  ";
-  ctx.setup.suppressDetailedReports = 1;
+  ctx.setup.suppressDetailedReports = setup::CheckBox::Ticked;
   report.SetReportText("old");
   run.blnReportBufferFull = true;
   run.stats.lngTotalNumCopyErrors = 4;

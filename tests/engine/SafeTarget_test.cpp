@@ -84,7 +84,7 @@ TEST_F(SafeTargetTest, ATargetSubfolderThatIsALinkIsReportedAndNothingIsWrittenT
   tree.Folder("outside");
   tree.Symlink("tgt/Docs", tree.Path("outside"));
   setup.includedFolders = {"Docs"};
-  setup.includeSubfolders = 1;
+  setup.includeSubfolders = setup::CheckBox::Ticked;
   for (Operation operation : {Operation::BackupAllFiles, Operation::BackupModifiedFiles}) {
     ASSERT_TRUE(Run(operation));
     EXPECT_TRUE(Says("      Cannot write " + Tgt("Docs/") +
@@ -123,7 +123,7 @@ TEST_F(SafeTargetTest, ASourceLinkIntoTheTargetIsNotWalked) {
   tree.Symlink("src/Docs/toCopy", tree.Path("tgt/Docs"));
   tree.Folder("elsewhere/backup");
   setup.includedFolders = {"Docs"};
-  setup.includeSubfolders = 1;
+  setup.includeSubfolders = setup::CheckBox::Ticked;
   for (int pass = 0; pass < 2; ++pass) ASSERT_TRUE(Run(Operation::BackupAllFiles));
   EXPECT_EQ(tree.Read("tgt/Docs/a.txt"), "a");
   EXPECT_FALSE(fs.FolderExists(Tgt("Docs/toTarget/")));
@@ -199,7 +199,7 @@ TEST_F(SafeTargetTest, PathsLongerThanTheSystemLimitAreBackedUp) {
   const std::string deep = tree.DeepFile("src/Deep", 20, 250, "far down");
   ASSERT_GT(deep.size(), 4096u);
   setup.includedFolders = {"Deep"};
-  setup.includeSubfolders = 1;
+  setup.includeSubfolders = setup::CheckBox::Ticked;
   ASSERT_TRUE(Run(Operation::BackupAllFiles));
   EXPECT_EQ(run.stats.lngTotalNumFilesCopied, 1);
   EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 0) << report.Text();

@@ -166,7 +166,7 @@ TEST_F(SourceFileListingTest, AnEarlierRunsCancelDoesNotEndTheListing) {
 
 TEST_F(SourceFileListingTest, ExcludedSourceFilesAreStillListedWithTheNoteAfterTheTotal) {
   tree.File("src/a.txt", "abc");
-  setup.excludeFilesInSourceFolder = 1;
+  setup.excludeFilesInSourceFolder = setup::CheckBox::Ticked;
   List(1);
   EXPECT_EQ(report.Text(), Heading() + "a.txt (3 bytes)\r\n" + Total("3 bytes") + "\r\n\r\n" +
                                T(msg::kSourceFilesExcluded));

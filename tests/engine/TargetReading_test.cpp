@@ -151,7 +151,7 @@ TEST_P(TargetReadingRunTest, ReadingBesideTheWalkReportsAndCopiesExactlyAsReadin
   if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one processor: no thread beside";
   MakeSource(tree);
   setup.includedFolders = {"deep", "empty", "file-not-folder", "linked-folder"};
-  setup.includeSubfolders = 1;
+  setup.includeSubfolders = setup::CheckBox::Ticked;
   const auto inTurn = RunOnce("in-turn", false);
   const auto beside = RunOnce("beside", true);
   EXPECT_EQ(beside.first, inTurn.first);

@@ -13,7 +13,7 @@ namespace {
 using testing_support::UtcTime;
 
 TEST(FolderIsIncluded, IncludedFoldersAndTheTargetRoot) {
-  ::Setup setup;
+  setup::Setup setup;
   setup.sourceFolder = "/data/src/";
   setup.targetFolder = "/data/src/Docs/backup/";
   setup.includedFolders = {"Docs", "Pics"};

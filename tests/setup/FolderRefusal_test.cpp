@@ -28,7 +28,7 @@ class FolderRefusalTest : public testing::Test {
     tree.Folder("data/other");
   }
   setup::FolderRefusal Refusal(const std::string& source, const std::string& target) {
-    ::Setup setup;
+    setup::Setup setup;
     setup.sourceFolder = source.empty() ? "" : tree.Path(source);
     setup.targetFolder = target.empty() ? "" : tree.Path(target);
     return setup::RefusedFolder(faulty, texts, setup);

@@ -19,18 +19,23 @@ namespace {
 
 using testing_support::TestTree;
 
+// A check box field as its stored number.
+constexpr setup::CheckBox B(int stored) {
+  return static_cast<setup::CheckBox>(stored);
+}
+
 constexpr const char* kEmptySetupBytes =
     "\r\n\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n 0 \r\n\r\n";
 
 class SetupFileTest : public testing::Test {
  protected:
   // Writes the setup to a file of the tree and returns the file's bytes.
-  std::string Written(const ::Setup& setup) {
+  std::string Written(const setup::Setup& setup) {
     platform::FsError error;
     EXPECT_TRUE(setup::WriteSetupFile(fs, path, setup, error)) << error.description;
     return tree.Read("setup.qmb");
   }
-  int ReadBack(const std::string& bytes, ::Setup& setup) {
+  int ReadBack(const std::string& bytes, setup::Setup& setup) {
     tree.File("setup.qmb", bytes);
     return setup::ReadSetupFile(fs, path, setup);
   }
@@ -44,25 +49,25 @@ TEST_F(SetupFileTest, WritesTheLinesAndReadsThemBack) {
   const std::string source = tree.Folder("a, b") + "/";  // a comma in a path
   tree.Folder("a, b/Docs");
   tree.Folder("a, b/Mail");
-  ::Setup full;
+  setup::Setup full;
   full.sourceFolder = source;
   full.targetFolder = tree.Path("backup, old/");
   full.includedFolders = {"Docs", "Mail"};
-  full.includeSubfolders = 1;
-  full.excludeFilesInSourceFolder = 1;
+  full.includeSubfolders = setup::CheckBox::Ticked;
+  full.excludeFilesInSourceFolder = setup::CheckBox::Ticked;
   full.fileExtension = "jp?g";
   full.excludedFilepaths = "tmp, cache";
   full.modifiedSince = 4;
-  full.pauseAfterFirstCopy = 1;
-  full.suppressDetailedReports = 1;
-  full.saveSetupOnQuit = 1;
+  full.pauseAfterFirstCopy = setup::CheckBox::Ticked;
+  full.suppressDetailedReports = setup::CheckBox::Ticked;
+  full.saveSetupOnQuit = setup::CheckBox::Ticked;
 
   const struct {
     const char* name;
-    ::Setup setup;
+    setup::Setup setup;
     std::string bytes;
   } cases[] = {
-      {"empty", ::Setup{}, kEmptySetupBytes},
+      {"empty", setup::Setup{}, kEmptySetupBytes},
       {"full", full,
        source + "\r\n" + full.targetFolder + "\r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 4 \r\n 1 \r\n" +
            "tmp, cache\r\n 2 \r\nDocs\r\nMail\r\njp?g\r\n"},
@@ -70,18 +75,18 @@ TEST_F(SetupFileTest, WritesTheLinesAndReadsThemBack) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Written(c.setup), c.bytes);
-    ::Setup read;
+    setup::Setup read;
     EXPECT_EQ(setup::ReadSetupFile(fs, path, read), 0);
     EXPECT_EQ(read, c.setup);
   }
 }
 
 TEST_F(SetupFileTest, ReadsLinesEndedByLineFeedAloneAndALastLineWithoutABreak) {
-  ::Setup read;
+  setup::Setup read;
   EXPECT_EQ(ReadBack("/src/\n/dst/\n 1 \n0\n 0 \n 0 \n 2 \n 0 \nold\n 0 \ntxt", read), 0);
   EXPECT_EQ(read.sourceFolder, "/src/");
   EXPECT_EQ(read.targetFolder, "/dst/");
-  EXPECT_EQ(read.suppressDetailedReports, 1);
+  EXPECT_EQ(read.suppressDetailedReports, setup::CheckBox::Ticked);
   EXPECT_EQ(read.modifiedSince, 2);
   EXPECT_EQ(read.excludedFilepaths, "old");
   EXPECT_EQ(read.fileExtension, "txt");
@@ -95,39 +100,44 @@ TEST_F(SetupFileTest, EachReadingFailureStopsAtItsLine) {
     const char* name;
     std::string bytes;
     int result;
-    ::Setup expected;
+    setup::Setup expected;
   } cases[] = {
       {"ends after the target", head, setup::kErrorInputPastEnd,
-       ::Setup{"/src/", "/dst/", {}, 0, 0, "", "", 0, 0, 0, 0}},
+       setup::Setup{"/src/", "/dst/", {}, B(0), B(0), "", "", 0, B(0), B(0), B(0)}},
       {"check box grey", head + " 2 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n 0 \r\n\r\n", 0,
-       ::Setup{"/src/", "/dst/", {}, 0, 0, "", "", 0, 0, 2, 0}},
+       setup::Setup{"/src/", "/dst/", {}, B(0), B(0), "", "", 0, B(0), B(2), B(0)}},
       {"check box 5", head + " 1 \r\n 5 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n 0 \r\n\r\n",
-       setup::kErrorInvalidPropertyValue, ::Setup{"/src/", "/dst/", {}, 0, 0, "", "", 0, 0, 1, 0}},
+       setup::kErrorInvalidPropertyValue,
+       setup::Setup{"/src/", "/dst/", {}, B(0), B(0), "", "", 0, B(0), B(1), B(0)}},
       {"list index 5", head + " 0 \r\n 0 \r\n 0 \r\n 1 \r\n 5 \r\n 1 \r\n\r\n 0 \r\n\r\n",
-       setup::kErrorInvalidPropertyValue, ::Setup{"/src/", "/dst/", {}, 1, 0, "", "", 0, 0, 0, 0}},
+       setup::kErrorInvalidPropertyValue,
+       setup::Setup{"/src/", "/dst/", {}, B(1), B(0), "", "", 0, B(0), B(0), B(0)}},
       {"list index -1 (no entry chosen)",
        head + " 0 \r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n 0 \r\n\r\n 0 \r\n\r\n",
-       setup::kErrorInvalidPropertyValue, ::Setup{"/src/", "/dst/", {}, 0, 0, "", "", 0, 0, 0, 0}},
+       setup::kErrorInvalidPropertyValue,
+       setup::Setup{"/src/", "/dst/", {}, B(0), B(0), "", "", 0, B(0), B(0), B(0)}},
       {"list index -2", head + " 0 \r\n 0 \r\n 0 \r\n 0 \r\n-2 \r\n 0 \r\n\r\n 0 \r\n\r\n",
-       setup::kErrorInvalidPropertyValue, ::Setup{"/src/", "/dst/", {}, 0, 0, "", "", 0, 0, 0, 0}},
+       setup::kErrorInvalidPropertyValue,
+       setup::Setup{"/src/", "/dst/", {}, B(0), B(0), "", "", 0, B(0), B(0), B(0)}},
       {"negative folder count",
        head + " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\nx\r\n-3 \r\nmp3\r\n", 0,
-       ::Setup{"/src/", "/dst/", {}, 0, 0, "mp3", "x", 0, 0, 0, 0}},
+       setup::Setup{"/src/", "/dst/", {}, B(0), B(0), "mp3", "x", 0, B(0), B(0), B(0)}},
       {"no number", head + " 0 \r\n yes \r\n", setup::kErrorTypeMismatch,
-       ::Setup{"/src/", "/dst/", {}, 0, 0, "", "", 0, 0, 0, 0}},
+       setup::Setup{"/src/", "/dst/", {}, B(0), B(0), "", "", 0, B(0), B(0), B(0)}},
       {"count beyond 16 bits", head + " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n 40000 \r\n",
-       setup::kErrorOverflow, ::Setup{"/src/", "/dst/", {}, 0, 0, "", "", 0, 0, 0, 0}},
+       setup::kErrorOverflow,
+       setup::Setup{"/src/", "/dst/", {}, B(0), B(0), "", "", 0, B(0), B(0), B(0)}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ::Setup read;
+    setup::Setup read;
     EXPECT_EQ(ReadBack(c.bytes, read), c.result);
     EXPECT_EQ(read, c.expected);
   }
 }
 
 TEST_F(SetupFileTest, AFileThatCannotBeOpenedGivesItsErrorAndChangesNothing) {
-  ::Setup read;
+  setup::Setup read;
   read.fileExtension = "kept";
   EXPECT_EQ(setup::ReadSetupFile(fs, tree.Path("missing.qmb"), read), platform::kErrorPathNotFound);
   EXPECT_EQ(read.fileExtension, "kept");
@@ -147,7 +157,7 @@ TEST_F(SetupFileTest, KeepsOnlyIncludedNamesOfExistingSubfoldersOfTheSource) {
       source + "\r\n/dst/\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n 12 \r\n";
   for (const std::string& name : names) bytes += name + "\r\n";
   tree.File("setup.qmb", bytes + "txt\r\n");
-  ::Setup read;
+  setup::Setup read;
   std::vector<setup::DroppedName> dropped;
   EXPECT_EQ(setup::ReadSetupFile(fs, path, read, &dropped), 0);
   EXPECT_EQ(read.includedFolders, (std::vector<std::string>{"Docs", "Docs", "Mail"}));
@@ -166,7 +176,7 @@ TEST_F(SetupFileTest, ACountBeyondTheNamesReadsTheExtensionAsANameAndEndsEarly) 
   const std::string source = tree.Folder("src") + "/";
   tree.Folder("src/A");
   tree.Folder("src/B");
-  ::Setup read;
+  setup::Setup read;
   EXPECT_EQ(ReadBack(source + "\r\n\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n 3 \r\n"
                               "A\r\nB\r\ntxt\r\n",
                      read),
@@ -177,7 +187,7 @@ TEST_F(SetupFileTest, ACountBeyondTheNamesReadsTheExtensionAsANameAndEndsEarly) 
 
 TEST_F(SetupFileTest, AFailedSaveLeavesThePreviousFileAsItWas) {
   const std::string previous = "the previous setup\r\n";
-  ::Setup setup;
+  setup::Setup setup;
   setup.sourceFolder = "/new/";
   const struct {
     const char* name;
@@ -213,7 +223,7 @@ TEST_F(SetupFileTest, ASaveKeepsTheReplacedFilesPermissions) {
     tree.File("setup.qmb", "previous");
     tree.SetMode("setup.qmb", c.mode);
     platform::FsError error;
-    EXPECT_EQ(setup::WriteSetupFile(fs, path, ::Setup{}, error), c.saved);
+    EXPECT_EQ(setup::WriteSetupFile(fs, path, setup::Setup{}, error), c.saved);
     EXPECT_EQ(tree.Read("setup.qmb"), c.saved ? kEmptySetupBytes : "previous");
     platform::FileStatus status;
     ASSERT_TRUE(fs.Stat(path, status, error));
@@ -224,7 +234,7 @@ TEST_F(SetupFileTest, ASaveKeepsTheReplacedFilesPermissions) {
 
 TEST_F(SetupFileTest, ASetupWhoseTextHoldsALineBreakIsNotWritten) {
   tree.File("setup.qmb", "previous");
-  ::Setup setup;
+  setup::Setup setup;
   setup.sourceFolder = tree.Folder("two\nlines") + "/";
   platform::FsError error;
   EXPECT_FALSE(setup::WriteSetupFile(fs, path, setup, error));
@@ -239,7 +249,7 @@ TEST_F(SetupFileTest, ASaveIntoAFolderThatCannotBeWrittenFailsUnprivileged) {
   const std::string outcome = testing_support::RunAsUnprivileged([&] {
     platform::PosixFileSystem own;
     platform::FsError error;
-    const bool saved = setup::WriteSetupFile(own, locked, ::Setup{}, error);
+    const bool saved = setup::WriteSetupFile(own, locked, setup::Setup{}, error);
     return std::string(saved ? "saved" : "refused");
   });
   tree.SetMode("locked", 0755);
@@ -263,7 +273,7 @@ TEST_F(SetupFileTest, ALinkPlantedAtTheTemporaryNameCannotRedirectTheSave) {
     ASSERT_EQ(symlink(victim.c_str(), temporary.c_str()), 0);
   });
   platform::FsError error;
-  ASSERT_TRUE(setup::WriteSetupFile(faulty, path, ::Setup{}, error)) << error.description;
+  ASSERT_TRUE(setup::WriteSetupFile(faulty, path, setup::Setup{}, error)) << error.description;
   EXPECT_EQ(tree.Read("setup.qmb"), kEmptySetupBytes);
   EXPECT_EQ(tree.Read("victim.txt"), "someone else's file");
   ASSERT_EQ(planted.size(), 1u);
@@ -275,7 +285,7 @@ TEST_F(SetupFileTest, ALinkPlantedAtTheTemporaryNameCannotRedirectTheSave) {
 // refused with the reading failure before anything is read.
 TEST_F(SetupFileTest, AFileLargerThanAnySetupIsRefusedUnread) {
   tree.SparseFile("setup.qmb", 3LL * 1024 * 1024 * 1024);
-  ::Setup read;
+  setup::Setup read;
   read.sourceFolder = "/kept/";
   EXPECT_EQ(setup::ReadSetupFile(fs, path, read), setup::kErrorFileTooLarge);
   EXPECT_EQ(read.sourceFolder, "/kept/");

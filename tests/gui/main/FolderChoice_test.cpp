@@ -177,13 +177,15 @@ TEST_F(FolderChoice, AcceptsATargetInsideTheSourceAndASourceThatHoldsTheTarget) 
   // A new source drops what belonged to the old one.
   SetPath(Find<QLineEdit>(window, "txbDirectory(0)"), Shown("Other"));
   AddPathItem(Find<QComboBox>(window, "cboIncludedFolders"), "Old");
-  gui::SetCheckValue(Find<QCheckBox>(window, "chkExcludeFilesInSourceFolder"), 1);
+  gui::SetCheckValue(Find<QCheckBox>(window, "chkExcludeFilesInSourceFolder"),
+                     setup::CheckBox::Ticked);
   harness.prompts.Folder(tree.Path("D/Data")).No();
   PressFolderButton(0);
   EXPECT_EQ(Folder(0), Shown("D/Data"));
   EXPECT_EQ(Folder(1), Shown("D/Data/Backup"));
   EXPECT_EQ(Find<QComboBox>(window, "cboIncludedFolders")->count(), 0);
-  EXPECT_EQ(gui::CheckValue(Find<QCheckBox>(window, "chkExcludeFilesInSourceFolder")), 0);
+  EXPECT_EQ(gui::CheckValue(Find<QCheckBox>(window, "chkExcludeFilesInSourceFolder")),
+            setup::CheckBox::Clear);
   EXPECT_EQ(harness.prompts.Last().text, kAskNewTarget);
 }
 

@@ -36,7 +36,7 @@ class Displays : public testing::Test {
   Displays() { window.Form_Load(); }
 
   void ShowSource(const std::string& source, const std::vector<std::string>& included = {}) {
-    ::Setup setup;
+    setup::Setup setup;
     setup.sourceFolder = source;
     setup.includedFolders = included;
     window.WriteSetup(setup);
@@ -125,11 +125,13 @@ TEST_F(Displays, DescribeTheSourcesSubfoldersAndWhatIsIncludedOfThem) {
 
 TEST_F(Displays, ASourceWithoutFilesOfItsOwnCannotExcludeThem) {
   tree.Folder("Only/Sub");
-  gui::SetCheckValue(Find<QCheckBox>(window, "chkExcludeFilesInSourceFolder"), 1);
+  gui::SetCheckValue(Find<QCheckBox>(window, "chkExcludeFilesInSourceFolder"),
+                     setup::CheckBox::Ticked);
   ShowSource(tree.Path("Only/"));
   EXPECT_TRUE(Find<QCheckBox>(window, "chkExcludeFilesInSourceFolder")->isVisible());
   EXPECT_FALSE(Find<QCheckBox>(window, "chkExcludeFilesInSourceFolder")->isEnabled());
-  EXPECT_EQ(gui::CheckValue(Find<QCheckBox>(window, "chkExcludeFilesInSourceFolder")), 0);
+  EXPECT_EQ(gui::CheckValue(Find<QCheckBox>(window, "chkExcludeFilesInSourceFolder")),
+            setup::CheckBox::Clear);
 
   tree.File("Only/a.txt", "a");
   folders.RefreshSourceFolderDisplay();

@@ -97,7 +97,7 @@ TEST_F(FolderPanelAlone, TellsTheListButtonWhatToOffer) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ::Setup setup;
+    setup::Setup setup;
     setup.sourceFolder = c.source;
     setup.includedFolders = c.included;
     panel.Write(setup);
@@ -113,7 +113,7 @@ TEST_F(FolderPanelAlone, TheTargetIsTakenForEmptyExactlyWhileItsLineSaysSo) {
   tree.Folder("Empty");
   tree.File("Full/a.txt", "a");
   const QLabel* line = Find<QLabel>(window, "lblTargetFolderIsEmpty");
-  ::Setup setup;
+  setup::Setup setup;
   setup.targetFolder = tree.Path("Empty/");
   panel.Write(setup);
   panel.RefreshTargetFolderDisplay();

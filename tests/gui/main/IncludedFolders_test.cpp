@@ -39,7 +39,7 @@ class IncludedFolders : public testing::Test {
   }
 
   void ShowSetup(const std::vector<std::string>& included) {
-    ::Setup setup;
+    setup::Setup setup;
     setup.sourceFolder = tree.Path("Src/");
     setup.targetFolder = tree.Path("Dst/");
     setup.includedFolders = included;

@@ -142,7 +142,8 @@ TEST(Operations, EachCheckEndsTheRunWithItsMessageBeforeAnyReport) {
       {"nothing to do",
        [](OperationsWindow& w) {
          ChooseFolders(w, {});
-         gui::SetCheckValue(Find<QCheckBox>(w.main(), "chkExcludeFilesInSourceFolder"), 1);
+         gui::SetCheckValue(Find<QCheckBox>(w.main(), "chkExcludeFilesInSourceFolder"),
+                            setup::CheckBox::Ticked);
        },
        "cmdBackupAllFiles",
        [](OperationsWindow&) {
@@ -351,7 +352,7 @@ TEST(Operations, CancelDuringThePauseAfterTheFirstCopyEndsWithTheNoteAndTheSumma
   OperationsWindow w;
   MakeSource(w);
   ChooseFolders(w);
-  gui::SetCheckValue(Find<QCheckBox>(w.main(), "chkPauseAfterFirstCopy"), 1);
+  gui::SetCheckValue(Find<QCheckBox>(w.main(), "chkPauseAfterFirstCopy"), setup::CheckBox::Ticked);
   w.prompts.Ok();  // the notice that the first folder is copied
   gui::ReportWindow& report = w.report();
   std::string cancelCaption;
@@ -378,7 +379,7 @@ TEST(Operations, ThePauseAfterTheFirstCopyBringsTheReportForward) {
   OperationsWindow w;
   MakeSource(w);
   ChooseFolders(w);
-  gui::SetCheckValue(Find<QCheckBox>(w.main(), "chkPauseAfterFirstCopy"), 1);
+  gui::SetCheckValue(Find<QCheckBox>(w.main(), "chkPauseAfterFirstCopy"), setup::CheckBox::Ticked);
   w.prompts.Ok();  // the notice that the first folder is copied
   gui::ReportWindow& report = w.report();
   AfterTheFirstCopy(w, [&] {
@@ -402,7 +403,7 @@ TEST(Operations, SuppressDisplayOfReportAtContinueDropsTheLaterFolderLines) {
   OperationsWindow w;
   MakeSource(w);
   ChooseFolders(w);
-  gui::SetCheckValue(Find<QCheckBox>(w.main(), "chkPauseAfterFirstCopy"), 1);
+  gui::SetCheckValue(Find<QCheckBox>(w.main(), "chkPauseAfterFirstCopy"), setup::CheckBox::Ticked);
   w.prompts.Ok();  // the notice that the first folder is copied
   gui::ReportWindow& report = w.report();
   w.events.When([&] { return w.runner().Run().blnPaused; },
@@ -490,7 +491,7 @@ TEST(Operations, TheMainWindowsCloseBoxDuringARunStopsTheWalkAndSavesNothing) {
   MakeSource(w);
   ChooseFolders(w);
   gui::MainWindow& main = w.main();
-  gui::SetCheckValue(Find<QCheckBox>(main, "chkSaveSetupOnQuit"), 1);
+  gui::SetCheckValue(Find<QCheckBox>(main, "chkSaveSetupOnQuit"), setup::CheckBox::Ticked);
   for (int tick = 0; tick < 11; ++tick) main.RefreshEverySecond();  // no longer just stored
   AfterTheFirstCopy(w, [&] { main.close(); });
   w.AnswerConfirmation(true);
@@ -515,10 +516,12 @@ TEST(Operations, QuitDuringTheSearchForAMatchingFileEndsWithoutAnyMessage) {
 TEST(Operations, DisplayReportScreenEnlargesTheWindowForALongDetailedReport) {
   struct Case {
     long length;
-    int suppressDetails;
+    setup::CheckBox suppressDetails;
     bool large;
   };
-  for (const Case c : {Case{1001, 0, true}, Case{1000, 0, false}, Case{1001, 1, false}}) {
+  for (const Case c :
+       {Case{1001, setup::CheckBox::Clear, true}, Case{1000, setup::CheckBox::Clear, false},
+        Case{1001, setup::CheckBox::Ticked, false}}) {
     OperationsWindow w;
     gui::MainWindow& main = w.main();
     gui::ReportWindow& report = w.report();
@@ -530,7 +533,8 @@ TEST(Operations, DisplayReportScreenEnlargesTheWindowForALongDetailedReport) {
     Press(Find<QPushButton>(main, "cmdReportScreen"));
     EXPECT_TRUE(report.isVisible());
     const int large = platform::TwipsToPixels(twips::Height(&main) - 1000);
-    EXPECT_EQ(report.height(), c.large ? large : before) << c.length << " " << c.suppressDetails;
+    EXPECT_EQ(report.height(), c.large ? large : before)
+        << c.length << " " << static_cast<int>(c.suppressDetails);
   }
 }
 
@@ -543,7 +547,7 @@ TEST(Operations, CloseWhileACancelledRunEndsLeavesDisplayReportScreenDisabled) {
   MakeSource(w);
   ChooseFolders(w);
   gui::MainWindow& main = w.main();
-  gui::SetCheckValue(Find<QCheckBox>(main, "chkPauseAfterFirstCopy"), 1);
+  gui::SetCheckValue(Find<QCheckBox>(main, "chkPauseAfterFirstCopy"), setup::CheckBox::Ticked);
   w.prompts.Ok();  // the notice that the first folder is copied
   gui::ReportWindow& report = w.report();
   bool walkStillEnding = false, reportScreenEnabled = true;

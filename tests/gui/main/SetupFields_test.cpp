@@ -24,25 +24,25 @@ using testing_support::Find;
 using testing_support::MainWindowHarness;
 using testing_support::PartOf;
 
-::Setup FullSetup() {
-  ::Setup setup;
+setup::Setup FullSetup() {
+  setup::Setup setup;
   setup.sourceFolder = "/home/ann/Docs\xff/";  // not UTF-8: the bytes must survive
   setup.targetFolder = "/media/usb/";
   setup.includedFolders = {"Letters", "Photos \xe9t\xe9"};
-  setup.includeSubfolders = 1;
-  setup.excludeFilesInSourceFolder = 2;  // grey, as a setup file may have it
+  setup.includeSubfolders = setup::CheckBox::Ticked;
+  setup.excludeFilesInSourceFolder = setup::CheckBox::Grey;  // grey, as a setup file may have it
   setup.fileExtension = "doc";
   setup.excludedFilepaths = "tmp, cache";
   setup.modifiedSince = 3;
-  setup.pauseAfterFirstCopy = 1;
-  setup.saveSetupOnQuit = 1;
+  setup.pauseAfterFirstCopy = setup::CheckBox::Ticked;
+  setup.saveSetupOnQuit = setup::CheckBox::Ticked;
   return setup;
 }
 
 TEST(SetupFields, WriteThenReadGivesTheSameSetup) {
   MainWindowHarness harness;
   gui::MainWindow& window = harness.Load();
-  const ::Setup setup = FullSetup();
+  const setup::Setup setup = FullSetup();
   window.WriteSetup(setup);
   EXPECT_EQ(window.ReadSetup(), setup);
   EXPECT_EQ(Find<QComboBox>(window, "cboIncludedFolders")->count(), 2);
@@ -60,7 +60,7 @@ TEST(SetupFields, ClearSetupGivesTheDefaultsAndHidesWhatNoLongerApplies) {
   Find<QCheckBox>(window, "chkPauseAfterFirstCopy")->setEnabled(false);
 
   window.ClearSetup();
-  EXPECT_EQ(window.ReadSetup(), ::Setup{});
+  EXPECT_EQ(window.ReadSetup(), setup::Setup{});
   EXPECT_EQ(Find<QComboBox>(window, "cboIncludedFolders")->count(), 0);
   EXPECT_FALSE(Find<QCheckBox>(window, "chkIncludeSubfolders")->isVisible());
   EXPECT_FALSE(Find<QCheckBox>(window, "chkExcludeFilesInSourceFolder")->isVisible());
@@ -74,7 +74,7 @@ TEST(SetupFields, StartUpTakesTheSnapshotOfTheSetupInTheWindow) {
   MainWindowHarness harness;
   gui::MainWindow& window = harness.Load();
   const gui::SetupFiles& setupFiles = PartOf<gui::SetupFiles>(window);
-  EXPECT_EQ(setupFiles.Snapshot(), ::Setup{});
+  EXPECT_EQ(setupFiles.Snapshot(), setup::Setup{});
 
   window.WriteSetup(FullSetup());
   window.RememberSetup();
@@ -84,9 +84,10 @@ TEST(SetupFields, StartUpTakesTheSnapshotOfTheSetupInTheWindow) {
   QCheckBox* suppress = Find<QCheckBox>(window, "chkSuppressDetailedReports");
   suppress->click();  // takes the pause away, keeping it to give back
   window.RememberSetup();
-  EXPECT_EQ(setupFiles.Snapshot().pauseAfterFirstCopy, 0);
+  EXPECT_EQ(setupFiles.Snapshot().pauseAfterFirstCopy, setup::CheckBox::Clear);
   suppress->click();
-  EXPECT_EQ(gui::CheckValue(Find<QCheckBox>(window, "chkPauseAfterFirstCopy")), 0);
+  EXPECT_EQ(gui::CheckValue(Find<QCheckBox>(window, "chkPauseAfterFirstCopy")),
+            setup::CheckBox::Clear);
 }
 
 TEST(SetupFields, ModifiedSinceListHasFiveChoicesWithTheirAges) {
@@ -166,16 +167,16 @@ TEST(SuppressDetailedReport, TakesAwayThePauseAndGivesItBack) {
 
   pause->click();
   suppress->click();
-  EXPECT_EQ(gui::CheckValue(pause), 0);
+  EXPECT_EQ(gui::CheckValue(pause), setup::CheckBox::Clear);
   EXPECT_FALSE(pause->isEnabled());
   suppress->click();
-  EXPECT_EQ(gui::CheckValue(pause), 1);
+  EXPECT_EQ(gui::CheckValue(pause), setup::CheckBox::Ticked);
   EXPECT_TRUE(pause->isEnabled());
 
   pause->click();  // now clear before suppressing: it stays clear
   suppress->click();
   suppress->click();
-  EXPECT_EQ(gui::CheckValue(pause), 0);
+  EXPECT_EQ(gui::CheckValue(pause), setup::CheckBox::Clear);
   EXPECT_TRUE(pause->isEnabled());
 }
 
@@ -185,21 +186,23 @@ TEST(SuppressDetailedReport, WrittenSetupKeepsItsOwnPauseValue) {
   Find<QCheckBox>(window, "chkPauseAfterFirstCopy")->click();
   Find<QCheckBox>(window, "chkSuppressDetailedReports")->click();  // saves the pause as 1
 
-  window.WriteSetup(::Setup{});  // clears the suppress box: the saved pause must not return
-  EXPECT_EQ(window.ReadSetup(), ::Setup{});
+  window.WriteSetup(setup::Setup{});  // clears the suppress box: the saved pause must not return
+  EXPECT_EQ(window.ReadSetup(), setup::Setup{});
   EXPECT_TRUE(Find<QCheckBox>(window, "chkPauseAfterFirstCopy")->isEnabled());
 }
 
 TEST(GreyCheckBox, BecomesAnOrdinaryOneOnceClicked) {
   MainWindowHarness harness;
   gui::MainWindow& window = harness.Load();
-  gui::SetCheckValue(Find<QCheckBox>(window, "chkSaveSetupOnQuit"), 2);
+  gui::SetCheckValue(Find<QCheckBox>(window, "chkSaveSetupOnQuit"), setup::CheckBox::Grey);
   Find<QCheckBox>(window, "chkSaveSetupOnQuit")->click();
-  EXPECT_EQ(gui::CheckValue(Find<QCheckBox>(window, "chkSaveSetupOnQuit")), 1);
+  EXPECT_EQ(gui::CheckValue(Find<QCheckBox>(window, "chkSaveSetupOnQuit")),
+            setup::CheckBox::Ticked);
   Find<QCheckBox>(window, "chkSaveSetupOnQuit")->click();
-  EXPECT_EQ(gui::CheckValue(Find<QCheckBox>(window, "chkSaveSetupOnQuit")), 0);
+  EXPECT_EQ(gui::CheckValue(Find<QCheckBox>(window, "chkSaveSetupOnQuit")), setup::CheckBox::Clear);
   Find<QCheckBox>(window, "chkSaveSetupOnQuit")->click();
-  EXPECT_EQ(gui::CheckValue(Find<QCheckBox>(window, "chkSaveSetupOnQuit")), 1);
+  EXPECT_EQ(gui::CheckValue(Find<QCheckBox>(window, "chkSaveSetupOnQuit")),
+            setup::CheckBox::Ticked);
 }
 
 }  // namespace

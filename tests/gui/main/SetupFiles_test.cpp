@@ -44,16 +44,16 @@ class SetupFiles : public testing::Test {
     tree.Folder("Dst");
   }
 
-  ::Setup Chosen() const {
-    ::Setup setup;
+  setup::Setup Chosen() const {
+    setup::Setup setup;
     setup.sourceFolder = tree.Path("Src/");
     setup.targetFolder = tree.Path("Dst/");
     setup.includedFolders = {"Docs"};
-    setup.includeSubfolders = 1;
+    setup.includeSubfolders = setup::CheckBox::Ticked;
     setup.fileExtension = "txt";
     setup.excludedFilepaths = "tmp, cache";
     setup.modifiedSince = 3;
-    setup.saveSetupOnQuit = 1;
+    setup.saveSetupOnQuit = setup::CheckBox::Ticked;
     return setup;
   }
   // Closes the pop-up by its timer once it is up, recording what it showed.
@@ -97,7 +97,7 @@ TEST_F(SetupFiles, StartUpShowsTheLastRunSetupAndRemembersIt) {
 }
 
 TEST_F(SetupFiles, StartUpDropsMissingFoldersWithoutAWord) {
-  ::Setup gone = Chosen();
+  setup::Setup gone = Chosen();
   gone.sourceFolder = tree.Path("OldSrc/");
   gone.targetFolder = tree.Path("OldDst/");
   tree.Folder("OldSrc/Docs");
@@ -118,7 +118,7 @@ TEST_F(SetupFiles, ATargetThatCannotBeReadAtStartUpLeavesTheEmptySetupDescribed)
   faulty.Fail(platform::FsOperation::ListFolder, EACCES, tree.Path("Dst"));
   window.Form_Load();
 
-  EXPECT_EQ(window.ReadSetup(), ::Setup{});
+  EXPECT_EQ(window.ReadSetup(), setup::Setup{});
   EXPECT_TRUE(Find<QLabel>(window, "lblIntro")->isVisible());
   EXPECT_FALSE(Find<QPushButton>(window, "cmdClearFolder(0)")->isVisible());
   EXPECT_FALSE(Find<QPushButton>(window, "cmdClearFolder(1)")->isVisible());
@@ -144,7 +144,7 @@ TEST_F(SetupFiles, QuitSavesTheSetupForTheNextRunWithItsNotice) {
   EXPECT_FALSE(window.isVisible());
 
   // The next start finds the same setup.
-  ::Setup read;
+  setup::Setup read;
   EXPECT_EQ(setup::ReadSetupFile(harness.fs, harness.LastRunFile(), read), 0);
   EXPECT_EQ(read, Chosen());
 }
@@ -183,7 +183,7 @@ TEST_F(SetupFiles, AQuitWhoseSaveFailsSaysSoAndStillEnds) {
 
 TEST_F(SetupFiles, LoadingAfterStartUpReportsMissingFolders) {
   window.Form_Load();
-  ::Setup gone = Chosen();
+  setup::Setup gone = Chosen();
   gone.sourceFolder = tree.Path("NoSrc/");
   gone.targetFolder = tree.Path("NoDst/");
   const std::string file = tree.Path("gone.qmb");
@@ -208,12 +208,12 @@ TEST_F(SetupFiles, LoadingAfterStartUpReportsMissingFolders) {
 // A setup file is input from anyone: its target passes the folder dialog's
 // rules. At start-up a refused target goes silently, as a missing one does.
 TEST_F(SetupFiles, StartUpDropsATargetAboveTheSourceWithoutAWord) {
-  ::Setup above = Chosen();
+  setup::Setup above = Chosen();
   above.targetFolder = tree.Path() + "/";
   harness.WriteLastRun(above);
   window.Form_Load();
 
-  ::Setup expected = above;
+  setup::Setup expected = above;
   expected.targetFolder = "";
   EXPECT_EQ(window.ReadSetup(), expected);
   EXPECT_TRUE(harness.prompts.Asked().empty());
@@ -243,7 +243,7 @@ TEST_F(SetupFiles, LoadingAfterStartUpRefusesATargetTheFolderDialogWouldRefuse) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ::Setup loaded = Chosen();
+    setup::Setup loaded = Chosen();
     loaded.targetFolder = c.target;
     const std::string file = tree.Path("refused.qmb");
     ASSERT_TRUE(setup::WriteSetupFile(harness.fs, file, loaded, ignored));
@@ -273,7 +273,7 @@ TEST_F(SetupFiles, LoadingRefusesARecycleBinAsTheSource) {
   window.Form_Load();
   tree.Folder("Share/Trash/files/Docs");
   setenv("XDG_DATA_HOME", tree.Path("Share").c_str(), 1);
-  ::Setup loaded = Chosen();
+  setup::Setup loaded = Chosen();
   loaded.sourceFolder = tree.Path("Share/Trash/files/");
   const std::string file = tree.Path("bin.qmb");
   ASSERT_TRUE(setup::WriteSetupFile(harness.fs, file, loaded, ignored));
@@ -298,8 +298,10 @@ TEST_F(SetupFiles, AFileEndingEarlyKeepsWhatWasReadAndSays62) {
   EXPECT_EQ(window.LoadOperationFile(file), setup::kErrorInputPastEnd);
   EXPECT_EQ(PathOf(Find<QLineEdit>(window, "txbDirectory(0)")), tree.Path("Src/"));
   EXPECT_EQ(PathOf(Find<QLineEdit>(window, "txbDirectory(1)")), tree.Path("Dst/"));
-  EXPECT_EQ(gui::CheckValue(Find<QCheckBox>(window, "chkSuppressDetailedReports")), 1);
-  EXPECT_EQ(gui::CheckValue(Find<QCheckBox>(window, "chkIncludeSubfolders")), 1);
+  EXPECT_EQ(gui::CheckValue(Find<QCheckBox>(window, "chkSuppressDetailedReports")),
+            setup::CheckBox::Ticked);
+  EXPECT_EQ(gui::CheckValue(Find<QCheckBox>(window, "chkIncludeSubfolders")),
+            setup::CheckBox::Ticked);
   EXPECT_EQ(Find<QComboBox>(window, "cboModifiedSince")->currentIndex(), 2);
   EXPECT_EQ(TextOf(Find<QLineEdit>(window, "txbFileExtension")), "");  // cleared, not read
   EXPECT_TRUE(harness.prompts.Asked().empty());

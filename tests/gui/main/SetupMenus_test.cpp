@@ -58,26 +58,26 @@ class SetupMenus : public testing::Test {
     notices.start();
   }
 
-  ::Setup Read(const std::string& path) {
-    ::Setup read;
+  setup::Setup Read(const std::string& path) {
+    setup::Setup read;
     EXPECT_EQ(setup::ReadSetupFile(harness.fs, path, read), 0) << path;
     return read;
   }
-  ::Setup Chosen() const {
-    ::Setup setup;
+  setup::Setup Chosen() const {
+    setup::Setup setup;
     setup.sourceFolder = tree.Path("Src/");
     setup.targetFolder = tree.Path("Dst/");
     setup.includedFolders = {"Mail", "Docs"};
-    setup.includeSubfolders = 1;
+    setup.includeSubfolders = setup::CheckBox::Ticked;
     setup.fileExtension = "txt";
     setup.excludedFilepaths = "tmp";
     setup.modifiedSince = 2;
-    setup.suppressDetailedReports = 1;
-    setup.saveSetupOnQuit = 1;
+    setup.suppressDetailedReports = setup::CheckBox::Ticked;
+    setup.saveSetupOnQuit = setup::CheckBox::Ticked;
     return setup;
   }
   // The setup as the user leaves it on the window.
-  void Show(const ::Setup& setup) {
+  void Show(const setup::Setup& setup) {
     window.WriteSetup(setup);
     testing_support::PartOf<gui::FolderPanel>(window).RefreshSourceFolderDisplay();
     testing_support::PartOf<gui::FolderPanel>(window).RefreshTargetFolderDisplay();
@@ -208,7 +208,7 @@ TEST_F(SetupMenus, ClearSetupThenRestoreSetupBringsTheWholeSetupBack) {
   Show(Chosen());
   OpenSetupMenu();
   Click("cmdClearSetup");
-  EXPECT_EQ(window.ReadSetup(), ::Setup{});
+  EXPECT_EQ(window.ReadSetup(), setup::Setup{});
   ExpectMenuClosed();
   EXPECT_TRUE(Shown("lblIntro"));
   EXPECT_EQ(window.focusWidget(), Get("cmdSpecifyDirectory(0)"));
@@ -226,7 +226,7 @@ TEST_F(SetupMenus, ClearSetupThenRestoreSetupBringsTheWholeSetupBack) {
 TEST_F(SetupMenus, RestoreSetupRightAfterStartUpBringsBackTheLastRunSetup) {
   harness.WriteLastRun(Chosen());
   harness.Load();
-  Show(::Setup{});
+  Show(setup::Setup{});
   OpenSetupMenu();
   Click("cmdRestoreSetup");
   EXPECT_EQ(window.ReadSetup(), Chosen());
@@ -235,7 +235,7 @@ TEST_F(SetupMenus, RestoreSetupRightAfterStartUpBringsBackTheLastRunSetup) {
 TEST_F(SetupMenus, LoadSetupFromLastRunKeepsTheFrameOpenUntilNotNow) {
   harness.WriteLastRun(Chosen());
   harness.Load();
-  Show(::Setup{});
+  Show(setup::Setup{});
   harness.Tick(11);  // no longer just stored
   ASSERT_FALSE(setupFiles.SetupJustStored());
   OpenLoadFrame();
@@ -258,8 +258,8 @@ TEST_F(SetupMenus, LoadSetupFromLastRunLeavesNoSetupFileNamed) {
   harness.WriteLastRun(Chosen());
   harness.Load();
   const std::string path = tree.Path("mysetup.qmb");
-  ::Setup other = Chosen();
-  other.pauseAfterFirstCopy = 1;
+  setup::Setup other = Chosen();
+  other.pauseAfterFirstCopy = setup::CheckBox::Ticked;
   harness.WriteSetupFile(path, other);
   harness.prompts.OpenFileName(path);
   OpenLoadFrame();
@@ -444,7 +444,7 @@ TEST_F(SetupMenus, AFileThatIsNotASetupFileIsRefusedAsAWhole) {
   OpenLoadFrame();
   Click("cmdSaveSetupAsOperationFile");
   window.findChild<gui::ButtonRelease*>()->StopIgnoring();
-  const ::Setup before = window.ReadSetup();
+  const setup::Setup before = window.ReadSetup();
   ASSERT_EQ(before, Chosen());
 
   const std::string shortFile =
@@ -491,10 +491,10 @@ TEST_F(SetupMenus, AFileThatIsNotASetupFileIsRefusedAsAWhole) {
 TEST_F(SetupMenus, RestoreSetupUndoesTheLastLoad) {
   harness.WriteLastRun(Chosen());
   harness.Load();
-  Show(::Setup{});
-  const ::Setup shown = window.ReadSetup();
-  ::Setup other = Chosen();
-  other.pauseAfterFirstCopy = 1;
+  Show(setup::Setup{});
+  const setup::Setup shown = window.ReadSetup();
+  setup::Setup other = Chosen();
+  other.pauseAfterFirstCopy = setup::CheckBox::Ticked;
   const std::string path = tree.Path("other.qmb");
   harness.WriteSetupFile(path, other);
   struct {
@@ -504,7 +504,7 @@ TEST_F(SetupMenus, RestoreSetupUndoesTheLastLoad) {
                {"from the last run", "cmdSaveSetupForNextRun"}};
   for (const auto& load : loads) {
     SCOPED_TRACE(load.name);
-    Show(::Setup{});
+    Show(setup::Setup{});
     if (std::string(load.button) == "cmdSaveSetupAsOperationFile")
       harness.prompts.OpenFileName(path);
     OpenLoadFrame();
@@ -520,7 +520,7 @@ TEST_F(SetupMenus, RestoreSetupUndoesTheLastLoad) {
 
 TEST_F(SetupMenus, AFileWhoseFoldersBothVanishedLeavesTheSetupFileBoxEmptyAndHidden) {
   harness.Load();
-  ::Setup gone = Chosen();
+  setup::Setup gone = Chosen();
   gone.sourceFolder = tree.Path("OldSrc/");
   gone.targetFolder = tree.Path("OldDst/");
   const std::string path = tree.Path("gone.qmb");
@@ -541,7 +541,7 @@ TEST_F(SetupMenus, AFileWhoseFoldersBothVanishedLeavesTheSetupFileBoxEmptyAndHid
 // as the folder dialog refuses it, with the dialog's message from the menus.
 TEST_F(SetupMenus, ALoadedTargetAboveTheSourceIsClearedWithTheFolderDialogsMessage) {
   harness.Load();
-  ::Setup above = Chosen();
+  setup::Setup above = Chosen();
   above.targetFolder = tree.Path() + "/";
   const std::string path = tree.Path("above.qmb");
   harness.WriteSetupFile(path, above);
@@ -554,7 +554,7 @@ TEST_F(SetupMenus, ALoadedTargetAboveTheSourceIsClearedWithTheFolderDialogsMessa
             above.targetFolder + "\r\n\r\n" + harness.Text(msg::kTargetHoldsSource));
   EXPECT_EQ(harness.prompts.Last().title, "Target disk or folder");
   EXPECT_EQ(harness.prompts.Last().icon, Icon::Exclamation);
-  ::Setup expected = above;
+  setup::Setup expected = above;
   expected.targetFolder = "";
   EXPECT_EQ(window.ReadSetup(), expected);
   EXPECT_EQ(SetupFileBox(), path);  // the source is the file's

@@ -99,7 +99,7 @@ TEST_F(SourceListing, ListsTheFilesSortedWithTheirSizesAndTheTotal) {
 }
 
 TEST_F(SourceListing, ExcludedSourceFilesAreListedWithTheNoteAfterTheTotal) {
-  gui::SetCheckValue(w.Get<QCheckBox>("chkExcludeFilesInSourceFolder"), 1);
+  gui::SetCheckValue(w.Get<QCheckBox>("chkExcludeFilesInSourceFolder"), setup::CheckBox::Ticked);
   Press(ListButton());
   EXPECT_TRUE(
       Contains(w.report().ReportText(), Total() + "\r\n\r\n" + w.Text(msg::kSourceFilesExcluded)))

@@ -41,7 +41,7 @@ class TargetSubfolder : public testing::Test {
   }
 
   void SetFolders(const std::string& source, const std::string& target) {
-    ::Setup setup;
+    setup::Setup setup;
     setup.sourceFolder = source;
     setup.targetFolder = target;
     window.WriteSetup(setup);

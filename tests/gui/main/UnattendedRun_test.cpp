@@ -111,8 +111,8 @@ class UnattendedRun : public testing::Test {
     tree.Folder("othertgt");
   }
 
-  ::Setup LastRun() const {
-    ::Setup setup;
+  setup::Setup LastRun() const {
+    setup::Setup setup;
     setup.sourceFolder = tree.Path("src/");
     setup.targetFolder = tree.Path("tgt/");
     setup.includedFolders = {"sub"};
@@ -139,7 +139,9 @@ class UnattendedRun : public testing::Test {
     return false;
   }
   std::string Report() { return PartOf<gui::OperationRunner>(window).ReportScreen().ReportText(); }
-  int SaveSetupOnQuit() { return gui::CheckValue(Find<QCheckBox>(window, "chkSaveSetupOnQuit")); }
+  setup::CheckBox SaveSetupOnQuit() {
+    return gui::CheckValue(Find<QCheckBox>(window, "chkSaveSetupOnQuit"));
+  }
   std::string ProgramName() const { return harness.Text(msg::kProgramName); }
 
   testing_support::TestTree tree;
@@ -162,7 +164,7 @@ TEST_F(UnattendedRun, TheCommandLineDecidesOnTheBackUpAndTheShutdownAfterIt) {
       {"the word in mixed case", {"ShutDown"}, true, true},
       {"the word after others", {"--now", "/SHUTDOWN"}, true, true},
   };
-  ::Setup other;
+  setup::Setup other;
   other.sourceFolder = tree.Path("other/");
   other.targetFolder = tree.Path("othertgt/");
   harness.WriteSetupFile(setupFile, other);
@@ -173,7 +175,7 @@ TEST_F(UnattendedRun, TheCommandLineDecidesOnTheBackUpAndTheShutdownAfterIt) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove_all(tree.Path("tgt"));
     tree.Folder("tgt");
-    gui::SetCheckValue(Find<QCheckBox>(window, "chkSaveSetupOnQuit"), 0);
+    gui::SetCheckValue(Find<QCheckBox>(window, "chkSaveSetupOnQuit"), setup::CheckBox::Clear);
     harness.commands.commands.clear();
     harness.prompts.Clear();
     if (c.shutsDown) {
@@ -192,7 +194,7 @@ TEST_F(UnattendedRun, TheCommandLineDecidesOnTheBackUpAndTheShutdownAfterIt) {
     if (c.backsUp) {
       EXPECT_TRUE(Contains(Report(), "Number of files copied: 2\r\n")) << Report();
     }
-    EXPECT_EQ(SaveSetupOnQuit(), c.backsUp ? 1 : 0);
+    EXPECT_EQ(SaveSetupOnQuit(), c.backsUp ? setup::CheckBox::Ticked : setup::CheckBox::Clear);
     EXPECT_FALSE(PartOf<gui::OperationRunner>(window).Run().blnScheduledTask);
     // The named file is neither opened nor used.
     EXPECT_TRUE(std::filesystem::is_empty(tree.Path("othertgt")));
@@ -387,10 +389,10 @@ TEST_F(UnattendedRun, QuitAfterwardsSavesTheSetupForTheNextRun) {
   OnNotice([](gui::PopUpNotice& notice) { notice.Timer1_Timer(); });  // "Setup saved"
   ReleaseMouseOver(Find<QPushButton>(window, "cmdQuit"));
   EXPECT_FALSE(window.isVisible());
-  ::Setup saved;
+  setup::Setup saved;
   ASSERT_EQ(setup::ReadSetupFile(harness.fs, harness.LastRunFile(), saved), 0);
-  ::Setup expected = LastRun();
-  expected.saveSetupOnQuit = 1;
+  setup::Setup expected = LastRun();
+  expected.saveSetupOnQuit = setup::CheckBox::Ticked;
   EXPECT_EQ(saved, expected);
 }
 

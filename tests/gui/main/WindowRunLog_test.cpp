@@ -131,7 +131,7 @@ std::string EngineReportOfCheck(OperationsWindow& w) {
   run.intOperation = engine::Operation::CheckBackupState;
   engine::OperationChoices choices;
   choices.modifiedSinceText = w.Text(msg::kAtAnyTime);
-  Setup setup = w.main().ReadSetup();
+  setup::Setup setup = w.main().ReadSetup();
   engine::OperationContext ctx{setup, choices, run, report, w.fs, prompts, events, clock, w.texts};
   NoHost host;
   engine::RunHooks hooks;

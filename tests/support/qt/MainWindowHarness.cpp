@@ -54,12 +54,12 @@ std::string MainWindowHarness::LastRunFile() const {
   return configHome_ + "/Quillmere/qmb.usr";
 }
 
-void MainWindowHarness::WriteSetupFile(const std::string& path, const ::Setup& setup) {
+void MainWindowHarness::WriteSetupFile(const std::string& path, const setup::Setup& setup) {
   platform::FsError error;
   ASSERT_TRUE(setup::WriteSetupFile(fs, path, setup, error)) << path << ": " << error.description;
 }
 
-void MainWindowHarness::WriteLastRun(const ::Setup& setup) {
+void MainWindowHarness::WriteLastRun(const setup::Setup& setup) {
   platform::FsError ignored;  // already there, or the write below fails
   fs.CreateFolder(configHome_ + "/Quillmere", ignored);
   WriteSetupFile(LastRunFile(), setup);

@@ -59,9 +59,9 @@ class MainWindowHarness {
   // The last-run setup file: qmb.usr in the program's folder of configHome().
   std::string LastRunFile() const;
   // A setup file written as the program writes it; a failure fails the test.
-  void WriteSetupFile(const std::string& path, const ::Setup& setup);
+  void WriteSetupFile(const std::string& path, const setup::Setup& setup);
   // The last-run setup file, its folder made first.
-  void WriteLastRun(const ::Setup& setup);
+  void WriteLastRun(const setup::Setup& setup);
 
   common::MessageCatalogue texts;
   ScriptedPrompts prompts;
