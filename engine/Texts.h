@@ -43,6 +43,35 @@ inline std::string HeldByProcess(long process) {
   return " (process " + std::to_string(process) + ")";
 }
 inline const std::string kTryAgainLater = "Try again when that run has ended.";
+// A target folder that is not on the disk its back-up is meant for: where it
+// is now, where it is meant to be, and the question whether to go on.
+inline std::string TargetFolderIsOn(const std::string& target, const std::string& current,
+                                    bool missing) {
+  return missing ? "The target folder " + target +
+                       " does not exist, and the folder it would be made in is on the disk "
+                       "mounted at " +
+                       current + "."
+                 : "The target folder " + target + " is on the disk mounted at " + current + ".";
+}
+inline std::string LastBackupWentTo(const std::string& mountPoint, const std::string& source) {
+  return "Its last backup went to the disk mounted at " + mountPoint +
+         (source.empty() ? "" : " (" + source + ")") + ".";
+}
+inline std::string FstabMountsThere(const std::string& mountPoint, const std::string& source) {
+  return "The system's file-system table (/etc/fstab) mounts " + source + " at " + mountPoint +
+         ", and nothing is mounted there now.";
+}
+inline const std::string kBackupWouldMissTheDisk =
+    "If that disk is not mounted, a backup now would fill the disk beneath it instead.";
+inline std::string BackUpThereAnyway(const std::string& current) {
+  return "Back up to the disk at " + current + " anyway?";
+}
+// The check of a target folder found on another disk runs, and its report says so first.
+inline std::string CheckComparesWithDiskAt(const std::string& current,
+                                           const std::string& expected) {
+  return "Note: the target folder is on the disk mounted at " + current + ", not at " + expected +
+         " where its backup is meant to be; this check compares with what " + current + " holds.";
+}
 
 // --- The progress labels ---
 inline const std::string kFileNowBeingCopied = "File now being copied: ";
