@@ -15,13 +15,19 @@ namespace {
 using common::kCrLf;
 
 // The unmounted fstab entry whose mount point lies deepest between the mount
-// that holds `resolved` now and `resolved` itself; nullptr when none does.
+// that holds the target now and the target itself; nullptr when none does.
+// Only the entries on the target's own path are resolved, so that no other
+// mount point (a network share whose server is away) is ever touched.
 const platform::Mount* AbsentFstabMount(const std::vector<platform::Mount>& fstab,
                                         const std::vector<platform::Mount>& mounts,
-                                        const platform::Mount& holder, const std::string& resolved,
-                                        std::string& mountPoint) {
+                                        const platform::Mount& holder, const std::string& target,
+                                        const std::string& resolved, std::string& mountPoint) {
   const platform::Mount* absent = nullptr;
   for (const platform::Mount& entry : fstab) {
+    if (!platform::PathIsAtOrBelow(target, entry.mountPoint) &&
+        !platform::PathIsAtOrBelow(resolved, entry.mountPoint)) {
+      continue;
+    }
     std::string point = platform::ResolvedPath(entry.mountPoint);
     if (point.empty()) point = entry.mountPoint;
     if (point == holder.mountPoint || !platform::PathIsAtOrBelow(point, holder.mountPoint) ||
@@ -35,6 +41,12 @@ const platform::Mount* AbsentFstabMount(const std::vector<platform::Mount>& fsta
     mountPoint = point;
   }
   return absent;
+}
+
+// The target's path as given, without its trailing separators.
+std::string Unslashed(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
 }
 
 // The mount that holds the target (its nearest existing part) now.
@@ -69,8 +81,8 @@ std::optional<TargetDiskChange> JudgeTargetDisk(const std::string& target,
     return TargetDiskChange{recorded.mountPoint, recorded.source, false, holder.mountPoint};
   }
   std::string point;
-  const platform::Mount* absent =
-      AbsentFstabMount(platform::ReadFstab(sources.fstab), mounts, holder, resolved, point);
+  const platform::Mount* absent = AbsentFstabMount(platform::ReadFstab(sources.fstab), mounts,
+                                                   holder, Unslashed(target), resolved, point);
   if (absent == nullptr) return std::nullopt;
   return TargetDiskChange{point, absent->source, true, holder.mountPoint};
 }

@@ -3,7 +3,6 @@
 // last back-up went to: a warning with No as the default, nothing written on
 // No, and on Yes the back-up there and the new place kept.
 #include "engine/TargetDisk.h"
-#include "engine/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include <string>
 
 #include "common/Messages.h"
+#include "engine/Texts.h"
 #include "platform/MountPointRecord.h"
 #include "tests/gui/main/OperationsWindow.h"
 
