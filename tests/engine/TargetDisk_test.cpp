@@ -124,6 +124,21 @@ TEST_F(TargetDiskTest, AnFstabDiskWithNothingMountedIsRefusedEvenOnTheFirstBackU
   EXPECT_EQ(tree.Read("usb/backup/a.txt"), "alpha");
 }
 
+TEST_F(TargetDiskTest, AnFstabMountPointReachedThroughALinkIsKnownWhereTheSystemMountsIt) {
+  // /media is a link to /run/media, as on some systems; fstab names the link's path.
+  const std::string usb = platform::ResolvedPath(tree.Folder("run/media/usb"));
+  tree.Symlink("media", tree.Path("run/media"));
+  tree.Folder("run/media/usb/backup");
+  setup.targetFolder = tree.Path("media/usb/backup/");
+  tree.File("fstab", "LABEL=Backup " + tree.Path("media/usb") + " exfat noauto 0 0\n");
+  Mount({{"/", "/dev/vda"}});
+  EXPECT_FALSE(BackUp());
+  EXPECT_EQ(host.diskQuestion, engine::TargetDiskQuestion(setup.targetFolder,
+                                                          {usb, "LABEL=Backup", true, "/"}, false));
+  Mount({{"/", "/dev/vda"}, {usb, "/dev/sdb1"}});
+  EXPECT_TRUE(BackUp());
+}
+
 TEST_F(TargetDiskTest, TheCreateQuestionFollowsTheRuleForTheNearestExistingParent) {
   ASSERT_TRUE(BackUp());
   std::filesystem::remove_all(backup);
