@@ -40,9 +40,9 @@ class TargetDiskTest : public EngineTest {
   void Mount(const Mounted& mounted) {
     std::string text;
     int id = 20;
-    for (const auto& [point, source] : mounted)
+    for (const auto& [point, device] : mounted)
       text += std::to_string(++id) + " 1 8:1 / " + platform::EscapeField(point) +
-              " rw,relatime shared:1 - ext4 " + source + " rw\n";
+              " rw,relatime shared:1 - ext4 " + device + " rw\n";
     tree.File("mountinfo", text);
   }
 
