@@ -105,15 +105,8 @@ bool FileStep::Classify(FolderState& folder, const std::string& S,
 
 void FileStep::WriteFileLine(FolderState& folder, const std::string& S, int message) {
   if (ctx_.run.blnSuppressDetailedReports) return;
-  ReportSink& report = ctx_.report;
-  if (!folder.blnFolderLineWritten) {
-    // The held-back folder line, and an empty line after it.
-    report.Output(wording_.strNumFilesInFolder + kCrLf, true);
-    folder.blnFolderLineWritten = true;
-  } else {
-    EndOpenLine(ctx_);
-  }
-  report.Output("      " + Visible(S) + " " + ctx_.texts.GetText(message), true);
+  wording_.StartFileLine(folder.blnFolderLineWritten);
+  ctx_.report.Output("      " + Visible(S) + " " + ctx_.texts.GetText(message), true);
 }
 
 // The system's own large files, which a back-up of a whole disk must pass
