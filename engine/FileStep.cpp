@@ -180,7 +180,7 @@ FileStepEnd FileStep::CopyTheFile(FolderState& folder, const std::string& S, con
         folder.dblFreeSpace = 0;
         return failures_.TargetDriveFull();
       }
-      return failures_.TargetNotWritten(S, T, error.description);
+      return failures_.TargetCopyFailed(S, T, folder.targetFolder, error);
     default: return failures_.SourceNotCopied(S, error);
   }
 }

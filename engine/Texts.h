@@ -134,6 +134,9 @@ inline const std::string kTargetDriveFullLines[] = {
 inline const std::string kInsufficientSpace =
     "Insufficient space on the target drive for this file.";
 inline const std::string kCannotWrite = "Cannot write ";
+inline std::string NameNotAccepted(const std::string& error) {
+  return "The target does not accept this name (" + error + ").";
+}
 inline const std::string kTargetIsALink =
     "It is a symbolic link: nothing is written through a link in the target.";
 inline std::string CaseTwinReason(const std::string& twin) {
