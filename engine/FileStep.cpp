@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <optional>
 
-#include "common/LineBreak.h"
 #include "common/Messages.h"
 #include "common/PathSeparator.h"
 #include "common/text/Text.h"
@@ -17,8 +16,6 @@
 namespace engine {
 
 namespace {
-
-using common::kCrLf;
 
 bool PatternAdmits(const std::string& pattern, const char* extension) {
   return pattern.empty() || pattern == extension;
