@@ -161,5 +161,14 @@ inline std::string WholeReportIn(const std::string& logPath) {
   return "The whole report is in " + logPath;
 }
 inline const std::string kCannotMakeFolder = "cannot make the folder ";
+// At the end of a window's report whose log does not hold it.
+inline std::string RunLogNotWritten(const std::string& logPath, const std::string& reason) {
+  return "The run log " + logPath + " could not be written: " + reason + ".";
+}
+inline std::string RunLogNotMade(const std::string& folder, const std::string& reason) {
+  return "No run log could be made in " + folder + ": " + reason + ".";
+}
+inline const std::string kNoRunLogFolder =
+    "No run log could be made: there is no state folder ($XDG_STATE_HOME or $HOME).";
 
 }  // namespace engine
