@@ -163,6 +163,9 @@ inline const std::string kTargetDriveFullLines[] = {
 inline const std::string kInsufficientSpace =
     "Insufficient space on the target drive for this file.";
 inline const std::string kCannotWrite = "Cannot write ";
+inline std::string NameNotAccepted(const std::string& error) {
+  return "The target does not accept this name (" + error + ").";
+}
 inline const std::string kTargetIsALink =
     "It is a symbolic link: nothing is written through a link in the target.";
 inline std::string CaseTwinReason(const std::string& twin) {
@@ -187,5 +190,14 @@ inline std::string WholeReportIn(const std::string& logPath) {
   return "The whole report is in " + logPath;
 }
 inline const std::string kCannotMakeFolder = "cannot make the folder ";
+// At the end of a window's report whose log does not hold it.
+inline std::string RunLogNotWritten(const std::string& logPath, const std::string& reason) {
+  return "The run log " + logPath + " could not be written: " + reason + ".";
+}
+inline std::string RunLogNotMade(const std::string& folder, const std::string& reason) {
+  return "No run log could be made in " + folder + ": " + reason + ".";
+}
+inline const std::string kNoRunLogFolder =
+    "No run log could be made: there is no state folder ($XDG_STATE_HOME or $HOME).";
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/cli/RunnerRun.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -123,6 +124,10 @@ void Run::OpenLog(const std::string& word) {
 
 int Run::Finish() {
   transcript.Finish();
+  log.Close();
+  // A log left short (a full disk) would pass for the whole report later.
+  if (const std::optional<platform::FsError>& failure = log.Failure())
+    services.prompts.Note(RunLogNotWritten(log.Path(), failure->description));
   services.progress.Stop();
   if (const int signal = platform::StopSignal(); signal != 0) return kExitSignalBase + signal;
   return run.stats.lngTotalNumCopyErrors > 0 ? kExitErrors : kExitOk;

@@ -109,6 +109,9 @@ inline const std::string kNoStateFolder =
 inline std::string NoRunLogIn(const std::string& folder, const std::string& reason) {
   return "no run log in " + folder + ": " + reason;
 }
+inline std::string RunLogNotWritten(const std::string& log, const std::string& reason) {
+  return "the run log " + log + " could not be written: " + reason;
+}
 inline std::string NoSetupSaved(const std::string& path) {
   return "no setup has been saved for the next run" + (path.empty() ? "" : " (" + path + ")") +
          "; save one from the window, or give --setup FILE, or --source DIR and --target DIR";
