@@ -93,7 +93,7 @@ class WindowRun final : public engine::RunHooks {
   void EndRun() override {
     report_.EndRun(run_.strWindowCaption);
     host_.RefreshFolderDisplays();
-    report_.BringForwardIfVisible();
+    report_.Sink().BringForwardIfVisible();
   }
 
  private:
@@ -183,7 +183,7 @@ void OperationRunner::FocusBackUpButton() {
 
 void OperationRunner::RefreshReportScreenButton() {
   cmdReportScreen->setEnabled(!operationRunning_ && report_ != nullptr &&
-                              report_->ReportLength() > 0);
+                              !report_->ReportText().empty());
 }
 
 bool OperationRunner::ReportShown() const {
@@ -211,9 +211,9 @@ void OperationRunner::RunAlone(const std::function<void()>& run) {
 }
 
 engine::OperationContext OperationRunner::RunContext(const engine::OperationChoices& choices) {
-  return {host_.ReadSetup(), choices,         run_,
-          ReportScreen(),    services_.fs,    *runPrompts_,
-          services_.events,  services_.clock, services_.texts};
+  return {host_.ReadSetup(),     choices,         run_,
+          ReportScreen().Sink(), services_.fs,    *runPrompts_,
+          services_.events,      services_.clock, services_.texts};
 }
 
 void OperationRunner::RunOperation(engine::Operation operation) {

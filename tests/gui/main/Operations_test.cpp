@@ -526,7 +526,7 @@ TEST(Operations, DisplayReportScreenEnlargesTheWindowForALongDetailedReport) {
     gui::MainWindow& main = w.main();
     gui::ReportWindow& report = w.report();
     gui::SetCheckValue(Find<QCheckBox>(main, "chkSuppressDetailedReports"), c.suppressDetails);
-    report.SetReportText(std::string(c.length, 'r'));
+    report.Sink().SetReportText(std::string(c.length, 'r'));
     const int before = report.height();
     EXPECT_FALSE(Find<QPushButton>(main, "cmdReportScreen")->isEnabled());
     main.RefreshEverySecond();  // the timer enables the button once the report holds text

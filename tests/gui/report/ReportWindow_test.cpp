@@ -114,7 +114,7 @@ ButtonRow Buttons(const gui::ReportWindow& report) {
 gui::ReportWindow& RunningReport(ReportFixture& w, engine::Operation operation) {
   w.host.run.intOperation = operation;
   gui::ReportWindow& report = w.report;
-  report.SetReportText("    2 files in /data/\r\n");
+  report.Sink().SetReportText("    2 files in /data/\r\n");
   report.SetReportButtons({.pauseContinue = w.Text(msg::kPause)});
   report.ShowAndActivate();
   return report;
@@ -238,7 +238,7 @@ TEST(ReportWindow, ContinueReadsSuppressDisplayOfReport) {
 TEST(ReportWindow, PauseTakesAwayTheCountingNoteAndSelectsTheRest) {
   ReportFixture w;
   gui::ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
-  report.AppendToReport("Counting files ... ");
+  report.Sink().AppendToReport("Counting files ... ");
   std::string selected;
   w.events.When([&] { return w.host.run.blnPaused; },
                 [&] {
@@ -256,18 +256,18 @@ TEST(ReportWindow, GrowsOnceTheReportHasPassedFiveHundredCharacters) {
     ReportFixture w;
     w.host.suppressed = suppressDetails;
     gui::ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
-    report.SetReportText(std::string(499, 'x'));
+    report.Sink().SetReportText(std::string(499, 'x'));
     report.ShowAndActivate();
     const int smallHeight = twips::Height(&report);
     ASSERT_EQ(smallHeight, 4500);
 
-    report.Output("y", false);  // 499 characters when measured
-    report.Output("z", false);  // 500: still small
+    report.Sink().Output("y", false);  // 499 characters when measured
+    report.Sink().Output("z", false);  // 500: still small
     EXPECT_EQ(twips::Height(&report), smallHeight);
-    report.Output("", true);  // 501: grows
+    report.Sink().Output("", true);  // 501: grows
     const int grown = suppressDetails ? smallHeight : twips::Height(&w.owner) - 1000;
     EXPECT_EQ(report.height(), platform::TwipsToPixels(grown)) << "suppressed " << suppressDetails;
-    EXPECT_EQ(report.ReportLength(), 503);
+    EXPECT_EQ(report.Sink().ReportLength(), 503);
   }
 }
 
@@ -349,8 +349,8 @@ TEST(ReportWindow, FullTextBoxWaitsFifteenThenTenThenFiveSecondsAndStartsAfresh)
   };
   const std::string full = ReportOfLength(61441);
   for (int i = 0; i < 4; ++i) {
-    report.SetReportText(full);
-    report.Output(" lost text", true);
+    report.Sink().SetReportText(full);
+    report.Sink().Output(" lost text", true);
     EXPECT_EQ(report.ReportText(), "");
     EXPECT_FALSE(w.host.run.blnReportBufferFull);
   }
@@ -361,15 +361,15 @@ TEST(ReportWindow, FullTextBoxWaitsFifteenThenTenThenFiveSecondsAndStartsAfresh)
   EXPECT_FALSE(Button(report, "cmdPauseContinue")->isHidden());
 
   // At the cap itself the text is still taken, and may pass it by one piece.
-  report.SetReportText(ReportOfLength(61440));
-  report.Output("kept", false);
-  EXPECT_EQ(report.ReportLength(), 61444);
+  report.Sink().SetReportText(ReportOfLength(61440));
+  report.Sink().Output("kept", false);
+  EXPECT_EQ(report.Sink().ReportLength(), 61444);
   EXPECT_EQ(w.clock.sleeps.size(), 4u);
 
   // A new run waits 15 seconds again.
   report.BeginRun("Back up all files in setup");
-  report.SetReportText(full);
-  report.Output(" lost text", true);
+  report.Sink().SetReportText(full);
+  report.Sink().Output(" lost text", true);
   EXPECT_EQ(w.clock.sleeps.back(), 15000);
 }
 
@@ -380,32 +380,32 @@ TEST(ReportWindow, FullTextBoxDuringTheSummarySnipsTheLast3048Characters) {
   const std::string head = ReportOfLength(61441 - 3048, 'h');
   std::string atWait;
   w.clock.duringSleep = [&] { atWait = report.ReportText(); };
-  report.SetReportText(head + ReportOfLength(3048, 't'));
-  report.Output("Number of files copied: 3", true);
+  report.Sink().SetReportText(head + ReportOfLength(3048, 't'));
+  report.Sink().Output("Number of files copied: 3", true);
   EXPECT_EQ(atWait, head + "  [snip]" + FullNotice(15));
 }
 
 TEST(ReportWindow, CutsAndAppendsKeepTheTextBoxInStepWithTheReport) {
   ReportFixture w;
   gui::ReportWindow& report = w.report;
-  report.SetReportText("café\r\n");
-  report.Output("    3 files in /α/", true);
-  report.AppendToReport("    ");
-  EXPECT_TRUE(!report.ReportEndsWithLineBreak());
-  report.CutReportTo(8);  // "café\r\n" and two characters
+  report.Sink().SetReportText("café\r\n");
+  report.Sink().Output("    3 files in /α/", true);
+  report.Sink().AppendToReport("    ");
+  EXPECT_TRUE(!report.Sink().ReportEndsWithLineBreak());
+  report.Sink().CutReportTo(8);  // "café\r\n" and two characters
   EXPECT_EQ(report.ReportText(), "café\r\n  ");
-  EXPECT_EQ(report.ReportLength(), 8);
+  EXPECT_EQ(report.Sink().ReportLength(), 8);
   EXPECT_EQ(TextBox(report)->toPlainText(), QString::fromUtf8("café\n  "));
 }
 
 TEST(ReportWindow, CloseBoxStopsTheRunAndLosesTheText) {
   ReportFixture w;
   gui::ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
-  report.SetLabelText(ReportLabel::lblFileName, "a.txt");
+  report.Sink().SetLabelText(ReportLabel::lblFileName, "a.txt");
   // One wait for a full text box: the next would be 10 seconds.
-  report.SetReportText(ReportOfLength(61441));
-  report.Output("", true);
-  report.SetReportText("    2 files in /data/\r\n");
+  report.Sink().SetReportText(ReportOfLength(61441));
+  report.Sink().Output("", true);
+  report.Sink().SetReportText("    2 files in /data/\r\n");
   bool pausedAfterClose = true;
   w.events.When([&] { return w.host.run.blnPaused; },
                 [&] {
@@ -421,8 +421,8 @@ TEST(ReportWindow, CloseBoxStopsTheRunAndLosesTheText) {
   EXPECT_EQ(Find<QLabel>(report, "lblFileName")->text(), "");
   EXPECT_EQ(Shown(Button(report, "cmdCancelClose")), "Cancel operation");
   // The window is as freshly loaded: a full text box waits 15 seconds again.
-  report.SetReportText(ReportOfLength(61441));
-  report.Output("", true);
+  report.Sink().SetReportText(ReportOfLength(61441));
+  report.Sink().Output("", true);
   EXPECT_EQ(w.clock.sleeps, (std::vector<int>{15000, 15000}));
 }
 
@@ -433,13 +433,13 @@ TEST(ReportWindow, CopiesTheSelectionOrElseTheWholeReportWithLfLineBreaks) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->setText("before");
   // The report emptied while the button was enabled: nothing is copied.
-  report.SetReportText("x");
+  report.Sink().SetReportText("x");
   report.SetReportButtons({.copyToClipboard = true, .cancelClose = w.Text(msg::kClose)});
-  report.SetReportText("");
+  report.Sink().SetReportText("");
   copy->click();
   EXPECT_EQ(clipboard->text(), "before");
 
-  report.SetReportText("first line\r\nsecond line\r\n");
+  report.Sink().SetReportText("first line\r\nsecond line\r\n");
   report.SetReportButtons({.copyToClipboard = true, .cancelClose = w.Text(msg::kClose)});
   copy->click();
   EXPECT_EQ(clipboard->text(), "first line\nsecond line\n");
@@ -459,7 +459,7 @@ TEST(ReportWindow, CopyButtonCaptionFollowsTheSelectionOnMouseRelease) {
   gui::ReportWindow& report = w.report;
   QPushButton* copy = Button(report, "cmdCopyToClipboard");
   QPlainTextEdit* text = TextBox(report);
-  report.SetReportText("some report text\r\n");
+  report.Sink().SetReportText("some report text\r\n");
   report.SetReportButtons({.copyToClipboard = true, .cancelClose = w.Text(msg::kClose)});
   report.ShowAndActivate();
 
@@ -474,7 +474,7 @@ TEST(ReportWindow, CopyButtonCaptionFollowsTheSelectionOnMouseRelease) {
   EXPECT_EQ(twips::Width(copy), 2115);
 
   // Not while there is nothing to copy.
-  report.SetReportText("");
+  report.Sink().SetReportText("");
   report.SetReportButtons({.copyToClipboard = true, .cancelClose = w.Text(msg::kClose)});
   text->selectAll();
   ReleaseLeftButton(text->viewport());
@@ -485,9 +485,9 @@ TEST(ReportWindow, LabelsShowTheLatestTextOnceRepainted) {
   ReportFixture w;
   gui::ReportWindow& report = w.report;
   for (int i = 0; i < 1000; ++i)
-    report.SetLabelText(ReportLabel::lblFileName, "file " + std::to_string(i));
+    report.Sink().SetLabelText(ReportLabel::lblFileName, "file " + std::to_string(i));
   EXPECT_EQ(report.LabelText(ReportLabel::lblFileName), "file 999");
-  report.Repaint();
+  report.Sink().Repaint();
   EXPECT_EQ(Find<QLabel>(report, "lblFileName")->text(), "file 999");
 }
 
@@ -501,7 +501,7 @@ TEST(ReportWindow, ShowingTheLastReportAgainEnlargesItOnlyWhenLongAndDetailed) {
        {Case{1001, false, true}, Case{1000, false, false}, Case{1001, true, false}}) {
     ReportFixture w;
     w.host.suppressed = c.suppressDetails;
-    w.report.SetReportText(std::string(c.length, 'r'));
+    w.report.Sink().SetReportText(std::string(c.length, 'r'));
     w.report.ShowLastReport();
     EXPECT_TRUE(w.report.isVisible());
     EXPECT_TRUE(Button(w.report, "cmdPauseContinue")->isHidden());

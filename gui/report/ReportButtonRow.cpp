@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/report/ReportButtonRow.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "common/Messages.h"
+#include "engine/OperationDriver.h"
+#include "gui/Texts.h"
+#include "gui/report/ReportHost.h"
+#include "gui/report/ReportText.h"
+#include "gui/report/ReportWindowDesign.h"
+#include "gui/widgets/FormRoutines.h"
+#include "platform/qt/Twips.h"
+#include "platform/qt/WidgetText.h"
+
+namespace gui {
+
+namespace {
+
+using namespace report_design;
+
+// Right-aligned with the text box.
+void AlignRightWith(QWidget* control, const QWidget* box) {
+  twips::SetLeft(control, twips::Left(box) + twips::Width(box) - twips::Width(control));
+}
+
+// The box's selection as plain text with LF line breaks.
+QString SelectedText(const QPlainTextEdit* box) {
+  QString text = box->textCursor().selectedText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  return text;
+}
+
+}  // namespace
+
+ReportButtonRow::ReportButtonRow(QWidget& window, const ReportControls& controls, ReportHost& host,
+                                 const common::MessageCatalogue& texts, const ReportText& text)
+    : QObject(&window), window_(window), c_(controls), host_(host), texts_(texts), text_(text) {
+  c_.txbText->viewport()->installEventFilter(this);
+}
+
+void ReportButtonRow::LoadCaptions() {
+  c_.cmdCopyToClipboard->setText(WidgetText(kCopySelectedTextCaption));
+  SetPauseCaption(kContinueCaption);
+  SetCancelCaption(kCancelCaption);
+  c_.chkSuppressDisplayOfReport->setText(WidgetText(kSuppressDisplayOfReportCaption));
+}
+
+void ReportButtonRow::Show(const ReportButtons& buttons) {
+  if (buttons.copyToClipboard) SetCopyCaption(kCopyToClipboardCaption, kCopyWidth);
+  c_.cmdCopyToClipboard->setVisible(buttons.copyToClipboard);
+
+  if (buttons.pauseContinue) {
+    SetPauseCaption(*buttons.pauseContinue);
+    twips::SetLeft(c_.cmdPauseContinue,
+                   (twips::Width(&window_) - twips::Width(c_.cmdPauseContinue)) / 2);
+  }
+  c_.cmdPauseContinue->setVisible(buttons.pauseContinue.has_value());
+  c_.chkSuppressDisplayOfReport->setVisible(buttons.pauseContinue == kContinueCaption &&
+                                            engine::IsBackup(host_.RunState().intOperation));
+
+  if (buttons.cancelClose) {
+    SetCancelCaption(*buttons.cancelClose);
+    twips::SetWidth(c_.cmdCancelClose, cancelButtonCancels_ ? kCancelWidth : kCloseWidth);
+    AlignRightWith(c_.cmdCancelClose, c_.txbText);
+  }
+  c_.cmdCancelClose->setVisible(buttons.cancelClose.has_value());
+
+  Place();
+  if (!c_.cmdCopyToClipboard->isHidden()) c_.cmdCopyToClipboard->setEnabled(text_.Length() > 0);
+}
+
+void ReportButtonRow::ShowRunning() {
+  Show({.pauseContinue = texts_.GetText(msg::kPause)});
+}
+
+void ReportButtonRow::ShowEnded() {
+  Show({.copyToClipboard = true, .cancelClose = texts_.GetText(msg::kClose)});
+}
+
+void ReportButtonRow::ShowForLastReport() {
+  SetCancelCaption(texts_.GetText(msg::kClose));
+  c_.cmdCancelClose->show();
+  c_.cmdPauseContinue->hide();
+  c_.cmdCopyToClipboard->setText(WidgetText(texts_.GetText(msg::kCopyToClipboard)));
+  c_.cmdCopyToClipboard->show();
+}
+
+void ReportButtonRow::ShowCancelled() {
+  SetCancelCaption(kCloseCaption);
+  c_.cmdPauseContinue->hide();
+}
+
+void ReportButtonRow::Place() {
+  const int row = twips::Top(c_.lblBytesCopied) + twips::Height(c_.lblBytesCopied) + kRowGap;
+  for (QWidget* button : {c_.cmdCopyToClipboard, c_.cmdPauseContinue, c_.cmdCancelClose})
+    twips::SetTop(button, row);
+  twips::SetLeft(c_.chkSuppressDisplayOfReport,
+                 twips::Left(c_.cmdPauseContinue) + twips::Width(c_.cmdPauseContinue) + kRowGap);
+  twips::SetTop(c_.chkSuppressDisplayOfReport, row);
+}
+
+void ReportButtonRow::AlignRight() {
+  AlignRightWith(c_.cmdCancelClose, c_.txbText);
+  AlignRightWith(c_.lblFreeSpace, c_.txbText);
+}
+
+void ReportButtonRow::Centre() {
+  twips::SetLeft(c_.cmdPauseContinue,
+                 (twips::Width(&window_) - twips::Width(c_.cmdPauseContinue)) / 2);
+  twips::SetLeft(c_.chkSuppressDisplayOfReport,
+                 twips::Left(c_.cmdPauseContinue) + twips::Width(c_.cmdPauseContinue) + kRowGap);
+  twips::SetTop(c_.chkSuppressDisplayOfReport, twips::Top(c_.cmdPauseContinue));
+}
+
+void ReportButtonRow::CopyReport() {
+  if (text_.Length() > 0) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    const bool selection = c_.txbText->textCursor().hasSelection();
+    clipboard->setText(selection ? SelectedText(c_.txbText) : WidgetText(text_.Text()));
+    SetCopyCaption(texts_.GetText(msg::kCopyToClipboard), kCopyAgainWidth);
+  }
+  FocusIfPossible(c_.cmdCancelClose);
+}
+
+bool ReportButtonRow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == c_.txbText->viewport() && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+    FollowSelection();
+  return QObject::eventFilter(watched, event);
+}
+
+void ReportButtonRow::FollowSelection() {
+  if (!c_.cmdCopyToClipboard->isEnabled()) return;
+  if (c_.txbText->textCursor().hasSelection()) {
+    SetCopyCaption(texts_.GetText(msg::kCopySelectionToClipboard), kCopySelectionWidth);
+  } else {
+    SetCopyCaption(texts_.GetText(msg::kCopyToClipboard), kCopyAgainWidth);
+  }
+}
+
+void ReportButtonRow::SetPauseCaption(const std::string& caption) {
+  c_.cmdPauseContinue->setText(WidgetText(caption));
+  pauseButtonPauses_ = caption == kPauseCaption;
+}
+
+void ReportButtonRow::SetCancelCaption(const std::string& caption) {
+  c_.cmdCancelClose->setText(WidgetText(caption));
+  cancelButtonCancels_ = caption == kCancelCaption;
+}
+
+void ReportButtonRow::SetCopyCaption(const std::string& caption, int width) {
+  c_.cmdCopyToClipboard->setText(WidgetText(caption));
+  twips::SetWidth(c_.cmdCopyToClipboard, width);
+}
+
+}  // namespace gui
