@@ -348,75 +348,78 @@ TEST(Operations, ListButtonAboutTheSourceFilesOnlyTellsOfAnEmptySource) {
   EXPECT_FALSE(w.ReportShown());
 }
 
-TEST(Operations, CancelDuringThePauseAfterTheFirstCopyEndsWithTheNoteAndTheSummary) {
-  OperationsWindow w;
-  MakeSource(w);
-  ChooseFolders(w);
-  gui::SetCheckValue(Find<QCheckBox>(w.main(), "chkPauseAfterFirstCopy"), setup::CheckBox::Ticked);
-  w.prompts.Ok();  // the notice that the first folder is copied
-  gui::ReportWindow& report = w.report();
+// What the user does at the pause after the first copy, and what the run then
+// shows. Under a window manager the main window can come over the report before
+// the pause: the pause brings the report, with its Continue, back to the front.
+TEST(Operations, AtThePauseAfterTheFirstCopy) {
+  using Step = std::function<void(OperationsWindow&, gui::ReportWindow&)>;
+  struct Case {
+    const char* what;
+    const char* button;
+    Step beforePause;  // during the run, after the first copy
+    Step atPause;
+    Step check;
+  };
+  auto click = [](gui::ReportWindow& report, const char* name) {
+    Find<QAbstractButton>(report, name)->click();
+  };
   std::string cancelCaption;
-  w.events.When([&] { return w.runner().Run().blnPaused; },
-                [&] {
-                  Find<QPushButton>(report, "cmdCancelClose")->click();
-                  cancelCaption = ProgramText(Find<QPushButton>(report, "cmdCancelClose")->text());
-                });
-  w.AnswerConfirmation(true);
-  Press(Find<QPushButton>(w.main(), "cmdBackupAllFiles"));
-  EXPECT_EQ(cancelCaption, "Close");
-  EXPECT_EQ(w.tree.Read("tgt/a.txt"), "alpha");
-  EXPECT_FALSE(Exists(w.tree.Path("tgt/sub")));
-  const std::string& text = report.ReportText();
-  const std::size_t note = text.find("\r\n" + w.Text(msg::kOperationCancelled) + "\r\n");
-  ASSERT_NE(note, std::string::npos) << text;
-  EXPECT_NE(text.find("Number of files copied: 2\r\n", note), std::string::npos) << text;
-}
-
-// Under a window manager the main window can come over the report before the
-// pause after the first copy: the pause brings the report, with its Continue,
-// back to the front.
-TEST(Operations, ThePauseAfterTheFirstCopyBringsTheReportForward) {
-  OperationsWindow w;
-  MakeSource(w);
-  ChooseFolders(w);
-  gui::SetCheckValue(Find<QCheckBox>(w.main(), "chkPauseAfterFirstCopy"), setup::CheckBox::Ticked);
-  w.prompts.Ok();  // the notice that the first folder is copied
-  gui::ReportWindow& report = w.report();
-  AfterTheFirstCopy(w, [&] {
-    w.main().raise();
-    w.main().activateWindow();
-  });
   QWidget* activeAtPause = nullptr;
-  w.events.When([&] { return w.runner().Run().blnPaused; },
-                [&] {
-                  QCoreApplication::processEvents();  // the window system's answer
-                  activeAtPause = QApplication::activeWindow();
-                  Find<QPushButton>(report, "cmdPauseContinue")->click();
-                });
-  w.AnswerConfirmation(true);
-  Press(Find<QPushButton>(w.main(), "cmdBackupAllFiles"));
-  EXPECT_TRUE(w.events.AllStepsDone());
-  EXPECT_EQ(activeAtPause, &report);
-}
-
-TEST(Operations, SuppressDisplayOfReportAtContinueDropsTheLaterFolderLines) {
-  OperationsWindow w;
-  MakeSource(w);
-  ChooseFolders(w);
-  gui::SetCheckValue(Find<QCheckBox>(w.main(), "chkPauseAfterFirstCopy"), setup::CheckBox::Ticked);
-  w.prompts.Ok();  // the notice that the first folder is copied
-  gui::ReportWindow& report = w.report();
-  w.events.When([&] { return w.runner().Run().blnPaused; },
-                [&] {
-                  Find<QCheckBox>(report, "chkSuppressDisplayOfReport")->click();
-                  Find<QPushButton>(report, "cmdPauseContinue")->click();
-                });
-  w.AnswerConfirmation(true);
-  Press(Find<QPushButton>(w.main(), "cmdBackupModifiedFiles"));
-  EXPECT_EQ(w.tree.Read("tgt/sub/c.txt"), "charlie");
-  const std::string& text = report.ReportText();
-  EXPECT_FALSE(Contains(text, "sub/")) << text;
-  EXPECT_TRUE(Contains(text, "Number of files copied: 4\r\n")) << text;
+  const Case cases[] = {
+      {"cancel ends with the note and the summary", "cmdBackupAllFiles", nullptr,
+       [&](OperationsWindow&, gui::ReportWindow& report) {
+         click(report, "cmdCancelClose");
+         cancelCaption = ProgramText(Find<QPushButton>(report, "cmdCancelClose")->text());
+       },
+       [&](OperationsWindow& w, gui::ReportWindow& report) {
+         EXPECT_EQ(cancelCaption, "Close");
+         EXPECT_EQ(w.tree.Read("tgt/a.txt"), "alpha");
+         EXPECT_FALSE(Exists(w.tree.Path("tgt/sub")));
+         const std::string& text = report.ReportText();
+         const std::size_t note = text.find("\r\n" + w.Text(msg::kOperationCancelled) + "\r\n");
+         ASSERT_NE(note, std::string::npos) << text;
+         EXPECT_NE(text.find("Number of files copied: 2\r\n", note), std::string::npos) << text;
+       }},
+      {"the report comes forward over the main window", "cmdBackupAllFiles",
+       [](OperationsWindow& w, gui::ReportWindow&) {
+         w.main().raise();
+         w.main().activateWindow();
+       },
+       [&](OperationsWindow&, gui::ReportWindow& report) {
+         QCoreApplication::processEvents();  // the window system's answer
+         activeAtPause = QApplication::activeWindow();
+         click(report, "cmdPauseContinue");
+       },
+       [&](OperationsWindow&, gui::ReportWindow& report) { EXPECT_EQ(activeAtPause, &report); }},
+      {"suppress display of report at Continue drops the later folder lines",
+       "cmdBackupModifiedFiles", nullptr,
+       [&](OperationsWindow&, gui::ReportWindow& report) {
+         click(report, "chkSuppressDisplayOfReport");
+         click(report, "cmdPauseContinue");
+       },
+       [](OperationsWindow& w, gui::ReportWindow& report) {
+         EXPECT_EQ(w.tree.Read("tgt/sub/c.txt"), "charlie");
+         const std::string& text = report.ReportText();
+         EXPECT_FALSE(Contains(text, "sub/")) << text;
+         EXPECT_TRUE(Contains(text, "Number of files copied: 4\r\n")) << text;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OperationsWindow w;
+    MakeSource(w);
+    ChooseFolders(w);
+    gui::SetCheckValue(Find<QCheckBox>(w.main(), "chkPauseAfterFirstCopy"),
+                       setup::CheckBox::Ticked);
+    w.prompts.Ok();  // the notice that the first folder is copied
+    gui::ReportWindow& report = w.report();
+    if (c.beforePause) AfterTheFirstCopy(w, [&] { c.beforePause(w, report); });
+    w.events.When([&] { return w.runner().Run().blnPaused; }, [&] { c.atPause(w, report); });
+    w.AnswerConfirmation(true);
+    Press(Find<QPushButton>(w.main(), c.button));
+    EXPECT_TRUE(w.events.AllStepsDone());
+    c.check(w, report);
+  }
 }
 
 TEST(Operations, TheReportsCloseBoxStopsTheRun) {
