@@ -33,7 +33,7 @@ ReportScreenHost::~ReportScreenHost() {
 
 ReportWindow& ReportScreenHost::Window() {
   if (report_ == nullptr)
-    report_ = new ReportWindow(window_, *this, services_.texts, services_.events, services_.clock);
+    report_ = new ReportWindow(window_, *this, services_.texts, services_.events);
   return *report_;
 }
 

@@ -120,6 +120,27 @@ void ReportButtonRow::Centre() {
   twips::SetTop(c_.chkSuppressDisplayOfReport, twips::Top(c_.cmdPauseContinue));
 }
 
+ReportButtonRow::Held ReportButtonRow::HoldForWait() {
+  const Held held{!c_.cmdCopyToClipboard->isHidden(), c_.cmdCopyToClipboard->isEnabled(),
+                  !c_.cmdPauseContinue->isHidden(), c_.cmdCancelClose->isEnabled(),
+                  c_.chkSuppressDisplayOfReport->isEnabled()};
+  c_.cmdPauseContinue->hide();
+  if (!held.copyShown) SetCopyCaption(kCopyToClipboardCaption, kCopyWidth);
+  c_.cmdCopyToClipboard->setEnabled(true);
+  c_.cmdCopyToClipboard->show();
+  c_.cmdCancelClose->setEnabled(false);
+  c_.chkSuppressDisplayOfReport->setEnabled(false);
+  return held;
+}
+
+void ReportButtonRow::Release(const Held& held) {
+  c_.cmdCopyToClipboard->setVisible(held.copyShown);
+  c_.cmdCopyToClipboard->setEnabled(held.copyEnabled);
+  c_.cmdPauseContinue->setVisible(held.pauseShown);
+  c_.cmdCancelClose->setEnabled(held.cancelEnabled);
+  c_.chkSuppressDisplayOfReport->setEnabled(held.checkBoxEnabled);
+}
+
 void ReportButtonRow::CopyReport() {
   if (text_.Length() > 0) {
     QClipboard* clipboard = QGuiApplication::clipboard();

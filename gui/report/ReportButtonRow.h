@@ -51,6 +51,13 @@ class ReportButtonRow final : public QObject {
   // The captions tell what a press does.
   bool PauseButtonPauses() const { return pauseButtonPauses_; }
   bool CancelButtonCancels() const { return cancelButtonCancels_; }
+  // The wait of a full text box: the pause button hidden, Copy offered, the
+  // cancel button and the check box without effect until Release.
+  struct Held {
+    bool copyShown, copyEnabled, pauseShown, cancelEnabled, checkBoxEnabled;
+  };
+  Held HoldForWait();
+  void Release(const Held& held);
   // The copy button's press: the selection or else the whole report.
   void CopyReport();
 

@@ -29,7 +29,7 @@ constexpr long kMinSizeForLargeReportScreen = 1001;
 }  // namespace
 
 ReportWindow::ReportWindow(QWidget& owner, ReportHost& host, const common::MessageCatalogue& texts,
-                           platform::EventLoop& events, platform::Clock& clock)
+                           platform::EventLoop& events)
     : QWidget(&owner, Qt::Window),
       host_(host),
       c_(CreateReportControls(this)),
@@ -38,7 +38,7 @@ ReportWindow::ReportWindow(QWidget& owner, ReportHost& host, const common::Messa
                                         c_.lblFileName, c_.lblBytesCopied, c_.lblFreeSpace})),
       buttons_(new ReportButtonRow(*this, c_, host, texts, text_)),
       layout_(*this, c_, host, text_, *buttons_),
-      wait_(*this, c_, host, text_, *labels_, runLog_, events, clock),
+      wait_(*this, c_, host, text_, *labels_, *buttons_, runLog_, events),
       pause_(*this, c_, host, *buttons_, text_, *labels_, events),
       output_(*this, host, events, {text_, *labels_, layout_, wait_, pause_}) {
   ConnectEvents();
@@ -90,6 +90,11 @@ void ReportWindow::Form_Unload() {
 }
 
 void ReportWindow::closeEvent(QCloseEvent* event) {
+  if (wait_.Waiting()) {
+    wait_.CloseAfterTheWait();
+    event->ignore();
+    return;
+  }
   Form_Unload();
   event->accept();
 }
@@ -101,7 +106,7 @@ bool ReportWindow::event(QEvent* event) {
 
 void ReportWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && !buttons_->CancelButtonCancels() &&
-      c_.cmdCancelClose->isVisible()) {
+      c_.cmdCancelClose->isVisible() && c_.cmdCancelClose->isEnabled()) {
     pause_.CancelOrClose();
     return;
   }

@@ -24,7 +24,6 @@
 #include "gui/report/ReportPause.h"
 #include "gui/report/ReportRunLog.h"
 #include "gui/report/ReportText.h"
-#include "platform/Clock.h"
 #include "platform/EventLoop.h"
 #include "platform/FileSystem.h"
 
@@ -39,7 +38,7 @@ class ReportWindow final : public QWidget {
  public:
   // A window of its own that lies over owner.
   ReportWindow(QWidget& owner, ReportHost& host, const common::MessageCatalogue& texts,
-               platform::EventLoop& events, platform::Clock& clock);
+               platform::EventLoop& events);
 
   // What the engine writes into and asks of the window during a run.
   engine::ReportSink& Sink() { return output_; }
@@ -67,7 +66,8 @@ class ReportWindow final : public QWidget {
   void FinishRunLog() { runLog_.Finish(); }
 
  protected:
-  // The close box: stops a run and unloads the window with its text.
+  // The close box: stops a run and unloads the window with its text (after
+  // the wait of a full text box, when it comes during one).
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
   // Escape closes the window as its Close button does, when no run is going.

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,6 @@
 #include "gui/report/ReportHost.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
-#include "tests/support/FixedClock.h"
 #include "tests/support/ScriptedEventLoop.h"
 #include "tests/support/qt/FindControl.h"
 
@@ -62,9 +62,8 @@ struct ReportFixture {
   common::MessageCatalogue texts;
   FakeHost host;
   testing_support::ScriptedEventLoop events;
-  testing_support::FixedClock clock;
   QWidget owner;
-  gui::ReportWindow& report = *new gui::ReportWindow(owner, host, texts, events, clock);
+  gui::ReportWindow& report = *new gui::ReportWindow(owner, host, texts, events);
 };
 
 QPushButton* Button(const gui::ReportWindow& report, const char* name) {
@@ -343,7 +342,7 @@ TEST(ReportWindow, FullTextBoxWaitsFifteenThenTenThenFiveSecondsAndStartsAfresh)
   gui::ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
   std::vector<std::string> notices;
   std::vector<bool> pauseShown;
-  w.clock.duringSleep = [&] {
+  w.events.duringWait = [&] {
     notices.push_back(report.ReportText().substr(61441));
     pauseShown.push_back(!Button(report, "cmdPauseContinue")->isHidden());
   };
@@ -356,7 +355,7 @@ TEST(ReportWindow, FullTextBoxWaitsFifteenThenTenThenFiveSecondsAndStartsAfresh)
   }
   EXPECT_EQ(notices, (std::vector<std::string>{FullNotice(15), FullNotice(10), FullNotice(5),
                                                FullNotice(5)}));
-  EXPECT_EQ(w.clock.sleeps, (std::vector<int>{15000, 10000, 5000, 5000}));
+  EXPECT_EQ(w.events.waits, (std::vector<int>{15000, 10000, 5000, 5000}));
   EXPECT_EQ(pauseShown, std::vector<bool>(4, false));
   EXPECT_FALSE(Button(report, "cmdPauseContinue")->isHidden());
 
@@ -364,13 +363,81 @@ TEST(ReportWindow, FullTextBoxWaitsFifteenThenTenThenFiveSecondsAndStartsAfresh)
   report.Sink().SetReportText(ReportOfLength(61440));
   report.Sink().Output("kept", false);
   EXPECT_EQ(report.Sink().ReportLength(), 61444);
-  EXPECT_EQ(w.clock.sleeps.size(), 4u);
+  EXPECT_EQ(w.events.waits.size(), 4u);
 
   // A new run waits 15 seconds again.
   report.BeginRun("Back up all files in setup");
   report.Sink().SetReportText(full);
   report.Sink().Output(" lost text", true);
-  EXPECT_EQ(w.clock.sleeps.back(), 15000);
+  EXPECT_EQ(w.events.waits.back(), 15000);
+}
+
+// Counts the paints a widget receives.
+class PaintCount final : public QObject {
+ public:
+  explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return QObject::eventFilter(watched, event);
+  }
+  int paints = 0;
+};
+
+// The user's actions during the wait reach the window as events, processed as
+// the wait processes them.
+void ProcessEventsUntil(const std::function<bool()>& done) {
+  for (int i = 0; i < 100 && !done(); ++i) QCoreApplication::processEvents();
+}
+
+TEST(ReportWindow, DuringTheFullTextBoxWaitTheWindowPaintsAndCopiesAndTheRestWaits) {
+  ReportFixture w;
+  gui::ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
+  QPushButton* copy = Button(report, "cmdCopyToClipboard");
+  PaintCount painted(TextBox(report)->viewport());
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setText("before");
+  const std::string full = ReportOfLength(61441);
+  bool copyOffered = false, paintedDuringWait = false, openDuringWait = false;
+  w.events.duringWait = [&] {
+    copyOffered = copy->isVisible() && copy->isEnabled();
+    const int before = painted.paints;
+    report.resize(report.width() - 30, report.height());
+    TextBox(report)->viewport()->update();
+    QMetaObject::invokeMethod(copy, &QPushButton::click, Qt::QueuedConnection);
+    ProcessEventsUntil([&] { return painted.paints > before && clipboard->text() != "before"; });
+    paintedDuringWait = painted.paints > before;
+    report.close();  // the close box waits for the end of the wait
+    openDuringWait = report.isVisible() && !w.host.run.blnStop;
+  };
+  w.host.run.blnStop = false;
+  report.Sink().SetReportText(full);
+  report.Sink().Output(" lost text", true);
+  EXPECT_TRUE(copyOffered);
+  EXPECT_TRUE(paintedDuringWait);
+  EXPECT_EQ(clipboard->text(), WidgetText(full + FullNotice(15)));
+  EXPECT_TRUE(openDuringWait);
+  // Once the wait is over, the close box has its effect.
+  EXPECT_FALSE(report.isVisible());
+  EXPECT_TRUE(w.host.run.blnStop);
+}
+
+TEST(ReportWindow, AfterTheFullTextBoxWaitTheButtonsAreAsBefore) {
+  ReportFixture w;
+  gui::ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
+  // Cancelled, the walk still ending: Close is shown, and waits during the wait.
+  report.SetReportButtons({.cancelClose = "Close"});
+  ButtonRow during{};
+  bool closeEnabled = true;
+  w.events.duringWait = [&] {
+    during = Buttons(report);
+    closeEnabled = Button(report, "cmdCancelClose")->isEnabled();
+  };
+  report.Sink().SetReportText(ReportOfLength(61441));
+  report.Sink().Output("", true);
+  EXPECT_EQ(during, (ButtonRow{true, "", "Close", false}));
+  EXPECT_FALSE(closeEnabled);
+  EXPECT_EQ(Buttons(report), (ButtonRow{false, "", "Close", false}));
+  EXPECT_TRUE(Button(report, "cmdCancelClose")->isEnabled());
 }
 
 TEST(ReportWindow, FullTextBoxDuringTheSummarySnipsTheLast3048Characters) {
@@ -379,7 +446,7 @@ TEST(ReportWindow, FullTextBoxDuringTheSummarySnipsTheLast3048Characters) {
   w.host.run.blnDisplayingSummary = true;
   const std::string head = ReportOfLength(61441 - 3048, 'h');
   std::string atWait;
-  w.clock.duringSleep = [&] { atWait = report.ReportText(); };
+  w.events.duringWait = [&] { atWait = report.ReportText(); };
   report.Sink().SetReportText(head + ReportOfLength(3048, 't'));
   report.Sink().Output("Number of files copied: 3", true);
   EXPECT_EQ(atWait, head + "  [snip]" + FullNotice(15));
@@ -423,7 +490,7 @@ TEST(ReportWindow, CloseBoxStopsTheRunAndLosesTheText) {
   // The window is as freshly loaded: a full text box waits 15 seconds again.
   report.Sink().SetReportText(ReportOfLength(61441));
   report.Sink().Output("", true);
-  EXPECT_EQ(w.clock.sleeps, (std::vector<int>{15000, 15000}));
+  EXPECT_EQ(w.events.waits, (std::vector<int>{15000, 15000}));
 }
 
 TEST(ReportWindow, CopiesTheSelectionOrElseTheWholeReportWithLfLineBreaks) {
