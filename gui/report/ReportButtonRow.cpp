@@ -30,6 +30,16 @@ void AlignRightWith(QWidget* control, const QWidget* box) {
   twips::SetLeft(control, twips::Left(box) + twips::Width(box) - twips::Width(control));
 }
 
+// Each caption of the row underlines a letter of its own, so that no two
+// controls shown together share one: Copy, Pause, coNtinue, cAncel, cLose and
+// Suppress. A caption without its letter (another language) goes without.
+QString WithMnemonic(const std::string& caption, char letter) {
+  QString text = WidgetText(caption).replace(QLatin1Char('&'), QLatin1String("&&"));
+  const qsizetype at = text.indexOf(QLatin1Char(letter), 0, Qt::CaseInsensitive);
+  if (at >= 0) text.insert(at, QLatin1Char('&'));
+  return text;
+}
+
 // The box's selection as plain text with LF line breaks.
 QString SelectedText(const QPlainTextEdit* box) {
   QString text = box->textCursor().selectedText();
@@ -47,10 +57,10 @@ ReportButtonRow::ReportButtonRow(QWidget& window, const ReportControls& controls
 }
 
 void ReportButtonRow::LoadCaptions() {
-  c_.cmdCopyToClipboard->setText(WidgetText(kCopySelectedTextCaption));
+  c_.cmdCopyToClipboard->setText(WithMnemonic(kCopySelectedTextCaption, 'c'));
   SetPauseCaption(kContinueCaption);
   SetCancelCaption(kCancelCaption);
-  c_.chkSuppressDisplayOfReport->setText(WidgetText(kSuppressDisplayOfReportCaption));
+  c_.chkSuppressDisplayOfReport->setText(WithMnemonic(kSuppressDisplayOfReportCaption, 's'));
 }
 
 void ReportButtonRow::Show(const ReportButtons& buttons) {
@@ -89,7 +99,7 @@ void ReportButtonRow::ShowForLastReport() {
   SetCancelCaption(texts_.GetText(msg::kClose));
   c_.cmdCancelClose->show();
   c_.cmdPauseContinue->hide();
-  c_.cmdCopyToClipboard->setText(WidgetText(texts_.GetText(msg::kCopyToClipboard)));
+  c_.cmdCopyToClipboard->setText(WithMnemonic(texts_.GetText(msg::kCopyToClipboard), 'c'));
   c_.cmdCopyToClipboard->show();
 }
 
@@ -169,17 +179,17 @@ void ReportButtonRow::FollowSelection() {
 }
 
 void ReportButtonRow::SetPauseCaption(const std::string& caption) {
-  c_.cmdPauseContinue->setText(WidgetText(caption));
   pauseButtonPauses_ = caption == kPauseCaption;
+  c_.cmdPauseContinue->setText(WithMnemonic(caption, pauseButtonPauses_ ? 'p' : 'n'));
 }
 
 void ReportButtonRow::SetCancelCaption(const std::string& caption) {
-  c_.cmdCancelClose->setText(WidgetText(caption));
   cancelButtonCancels_ = caption == kCancelCaption;
+  c_.cmdCancelClose->setText(WithMnemonic(caption, cancelButtonCancels_ ? 'a' : 'l'));
 }
 
 void ReportButtonRow::SetCopyCaption(const std::string& caption, int width) {
-  c_.cmdCopyToClipboard->setText(WidgetText(caption));
+  c_.cmdCopyToClipboard->setText(WithMnemonic(caption, 'c'));
   twips::SetWidth(c_.cmdCopyToClipboard, width);
 }
 

@@ -46,6 +46,11 @@ ReportControls CreateReportControls(QWidget* window) {
   for (QPushButton* button : {c.cmdCopyToClipboard, c.cmdPauseContinue, c.cmdCancelClose})
     button->setAutoDefault(false);
   c.chkSuppressDisplayOfReport = Named(new QCheckBox(window), "chkSuppressDisplayOfReport");
+  // Tab follows the row as it reads: the check box lies beside the pause button.
+  QWidget::setTabOrder(c.txbText, c.cmdCopyToClipboard);
+  QWidget::setTabOrder(c.cmdCopyToClipboard, c.cmdPauseContinue);
+  QWidget::setTabOrder(c.cmdPauseContinue, c.chkSuppressDisplayOfReport);
+  QWidget::setTabOrder(c.chkSuppressDisplayOfReport, c.cmdCancelClose);
   return c;
 }
 

@@ -27,6 +27,7 @@
 #include "platform/qt/WidgetText.h"
 #include "tests/gui/main/OperationsWindow.h"
 #include "tests/support/qt/FindControl.h"
+#include "tests/support/qt/Mnemonics.h"
 
 namespace {
 
@@ -248,7 +249,8 @@ TEST(Operations, BackUpCopiesReportsAndLeavesTheWindowsReadyForTheNext) {
   EXPECT_FALSE(Find<QPushButton>(report, "cmdCopyToClipboard")->isHidden());
   EXPECT_TRUE(Find<QPushButton>(report, "cmdCopyToClipboard")->isEnabled());
   EXPECT_TRUE(Find<QPushButton>(report, "cmdPauseContinue")->isHidden());
-  EXPECT_EQ(ProgramText(Find<QPushButton>(report, "cmdCancelClose")->text()), w.Text(msg::kClose));
+  EXPECT_EQ(testing_support::CaptionWords(Find<QPushButton>(report, "cmdCancelClose")),
+            w.Text(msg::kClose));
   EXPECT_EQ(ProgramText(report.windowTitle()), w.runner().Run().strWindowCaption);
   EXPECT_TRUE(Find<QPushButton>(main, "cmdBackupAllFiles")->isEnabled());
   EXPECT_TRUE(Find<QCheckBox>(main, "chkPauseAfterFirstCopy")->isEnabled());
@@ -369,7 +371,7 @@ TEST(Operations, AtThePauseAfterTheFirstCopy) {
       {"cancel ends with the note and the summary", "cmdBackupAllFiles", nullptr,
        [&](OperationsWindow&, gui::ReportWindow& report) {
          click(report, "cmdCancelClose");
-         cancelCaption = ProgramText(Find<QPushButton>(report, "cmdCancelClose")->text());
+         cancelCaption = testing_support::CaptionWords(Find<QPushButton>(report, "cmdCancelClose"));
        },
        [&](OperationsWindow& w, gui::ReportWindow& report) {
          EXPECT_EQ(cancelCaption, "Close");
@@ -442,8 +444,9 @@ TEST(Operations, TheReportsCloseBoxStopsTheRun) {
   Press(Find<QPushButton>(w.main(), "cmdReportScreen"));
   EXPECT_TRUE(report.isVisible());
   EXPECT_TRUE(Find<QPushButton>(report, "cmdPauseContinue")->isHidden());
-  EXPECT_EQ(ProgramText(Find<QPushButton>(report, "cmdCancelClose")->text()), w.Text(msg::kClose));
-  EXPECT_EQ(ProgramText(Find<QPushButton>(report, "cmdCopyToClipboard")->text()),
+  EXPECT_EQ(testing_support::CaptionWords(Find<QPushButton>(report, "cmdCancelClose")),
+            w.Text(msg::kClose));
+  EXPECT_EQ(testing_support::CaptionWords(Find<QPushButton>(report, "cmdCopyToClipboard")),
             w.Text(msg::kCopyToClipboard));
 }
 

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "platform/qt/WidgetText.h"
 #include "tests/support/ScriptedEventLoop.h"
 #include "tests/support/qt/FindControl.h"
+#include "tests/support/qt/Mnemonics.h"
 
 namespace {
 
@@ -82,7 +84,7 @@ void ReleaseLeftButton(QWidget* widget) {
 }
 
 std::string Shown(const QAbstractButton* button) {
-  return ProgramText(button->text());
+  return testing_support::CaptionWords(button);
 }
 
 // What the user sees of the three buttons and the check box.
@@ -160,6 +162,57 @@ TEST(ReportWindow, ButtonsFollowThePhasesOfARun) {
   EXPECT_FALSE(report.isVisible());
   EXPECT_EQ(w.host.closed, 1);
   EXPECT_EQ(report.ReportText(), "    2 files in /data/\r\n");
+}
+
+// In every phase the buttons and the check box shown each underline a letter
+// of their own, the captions' words stay as they were, and Tab follows the row
+// from left to right after the text box. The labels only show texts.
+TEST(ReportWindow, ShownControlsHaveUniqueMnemonicsAndTabInReadingOrder) {
+  ReportFixture w;
+  gui::ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
+  const std::vector<QAbstractButton*> row = {
+      Button(report, "cmdCopyToClipboard"), Button(report, "cmdPauseContinue"),
+      Find<QCheckBox>(report, "chkSuppressDisplayOfReport"), Button(report, "cmdCancelClose")};
+  auto check = [&](const char* phase) {
+    SCOPED_TRACE(phase);
+    std::vector<QChar> letters;
+    std::vector<QWidget*> shown{TextBox(report)};
+    for (QAbstractButton* control : row) {
+      if (control->isHidden()) continue;
+      const QChar letter = testing_support::MnemonicOf(control);
+      EXPECT_FALSE(letter.isNull()) << Shown(control);
+      EXPECT_EQ(std::count(letters.begin(), letters.end(), letter), 0) << Shown(control);
+      letters.push_back(letter);
+      shown.push_back(control);
+    }
+    std::vector<QWidget*> byPlace = shown;
+    std::stable_sort(byPlace.begin(), byPlace.end(), [](const QWidget* a, const QWidget* b) {
+      return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    EXPECT_EQ(byPlace, shown);
+    std::vector<QWidget*> tabbed{TextBox(report)};
+    for (QWidget* next = TextBox(report)->nextInFocusChain(); next != TextBox(report);
+         next = next->nextInFocusChain())
+      if (std::find(shown.begin(), shown.end(), next) != shown.end()) tabbed.push_back(next);
+    EXPECT_EQ(tabbed, shown);
+  };
+  check("running");
+  w.events.When([&] { return w.host.run.blnPaused; },
+                [&] {
+                  check("paused");
+                  Button(report, "cmdCancelClose")->click();
+                  check("cancelled");
+                });
+  Button(report, "cmdPauseContinue")->click();
+  report.EndRun("Back up all files in setup");
+  check("ended");
+  TextBox(report)->selectAll();
+  ReleaseLeftButton(TextBox(report)->viewport());
+  check("a selection to copy");
+  EXPECT_EQ(Shown(Button(report, "cmdCopyToClipboard")), w.Text(msg::kCopySelectionToClipboard));
+  for (const char* label : {"lblSourceDirpath", "lblTargetDirpath", "lblFileHeading", "lblFileName",
+                            "lblBytesCopied", "lblFreeSpace"})
+    EXPECT_EQ(Find<QLabel>(report, label)->buddy(), nullptr) << label;
 }
 
 // Escape does what Close does, and nothing while a run is going (even paused).
