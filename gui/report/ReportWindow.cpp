@@ -100,7 +100,12 @@ void ReportWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool ReportWindow::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate && otherWindowWasActive_) Form_Activate();
+  // Not during a pause: the window comes forward by itself there, and the
+  // layout step would take away the check box and the progress labels that
+  // the pause offers.
+  if (event->type() == QEvent::WindowActivate && otherWindowWasActive_ &&
+      !host_.RunState().blnPaused)
+    Form_Activate();
   return QWidget::event(event);
 }
 

@@ -367,6 +367,7 @@ TEST(Operations, AtThePauseAfterTheFirstCopy) {
   };
   std::string cancelCaption;
   QWidget* activeAtPause = nullptr;
+  bool checkBoxAtPause = false;
   const Case cases[] = {
       {"cancel ends with the note and the summary", "cmdBackupAllFiles", nullptr,
        [&](OperationsWindow&, gui::ReportWindow& report) {
@@ -390,9 +391,14 @@ TEST(Operations, AtThePauseAfterTheFirstCopy) {
        [&](OperationsWindow&, gui::ReportWindow& report) {
          QCoreApplication::processEvents();  // the window system's answer
          activeAtPause = QApplication::activeWindow();
+         // Coming to the front keeps what the pause offers.
+         checkBoxAtPause = Find<QCheckBox>(report, "chkSuppressDisplayOfReport")->isVisible();
          click(report, "cmdPauseContinue");
        },
-       [&](OperationsWindow&, gui::ReportWindow& report) { EXPECT_EQ(activeAtPause, &report); }},
+       [&](OperationsWindow&, gui::ReportWindow& report) {
+         EXPECT_EQ(activeAtPause, &report);
+         EXPECT_TRUE(checkBoxAtPause);
+       }},
       {"suppress display of report at Continue drops the later folder lines",
        "cmdBackupModifiedFiles", nullptr,
        [&](OperationsWindow&, gui::ReportWindow& report) {
