@@ -3,6 +3,7 @@
 // offers refused, the locale, the application, the
 // services, the catalogue, the main window's load event, then the unattended
 // run that a command line asks for.
+#include <QApplication>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -15,13 +16,20 @@
 #include "app/ProgramText.h"
 #include "app/Texts.h"
 #include "common/text/Text.h"
+#include "engine/NoticeSettings.h"
+#include "engine/OutcomeRecord.h"
+#include "engine/RunNotices.h"
 #include "gui/main/MainWindow.h"
+#include "gui/report/ReportWindow.h"
 #include "gui/widgets/Application.h"
+#include "gui/widgets/QtBusNotifier.h"
 #include "gui/widgets/StopSignalWatch.h"
 #include "platform/Clock.h"
 #include "platform/CommandRunner.h"
 #include "platform/Paths.h"
 #include "platform/PosixFileSystem.h"
+#include "platform/SessionBus.h"
+#include "platform/SleepInhibitor.h"
 #include "platform/StopSignals.h"
 #include "platform/SystemShutdown.h"
 #include "platform/qt/DesktopUrlOpener.h"
@@ -34,6 +42,12 @@ namespace {
 std::string RecordFilePath() {
   const std::string folder = platform::AppDataFolder();
   return folder.empty() ? "" : folder + "/quillmere.ini";
+}
+
+// A notification's action brings the report window forward.
+void ShowReportWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* report = dynamic_cast<gui::ReportWindow*>(window)) report->ShowAndActivate();
 }
 
 }  // namespace
@@ -75,7 +89,11 @@ int main(int argc, char** argv) {
   platform::PosixCommandRunner commands;
   platform::SystemShutdown shutdown = platform::SystemShutdown::FromEnvironment(commands);
   platform::DesktopUrlOpener urls;
-  gui::MainWindow window({texts, prompts, events, clock, records, fs, shutdown, urls});
+  gui::QtBusNotifier notifier(platform::SessionBusAddress(), &ShowReportWindow);
+  platform::LogindInhibitor inhibitor;
+  engine::RunNotices notices({notifier, inhibitor, fs, clock, engine::OutcomeFolder(),
+                              engine::ReadNoticeSettings(engine::SettingsFilePath())});
+  gui::MainWindow window({texts, prompts, events, clock, records, fs, shutdown, urls, &notices});
   prompts.SetOwner(&window);
   shown = &window;
   window.Form_Load();

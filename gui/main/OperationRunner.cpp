@@ -95,6 +95,7 @@ class WindowRun final : public engine::RunHooks {
     host_.RefreshFolderDisplays();
     report_.BringForwardIfVisible();
   }
+  engine::RunNotices* Notices() override { return services_.notices; }
 
  private:
   ReportWindow& report_;
