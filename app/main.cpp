@@ -3,7 +3,6 @@
 // offers refused, the locale, the application, the
 // services, the catalogue, the main window's load event, then the unattended
 // run that a command line asks for.
-#include <QApplication>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +19,7 @@
 #include "engine/OutcomeRecord.h"
 #include "engine/RunNotices.h"
 #include "gui/main/MainWindow.h"
-#include "gui/report/ReportWindow.h"
+#include "gui/main/ReportWindowAction.h"
 #include "gui/widgets/Application.h"
 #include "gui/widgets/QtBusNotifier.h"
 #include "gui/widgets/StopSignalWatch.h"
@@ -42,12 +41,6 @@ namespace {
 std::string RecordFilePath() {
   const std::string folder = platform::AppDataFolder();
   return folder.empty() ? "" : folder + "/quillmere.ini";
-}
-
-// A notification's action brings the report window forward.
-void ShowReportWindow() {
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (auto* report = dynamic_cast<gui::ReportWindow*>(window)) report->ShowAndActivate();
 }
 
 }  // namespace
@@ -89,7 +82,7 @@ int main(int argc, char** argv) {
   platform::PosixCommandRunner commands;
   platform::SystemShutdown shutdown = platform::SystemShutdown::FromEnvironment(commands);
   platform::DesktopUrlOpener urls;
-  gui::QtBusNotifier notifier(platform::SessionBusAddress(), &ShowReportWindow);
+  gui::QtBusNotifier notifier(platform::SessionBusAddress(), &gui::ShowReportWindows);
   platform::LogindInhibitor inhibitor;
   engine::RunNotices notices({notifier, inhibitor, fs, clock, engine::OutcomeFolder(),
                               engine::ReadNoticeSettings(engine::SettingsFilePath())});
