@@ -124,7 +124,9 @@ OutcomeRecord ReadOutcome(platform::FileSystem& fs, const std::string& folder,
   if (!folder.empty() && ReadFile(fs, folder + "/" + FileName(target), record) &&
       record.target == target)
     return record;
-  return {target};
+  OutcomeRecord none;
+  none.target = target;
+  return none;
 }
 
 std::vector<OutcomeRecord> ReadAllOutcomes(platform::FileSystem& fs, const std::string& folder) {
