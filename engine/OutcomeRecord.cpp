@@ -102,9 +102,17 @@ bool ReadFile(platform::FileSystem& fs, const std::string& path, OutcomeRecord& 
   return fs.ReadTextFile(path, text, error, kMaxRecordBytes) && Parse(text, record);
 }
 
+// "/media/usb/" and "/media/usb" are one target, as the window and the runner
+// may give it either way.
+std::string TargetKey(const std::string& target) {
+  std::string key = target;
+  while (key.size() > 1 && key.back() == '/') key.pop_back();
+  return key;
+}
+
 std::vector<std::string> Lines(const OutcomeRecord& record) {
   return {std::string(kHeader),
-          "target=" + Escaped(record.target),
+          "target=" + Escaped(TargetKey(record.target)),
           "attempt=" + std::to_string(static_cast<long long>(record.attemptTime)),
           "outcome=" + Escaped(record.attemptOutcome),
           "success=" + std::to_string(static_cast<long long>(record.successTime)),
@@ -120,12 +128,12 @@ std::string OutcomeFolder() {
 
 OutcomeRecord ReadOutcome(platform::FileSystem& fs, const std::string& folder,
                           const std::string& target) {
+  const std::string key = TargetKey(target);
   OutcomeRecord record;
-  if (!folder.empty() && ReadFile(fs, folder + "/" + FileName(target), record) &&
-      record.target == target)
+  if (!folder.empty() && ReadFile(fs, folder + "/" + FileName(key), record) && record.target == key)
     return record;
   OutcomeRecord none;
-  none.target = target;
+  none.target = key;
   return none;
 }
 
@@ -151,7 +159,7 @@ bool WriteOutcome(platform::FileSystem& fs, const std::string& folder, const Out
     error = platform::ErrorFromErrno(ENOENT);
     return false;
   }
-  const std::string path = folder + "/" + FileName(record.target);
+  const std::string path = folder + "/" + FileName(TargetKey(record.target));
   const std::string fresh = path + ".new";
   platform::FsError ignored;
   fs.DeleteFile(fresh, ignored);  // what a killed write left

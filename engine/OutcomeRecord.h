@@ -13,7 +13,7 @@
 namespace engine {
 
 struct OutcomeRecord {
-  std::string target;           // the target folder as the setup gives it
+  std::string target;           // the target folder, without a trailing separator
   std::time_t attemptTime = 0;  // 0: no attempt recorded
   std::string attemptOutcome;   // its outcome line ("1,204 files copied, 2 errors")
   std::time_t successTime = 0;  // 0: no back-up has succeeded

@@ -125,6 +125,8 @@ TEST_F(OutcomeRecordTest, ARecordReadsBackAsWrittenWhateverItsTargetHolds) {
   ASSERT_TRUE(engine::WriteOutcome(fs, folder, {plain.target, 5, "x", 0, ""}, error));
   EXPECT_EQ(engine::ReadAllOutcomes(fs, folder).size(), 2U);
   EXPECT_EQ(engine::ReadOutcome(fs, folder, plain.target).attemptOutcome, "x");
+  // With or without its trailing separator, a target is the same one.
+  EXPECT_EQ(engine::ReadOutcome(fs, folder, plain.target + "/").attemptOutcome, "x");
 }
 
 TEST_F(OutcomeRecordTest, AFileThatIsNoRecordIsPassedOver) {
