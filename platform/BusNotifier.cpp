@@ -4,6 +4,7 @@
 #include <systemd/sd-bus.h>
 
 #include <cstring>
+#include <utility>
 
 namespace platform {
 
@@ -13,10 +14,13 @@ constexpr const char* kService = "org.freedesktop.Notifications";
 constexpr const char* kPath = "/org/freedesktop/Notifications";
 constexpr const char* kInterface = "org.freedesktop.Notifications";
 constexpr const char* kDesktopEntry = "local.quillmere.Quillmere";
+const std::string kReportIsIn = "\nThe report is in ";
 // A notification service answers at once; one that hangs must not hold the run.
 constexpr std::uint64_t kCallTimeoutMicroseconds = 5'000'000;
 
-bool AppendRequest(sd_bus_message* call, const Notification& notification, bool withAction) {
+bool AppendRequest(sd_bus_message* call, const Notification& notification,
+                   const std::string& actionLabel) {
+  const bool withAction = !actionLabel.empty();
   // Where no one will answer the action, the body names the log instead.
   std::string plain = notification.body;
   if (!withAction && !notification.logPath.empty())
@@ -25,7 +29,7 @@ bool AppendRequest(sd_bus_message* call, const Notification& notification, bool 
   int r = sd_bus_message_append(call, "susss", "Quillmere", 0U, kDesktopEntry,
                                 notification.summary.c_str(), body.c_str());
   if (r >= 0) {
-    r = withAction ? sd_bus_message_append(call, "as", 2, "default", "Open the log")
+    r = withAction ? sd_bus_message_append(call, "as", 2, "default", actionLabel.c_str())
                    : sd_bus_message_append(call, "as", 0);
   }
   if (r >= 0) r = sd_bus_message_append(call, "a{sv}", 1, "desktop-entry", "s", kDesktopEntry);
@@ -46,8 +50,8 @@ int OnSignal(sd_bus_message* message, void* userdata, sd_bus_error* /*error*/) {
 
 }  // namespace
 
-BusNotifier::BusNotifier(const std::string& address, bool offersAction)
-    : offersAction_(offersAction) {
+BusNotifier::BusNotifier(const std::string& address, std::string actionLabel)
+    : actionLabel_(std::move(actionLabel)) {
   if (!address.empty()) Connect(address);
 }
 
@@ -68,7 +72,7 @@ void BusNotifier::Connect(const std::string& address) {
   bus_ = bus;
   // The signals are asked for before any notification is sent, so that an
   // action taken at once is not missed.
-  if (offersAction_) {
+  if (!actionLabel_.empty()) {
     sd_bus_match_signal(bus_, &actions_, kService, kPath, kInterface, "ActionInvoked", &OnSignal,
                         &wait_);
     sd_bus_match_signal(bus_, &closings_, kService, kPath, kInterface, "NotificationClosed",
@@ -78,15 +82,15 @@ void BusNotifier::Connect(const std::string& address) {
 
 void BusNotifier::Notify(const Notification& notification) {
   if (bus_ == nullptr) return;
-  const bool withAction = offersAction_ && !notification.logPath.empty();
+  const std::string label = notification.logPath.empty() ? "" : actionLabel_;
   sd_bus_message* call = nullptr;
   sd_bus_message* reply = nullptr;
   sd_bus_error error = SD_BUS_ERROR_NULL;
   std::uint32_t id = 0;
   if (sd_bus_message_new_method_call(bus_, &call, kService, kPath, kInterface, "Notify") >= 0 &&
-      AppendRequest(call, notification, withAction) &&
+      AppendRequest(call, notification, label) &&
       sd_bus_call(bus_, call, kCallTimeoutMicroseconds, &error, &reply) >= 0 &&
-      sd_bus_message_read(reply, "u", &id) >= 0 && withAction) {
+      sd_bus_message_read(reply, "u", &id) >= 0 && !label.empty()) {
     wait_ = {id, notification.logPath, false, false};
   }
   sd_bus_error_free(&error);

@@ -25,9 +25,10 @@ struct NotificationWait {
 class BusNotifier final : public Notifier {
  public:
   // The bus at `address` (platform::SessionBusAddress); "" sends nothing.
-  // `offersAction`: whether the caller will wait for the action (WaitForAction),
-  // so that no notification offers a button that nothing answers.
-  BusNotifier(const std::string& address, bool offersAction);
+  // `actionLabel` names the action that opens a notification's log, for a
+  // caller that will wait for it (WaitForAction); "" offers none, so that no
+  // notification offers a button that nothing answers.
+  BusNotifier(const std::string& address, std::string actionLabel);
   ~BusNotifier() override;
   BusNotifier(const BusNotifier&) = delete;
   BusNotifier& operator=(const BusNotifier&) = delete;
@@ -45,7 +46,7 @@ class BusNotifier final : public Notifier {
   sd_bus* bus_ = nullptr;
   sd_bus_slot* actions_ = nullptr;
   sd_bus_slot* closings_ = nullptr;
-  bool offersAction_ = false;
+  std::string actionLabel_;
   NotificationWait wait_;
 };
 

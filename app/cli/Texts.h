@@ -97,6 +97,9 @@ inline constexpr RunnerWords kRunnerWords[] = {
 };
 inline const std::string kNotePrefix = "quillmere-cli: ";
 
+// --- The notification's action ---
+inline const std::string kOpenTheLog = "Open the log";
+
 // --- status ---
 inline const std::string kStatusNoneRecorded = "No back-up has been recorded yet.\n";
 inline const std::string kStatusNoSuccess = "  last success: none\n";

@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
   // On a terminal the user is waiting for the prompt, so the runner does not
   // stay for the action; the notification names the log instead.
   const bool staysForAction = !platform::IsTerminal(STDERR_FILENO);
-  platform::BusNotifier notifier(platform::SessionBusAddress(), staysForAction);
+  platform::BusNotifier notifier(platform::SessionBusAddress(),
+                                 staysForAction ? cli::kOpenTheLog : "");
   platform::LogindInhibitor inhibitor;
   engine::RunNotices notices({notifier, inhibitor, fs, clock, engine::OutcomeFolder(), settings});
   cli::RunnerServices services{texts,

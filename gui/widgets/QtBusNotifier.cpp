@@ -6,6 +6,8 @@
 #include <QDBusPendingReply>
 #include <QVariantMap>
 
+#include "gui/Texts.h"
+
 namespace gui {
 
 namespace {
@@ -43,7 +45,7 @@ void QtBusNotifier::Notify(const platform::Notification& notification) {
   hints.insert(QStringLiteral("desktop-entry"), kDesktopEntry);
   call << QStringLiteral("Quillmere") << uint(0) << kDesktopEntry
        << QString::fromUtf8(notification.summary.c_str()) << QString::fromUtf8(body.c_str())
-       << QStringList{QStringLiteral("default"), QStringLiteral("Show the report")} << hints
+       << QStringList{QStringLiteral("default"), QString::fromUtf8(texts::kShowTheReport)} << hints
        << int(-1);
   // Asynchronous: a slow notification service never holds the window.
   auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);

@@ -46,7 +46,7 @@ class DesktopBusTest : public ::testing::Test {
 };
 
 TEST_F(DesktopBusTest, TheNotificationCarriesTheOutcomeTheActionAndAnEscapedBody) {
-  platform::BusNotifier notifier(bus.Address(), true);
+  platform::BusNotifier notifier(bus.Address(), "Open the log");
   notifier.Notify({"1,204 files copied, 2 errors", "to /media/a<b & c>", "/state/run.log"});
   ASSERT_EQ(services.Notifications().size(), 1U);  // the call waits for its reply
   const testing_support::NotifyCall call = services.Notifications()[0];
@@ -63,13 +63,13 @@ TEST_F(DesktopBusTest, TheNotificationCarriesTheOutcomeTheActionAndAnEscapedBody
 }
 
 TEST_F(DesktopBusTest, AClosedNotificationOpensNothingAndOneWithoutActionNamesTheLog) {
-  platform::BusNotifier staying(bus.Address(), true);
+  platform::BusNotifier staying(bus.Address(), "Open the log");
   staying.Notify({"Nothing to copy", "body", "/state/one.log"});
   services.InvokeAction(services.Notifications()[0].id + 100, "default");  // another program's
   services.Close(services.Notifications()[0].id);
   EXPECT_EQ(staying.WaitForAction(kLongEnough), "");
 
-  platform::BusNotifier leaving(bus.Address(), false);
+  platform::BusNotifier leaving(bus.Address(), "");
   leaving.Notify({"Nothing to copy", "body", "/state/two.log"});
   const testing_support::NotifyCall call = services.Notifications().at(1);
   EXPECT_TRUE(call.actions.empty());
@@ -112,7 +112,7 @@ TEST(DesktopBusAbsent, WithoutABusOrLogindNothingIsSentOrHeld) {
     EXPECT_EQ(platform::SessionBusAddress(), "unix:path=/given");
   }
 
-  platform::BusNotifier notifier("", true);
+  platform::BusNotifier notifier("", "Open the log");
   notifier.Notify({"summary", "body", "/log"});
   EXPECT_EQ(notifier.WaitForAction(std::chrono::minutes(1)), "");
   ScopedVariable system("DBUS_SYSTEM_BUS_ADDRESS",
