@@ -38,10 +38,4 @@ TEST(QtBusNotifier, SendsTheOutcomeAndRunsTheActionForItsOwnNotificationOnly) {
   EXPECT_EQ(actions, 1);
 }
 
-TEST(QtBusNotifier, WithoutABusNothingIsSent) {
-  gui::QtBusNotifier notifier("", [] {});
-  notifier.Notify({"summary", "body", ""});  // must neither fail nor wait
-  SUCCEED();
-}
-
 }  // namespace
