@@ -7,6 +7,7 @@
 #include "engine/OutcomeLine.h"
 #include "engine/OutcomeRecord.h"
 #include "gui/main/MainWindowDesign.h"
+#include "platform/qt/Fonts.h"
 #include "platform/qt/WidgetText.h"
 
 namespace gui {
@@ -15,15 +16,19 @@ namespace {
 
 using namespace design;
 
-// Beside the save-on-quit check box, in the target's half, above the publisher's frame.
+// Beside the save-on-quit check box, in the target's half, above the
+// publisher's frame: room for a long target folder on a second line.
 constexpr int kOverdueLeft = kHalf, kOverdueTop = kSaveSetupOnQuitTop;
 constexpr int kOverdueWidth = kWindowWidth - 240 - kOverdueLeft;
+constexpr int kOverdueHeight = 2 * kLineHeight;
 
 }  // namespace
 
 QLabel* ShowOverdueBackup(QWidget& window, const Services& services, const std::string& target) {
-  QLabel* line =
-      Label(&window, "lblOverdueBackup", "", kOverdueLeft, kOverdueTop, kOverdueWidth, kLineHeight);
+  QLabel* line = Label(&window, "lblOverdueBackup", "", kOverdueLeft, kOverdueTop, kOverdueWidth,
+                       kOverdueHeight);
+  // Made after the load event gave every control its font.
+  line->setFont(platform::FontByName(line->font(), "Arial"));
   line->hide();
   if (target.empty()) return line;
   const engine::OutcomeRecord record =
