@@ -43,7 +43,10 @@ void RunNotices::NotifyOverdue(OutcomeRecord& record) {
   if (record.missedNoticeDay == today || !BackupOverdue(record, now, days)) return;
   const std::string summary =
       record.successTime == 0 ? kNoBackupYet : NoBackupFor(DaysBetween(record.successTime, now));
-  services_.notifier.Notify({summary, OverdueLine(record, now, days) + "\n" + kTargetNotThere, ""});
+  // The day is stamped only when the notice went: a bus that comes later that day still gets it.
+  if (!services_.notifier.Notify(
+          {summary, OverdueLine(record, now, days) + "\n" + kTargetNotThere, ""}))
+    return;
   record.missedNoticeDay = today;
   platform::FsError error;
   WriteOutcome(services_.fs, services_.outcomeFolder, record, error);

@@ -80,22 +80,25 @@ void BusNotifier::Connect(const std::string& address) {
   }
 }
 
-void BusNotifier::Notify(const Notification& notification) {
-  if (bus_ == nullptr) return;
+bool BusNotifier::Notify(const Notification& notification) {
+  if (bus_ == nullptr) return false;
   const std::string label = notification.logPath.empty() ? "" : actionLabel_;
   sd_bus_message* call = nullptr;
   sd_bus_message* reply = nullptr;
   sd_bus_error error = SD_BUS_ERROR_NULL;
   std::uint32_t id = 0;
+  bool sent = false;
   if (sd_bus_message_new_method_call(bus_, &call, kService, kPath, kInterface, "Notify") >= 0 &&
       AppendRequest(call, notification, label) &&
       sd_bus_call(bus_, call, kCallTimeoutMicroseconds, &error, &reply) >= 0 &&
-      sd_bus_message_read(reply, "u", &id) >= 0 && !label.empty()) {
-    wait_ = {id, notification.logPath, false, false};
+      sd_bus_message_read(reply, "u", &id) >= 0) {
+    sent = true;
+    if (!label.empty()) wait_ = {id, notification.logPath, false, false};
   }
   sd_bus_error_free(&error);
   sd_bus_message_unref(reply);
   sd_bus_message_unref(call);
+  return sent;
 }
 
 std::string BusNotifier::WaitForAction(std::chrono::milliseconds limit) {

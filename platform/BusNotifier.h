@@ -33,7 +33,7 @@ class BusNotifier final : public Notifier {
   BusNotifier(const BusNotifier&) = delete;
   BusNotifier& operator=(const BusNotifier&) = delete;
 
-  void Notify(const Notification& notification) override;
+  bool Notify(const Notification& notification) override;
 
   // Waits until the last notification sent with a log is closed, its action is
   // invoked, or `limit` has passed; the log's path when the action was invoked,

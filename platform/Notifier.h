@@ -16,8 +16,9 @@ struct Notification {
 class Notifier {
  public:
   virtual ~Notifier() = default;
-  // Sends it when a notification service is there; says nothing otherwise.
-  virtual void Notify(const Notification& notification) = 0;
+  // Sends it when a notification service is there, and says whether it went;
+  // says nothing otherwise.
+  virtual bool Notify(const Notification& notification) = 0;
 };
 
 // The markup characters of a notification body written as entities, since

@@ -36,8 +36,8 @@ QtBusNotifier::~QtBusNotifier() {
   if (bus_.isConnected()) QDBusConnection::disconnectFromBus(kConnectionName);
 }
 
-void QtBusNotifier::Notify(const platform::Notification& notification) {
-  if (!bus_.isConnected()) return;
+bool QtBusNotifier::Notify(const platform::Notification& notification) {
+  if (!bus_.isConnected()) return false;
   QDBusMessage call =
       QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
   const std::string body = platform::EscapeNotificationMarkup(notification.body);
@@ -55,6 +55,7 @@ void QtBusNotifier::Notify(const platform::Notification& notification) {
             if (reply.isValid()) sent_.insert(reply.value());
             finished->deleteLater();
           });
+  return true;
 }
 
 void QtBusNotifier::OnActionInvoked(uint id, const QString& /*action*/) {

@@ -23,7 +23,8 @@ class QtBusNotifier final : public QObject, public platform::Notifier {
   QtBusNotifier(const std::string& address, std::function<void()> onAction);
   ~QtBusNotifier() override;
 
-  void Notify(const platform::Notification& notification) override;
+  // True once the call is on its way: its answer comes later.
+  bool Notify(const platform::Notification& notification) override;
 
  private slots:
   void OnActionInvoked(uint id, const QString& action);

@@ -26,8 +26,13 @@ constexpr std::time_t kDay = 24 * 60 * 60;
 
 class RecordingNotifier final : public platform::Notifier {
  public:
-  void Notify(const platform::Notification& notification) override { sent.push_back(notification); }
+  bool Notify(const platform::Notification& notification) override {
+    if (!reachable) return false;
+    sent.push_back(notification);
+    return true;
+  }
   std::vector<platform::Notification> sent;
+  bool reachable = true;
 };
 
 class CountingInhibitor final : public platform::SleepInhibitor {
@@ -211,7 +216,11 @@ TEST_F(RunNoticesTest, AnAbsentTargetIsToldOnceADayAndOnlyWhenOverdue) {
   notices.RunEnded(absent);
   EXPECT_TRUE(notifier.sent.empty());  // three days: not overdue
 
-  clock.now += 6 * kDay;  // nine days since the last success
+  clock.now += 6 * kDay;       // nine days since the last success
+  notifier.reachable = false;  // no session bus yet: the day is not used up
+  notices.RunEnded(absent);
+  EXPECT_EQ(engine::ReadOutcome(fs, folder, "/media/usb").missedNoticeDay, "");
+  notifier.reachable = true;
   notices.RunEnded(absent);
   ASSERT_EQ(notifier.sent.size(), 1U);
   EXPECT_EQ(notifier.sent[0].summary, "No back-up for 9 days");

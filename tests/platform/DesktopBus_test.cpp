@@ -88,9 +88,9 @@ TEST_F(DesktopBusTest, TheInhibitorLockIsHeldUntilTheHoldIsDropped) {
     EXPECT_EQ(services.Inhibits()[0],
               (testing_support::InhibitCall{"sleep:idle", "Quillmere", "Backing up to /media/usb",
                                             "block"}));
-    EXPECT_FALSE(services.InhibitorsReleased());
+    EXPECT_FALSE(services.InhibitorsReleasedNow());
   }
-  EXPECT_TRUE(services.InhibitorsReleased());
+  EXPECT_TRUE(services.WaitForInhibitorsReleased());
 }
 
 TEST(DesktopBusAbsent, WithoutABusOrLogindNothingIsSentOrHeld) {

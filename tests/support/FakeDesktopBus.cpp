@@ -11,6 +11,7 @@
 #include <systemd/sd-bus.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 
@@ -21,6 +22,7 @@ namespace testing_support {
 namespace {
 
 constexpr auto kPatience = std::chrono::minutes(1);
+constexpr int kPatienceMilliseconds = 60'000;
 
 std::string Config(const std::string& folder) {
   return "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
@@ -187,11 +189,19 @@ void FakeDesktopServices::Serve() {
   }
 }
 
-bool FakeDesktopServices::ReleasedLocked() {
+bool FakeDesktopServices::ReleasedLocked(int patienceMilliseconds) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(patienceMilliseconds);
   for (const int fd : lockEnds_) {
-    pollfd p{fd, POLLIN, 0};
     // A lock is let go when every copy of its write end is closed.
-    if (poll(&p, 1, 0) != 1 || (p.revents & POLLHUP) == 0) return false;
+    for (pollfd p{fd, POLLIN, 0};;) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      if (poll(&p, 1, static_cast<int>(std::max<long long>(left, 0))) == 1 &&
+          (p.revents & POLLHUP) != 0)
+        break;
+      if (left <= 0) return false;
+    }
   }
   return true;
 }
@@ -199,7 +209,7 @@ bool FakeDesktopServices::ReleasedLocked() {
 std::uint32_t FakeDesktopServices::TakeNotify(NotifyCall call) {
   std::lock_guard<std::mutex> lock(mutex_);
   call.id = static_cast<std::uint32_t>(notifications_.size() + 1);
-  call.inhibitorsReleasedFirst = ReleasedLocked();
+  call.inhibitorsReleasedFirst = ReleasedLocked(kPatienceMilliseconds);
   notifications_.push_back(call);
   changed_.notify_all();
   return call.id;
@@ -230,9 +240,14 @@ std::vector<InhibitCall> FakeDesktopServices::Inhibits() {
   return inhibits_;
 }
 
-bool FakeDesktopServices::InhibitorsReleased() {
+bool FakeDesktopServices::InhibitorsReleasedNow() {
   std::lock_guard<std::mutex> lock(mutex_);
-  return ReleasedLocked();
+  return ReleasedLocked(0);
+}
+
+bool FakeDesktopServices::WaitForInhibitorsReleased() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return ReleasedLocked(kPatienceMilliseconds);
 }
 
 void FakeDesktopServices::InvokeAction(std::uint32_t id, const std::string& action) {

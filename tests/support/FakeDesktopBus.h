@@ -42,7 +42,7 @@ struct NotifyCall {
   std::string desktopEntry;  // the hint of that name
   std::int32_t timeout = 0;
   std::uint32_t id = 0;                 // the id the service gave it
-  bool inhibitorsReleasedFirst = true;  // every inhibitor lock was let go before it came
+  bool inhibitorsReleasedFirst = true;  // every inhibitor lock had been let go when it came
 };
 
 using InhibitCall = std::array<std::string, 4>;  // what, who, why, mode
@@ -60,8 +60,11 @@ class FakeDesktopServices {
   bool WaitForNotifications(std::size_t count);
   std::vector<NotifyCall> Notifications();
   std::vector<InhibitCall> Inhibits();
-  // Whether every inhibitor lock handed out has been let go by its holder.
-  bool InhibitorsReleased();
+  // Whether every inhibitor lock handed out has been let go by its holder: at
+  // once, or waiting for it (false after a minute). The bus daemon lets go of
+  // its own copy of a lock's descriptor a moment after it has passed it on.
+  bool InhibitorsReleasedNow();
+  bool WaitForInhibitorsReleased();
   // The user takes the notification's action, or it closes unanswered.
   void InvokeAction(std::uint32_t id, const std::string& action);
   void Close(std::uint32_t id);
@@ -72,7 +75,7 @@ class FakeDesktopServices {
 
  private:
   void Serve();
-  bool ReleasedLocked();
+  bool ReleasedLocked(int patienceMilliseconds);
 
   sd_bus* bus_ = nullptr;
   std::mutex mutex_;
