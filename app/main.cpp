@@ -15,13 +15,20 @@
 #include "app/ProgramText.h"
 #include "app/Texts.h"
 #include "common/text/Text.h"
+#include "engine/NoticeSettings.h"
+#include "engine/OutcomeRecord.h"
+#include "engine/RunNotices.h"
 #include "gui/main/MainWindow.h"
+#include "gui/main/ReportWindowAction.h"
 #include "gui/widgets/Application.h"
+#include "gui/widgets/QtBusNotifier.h"
 #include "gui/widgets/StopSignalWatch.h"
 #include "platform/Clock.h"
 #include "platform/CommandRunner.h"
 #include "platform/Paths.h"
 #include "platform/PosixFileSystem.h"
+#include "platform/SessionBus.h"
+#include "platform/SleepInhibitor.h"
 #include "platform/StopSignals.h"
 #include "platform/SystemShutdown.h"
 #include "platform/qt/DesktopUrlOpener.h"
@@ -75,7 +82,11 @@ int main(int argc, char** argv) {
   platform::PosixCommandRunner commands;
   platform::SystemShutdown shutdown = platform::SystemShutdown::FromEnvironment(commands);
   platform::DesktopUrlOpener urls;
-  gui::MainWindow window({texts, prompts, events, clock, records, fs, shutdown, urls});
+  gui::QtBusNotifier notifier(platform::SessionBusAddress(), &gui::ShowReportWindows);
+  platform::LogindInhibitor inhibitor;
+  engine::RunNotices notices({notifier, inhibitor, fs, clock, engine::OutcomeFolder(),
+                              engine::ReadNoticeSettings(engine::SettingsFilePath())});
+  gui::MainWindow window({texts, prompts, events, clock, records, fs, shutdown, urls, &notices});
   prompts.SetOwner(&window);
   shown = &window;
   window.Form_Load();

@@ -50,6 +50,10 @@ RunOutcome ListFilesInSource(OperationContext& ctx, OperationHost& host, RunHook
 
 // The steps after the checks, with the target held until they are done.
 void RunChecked(OperationContext& ctx, RunHooks& hooks) {
+  // A copying run is not cut short by a sleeping laptop.
+  platform::InhibitorHold awake;
+  if (RunNotices* notices = hooks.Notices(); notices != nullptr && IsBackup(ctx.run.intOperation))
+    awake = notices->KeepAwake(ctx.setup.targetFolder);
   hooks.StartRunLog(OperationWord(ctx.run.intOperation));
   const std::string skipList = ResetRun(ctx);
   hooks.BeginReport(ReportWindowCaption(ctx));
@@ -64,9 +68,7 @@ void RunChecked(OperationContext& ctx, RunHooks& hooks) {
   hooks.EndRun();
 }
 
-}  // namespace
-
-RunOutcome RunOperation(OperationContext& ctx, OperationHost& host, RunHooks& hooks) {
+RunOutcome RunSteps(OperationContext& ctx, OperationHost& host, RunHooks& hooks) {
   const std::string caption = ButtonCaption(ctx.run.intOperation, ctx.choices);
   if (!PassesButtonChecks(ctx, caption)) return RunOutcome::Refused;
   if (ctx.run.intOperation == Operation::BackupAllFiles &&
@@ -83,6 +85,46 @@ RunOutcome RunOperation(OperationContext& ctx, OperationHost& host, RunHooks& ho
   if (!LockTargetForRun(ctx, lock)) return RunOutcome::Refused;
   RunChecked(ctx, hooks);
   return RunOutcome::Ran;
+}
+
+// The run's end as the notices take it.
+void TellEnd(OperationContext& ctx, RunHooks& hooks, RunNotices& notices, RunOutcome outcome,
+             const std::string& refusal) {
+  const std::string caption = ctx.run.strWindowCaption.empty()
+                                  ? ButtonCaption(ctx.run.intOperation, ctx.choices)
+                                  : ctx.run.strWindowCaption;
+  const RunEnd end{ctx.run,
+                   outcome == RunOutcome::Ran,
+                   refusal,
+                   caption,
+                   ctx.setup.sourceFolder,
+                   ctx.setup.targetFolder,
+                   folders::FolderExists(ctx.fs, ctx.setup.targetFolder),
+                   hooks.RunLogPath()};
+  notices.RunEnded(end);
+}
+
+}  // namespace
+
+RunOutcome RunOperation(OperationContext& ctx, OperationHost& host, RunHooks& hooks) {
+  RunNotices* notices = hooks.Notices();
+  if (notices == nullptr) return RunSteps(ctx, host, hooks);
+  // The same run, with its messages watched so that a refusal can be told.
+  MessageWatch watch(ctx.prompts);
+  OperationContext watched{std::move(ctx.setup),
+                           std::move(ctx.choices),
+                           ctx.run,
+                           ctx.report,
+                           ctx.fs,
+                           watch,
+                           ctx.events,
+                           ctx.clock,
+                           ctx.texts};
+  const RunOutcome outcome = RunSteps(watched, host, hooks);
+  ctx.setup = std::move(watched.setup);
+  ctx.choices = std::move(watched.choices);
+  TellEnd(ctx, hooks, *notices, outcome, watch.LastMessage());
+  return outcome;
 }
 
 }  // namespace engine

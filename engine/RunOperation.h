@@ -18,6 +18,7 @@
 
 #include "engine/OperationContext.h"
 #include "engine/OperationHost.h"
+#include "engine/RunNotices.h"
 
 namespace engine {
 
@@ -42,6 +43,11 @@ class RunHooks {
   virtual void EndWalk() {}
   // The summary is written and the log finished.
   virtual void EndRun() {}
+  // The caller's notices around a run (engine/RunNotices.h): the computer kept
+  // awake while it copies, its outcome kept and told; nullptr for none.
+  virtual RunNotices* Notices() { return nullptr; }
+  // The run's log, for the notification's action; "" for none.
+  virtual std::string RunLogPath() const { return ""; }
 };
 
 enum class RunOutcome {

@@ -200,4 +200,33 @@ inline std::string RunLogNotMade(const std::string& folder, const std::string& r
 inline const std::string kNoRunLogFolder =
     "No run log could be made: there is no state folder ($XDG_STATE_HOME or $HOME).";
 
+// --- The end of a run told, and a missed back-up ---
+inline const std::string kNothingToCopy = "Nothing to copy";
+inline const std::string kRefusedPrefix = "Refused: ";
+inline const std::string kStoppedPrefix = "Stopped: ";
+inline std::string FilesCount(const std::string& number, bool one) {
+  return number + (one ? " file" : " files");
+}
+inline std::string ErrorsCount(const std::string& number, bool one) {
+  return number + (one ? " error" : " errors");
+}
+inline const std::string kCopiedSuffix = " copied";
+inline const std::string kToCopySuffix = " to copy";
+inline std::string RunFromTo(const std::string& caption, const std::string& source,
+                             const std::string& target) {
+  return caption + "\n" + source + " to " + target;
+}
+inline std::string NoBackupFor(int days) {
+  return "No back-up for " + std::to_string(days) + (days == 1 ? " day" : " days");
+}
+inline const std::string kNoBackupYet = "No back-up has succeeded yet";
+inline std::string LastBackupDaysAgo(const std::string& target, int days) {
+  return "The last back-up to " + target + " was " + std::to_string(days) +
+         (days == 1 ? " day ago." : " days ago.");
+}
+inline std::string NoBackupSucceededTo(const std::string& target) {
+  return "No back-up to " + target + " has succeeded yet.";
+}
+inline const std::string kTargetNotThere = "The target folder is not there now.";
+
 }  // namespace engine

@@ -155,6 +155,9 @@ inline std::string ReadErrorText(int number, const std::string& description) {
 inline constexpr const char* kReadErrorTitleHelp = "Error reading file";
 inline constexpr const char* kFileIsEmpty = "File is empty!";
 
+// --- The end-of-run notification ---
+inline constexpr const char* kShowTheReport = "Show the report";  // its action
+
 }  // namespace gui::texts
 
 namespace gui {

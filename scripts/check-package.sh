@@ -52,6 +52,11 @@ for path in \
 done
 dpkg-deb -f "$package" Depends | grep -q 'libqt6widgets6' \
   || fail "the package's dependencies lack Qt: $(dpkg-deb -f "$package" Depends)"
+# The notifications and the sleep inhibitor: sd-bus for the runner, Qt D-Bus for the window.
+for library in libsystemd0 libqt6dbus6; do
+  dpkg-deb -f "$package" Depends | grep -q "$library" \
+    || fail "the package's dependencies lack $library: $(dpkg-deb -f "$package" Depends)"
+done
 
 tree=$scratch/tree
 dpkg-deb -x "$package" "$tree"

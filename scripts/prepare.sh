@@ -9,7 +9,7 @@ QM_BUILD=${QM_BUILD:-$QM_ROOT/build}
 
 QM_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgtest-dev libgmock-dev
+  qt6-base-dev libsystemd-dev libgtest-dev libgmock-dev dbus-daemon
   fonts-liberation xvfb xauth rsync
   dpkg-dev file lintian desktop-file-utils appstream groff-base librsvg2-bin systemd
   clang-format

@@ -20,6 +20,7 @@ constexpr OperationName kOperations[] = {
     {"backup-all", RunnerOperation::BackupAll},
     {"check-state", RunnerOperation::CheckState},
     {"list", RunnerOperation::List},
+    {"status", RunnerOperation::Status},
 };
 
 // An option with a value: "--name VALUE" or "--name=VALUE". Advances i past
@@ -67,6 +68,8 @@ bool TakeFlag(std::string_view argument, ParsedCommandLine& parsed, bool& operat
     options.summaryOnly = true;
   } else if (argument == "--quiet" || argument == "-q") {
     options.quiet = true;
+  } else if (argument == "--no-notify") {
+    options.noNotify = true;
   } else if (argument == "--create-target") {
     options.createTarget = true;
   } else if (argument == "--new-disk") {

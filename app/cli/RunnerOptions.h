@@ -13,7 +13,8 @@ enum class RunnerOperation {
   BackupModified,  // the default
   BackupAll,
   CheckState,
-  List,  // the included subfolders, or the source folder's own files when none are included
+  List,    // the included subfolders, or the source folder's own files when none are included
+  Status,  // no run: what became of the back-ups to each target folder
 };
 
 struct RunnerOptions {
@@ -22,8 +23,9 @@ struct RunnerOptions {
   std::string reportFile;  // "" for none
   bool summaryOnly = false;
   bool createTarget = false;
-  bool newDisk = false;  // back up where the target folder is now, though it was elsewhere
-  bool quiet = false;    // standard output gets only the summary; no progress line
+  bool newDisk = false;   // back up where the target folder is now, though it was elsewhere
+  bool quiet = false;     // standard output gets only the summary; no progress line
+  bool noNotify = false;  // no desktop notification
   // A setup given on the command line instead of a setup file: the folders as
   // given (sourceFolder not "" says there is one), the included names, and
   // whether every level below them is walked.

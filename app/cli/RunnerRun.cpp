@@ -155,7 +155,8 @@ Operation EngineOperation(RunnerOperation operation) {
     case RunnerOperation::BackupAll: return Operation::BackupAllFiles;
     case RunnerOperation::CheckState: return Operation::CheckBackupState;
     case RunnerOperation::List: return Operation::ListFolders;
-    case RunnerOperation::BackupModified: break;
+    case RunnerOperation::BackupModified:
+    case RunnerOperation::Status: break;
   }
   return Operation::BackupModifiedFiles;
 }
@@ -168,6 +169,8 @@ class RunnerRun final : public engine::RunHooks {
   bool OpenOutputs() override { return r_.OpenReportFile(); }
   void StartRunLog(const std::string& word) override { r_.OpenLog(word); }
   void EndWalk() override { r_.services.progress.Stop(); }
+  engine::RunNotices* Notices() override { return r_.services.notices; }
+  std::string RunLogPath() const override { return r_.log.Path(); }
 
  private:
   Run& r_;

@@ -10,6 +10,7 @@
 #include "app/cli/RunnerOptions.h"
 #include "app/cli/SchedulerPrompts.h"
 #include "common/MessageCatalogue.h"
+#include "engine/RunNotices.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 
@@ -27,8 +28,9 @@ struct RunnerServices {
   platform::Clock& clock;
   SchedulerPrompts& prompts;  // messages on standard error
   ProgressLine& progress;
-  std::FILE* report;                  // standard output
-  bool reportSharesProgressTerminal;  // the progress must be cleared before each report line
+  std::FILE* report;                      // standard output
+  bool reportSharesProgressTerminal;      // the progress must be cleared before each report line
+  engine::RunNotices* notices = nullptr;  // the computer kept awake, the outcome kept and told
 };
 
 // Runs the operation the options name and gives the exit status.

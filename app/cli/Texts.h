@@ -22,6 +22,8 @@ inline const std::string kRunnerUsage =
     "  check-state      list the files that are new or modified; copy nothing\n"
     "  list             list the included subfolders, or the source folder's own\n"
     "                   files when no subfolder is included\n"
+    "  status           for each target folder backed up to, show the last\n"
+    "                   successful back-up and the last attempt with its outcome\n"
     "\n"
     "The setup:\n"
     "  --setup FILE     run on the setup file FILE (.qmb) instead of the setup\n"
@@ -44,6 +46,9 @@ inline const std::string kRunnerUsage =
     "                   last backup went to another mounted disk (or the system's\n"
     "                   file-system table mounts a disk there that is absent), and\n"
     "                   record the new place\n"
+    "  --no-notify      send no desktop notification at the end of the run (also\n"
+    "                   QUILLMERE_NO_NOTIFY=1, or Enabled=false in the\n"
+    "                   [Notifications] group of $XDG_CONFIG_HOME/quillmere.ini)\n"
     "  -h, --help       show this text and exit\n"
     "  -V, --version    show the version and exit\n"
     "\n"
@@ -56,7 +61,9 @@ inline const std::string kRunnerUsage =
     "refused or nothing could run (also when another run is backing up to the\n"
     "same target, or when the target folder is not on the disk its backup went\n"
     "to: see --new-disk); 130 or 143 stopped by SIGINT or SIGTERM, after the file\n"
-    "in progress and the summary.\n";
+    "in progress and the summary. status exits 0, or 1 when a target's last\n"
+    "successful back-up is older than OverdueDays=N of [Notifications] in\n"
+    "quillmere.ini (7 days when unset), or none has succeeded.\n";
 inline const std::string kRunnerVersionPrefix = "quillmere-cli (Quillmere) ";
 inline constexpr const char* kAFileName = "a file name";
 inline constexpr const char* kAFolder = "a folder";
@@ -94,6 +101,24 @@ inline constexpr RunnerWords kRunnerWords[] = {
     {"List files in source folder", "list"},
 };
 inline const std::string kNotePrefix = "quillmere-cli: ";
+
+// --- The notification's action ---
+inline const std::string kOpenTheLog = "Open the log";
+
+// --- status ---
+inline const std::string kStatusNoneRecorded = "No back-up has been recorded yet.\n";
+inline const std::string kStatusNoSuccess = "  last success: none\n";
+inline std::string StatusSuccess(const std::string& when, int days) {
+  return "  last success: " + when + " (" + std::to_string(days) +
+         (days == 1 ? " day ago)\n" : " days ago)\n");
+}
+inline std::string StatusAttempt(const std::string& when, const std::string& outcome) {
+  return "  last attempt: " + when + ": " + outcome + "\n";
+}
+inline std::string StatusOverdue(int days) {
+  return "  overdue: no successful back-up in the last " + std::to_string(days) +
+         (days == 1 ? " day\n" : " days\n");
+}
 inline const std::string kAnsweredYesCreateTarget = "answered Yes (--create-target)";
 inline const std::string kAnsweredNoCreateTarget =
     "answered No; give --create-target to have a missing target folder made";

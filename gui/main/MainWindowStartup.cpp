@@ -15,6 +15,7 @@
 #include "gui/main/InformationPanel.h"
 #include "gui/main/MainWindow.h"
 #include "gui/main/MainWindowDesign.h"
+#include "gui/main/OverdueBackupLine.h"
 #include "gui/main/SetupFiles.h"
 #include "gui/main/ShutdownCountdown.h"
 #include "gui/widgets/ButtonRelease.h"
@@ -57,6 +58,7 @@ void MainWindow::Form_Load() {
   LoadSetupFromLastRun();
   RememberSetup();
   folders_->RefreshTargetEmptyLabel();
+  ShowOverdueBackup(*this, services_, ReadSetup().targetFolder);
   startupCompleted_ = true;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/MessageCatalogue.h"
+#include "engine/RunNotices.h"
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
 #include "platform/FileSystem.h"
@@ -23,6 +24,8 @@ struct Services {
   platform::FileSystem& fs;
   platform::SystemShutdown& shutdown;  // after an unattended back-up, when asked
   platform::UrlOpener& urls;
+  // The computer kept awake while a run copies, its outcome kept and told; none in tests.
+  engine::RunNotices* notices = nullptr;
 };
 
 }  // namespace gui

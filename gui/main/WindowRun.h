@@ -30,6 +30,7 @@ class WindowRun final : public engine::RunHooks {
   void BeginWalk(const std::string& trimmedSkipList) override;
   void EndWalk() override;
   void EndRun() override;
+  engine::RunNotices* Notices() override { return services_.notices; }
 
  private:
   ReportWindow& report_;
