@@ -84,7 +84,7 @@ TEST_F(IncludedFolders, TheSelectionWindowOpensBelowTheListButtonAndItsChoiceFil
     place = selection.pos();
     width = selection.width();
     selection.chkSubfolder()[1]->click();  // Music
-    selection.cmdAccept->click();
+    selection.Controls().cmdAccept->click();
   });
   ReleaseMouseOver(Find<QPushButton>(window, "cmdSelectSubfolders"));
 
@@ -105,8 +105,8 @@ TEST_F(IncludedFolders, TheSelectionWindowOpensBelowTheListButtonAndItsChoiceFil
 TEST_F(IncludedFolders, CancelLeavesTheListAsItWas) {
   ShowSetup({"Docs"});
   OnSelectionWindow([](gui::SubfolderSelectionWindow& selection) {
-    selection.cmdSelectDeselectAllSubfolders[1]->click();  // "Select all"
-    selection.cmdCancel->click();
+    selection.Controls().cmdSelectDeselectAllSubfolders[1]->click();  // "Select all"
+    selection.Controls().cmdCancel->click();
   });
   ReleaseMouseOver(Find<QPushButton>(window, "cmdSelectSubfolders"));
 
