@@ -8,9 +8,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 
@@ -32,6 +30,8 @@
 #include "gui/widgets/FocusFollowsMouse.h"
 #include "gui/widgets/FormRoutines.h"
 #include "gui/widgets/ProgramIcon.h"
+#include "gui/widgets/ScreenFit.h"
+#include "gui/widgets/ScrollingSurface.h"
 #include "platform/qt/DriveRoot.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
@@ -68,6 +68,8 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
   shutdown_ = new ShutdownCountdown(*this, services_);
   parts_.cmdQuit = MenuButton(&menu, "cmdQuit", texts::kQuitCaption, kQuitTop);
   resize(platform::TwipsToPixels(kWindowWidth), platform::TwipsToPixels(kMenuTop + kMenuHeight));
+  PutOnScrollingSurface(*this, QSize(platform::TwipsToPixels(kWindowWidth),
+                                     platform::TwipsToPixels(kMenuTop + kMenuHeight + kBelowMenu)));
   // The program's other windows lie over this one and take its icon.
   setWindowIcon(ProgramIcon());
   PutMenuFirstInTabOrder();
@@ -173,11 +175,11 @@ void MainWindow::ArrangeMainWindow() {
 
 void MainWindow::PlaceWindow() {
   parts_.information->HidePreviousRun();
-  resize(width(), platform::TwipsToPixels(twips::Top(parts_.fraMenu) +
-                                          twips::Height(parts_.fraMenu) + kBelowMenu));
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const int screenWidth = screen != nullptr ? screen->geometry().width() : width();
-  move((screenWidth - width()) / 2, platform::TwipsToPixels(kWindowTop));
+  const int height = platform::TwipsToPixels(twips::Top(parts_.fraMenu) +
+                                             twips::Height(parts_.fraMenu) + kBelowMenu);
+  const int screenWidth = AvailableArea(*this).width();
+  PlaceOnScreen(*this, QRect((screenWidth - width()) / 2, platform::TwipsToPixels(kWindowTop),
+                             width(), height));
 }
 
 void MainWindow::RefreshEverySecond() {

@@ -38,7 +38,7 @@ class MainWindow final : public QWidget {
   // Its steps, also for a window that reads no per-user files (the bench).
   void InitialiseMainWindow();
   void ArrangeMainWindow();
-  void PlaceWindow();  // top, centred left, height from the menu frame
+  void PlaceWindow();  // top, centred left, height from the menu frame, on the screen
   // The timer's tick, every second once started.
   void RefreshEverySecond();
   // A command line asked for an unattended run: it starts from the event loop,
