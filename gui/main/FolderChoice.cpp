@@ -15,6 +15,7 @@
 #include "gui/main/MainWindowDesign.h"
 #include "gui/widgets/ButtonRelease.h"
 #include "gui/widgets/FormRoutines.h"
+#include "gui/widgets/Mnemonics.h"
 #include "platform/qt/WidgetText.h"
 #include "setup/FolderRefusal.h"
 #include "setup/SetupModel.h"
@@ -39,7 +40,7 @@ FolderChoice::FolderChoice(const FolderContext& context) : ctx_(context) {
 }
 
 std::string FolderChoice::Caption(int index) const {
-  return ProgramText(ctx_.controls.cmdSpecifyDirectory[index]->text());
+  return CaptionText(*ctx_.controls.cmdSpecifyDirectory[index]);
 }
 
 void FolderChoice::cmdSpecifyDirectory_MouseUp(int index) {

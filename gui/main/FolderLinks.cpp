@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/main/FolderLinks.h"
 
+#include "gui/main/MainWindowMnemonics.h"
 #include "gui/main/OperationRunner.h"
 #include "gui/main/OptionsPanel.h"
 #include "gui/main/SetupFiles.h"
@@ -29,6 +30,7 @@ void FolderLinks::RefreshReportScreenButton() {
 
 void FolderLinks::ShowListOffer(const ListOffer& offer) {
   parts_.operations->ShowListOffer(offer);
+  AssignMainWindowMnemonics(parts_.window);  // the list button's caption may have changed
 }
 
 void FolderLinks::ShowSkipList() {

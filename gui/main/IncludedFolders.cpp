@@ -10,6 +10,7 @@
 #include "gui/select/SubfolderChoices.h"
 #include "gui/select/SubfolderSelectionWindow.h"
 #include "gui/widgets/ButtonRelease.h"
+#include "gui/widgets/Mnemonics.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
 
@@ -33,7 +34,7 @@ void IncludedFolders::cmdSelectSubfolders_MouseUp() {
   if (ctx_.releases.Ignoring()) return;
   if (ctx_.controls.Source().empty()) {
     ctx_.services.prompts.Inform(engine::kSourceNotSpecified,
-                                 ProgramText(ctx_.controls.cmdSelectSubfolders->text()),
+                                 CaptionText(*ctx_.controls.cmdSelectSubfolders),
                                  platform::Icon::Information);
     return;
   }

@@ -20,6 +20,7 @@
 #include "gui/main/FolderPanel.h"
 #include "gui/main/InformationPanel.h"
 #include "gui/main/MainWindowDesign.h"
+#include "gui/main/MainWindowMnemonics.h"
 #include "gui/main/OperationRunner.h"
 #include "gui/main/OptionsPanel.h"
 #include "gui/main/RunLinks.h"
@@ -73,6 +74,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
   // The program's other windows lie over this one and take its icon.
   setWindowIcon(ProgramIcon());
   PutMenuFirstInTabOrder();
+  AssignMainWindowMnemonics(*this);
   ConnectEvents();
 }
 

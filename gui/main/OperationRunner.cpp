@@ -18,6 +18,7 @@
 #include "gui/widgets/ButtonRelease.h"
 #include "gui/widgets/FocusFollowsMouse.h"
 #include "gui/widgets/FormRoutines.h"
+#include "gui/widgets/Mnemonics.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
 
@@ -220,7 +221,7 @@ void OperationRunner::RunOperation(engine::Operation operation) {
   RunAlone([this, operation] {
     run_.intOperation = operation;
     engine::OperationChoices choices;
-    choices.listButtonCaption = ProgramText(cmdListSubFolders->text());
+    choices.listButtonCaption = CaptionText(*cmdListSubFolders);
     choices.listsSourceFiles = listsSourceFiles_;
     host_.FillChoices(choices);
     engine::OperationContext ctx = RunContext(choices);

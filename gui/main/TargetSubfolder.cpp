@@ -13,6 +13,7 @@
 #include "gui/Texts.h"
 #include "gui/main/MainWindowDesign.h"
 #include "gui/widgets/ButtonRelease.h"
+#include "gui/widgets/Mnemonics.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
 
@@ -49,7 +50,7 @@ TargetSubfolder::TargetSubfolder(const FolderContext& context, FolderChoice& cho
 
 void TargetSubfolder::cmdCreateSubFolder_MouseUp() {
   if (ctx_.releases.Ignoring()) return;
-  const std::string caption = ProgramText(ctx_.controls.cmdCreateSubFolder->text());
+  const std::string caption = CaptionText(*ctx_.controls.cmdCreateSubFolder);
   if (!TargetMayTakeSubfolder(caption)) return;
   const std::string name = AskSubfolderName(caption);
   if (name.empty()) return;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/select/SelectionControls.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -8,6 +9,7 @@
 #include "gui/Texts.h"
 #include "gui/select/SubfolderSelectionDesign.h"
 #include "gui/widgets/FormRoutines.h"
+#include "gui/widgets/Mnemonics.h"
 #include "platform/qt/Twips.h"
 
 namespace gui {
@@ -54,7 +56,19 @@ SelectionControls::SelectionControls(QWidget& window)
   cmdCancel = Button(window, "cmdCancel", texts::kCancelCaption);
   cmdAccept->setDefault(true);
   lblNumSubfolders = Label(window, "lblNumSubfolders");
+  AssignMnemonics(
+      {cmdSelectDeselectAllSubfolders[0], cmdSelectDeselectAllSubfolders[1], cmdAccept, cmdCancel});
   twips::SetHeight(lblNumSubfolders, kCaptionLineHeight);
+}
+
+void PutInTabOrder(const SelectionControls& controls, const std::vector<QCheckBox*>& boxes) {
+  std::vector<QWidget*> order(boxes.begin(), boxes.end());
+  for (QWidget* button :
+       {static_cast<QWidget*>(controls.cmdSelectDeselectAllSubfolders[0]),
+        static_cast<QWidget*>(controls.cmdSelectDeselectAllSubfolders[1]),
+        static_cast<QWidget*>(controls.cmdAccept), static_cast<QWidget*>(controls.cmdCancel)})
+    order.push_back(button);
+  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 }  // namespace gui

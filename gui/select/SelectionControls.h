@@ -5,7 +5,9 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -23,5 +25,8 @@ struct SelectionControls {
   QPushButton* cmdCancel;
   QLabel* lblNumSubfolders;  // the caption line
 };
+
+// Tab runs as the window reads: down the list's boxes, then along the buttons.
+void PutInTabOrder(const SelectionControls& controls, const std::vector<QCheckBox*>& boxes);
 
 }  // namespace gui

@@ -120,6 +120,7 @@ void SubfolderSelectionWindow::FollowHeight() {
     boxes_->Make(*choices_, visible, layout_->PictureWidth(),
                  platform::FontByName(c_->cmdAccept->font(), "Arial"));
     boxes_->ScrollTo(first);
+    PutInTabOrder(*c_, boxes_->Boxes());
   }
   layout_->FitToWidth(*boxes_);
 }
@@ -193,6 +194,7 @@ void SubfolderSelectionWindow::ShowEntries() {
   layout_->FitToWidth(*boxes_);
   boxes_->Make(*choices_, visible, layout_->PictureWidth(),
                platform::FontByName(c_->cmdAccept->font(), "Arial"));
+  PutInTabOrder(*c_, boxes_->Boxes());
   UpdateSelectionCaption();
   c_->cmdCancel->setFocus(Qt::OtherFocusReason);
   blnBusy = false;

@@ -18,6 +18,7 @@
 #include "common/NumberFormat.h"
 #include "gui/main/FolderPanel.h"
 #include "gui/widgets/FormRoutines.h"
+#include "gui/widgets/Mnemonics.h"
 #include "platform/qt/WidgetText.h"
 #include "tests/gui/main/OperationsWindow.h"
 #include "tests/support/qt/FindControl.h"
@@ -34,7 +35,7 @@ bool Contains(const std::string& text, const std::string& part) {
 
 std::string Caption(const QWidget* control) {
   if (const auto* button = qobject_cast<const QAbstractButton*>(control))
-    return ProgramText(button->text());
+    return gui::CaptionText(*button);
   return ProgramText(qobject_cast<const QLabel*>(control)->text());
 }
 

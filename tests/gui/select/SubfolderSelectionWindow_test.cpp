@@ -19,6 +19,7 @@
 #include <set>
 
 #include "common/NumberFormat.h"
+#include "gui/widgets/Mnemonics.h"
 #include "gui/widgets/ScreenFit.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/qt/Twips.h"
@@ -26,6 +27,7 @@
 #include "tests/support/CountingEventLoop.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestTree.h"
+#include "tests/support/qt/Mnemonics.h"
 
 namespace {
 
@@ -272,6 +274,37 @@ TEST_F(SelectionWindow, AWindowPlacedLowStaysOnTheScreen) {
   EXPECT_EQ(window.chkSubfolder().size(), 11u);
   EXPECT_TRUE(screen.contains(window.frameGeometry()))
       << window.geometry().y() << "+" << window.height() << " on " << screen.height();
+}
+
+// The keyboard: each button's underlined letter is its own, and Tab runs down
+// the boxes and then along the buttons from left to right, also once the list
+// has followed the window's height.
+TEST_F(SelectionWindow, MnemonicsAreUniqueAndTabFollowsTheReadingOrder) {
+  NumberedFolders(4);
+  OpenAndRead();
+  const auto letters = testing_support::MnemonicsInUse(window);
+  EXPECT_EQ(testing_support::MnemonicFaults(letters), "");
+  EXPECT_EQ(letters.size(), 8u);  // four buttons, and the boxes, which carry names and no letter
+  EXPECT_EQ(gui::CaptionText(*window.Controls().cmdSelectDeselectAllSubfolders[1]), "Select all");
+  for (int boxes : {4, 2}) {
+    window.resize(window.width(), platform::TwipsToPixels(1400) + boxes * 20);
+    QCoreApplication::processEvents();
+    std::vector<QWidget*> chain;
+    QWidget* widget = Box(0);
+    do {
+      if (widget->focusPolicy() & Qt::TabFocus && widget->window() == &window &&
+          widget->isVisibleTo(&window))
+        chain.push_back(widget);
+      widget = widget->nextInFocusChain();
+    } while (widget != Box(0));
+    std::vector<QWidget*> expected(window.chkSubfolder().begin(), window.chkSubfolder().end());
+    const gui::SelectionControls& c = window.Controls();
+    for (QWidget* button : {static_cast<QWidget*>(c.cmdSelectDeselectAllSubfolders[0]),
+                            static_cast<QWidget*>(c.cmdSelectDeselectAllSubfolders[1]),
+                            static_cast<QWidget*>(c.cmdAccept), static_cast<QWidget*>(c.cmdCancel)})
+      expected.push_back(button);
+    EXPECT_EQ(chain, expected) << boxes << " boxes";
+  }
 }
 
 TEST_F(SelectionWindow, SelectAllCannotTickAnEmptySubfolder) {
