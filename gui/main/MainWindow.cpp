@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 
@@ -179,9 +180,14 @@ void MainWindow::PlaceWindow() {
   parts_.information->HidePreviousRun();
   const int height = platform::TwipsToPixels(twips::Top(parts_.fraMenu) +
                                              twips::Height(parts_.fraMenu) + kBelowMenu);
-  const int screenWidth = AvailableArea(*this).width();
-  PlaceOnScreen(*this, QRect((screenWidth - width()) / 2, platform::TwipsToPixels(kWindowTop),
-                             width(), height));
+  const QRect screen = AvailableArea(*this);
+  QRect wanted((screen.width() - width()) / 2, platform::TwipsToPixels(kWindowTop), width(),
+               height);
+  // A window too low for the screen scrolls: it is widened by the scroll bar,
+  // where there is room, so that it need not scroll sideways too.
+  if (FitWithin(wanted, screen, FrameMargins(*this)).height() < height)
+    wanted.setWidth(width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  PlaceOnScreen(*this, wanted);
 }
 
 void MainWindow::RefreshEverySecond() {
@@ -223,6 +229,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   ending_ = true;
   if (parts_.operations->OperationRunning()) parts_.operations->StopForEnding();
+  // Gone before quit() closes the other windows, so that a window open over it
+  // (the selection window) knows that the program is ending and asks nothing.
+  hide();
   QCoreApplication::quit();
 }
 

@@ -151,7 +151,11 @@ void SubfolderSelectionWindow::reject() {
 }
 
 void SubfolderSelectionWindow::closeEvent(QCloseEvent* event) {
-  if (isVisible()) {
+  // Once the window it belongs to has gone, the program is ending (a stop
+  // signal, a logout): nobody is there to answer, and the message would hold
+  // the program open.
+  const bool ending = parentWidget() != nullptr && !parentWidget()->isVisible();
+  if (isVisible() && !ending) {
     services_.prompts.ShowMessage({texts::kExitOnlyByButtons, texts::kExitTitle,
                                    platform::Icon::None, platform::Buttons::Ok, 1});
   }

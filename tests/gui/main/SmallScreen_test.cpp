@@ -44,6 +44,7 @@ TEST(SmallScreen, TheMainWindowFitsAndScrollsToItsBottom) {
   ASSERT_NE(scroll, nullptr);
   QScrollBar* bar = scroll->verticalScrollBar();
   ASSERT_TRUE(bar->isVisible());
+  EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());  // it scrolls one way only
   // Scrolled down, the window's lowest line comes into sight.
   bar->setValue(bar->maximum());
   QWidget* quit = Find<QPushButton>(window, "cmdQuit");

@@ -392,6 +392,24 @@ TEST_F(SelectionWindow, TheCloseBoxAsksForAcceptOrCancelAndAcceptsNothing) {
   EXPECT_EQ(window.Result().chosenFolders, "");
 }
 
+// The program ending while the window is open (a stop signal closes the main
+// window, then every window) closes it without the message, which nobody
+// would answer and which would keep the program from ending.
+TEST_F(SelectionWindow, ClosedBecauseTheProgramEndsItAsksNothing) {
+  tree.File("Docs/f.txt", std::int64_t{10});
+  QWidget owner;
+  owner.show();
+  SubfolderSelectionWindow owned{{fs, events, prompts}, &owner};
+  owned.Open(Request());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(owned.chkSubfolder().size(), 1u);
+  owner.hide();
+  owned.close();
+  EXPECT_TRUE(prompts.Asked().empty());
+  EXPECT_FALSE(owned.isVisible());
+  EXPECT_FALSE(owned.Result().accepted);
+}
+
 // The reading yields after each subfolder: the dots grow, and Cancel or the
 // close box stop it there, while the other buttons do nothing.
 TEST_F(SelectionWindow, ReadingShowsItsProgressAndStopsWhenLeft) {
