@@ -14,9 +14,7 @@
 
 #include "gui/Texts.h"
 #include "gui/select/SelectionControls.h"
-#include "gui/select/SubfolderBoxes.h"
-#include "gui/select/SubfolderLayout.h"
-#include "gui/select/SubfolderReading.h"
+#include "gui/select/SubfolderList.h"
 #include "gui/select/SubfolderSelectionDesign.h"
 #include "gui/widgets/FormRoutines.h"
 #include "gui/widgets/ScreenFit.h"
@@ -48,14 +46,12 @@ SubfolderSelectionWindow::SubfolderSelectionWindow(const SelectionServices& serv
     : QDialog(parent),
       services_(services),
       c_(std::make_unique<SelectionControls>(*this)),
-      layout_(std::make_unique<SubfolderLayout>(*this, *c_)) {
+      list_(std::make_unique<SubfolderList>(services_, *this, *c_,
+                                            [this](int k) { chkSubfolder_Click(k); })) {
   if (parent != nullptr) setWindowIcon(parent->windowIcon());
   SetFontName(this, "Arial");
   c_->picSubfolders->installEventFilter(this);
   ConnectEvents();
-  boxes_ = std::make_unique<SubfolderBoxes>(*c_->picSubfolders, *this,
-                                            [this](int k) { chkSubfolder_Click(k); });
-  reading_ = std::make_unique<SubfolderReading>(services_, *c_->picSubfolders);
   resize(TwipsToPixels(kDesignWidth), TwipsToPixels(kDesignHeight));
 }
 
@@ -106,23 +102,7 @@ void SubfolderSelectionWindow::showEvent(QShowEvent* event) {
 
 void SubfolderSelectionWindow::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  if (!blnBusy) FollowHeight();
-}
-
-void SubfolderSelectionWindow::FollowHeight() {
-  const int count = choices_->Count();
-  const int visible = layout_->BoxesThatFit(count);
-  if (visible != static_cast<int>(boxes_->Boxes().size())) {
-    const int first = std::clamp(c_->vsbScrollBar->value(), 0, std::max(0, count - visible));
-    boxes_->Remove();
-    layout_->ShowBoxes(count, visible, first);
-    layout_->FitToWidth(*boxes_);
-    boxes_->Make(*choices_, visible, layout_->PictureWidth(),
-                 platform::FontByName(c_->cmdAccept->font(), "Arial"));
-    boxes_->ScrollTo(first);
-    PutInTabOrder(*c_, boxes_->Boxes());
-  }
-  layout_->FitToWidth(*boxes_);
+  if (!blnBusy) list_->FollowHeight();
 }
 
 bool SubfolderSelectionWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -137,7 +117,7 @@ bool SubfolderSelectionWindow::eventFilter(QObject* watched, QEvent* event) {
 void SubfolderSelectionWindow::cmdAccept_Click() {
   if (blnBusy) return;
   result_.accepted = true;
-  result_.chosenFolders = choices_->ChosenFolders();
+  result_.chosenFolders = list_->Choices().ChosenFolders();
   Leave(true);
 }
 
@@ -165,26 +145,24 @@ void SubfolderSelectionWindow::closeEvent(QCloseEvent* event) {
 }
 
 void SubfolderSelectionWindow::Leave(bool accepted) {
-  boxes_->Remove();
+  list_->Remove();
   done(accepted ? QDialog::Accepted : QDialog::Rejected);
 }
 
 const std::vector<QCheckBox*>& SubfolderSelectionWindow::chkSubfolder() const {
-  return boxes_->Boxes();
+  return list_->Boxes();
 }
 
 void SubfolderSelectionWindow::Form_Activate() {
   blnBusy = true;
   blnCancelled = false;
   SetColours(this, c_->picSubfolders, c_->lblNumSubfolders);
-  boxes_->Remove();
   c_->lblNumSubfolders->clear();
-  reading_->ShowStart();
 
   setWindowTitle(WidgetText(request_.caption));
-  layout_->ShowReading();
+  list_->ShowReading();
   repaint();
-  switch (reading_->Read(request_, blnCancelled, choices_)) {
+  switch (list_->Read(request_, blnCancelled)) {
     case SubfolderReading::Outcome::Read: ShowEntries(); break;
     case SubfolderReading::Outcome::SourceUnlisted: Leave(false); break;
     case SubfolderReading::Outcome::Stopped: break;
@@ -192,13 +170,7 @@ void SubfolderSelectionWindow::Form_Activate() {
 }
 
 void SubfolderSelectionWindow::ShowEntries() {
-  const int count = choices_->Count();
-  const int visible = layout_->SizeWindowFor(std::min(count, std::max(1, request_.maxCheckboxes)));
-  layout_->ShowBoxes(count, visible, 0);
-  layout_->FitToWidth(*boxes_);
-  boxes_->Make(*choices_, visible, layout_->PictureWidth(),
-               platform::FontByName(c_->cmdAccept->font(), "Arial"));
-  PutInTabOrder(*c_, boxes_->Boxes());
+  list_->Show(std::max(1, request_.maxCheckboxes));
   UpdateSelectionCaption();
   c_->cmdCancel->setFocus(Qt::OtherFocusReason);
   blnBusy = false;
@@ -206,25 +178,25 @@ void SubfolderSelectionWindow::ShowEntries() {
 
 void SubfolderSelectionWindow::chkSubfolder_Click(int k) {
   if (blnBusy) return;
-  boxes_->Tick(k);
+  list_->Tick(k);
   UpdateSelectionCaption();
 }
 
 void SubfolderSelectionWindow::cmdSelectDeselectAllSubfolders_Click(int index) {
   if (blnBusy) return;
-  boxes_->SetAll(index == 1);
+  list_->SetAll(index == 1);
   UpdateSelectionCaption();
   c_->cmdAccept->setFocus(Qt::OtherFocusReason);
 }
 
 void SubfolderSelectionWindow::vsbScrollBar_Change() {
   if (blnBusy) return;
-  boxes_->ScrollTo(c_->vsbScrollBar->value());
+  list_->ScrollTo(c_->vsbScrollBar->value());
   c_->cmdAccept->setFocus(Qt::OtherFocusReason);
 }
 
 void SubfolderSelectionWindow::UpdateSelectionCaption() {
-  c_->lblNumSubfolders->setText(WidgetText(choices_->SelectionCaption(request_.caption)));
+  c_->lblNumSubfolders->setText(WidgetText(list_->Choices().SelectionCaption(request_.caption)));
 }
 
 }  // namespace gui

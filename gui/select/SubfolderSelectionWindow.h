@@ -28,9 +28,7 @@ class QTimer;
 
 namespace gui {
 
-class SubfolderBoxes;
-class SubfolderLayout;
-class SubfolderReading;
+class SubfolderList;
 
 // What the window asks through.
 struct SelectionServices {
@@ -84,8 +82,6 @@ class SubfolderSelectionWindow final : public QDialog {
   // Reads the disk and fills the boxes; runs each time the window is shown.
   void Form_Activate();
   void ShowEntries();
-  // As many boxes as the window's height holds, the entries in view kept in view.
-  void FollowHeight();
   void chkSubfolder_Click(int box);
   void cmdSelectDeselectAllSubfolders_Click(int index);  // 1 "Select all", 0 "Deselect all"
   void vsbScrollBar_Change();
@@ -96,13 +92,10 @@ class SubfolderSelectionWindow final : public QDialog {
 
   SelectionServices services_;
   std::unique_ptr<SelectionControls> c_;
-  std::unique_ptr<SubfolderLayout> layout_;
+  std::unique_ptr<SubfolderList> list_;
   QTimer* activation_ = nullptr;  // runs Form_Activate once the shown window is on the screen
   SubfolderSelectionRequest request_;
   SubfolderSelectionResult result_;
-  std::unique_ptr<gui::SubfolderChoices> choices_;
-  std::unique_ptr<SubfolderBoxes> boxes_;
-  std::unique_ptr<SubfolderReading> reading_;
   bool blnBusy = true;  // from the window's showing until the disk has been read
   bool blnCancelled = false;
 };

@@ -255,7 +255,9 @@ TEST_F(SelectionWindow, TheListGrowsAndShrinksWithTheWindow) {
     resizeTo(c.boxes);
     ASSERT_EQ(window.chkSubfolder().size(), c.shown);
     EXPECT_EQ(bar->isVisibleTo(&window), c.scrollBar);
-    if (c.scrollBar) EXPECT_EQ(bar->maximum(), c.maximum);
+    if (c.scrollBar) {
+      EXPECT_EQ(bar->maximum(), c.maximum);
+    }
     EXPECT_EQ(Caption(0), "F01 {1 file and no subfolders, 10 bytes}");
     EXPECT_TRUE(Box(0)->isChecked());
     EXPECT_EQ(window.Controls().picSubfolders->height(), static_cast<int>(c.shown) * px(300));
