@@ -12,6 +12,7 @@
 #include "gui/Texts.h"
 #include "gui/help/HelpViewerDesign.h"
 #include "gui/widgets/FormRoutines.h"
+#include "gui/widgets/Mnemonics.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
@@ -89,6 +90,7 @@ void HelpViewer::ShowOver(const QWidget& owner, const std::string& file,
 void HelpViewer::Form_Activate() {
   otherWindowWasActive_ = false;
   cmdClose->setText(QString::fromUtf8(texts::kCloseCaption));
+  AssignMnemonics({cmdClose});
   txbText1->clear();
   txbText1->setReadOnly(true);
   Form_Resize();

@@ -15,6 +15,7 @@
 #include "gui/main/MainWindowDesign.h"
 #include "gui/widgets/ButtonRelease.h"
 #include "gui/widgets/FormRoutines.h"
+#include "gui/widgets/Mnemonics.h"
 #include "platform/qt/WidgetText.h"
 #include "setup/FolderRefusal.h"
 #include "setup/SetupModel.h"
@@ -28,24 +29,23 @@ constexpr int kTarget = kTargetIndex;
 
 }  // namespace
 
-FolderChoice::FolderChoice(FolderControls& controls, FolderDisplays& displays,
-                           const Services& services, ButtonRelease& releases)
-    : c_(controls), displays_(displays), services_(services), releases_(releases) {
+FolderChoice::FolderChoice(const FolderContext& context) : ctx_(context) {
   for (int index : {kSource, kTarget}) {
-    releases.Attach(c_.cmdSpecifyDirectory[index],
-                    [this, index] { cmdSpecifyDirectory_MouseUp(index); });
-    QObject::connect(c_.cmdClearFolder[index], &QPushButton::clicked, c_.cmdClearFolder[index],
+    ctx_.releases.Attach(ctx_.controls.cmdSpecifyDirectory[index],
+                         [this, index] { cmdSpecifyDirectory_MouseUp(index); });
+    QObject::connect(ctx_.controls.cmdClearFolder[index], &QPushButton::clicked,
+                     ctx_.controls.cmdClearFolder[index],
                      [this, index] { cmdClearFolder_Click(index); });
   }
 }
 
 std::string FolderChoice::Caption(int index) const {
-  return ProgramText(c_.cmdSpecifyDirectory[index]->text());
+  return CaptionText(*ctx_.controls.cmdSpecifyDirectory[index]);
 }
 
 void FolderChoice::cmdSpecifyDirectory_MouseUp(int index) {
-  if (releases_.Ignoring()) return;
-  platform::Prompts& prompts = services_.prompts;
+  if (ctx_.releases.Ignoring()) return;
+  platform::Prompts& prompts = ctx_.services.prompts;
   try {
     std::string path = folders::BrowseForFolder(
         prompts, GetText(index == kSource ? msg::kChooseSourceFolder : msg::kChooseTargetFolder));
@@ -65,8 +65,9 @@ void FolderChoice::cmdSpecifyDirectory_MouseUp(int index) {
 bool FolderChoice::MayBecomeFolder(int index, const std::string& path) {
   const setup::FolderRole role =
       index == kSource ? setup::FolderRole::Source : setup::FolderRole::Target;
-  return ShowRefusal(setup::RefusedChoice(services_.fs, services_.texts, role, path,
-                                          index == kSource ? c_.Target() : c_.Source()));
+  return ShowRefusal(
+      setup::RefusedChoice(ctx_.services.fs, ctx_.services.texts, role, path,
+                           index == kSource ? ctx_.controls.Target() : ctx_.controls.Source()));
 }
 
 bool FolderChoice::ValidateTarget(const std::string& path) {
@@ -75,20 +76,20 @@ bool FolderChoice::ValidateTarget(const std::string& path) {
 
 bool FolderChoice::ShowRefusal(const setup::FolderRefusal& refusal) {
   if (!refusal.refused()) return true;
-  services_.prompts.Inform(refusal.text, refusal.title, refusal.icon);
+  ctx_.services.prompts.Inform(refusal.text, refusal.title, refusal.icon);
   return false;
 }
 
 void FolderChoice::ApplyChosenFolder(int index, const std::string& path) {
-  c_.SetFolder(index, path);
+  ctx_.controls.SetFolder(index, path);
   if (index == kSource) {
     // The included subfolders and the source's own files belonged to the old source.
-    c_.cboIncludedFolders->clear();
-    SetCheckValue(c_.chkExcludeFilesInSourceFolder, setup::CheckBox::Clear);
-    displays_.RefreshSourceFolderDisplay();
+    ctx_.controls.cboIncludedFolders->clear();
+    SetCheckValue(ctx_.controls.chkExcludeFilesInSourceFolder, setup::CheckBox::Clear);
+    ctx_.displays.RefreshSourceFolderDisplay();
     return;
   }
-  displays_.RefreshTargetFolderDisplay(true);
+  ctx_.displays.RefreshTargetFolderDisplay(true);
   WarnIfTargetTakesNoWrites();
 }
 
@@ -97,19 +98,19 @@ void FolderChoice::WarnIfTargetTakesNoWrites() {
   // target folder itself: the folder of a mount point such as / or /home is
   // closed to an ordinary user on many a writable disk, so probing it would warn
   // about nearly every target.
-  const std::string target = c_.Target();
-  if (!folders::FolderExists(services_.fs, target)) return;
-  if (const folders::WriteProbe probe = folders::DiskIsWriteProtected(services_.fs, target))
-    services_.prompts.Inform(probe.Says(GetText(msg::kTargetDiskWriteProtected)), Caption(kTarget),
-                             platform::Icon::Exclamation);
+  const std::string target = ctx_.controls.Target();
+  if (!folders::FolderExists(ctx_.services.fs, target)) return;
+  if (const folders::WriteProbe probe = folders::DiskIsWriteProtected(ctx_.services.fs, target))
+    ctx_.services.prompts.Inform(probe.Says(GetText(msg::kTargetDiskWriteProtected)),
+                                 Caption(kTarget), platform::Icon::Exclamation);
 }
 
 void FolderChoice::OfferTheOtherFolder(int index) {
-  platform::Prompts& prompts = services_.prompts;
+  platform::Prompts& prompts = ctx_.services.prompts;
   const int noByDefault = 2;
   const int other = index == kSource ? kTarget : kSource;
   const char* question = index == kSource ? texts::kAskNewTarget : texts::kAskNewSource;
-  if (!c_.Folder(other).empty() && !askingForOtherFolder_ &&
+  if (!ctx_.controls.Folder(other).empty() && !askingForOtherFolder_ &&
       prompts.AskYesNo(question, Caption(index), platform::Icon::None, noByDefault)) {
     askingForOtherFolder_ = true;
     cmdSpecifyDirectory_MouseUp(other);
@@ -118,26 +119,26 @@ void FolderChoice::OfferTheOtherFolder(int index) {
 }
 
 void FolderChoice::SetFolderToolTip(int index) {
-  c_.txbDirectory[index]->setToolTip(
-      WidgetText(setup::ToolTipForLongText(c_.Folder(index), design::kMaxLenWithoutToolTip)));
+  ctx_.controls.txbDirectory[index]->setToolTip(WidgetText(
+      setup::ToolTipForLongText(ctx_.controls.Folder(index), design::kMaxLenWithoutToolTip)));
 }
 
 void FolderChoice::cmdClearFolder_Click(int index) {
-  c_.SetFolder(index, "");
+  ctx_.controls.SetFolder(index, "");
   // The included list stays: the display hides it without a source, and the
   // next source chosen empties it.
   if (index == kSource)
-    displays_.RefreshSourceFolderDisplay();
+    ctx_.displays.RefreshSourceFolderDisplay();
   else
-    displays_.RefreshTargetFolderDisplay(true);
-  c_.txbDirectory[index]->setToolTip(QString());
+    ctx_.displays.RefreshTargetFolderDisplay(true);
+  ctx_.controls.txbDirectory[index]->setToolTip(QString());
 }
 
 void FolderChoice::txbDirectory_MouseUp(int index) {
-  if (releases_.Ignoring()) return;
-  services_.prompts.ShowMessage({texts::HowToSpecifyFolder(index == kSource),
-                                 texts::kHowToSpecifyFolderTitle, platform::Icon::None,
-                                 platform::Buttons::Ok, 1});
+  if (ctx_.releases.Ignoring()) return;
+  ctx_.services.prompts.ShowMessage({texts::HowToSpecifyFolder(index == kSource),
+                                     texts::kHowToSpecifyFolderTitle, platform::Icon::None,
+                                     platform::Buttons::Ok, 1});
 }
 
 }  // namespace gui

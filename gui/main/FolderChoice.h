@@ -7,9 +7,7 @@
 
 #include <string>
 
-#include "gui/main/FolderControls.h"
-#include "gui/main/FolderDisplays.h"
-#include "gui/main/Services.h"
+#include "gui/main/FolderContext.h"
 
 namespace setup {
 struct FolderRefusal;
@@ -17,12 +15,9 @@ struct FolderRefusal;
 
 namespace gui {
 
-class ButtonRelease;
-
 class FolderChoice {
  public:
-  FolderChoice(FolderControls& controls, FolderDisplays& displays, const Services& services,
-               ButtonRelease& releases);
+  explicit FolderChoice(const FolderContext& context);
 
   // The target rule, also for a subfolder made to become the target; false
   // after the refusal's message.
@@ -42,12 +37,9 @@ class FolderChoice {
   void OfferTheOtherFolder(int index);
   void cmdClearFolder_Click(int index);  // source or target forgotten
   std::string Caption(int index) const;  // of a folder button
-  std::string GetText(int number) const { return services_.texts.GetText(number); }
+  std::string GetText(int number) const { return ctx_.services.texts.GetText(number); }
 
-  FolderControls& c_;
-  FolderDisplays& displays_;
-  Services services_;
-  ButtonRelease& releases_;
+  FolderContext ctx_;
   // True only while the follow-up question runs the other folder button's
   // handler, so that the nested run does not ask again.
   bool askingForOtherFolder_ = false;

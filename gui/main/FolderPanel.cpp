@@ -42,11 +42,10 @@ FolderPanel::FolderPanel(QWidget& window, QGroupBox& menu, Host& host, const Ser
       services_(services),
       controls_(std::make_unique<FolderControls>(window, menu)),
       displays_(std::make_unique<FolderDisplays>(window, *controls_, host, services)),
-      choice_(std::make_unique<FolderChoice>(*controls_, *displays_, services, releases)),
-      included_(std::make_unique<IncludedFolders>(window, *controls_, *displays_, host, services,
-                                                  releases)),
-      subfolder_(std::make_unique<TargetSubfolder>(window, *controls_, *displays_, *choice_,
-                                                   services, releases)) {
+      context_{window, *controls_, *displays_, host, services_, releases},
+      choice_(std::make_unique<FolderChoice>(context_)),
+      included_(std::make_unique<IncludedFolders>(context_)),
+      subfolder_(std::make_unique<TargetSubfolder>(context_, *choice_)) {
   const FolderControls& c = *controls_;
   for (QAbstractButton* button : {c.cmdSpecifyDirectory[kSource], c.cmdSpecifyDirectory[kTarget],
                                   c.cmdCreateSubFolder, c.cmdSelectSubfolders, c.cmdRemoveSubfolder,

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <memory>
 
+#include "gui/main/FolderContext.h"
 #include "gui/main/FolderPanelHost.h"
 #include "gui/main/Services.h"
 #include "setup/Setup.h"
@@ -20,8 +21,6 @@ namespace gui {
 class ButtonRelease;
 class FocusFollowsMouse;
 class FolderChoice;
-struct FolderControls;
-class FolderDisplays;
 class IncludedFolders;
 class TargetSubfolder;
 
@@ -73,6 +72,7 @@ class FolderPanel final : public QObject {
   Services services_;
   std::unique_ptr<FolderControls> controls_;
   std::unique_ptr<FolderDisplays> displays_;
+  FolderContext context_;  // what the classes below work with
   std::unique_ptr<FolderChoice> choice_;
   std::unique_ptr<IncludedFolders> included_;
   std::unique_ptr<TargetSubfolder> subfolder_;

@@ -4,22 +4,17 @@
 // subfolders in.
 #pragma once
 
-#include "gui/main/FolderControls.h"
-#include "gui/main/FolderDisplays.h"
-#include "gui/main/FolderPanelHost.h"
-#include "gui/main/Services.h"
+#include "gui/main/FolderContext.h"
 
 class QWidget;
 
 namespace gui {
 
-class ButtonRelease;
 class SubfolderSelectionWindow;
 
 class IncludedFolders {
  public:
-  IncludedFolders(QWidget& window, FolderControls& controls, FolderDisplays& displays,
-                  FolderPanelHost& host, const Services& services, ButtonRelease& releases);
+  explicit IncludedFolders(const FolderContext& context);
 
  private:
   void cmdSelectSubfolders_MouseUp();
@@ -28,12 +23,7 @@ class IncludedFolders {
   void cmdRemoveSubfolder_Click();
   void cboIncludedFolders_Click();
 
-  QWidget& window_;
-  FolderControls& c_;
-  FolderDisplays& displays_;
-  FolderPanelHost& host_;
-  Services services_;
-  ButtonRelease& releases_;
+  FolderContext ctx_;
   SubfolderSelectionWindow* selection_ = nullptr;  // made at its first use, then kept
 };
 

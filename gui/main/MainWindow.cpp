@@ -1,51 +1,84 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's assembly: its parts made in the order their controls take
-// when tabbing, the setup read from and written to the parts, and what one part
-// asks of another.
+// when tabbing, the links between them, the load event with the unattended run
+// that may follow it, the refresh every second, and the ways the program ends.
 #include "gui/main/MainWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 
 #include "common/Messages.h"
+#include "common/PreviousRunRecord.h"
+#include "common/VersionText.h"
 #include "gui/Texts.h"
+#include "gui/main/FolderLinks.h"
+#include "gui/main/FolderPanel.h"
 #include "gui/main/InformationPanel.h"
 #include "gui/main/MainWindowDesign.h"
+#include "gui/main/MainWindowMnemonics.h"
+#include "gui/main/OperationRunner.h"
+#include "gui/main/OptionsPanel.h"
+#include "gui/main/OverdueBackupLine.h"
+#include "gui/main/RunLinks.h"
 #include "gui/main/SetupFiles.h"
 #include "gui/main/ShutdownCountdown.h"
+#include "gui/main/WindowSetup.h"
 #include "gui/widgets/ButtonRelease.h"
 #include "gui/widgets/FocusFollowsMouse.h"
 #include "gui/widgets/FormRoutines.h"
 #include "gui/widgets/ProgramIcon.h"
+#include "gui/widgets/ScreenFit.h"
+#include "gui/widgets/ScrollingSurface.h"
+#include "platform/qt/DriveRoot.h"
 #include "platform/qt/Twips.h"
-#include "setup/SetupFile.h"
+#include "platform/qt/WidgetText.h"
 
 namespace gui {
 
 using namespace design;
 
+namespace {
+
+// How long the notice after an unattended run offers to cancel the shutdown.
+constexpr std::uint16_t kShutdownNoticeMilliseconds = 60000;
+
+}  // namespace
+
 MainWindow::MainWindow(const Services& services, QWidget* parent)
     : QWidget(parent),
       services_(services),
+      parts_{.window = *this, .services = services_},
       releases_(new ButtonRelease(this)),
       focus_(new FocusFollowsMouse(this)),
-      fraMenu(Frame(this, "fraMenu", kMenuLeft, kMenuTop, kMenuWidth, kMenuHeight)),
-      // The information's labels lie under the folders' check boxes: made first.
-      information_(new InformationPanel(*this, *fraMenu, services, *releases_, *focus_)),
-      folders_(new FolderPanel(*this, *fraMenu, *this, services, *releases_, *focus_)),
-      operations_(new OperationRunner(*this, *fraMenu, *this, services, *releases_, *focus_)),
-      options_(new OptionsPanel(*this, *this, services, *focus_)),
-      setupFiles_(new SetupFiles(*this, *fraMenu, *this, services, *releases_, *focus_)),
-      shutdown_(new ShutdownCountdown(*this, services)),
-      cmdQuit(MenuButton(fraMenu, "cmdQuit", texts::kQuitCaption, kQuitTop)),
+      setup_(std::make_unique<WindowSetup>(parts_)),
+      folderLinks_(std::make_unique<FolderLinks>(parts_, *setup_)),
+      runLinks_(std::make_unique<RunLinks>(parts_, *setup_, [this] { cmdQuit_MouseUp(); })),
       refreshTimer(Named(new QTimer(this), "refreshTimer")) {
+  QGroupBox& menu = *Frame(this, "fraMenu", kMenuLeft, kMenuTop, kMenuWidth, kMenuHeight);
+  parts_.fraMenu = &menu;
+  // The information's labels lie under the folders' check boxes: made first.
+  parts_.information = new InformationPanel(*this, menu, services_, *releases_, *focus_);
+  parts_.folders = new FolderPanel(*this, menu, *folderLinks_, services_, *releases_, *focus_);
+  parts_.operations = new OperationRunner(*this, menu, *runLinks_, services_, *releases_, *focus_);
+  parts_.options = new OptionsPanel(*this, *setup_, services_, *focus_);
+  parts_.setupFiles = new SetupFiles(*this, menu, *setup_, services_, *releases_, *focus_);
+  shutdown_ = new ShutdownCountdown(*this, services_);
+  parts_.cmdQuit = MenuButton(&menu, "cmdQuit", texts::kQuitCaption, kQuitTop);
+  MakeOverdueBackupLine(*this);
   resize(platform::TwipsToPixels(kWindowWidth), platform::TwipsToPixels(kMenuTop + kMenuHeight));
+  PutOnScrollingSurface(*this, QSize(platform::TwipsToPixels(kWindowWidth),
+                                     platform::TwipsToPixels(kMenuTop + kMenuHeight + kBelowMenu)));
   // The program's other windows lie over this one and take its icon.
   setWindowIcon(ProgramIcon());
   PutMenuFirstInTabOrder();
+  AssignMainWindowMnemonics(*this);
   ConnectEvents();
 }
 
@@ -53,26 +86,27 @@ MainWindow::~MainWindow() {
   // The parts go before the controls they work on, so that no event of a
   // control being destroyed reaches a part.
   delete shutdown_;
-  delete setupFiles_;
-  delete options_;
-  delete operations_;
-  delete folders_;
-  delete information_;
+  delete parts_.setupFiles;
+  delete parts_.options;
+  delete parts_.operations;
+  delete parts_.folders;
+  delete parts_.information;
   delete focus_;
   delete releases_;
 }
 
 void MainWindow::PutMenuFirstInTabOrder() {
-  QList<QPushButton*> buttons = fraMenu->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+  QList<QPushButton*> buttons =
+      parts_.fraMenu->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
   std::sort(buttons.begin(), buttons.end(),
             [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
   for (qsizetype i = 1; i < buttons.size(); ++i) QWidget::setTabOrder(buttons[i - 1], buttons[i]);
 }
 
 void MainWindow::ConnectEvents() {
-  focus_->Add(cmdQuit);
+  focus_->Add(parts_.cmdQuit);
   // Quit must also work during a run.
-  releases_->Attach(cmdQuit, [this] { cmdQuit_Released(); });
+  releases_->Attach(parts_.cmdQuit, [this] { cmdQuit_Released(); });
   // A grey check box (set by a setup file) becomes an ordinary one once clicked.
   for (QCheckBox* box : findChildren<QCheckBox*>())
     connect(box, &QCheckBox::clicked, box, [box] { box->setTristate(false); });
@@ -80,149 +114,129 @@ void MainWindow::ConnectEvents() {
 }
 
 setup::Setup MainWindow::ReadSetup() const {
-  setup::Setup setup;
-  folders_->ReadInto(setup);
-  options_->ReadInto(setup);
-  return setup;
+  return setup_->ReadSetup();
 }
 
 void MainWindow::WriteSetup(const setup::Setup& setup) {
-  options_->Write(setup);
-  folders_->Write(setup);
+  setup_->WriteSetup(setup);
 }
 
-void MainWindow::ClearSetup() {
-  ClearSetupFields();
-  setupFiles_->HideSaveMenu();
-  fraMenu->setEnabled(true);
-  ShowLowerArea();
+void MainWindow::Form_Load() {
+  SetFontName(this, "Arial");
+  InitialiseMainWindow();
+  ArrangeMainWindow();
+  PlaceWindow();
+
+  parts_.operations->StartDisabled();
+  parts_.folders->StartDisabled();
+  SetBackColors(this, kBackColour);
+  parts_.information->HidePublisher();
+  show();
+  setWindowTitle(
+      WidgetText(services_.texts.GetText(msg::kProgramName) + " " + common::ProgramVersionText()));
+
+  parts_.information->ShowPreviousRun(common::RecordThisRun(
+      services_.records, services_.clock, services_.texts.GetText(msg::kRecordKeyPath),
+      services_.texts.GetText(msg::kPreviousRunValueName)));
+  setup_->FocusNextStep();
+  refreshTimer->start(1000);
+
+  // Keeps Quit from storing the setup again within the next 11 ticks; the
+  // snapshot for "Restore setup" is the setup loaded.
+  setup_->LoadSetupFromLastRun();
+  setup_->RememberSetup();
+  parts_.folders->RefreshTargetEmptyLabel();
+  ShowOverdueBackup(*findChild<QLabel*>("lblOverdueBackup"), services_, ReadSetup().targetFolder);
+  parts_.startupCompleted = true;
 }
 
-void MainWindow::RememberSetup() {
-  const setup::Setup snapshot = ReadSetup();
-  setupFiles_->RememberSetup(snapshot);
-  options_->RememberPauseAfterFirstCopy(snapshot.pauseAfterFirstCopy);
+void MainWindow::StartUnattendedRun(bool shutdownAfter) {
+  QTimer::singleShot(0, this, [this, shutdownAfter] { RunUnattended(shutdownAfter); });
 }
 
-void MainWindow::ClearSetupFields() {
-  options_->Clear();
-  folders_->Clear();
+void MainWindow::RunUnattended(bool shutdownAfter) {
+  if (ending_) return;
+  show();
+  parts_.operations->SetScheduledTask(true);
+  parts_.options->TickSaveSetupOnQuit();
+  parts_.operations->cmdBackupModifiedFiles_MouseUp();
+  parts_.operations->SetScheduledTask(false);
+  // Quit or the close box during the back-up ended the program: no shutdown.
+  if (shutdownAfter && !ending_) shutdown_->ShutDownComputer(kShutdownNoticeMilliseconds);
 }
 
-std::int16_t MainWindow::LoadOperationFile(const std::string& path) {
-  // A setup menu that loads ("Load setup from last run") stays open.
-  if (setupFiles_->SaveFrameOpen())
-    ClearSetupFields();
-  else
-    ClearSetup();
-  setup::Setup setup = ReadSetup();
-  const int result = setup::ReadSetupFile(services_.fs, path, setup);
-  WriteSetup(setup);
-  folders_->DropFoldersNotToUse();
-  return static_cast<std::int16_t>(result);
+void MainWindow::InitialiseMainWindow() {
+  parts_.folders->Initialise();
+  platform::SetCurrentDirectoryToDriveRoot();
+  parts_.information->Initialise();
+  parts_.setupFiles->Initialise();
+  parts_.options->FillModifiedSinceList();
+  setup_->ClearSetup();
 }
 
-void MainWindow::LoadSetupFromLastRun() {
-  const std::string& path = setupFiles_->LastRunSetupFile();
-  if (!path.empty() && services_.fs.FileExists(path) && setupFiles_->LastRunSetupLoadable())
-    LoadOperationFile(path);
-  folders_->RefreshSourceFolderDisplay();
-  folders_->RefreshTargetFolderDisplay(false);
-  setupFiles_->SetupStored();
+void MainWindow::ArrangeMainWindow() {
+  const int width = twips::Width(this);
+  parts_.folders->ArrangeIntroduction(width);
+  parts_.information->Arrange(width);
 }
 
-void MainWindow::FocusNextStep() {
-  if (!isVisible() || !fraMenu->isEnabledTo(this)) return;
-  if (!folders_->FocusMissingFolder()) operations_->FocusBackUpButton();
+void MainWindow::PlaceWindow() {
+  parts_.information->HidePreviousRun();
+  const int height = platform::TwipsToPixels(twips::Top(parts_.fraMenu) +
+                                             twips::Height(parts_.fraMenu) + kBelowMenu);
+  const QRect screen = AvailableArea(*this);
+  QRect wanted((screen.width() - width()) / 2, platform::TwipsToPixels(kWindowTop), width(),
+               height);
+  // A window too low for the screen scrolls: it is widened by the scroll bar,
+  // where there is room, so that it need not scroll sideways too.
+  if (FitWithin(wanted, screen, FrameMargins(*this)).height() < height)
+    wanted.setWidth(width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  PlaceOnScreen(*this, wanted);
 }
 
-void MainWindow::ShowLowerArea() {
-  const bool shown = fraMenu->isEnabledTo(this);
-  setupFiles_->ShowFileBox(shown);
-  information_->ShowLowerArea(shown);
+void MainWindow::RefreshEverySecond() {
+  parts_.setupFiles->Tick();
+  parts_.options->RefreshSkipListClearButton();
+  parts_.operations->RefreshReportScreenButton();
+  services_.events.ProcessEvents();
 }
 
-bool MainWindow::ReportShown() const {
-  return operations_->ReportShown();
+void MainWindow::cmdQuit_Released() {
+  if (!parts_.operations->OperationRunning()) {
+    cmdQuit_MouseUp();
+    return;
+  }
+  // The walk is on the call stack below this handler: stop it, and quit once
+  // RunOperation has returned.
+  parts_.operations->StopForQuit();
 }
 
-void MainWindow::RefreshReportScreenButton() {
-  operations_->RefreshReportScreenButton();
+void MainWindow::cmdQuit_MouseUp() {
+  if (releases_->Ignoring()) return;
+  if (parts_.options->SaveSetupOnQuit() && !parts_.setupFiles->SetupJustStored()) {
+    parts_.setupFiles->HideFileBox();
+    parts_.setupFiles->SaveLastRunSetup(true);
+  }
+  EndProgram();
 }
 
-void MainWindow::ShowListOffer(const ListOffer& offer) {
-  operations_->ShowListOffer(offer);
+void MainWindow::EndProgram() {
+  ending_ = true;
+  QApplication::closeAllWindows();
+  QCoreApplication::quit();
 }
 
-void MainWindow::ShowSkipList() {
-  options_->ShowSkipList();
-}
-
-void MainWindow::ClearSetupFileName() {
-  setupFiles_->ClearFileName();
-}
-
-void MainWindow::ShowFileExtension(const std::string& extension) {
-  options_->ShowFileExtension(extension);
-}
-
-void MainWindow::FillChoices(engine::OperationChoices& choices) const {
-  options_->FillChoices(choices);
-}
-
-bool MainWindow::DetailedReportsSuppressed() const {
-  return options_->DetailedReportsSuppressed();
-}
-
-void MainWindow::ClearSourceFolder() {
-  folders_->ClearSource();
-}
-
-void MainWindow::ShowFileExistenceNote(const std::string& note) {
-  information_->ShowFileExistenceNote(note);
-}
-
-void MainWindow::RestoreFileExistenceNote() {
-  information_->RestoreFileExistenceNote();
-}
-
-void MainWindow::ForgetSetupFile() {
-  setupFiles_->ClearSetupFileName();
-}
-
-void MainWindow::BeginWalk(const std::string& trimmedSkipList) {
-  options_->SetSkipList(trimmedSkipList);
-  folders_->HideTargetLines();
-  SetControlsEnabled(this, false, {.alsoLabels = true});
-  cmdQuit->setEnabled(true);
-}
-
-void MainWindow::EndWalk() {
-  SetControlsEnabled(this, true, {.alsoLabels = true});
-  options_->RefreshPauseAfterFirstCopy();
-}
-
-void MainWindow::RefreshFolderDisplays() {
-  folders_->RefreshSourceFolderDisplay();
-  folders_->RefreshTargetFolderDisplay();
-}
-
-void MainWindow::QuitAfterRun() {
-  cmdQuit_MouseUp();
-}
-
-void MainWindow::DescribeFolders(bool askIfTargetUnreadable) {
-  folders_->RefreshSourceFolderDisplay();
-  folders_->RefreshTargetFolderDisplay(askIfTargetUnreadable);
-}
-
-void MainWindow::EnableMenu(bool enabled) {
-  fraMenu->setEnabled(enabled);
-  ShowLowerArea();
-}
-
-void MainWindow::ShowSaveSetupOnQuit(bool shown) {
-  options_->ShowSaveSetupOnQuit(shown);
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // The close box ends the program and saves nothing. A run under way is on the
+  // call stack below this event: stop it, so that the event loop can end once
+  // the walk has returned instead of copying on unseen.
+  event->accept();
+  ending_ = true;
+  if (parts_.operations->OperationRunning()) parts_.operations->StopForEnding();
+  // Gone before quit() closes the other windows, so that a window open over it
+  // (the selection window) knows that the program is ending and asks nothing.
+  hide();
+  QCoreApplication::quit();
 }
 
 }  // namespace gui

@@ -8,6 +8,7 @@
 #include "gui/widgets/ButtonRelease.h"
 #include "gui/widgets/FocusFollowsMouse.h"
 #include "gui/widgets/FormRoutines.h"
+#include "gui/widgets/Mnemonics.h"
 #include "platform/qt/WidgetText.h"
 
 namespace gui {
@@ -41,7 +42,7 @@ void OperationButtons::ShowListOffer(const ListOffer& offer, const std::string& 
 }
 
 std::string OperationButtons::ListCaption() const {
-  return ProgramText(cmdListSubFolders->text());
+  return CaptionText(*cmdListSubFolders);
 }
 
 void OperationButtons::DisableList() {

@@ -37,6 +37,9 @@ OptionsControls::OptionsControls(QWidget& window)
       chkSaveSetupOnQuit(CheckBox(&window, "chkSaveSetupOnQuit", texts::kSaveSetupOnQuitCaption,
                                   kSaveSetupOnQuitTop, kSaveSetupOnQuitWidth)) {
   txbFileExtension->setMaxLength(6);
+  // The labels' underlined letters lead to their boxes.
+  lblBackupOnlyExtension->setBuddy(txbFileExtension);
+  lblSkipFilepaths->setBuddy(txbExcludedFilepaths);
   cboModifiedSince->setGeometry(
       platform::TwipsRect(kRight, kModifiedSinceTop, kModifiedSinceWidth, kBoxHeight));
 }

@@ -7,7 +7,6 @@
 #include "engine/OutcomeLine.h"
 #include "engine/OutcomeRecord.h"
 #include "gui/main/MainWindowDesign.h"
-#include "platform/qt/Fonts.h"
 #include "platform/qt/WidgetText.h"
 
 namespace gui {
@@ -24,22 +23,23 @@ constexpr int kOverdueHeight = 2 * kLineHeight;
 
 }  // namespace
 
-QLabel* ShowOverdueBackup(QWidget& window, const Services& services, const std::string& target) {
+QLabel* MakeOverdueBackupLine(QWidget& window) {
   QLabel* line = Label(&window, "lblOverdueBackup", "", kOverdueLeft, kOverdueTop, kOverdueWidth,
                        kOverdueHeight);
-  // Made after the load event gave every control its font.
-  line->setFont(platform::FontByName(line->font(), "Arial"));
   line->hide();
-  if (target.empty()) return line;
+  return line;
+}
+
+void ShowOverdueBackup(QLabel& line, const Services& services, const std::string& target) {
+  if (target.empty()) return;
   const engine::OutcomeRecord record =
       engine::ReadOutcome(services.fs, engine::OutcomeFolder(), target);
   const engine::NoticeSettings settings = engine::ReadNoticeSettings(engine::SettingsFilePath());
   const std::string text = engine::OverdueLine(record, services.clock.Now(), settings.overdueDays);
-  if (text.empty()) return line;
-  line->setText(WidgetText(text));
-  line->setToolTip(line->text());
-  line->show();
-  return line;
+  if (text.empty()) return;
+  line.setText(WidgetText(text));
+  line.setToolTip(line.text());
+  line.show();
 }
 
 }  // namespace gui

@@ -12,8 +12,11 @@ class QWidget;
 
 namespace gui {
 
-// Makes the line (lblOverdueBackup) on `window`, shown with its text when the
-// back-up to `target` is overdue and hidden otherwise.
-QLabel* ShowOverdueBackup(QWidget& window, const Services& services, const std::string& target);
+// Makes the line (lblOverdueBackup) on `window`, hidden, with the window's
+// other controls, so that it lies and scrolls with them.
+QLabel* MakeOverdueBackupLine(QWidget& window);
+// Shows the line with its text when the back-up to `target` is overdue; it
+// stays hidden otherwise.
+void ShowOverdueBackup(QLabel& line, const Services& services, const std::string& target);
 
 }  // namespace gui

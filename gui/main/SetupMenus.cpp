@@ -11,8 +11,10 @@
 #include "common/text/Text.h"
 #include "gui/Texts.h"
 #include "gui/main/MainWindowDesign.h"
+#include "gui/main/MainWindowMnemonics.h"
 #include "gui/main/SetupControls.h"
 #include "gui/widgets/ButtonRelease.h"
+#include "gui/widgets/Mnemonics.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
 #include "setup/SetupFile.h"
@@ -70,6 +72,7 @@ void SetupMenus::cmdLoadSetup_Click() {
   SetCaption(c_.cmdSaveSetupForNextRun, texts::kLoadFromLastRunCaption);
   SetCaption(c_.cmdSaveSetupAsOperationFile, texts::kLoadFromSetupFileCaption);
   SetCaption(c_.cmdSaveSetupInBothWays, texts::kNotNowCaption);
+  AssignMainWindowMnemonics(*c_.fraSaveSetup->window());
   c_.cmdDontSaveSetup->hide();
   OpenSaveFrame(true);
 }
@@ -78,6 +81,7 @@ void SetupMenus::cmdSaveSetup_Click() {
   SetCaption(c_.cmdSaveSetupForNextRun, texts::kSaveForNextRunCaption);
   SetCaption(c_.cmdSaveSetupAsOperationFile, texts::kSaveInSetupFileCaption);
   SetCaption(c_.cmdSaveSetupInBothWays, texts::kSaveBothWaysCaption);
+  AssignMainWindowMnemonics(*c_.fraSaveSetup->window());
   // "Not now" comes back only with the load variant's "Not now".
   OpenSaveFrame(false);
 }
@@ -245,7 +249,7 @@ bool SetupMenus::MaySaveIn(const std::string& path) {
   platform::Prompts& prompts = services_.prompts;
   // The extension is that of the last component, case ignored; none at all is wrong too.
   if (text::GetFileExtension(path, true) != kSetupFileExtension) {
-    prompts.Inform(texts::kWrongExtension, ProgramText(c_.cmdSaveSetupAsOperationFile->text()),
+    prompts.Inform(texts::kWrongExtension, CaptionText(*c_.cmdSaveSetupAsOperationFile),
                    platform::Icon::Information);
     return false;
   }

@@ -13,6 +13,7 @@
 #include "gui/Texts.h"
 #include "gui/main/MainWindowDesign.h"
 #include "gui/widgets/ButtonRelease.h"
+#include "gui/widgets/Mnemonics.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
 
@@ -42,28 +43,21 @@ bool IsLinkIn(platform::FileSystem& fs, const std::string& folder, const std::st
 
 }  // namespace
 
-TargetSubfolder::TargetSubfolder(QWidget& window, FolderControls& controls,
-                                 FolderDisplays& displays, FolderChoice& choice,
-                                 const Services& services, ButtonRelease& releases)
-    : window_(window),
-      c_(controls),
-      displays_(displays),
-      choice_(choice),
-      services_(services),
-      releases_(releases) {
-  releases.Attach(c_.cmdCreateSubFolder, [this] { cmdCreateSubFolder_MouseUp(); });
+TargetSubfolder::TargetSubfolder(const FolderContext& context, FolderChoice& choice)
+    : ctx_(context), choice_(choice) {
+  ctx_.releases.Attach(ctx_.controls.cmdCreateSubFolder, [this] { cmdCreateSubFolder_MouseUp(); });
 }
 
 void TargetSubfolder::cmdCreateSubFolder_MouseUp() {
-  if (releases_.Ignoring()) return;
-  const std::string caption = ProgramText(c_.cmdCreateSubFolder->text());
+  if (ctx_.releases.Ignoring()) return;
+  const std::string caption = CaptionText(*ctx_.controls.cmdCreateSubFolder);
   if (!TargetMayTakeSubfolder(caption)) return;
   const std::string name = AskSubfolderName(caption);
   if (name.empty()) return;
-  const std::string path = c_.Target() + name;
-  if (!IsSingleLevelName(name) || IsLinkIn(services_.fs, c_.Target(), name)) {
-    services_.prompts.Inform(GetText(msg::kCannotCreateFolder) + " " + path, caption,
-                             platform::Icon::Exclamation);
+  const std::string path = ctx_.controls.Target() + name;
+  if (!IsSingleLevelName(name) || IsLinkIn(ctx_.services.fs, ctx_.controls.Target(), name)) {
+    ctx_.services.prompts.Inform(GetText(msg::kCannotCreateFolder) + " " + path, caption,
+                                 platform::Icon::Exclamation);
     return;
   }
   if (!MakeSubfolder(path, caption)) return;
@@ -71,17 +65,17 @@ void TargetSubfolder::cmdCreateSubFolder_MouseUp() {
 }
 
 bool TargetSubfolder::TargetMayTakeSubfolder(const std::string& caption) {
-  platform::Prompts& prompts = services_.prompts;
-  if (c_.Target().empty()) {
+  platform::Prompts& prompts = ctx_.services.prompts;
+  if (ctx_.controls.Target().empty()) {
     prompts.Inform(texts::kTargetNotSpecified, caption, platform::Icon::Information);
     return false;
   }
-  if (folders::FolderExists(services_.fs, c_.Target())) return true;
+  if (folders::FolderExists(ctx_.services.fs, ctx_.controls.Target())) return true;
   if (prompts.AskYesNo(
           GetText(msg::kTargetDoesNotExist) + "\r\n\r\n" + GetText(msg::kAskClearTarget),
           caption)) {
-    c_.SetFolder(kTargetIndex, "");
-    displays_.RefreshTargetFolderDisplay(true);
+    ctx_.controls.SetFolder(kTargetIndex, "");
+    ctx_.displays.RefreshTargetFolderDisplay(true);
   }
   return false;
 }
@@ -90,33 +84,34 @@ bool TargetSubfolder::TargetMayTakeSubfolder(const std::string& caption) {
 // nothing.
 std::string TargetSubfolder::AskSubfolderName(const std::string& caption) {
   bool beyond = false;
-  const std::string source = c_.Source();
+  const std::string source = ctx_.controls.Source();
   platform::InputRequest request;
-  request.prompt =
-      text::ReplaceAll(GetText(msg::kNameOfNewFolderIn), kTargetPlaceholder, c_.Target());
+  request.prompt = text::ReplaceAll(GetText(msg::kNameOfNewFolderIn), kTargetPlaceholder,
+                                    ctx_.controls.Target());
   request.title = caption;
   request.defaultText = source.empty() ? "" : folders::PathComponentFromEnd(source, 0, beyond);
   // Beside the target's empty line.
-  request.leftTwips = twips::Left(&window_) + twips::Left(c_.lblTargetFolderIsEmpty) +
+  request.leftTwips = twips::Left(&ctx_.window) +
+                      twips::Left(ctx_.controls.lblTargetFolderIsEmpty) +
                       design::kSubfolderPromptOffset;
-  request.topTwips = twips::Top(&window_) + twips::Top(c_.lblTargetFolderIsEmpty);
-  return text::RemoveCharsOf(services_.prompts.InputBox(request), common::kPathSeparatorText);
+  request.topTwips = twips::Top(&ctx_.window) + twips::Top(ctx_.controls.lblTargetFolderIsEmpty);
+  return text::RemoveCharsOf(ctx_.services.prompts.InputBox(request), common::kPathSeparatorText);
 }
 
 // True when the folder is there now, made or found; says which.
 bool TargetSubfolder::MakeSubfolder(const std::string& path, const std::string& caption) {
-  platform::Prompts& prompts = services_.prompts;
-  if (folders::FolderExists(services_.fs, path)) {
+  platform::Prompts& prompts = ctx_.services.prompts;
+  if (folders::FolderExists(ctx_.services.fs, path)) {
     prompts.Inform(path + " " + GetText(msg::kAlreadyExists), caption, platform::Icon::Information);
     return true;
   }
-  if (folders::CreateSingleFolder(services_.fs, path)) {
+  if (folders::CreateSingleFolder(ctx_.services.fs, path)) {
     prompts.Inform(path + " " + GetText(msg::kHasBeenCreated), caption,
                    platform::Icon::Information);
     return true;
   }
   std::string failure = GetText(msg::kCannotCreateFolder) + " " + path;
-  if (services_.fs.FileExists(path))
+  if (ctx_.services.fs.FileExists(path))
     failure += "\r\n" + GetText(msg::kAFileNamed) + " " + text::GetFileNamePart(path, true) + " " +
                GetText(msg::kAlreadyExistsIn) + " " + text::GetFolderPart(path, false) + ".";
   prompts.Inform(failure, caption, platform::Icon::Exclamation);
@@ -124,14 +119,14 @@ bool TargetSubfolder::MakeSubfolder(const std::string& path, const std::string& 
 }
 
 void TargetSubfolder::OfferSubfolderAsTarget(const std::string& path, const std::string& caption) {
-  if (!services_.prompts.AskYesNo(
+  if (!ctx_.services.prompts.AskYesNo(
           text::ReplaceAll(GetText(msg::kUseAsTarget), kNewFolderPlaceholder, path), caption))
     return;
   const std::string newTarget = folders::EnsureTrailingSeparator(path);
   // A folder made here stays on disk when it cannot be the target.
   if (!choice_.ValidateTarget(newTarget)) return;
-  c_.SetFolder(kTargetIndex, newTarget);
-  displays_.RefreshTargetFolderDisplay(true);
+  ctx_.controls.SetFolder(kTargetIndex, newTarget);
+  ctx_.displays.RefreshTargetFolderDisplay(true);
   choice_.SetFolderToolTip(kTargetIndex);
 }
 

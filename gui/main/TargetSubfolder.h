@@ -6,20 +6,15 @@
 #include <string>
 
 #include "gui/main/FolderChoice.h"
-#include "gui/main/FolderControls.h"
-#include "gui/main/FolderDisplays.h"
-#include "gui/main/Services.h"
+#include "gui/main/FolderContext.h"
 
 class QWidget;
 
 namespace gui {
 
-class ButtonRelease;
-
 class TargetSubfolder {
  public:
-  TargetSubfolder(QWidget& window, FolderControls& controls, FolderDisplays& displays,
-                  FolderChoice& choice, const Services& services, ButtonRelease& releases);
+  TargetSubfolder(const FolderContext& context, FolderChoice& choice);
 
  private:
   void cmdCreateSubFolder_MouseUp();
@@ -27,14 +22,10 @@ class TargetSubfolder {
   std::string AskSubfolderName(const std::string& caption);
   bool MakeSubfolder(const std::string& path, const std::string& caption);
   void OfferSubfolderAsTarget(const std::string& path, const std::string& caption);
-  std::string GetText(int number) const { return services_.texts.GetText(number); }
+  std::string GetText(int number) const { return ctx_.services.texts.GetText(number); }
 
-  QWidget& window_;
-  FolderControls& c_;
-  FolderDisplays& displays_;
+  FolderContext ctx_;
   FolderChoice& choice_;
-  Services services_;
-  ButtonRelease& releases_;
 };
 
 }  // namespace gui

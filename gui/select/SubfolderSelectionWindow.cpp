@@ -13,10 +13,11 @@
 #include <algorithm>
 
 #include "gui/Texts.h"
-#include "gui/select/SubfolderBoxes.h"
-#include "gui/select/SubfolderReading.h"
+#include "gui/select/SelectionControls.h"
+#include "gui/select/SubfolderList.h"
 #include "gui/select/SubfolderSelectionDesign.h"
 #include "gui/widgets/FormRoutines.h"
+#include "gui/widgets/ScreenFit.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
@@ -26,14 +27,7 @@ namespace gui {
 namespace {
 
 using namespace design::selection;
-using platform::TwipsRect;
 using platform::TwipsToPixels;
-
-QPushButton* Button(QWidget* parent, const char* caption) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->resize(TwipsToPixels(kButtonWidth), TwipsToPixels(kButtonHeight));
-  return button;
-}
 
 void SetColours(QWidget* window, QLabel* picture, QLabel* captionLine) {
   SetBackColors(window, kLightYellow);
@@ -49,47 +43,28 @@ void SetColours(QWidget* window, QLabel* picture, QLabel* captionLine) {
 
 SubfolderSelectionWindow::SubfolderSelectionWindow(const SelectionServices& services,
                                                    QWidget* parent)
-    : QDialog(parent), services_(services) {
+    : QDialog(parent),
+      services_(services),
+      c_(std::make_unique<SelectionControls>(*this)),
+      list_(std::make_unique<SubfolderList>(services_, *this, *c_,
+                                            [this](int k) { chkSubfolder_Click(k); })) {
   if (parent != nullptr) setWindowIcon(parent->windowIcon());
-  CreateControls();
-  boxes_ = std::make_unique<SubfolderBoxes>(*picSubfolders, *this,
-                                            [this](int k) { chkSubfolder_Click(k); });
-  reading_ = std::make_unique<SubfolderReading>(services_, *picSubfolders);
+  SetFontName(this, "Arial");
+  c_->picSubfolders->installEventFilter(this);
+  ConnectEvents();
   resize(TwipsToPixels(kDesignWidth), TwipsToPixels(kDesignHeight));
 }
 
 SubfolderSelectionWindow::~SubfolderSelectionWindow() = default;
 
-void SubfolderSelectionWindow::CreateControls() {
-  picSubfolders = new QLabel(this);
-  picSubfolders->move(TwipsToPixels(kPictureLeft), TwipsToPixels(kPictureTop));
-  picSubfolders->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  picSubfolders->setIndent(TwipsToPixels(kBoxLeft));
-  picSubfolders->setTextFormat(Qt::PlainText);
-  picSubfolders->installEventFilter(this);
-  vsbScrollBar = new QScrollBar(Qt::Vertical, this);
-  vsbScrollBar->hide();
-  cmdSelectDeselectAllSubfolders[0] = Button(this, texts::kDeselectAllCaption);
-  cmdSelectDeselectAllSubfolders[1] = Button(this, texts::kSelectAllCaption);
-  cmdAccept = Button(this, texts::kAcceptCaption);
-  cmdCancel = Button(this, texts::kCancelCaption);
-  lblNumSubfolders = new QLabel(this);
-  lblNumSubfolders->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lblNumSubfolders->setTextFormat(Qt::PlainText);
-  twips::SetHeight(lblNumSubfolders, kCaptionLineHeight);
-  SetFontName(this, "Arial");
-  // Enter accepts wherever the focus is; no other button takes it over.
-  for (QPushButton* button :
-       {cmdSelectDeselectAllSubfolders[0], cmdSelectDeselectAllSubfolders[1], cmdAccept, cmdCancel})
-    button->setAutoDefault(false);
-  cmdAccept->setDefault(true);
-
+void SubfolderSelectionWindow::ConnectEvents() {
   for (int index : {0, 1})
-    connect(cmdSelectDeselectAllSubfolders[static_cast<std::size_t>(index)], &QPushButton::clicked,
-            this, [this, index] { cmdSelectDeselectAllSubfolders_Click(index); });
-  connect(cmdAccept, &QPushButton::clicked, this, &SubfolderSelectionWindow::cmdAccept_Click);
-  connect(cmdCancel, &QPushButton::clicked, this, &SubfolderSelectionWindow::cmdCancel_Click);
-  connect(vsbScrollBar, &QScrollBar::valueChanged, this,
+    connect(c_->cmdSelectDeselectAllSubfolders[static_cast<std::size_t>(index)],
+            &QPushButton::clicked, this,
+            [this, index] { cmdSelectDeselectAllSubfolders_Click(index); });
+  connect(c_->cmdAccept, &QPushButton::clicked, this, &SubfolderSelectionWindow::cmdAccept_Click);
+  connect(c_->cmdCancel, &QPushButton::clicked, this, &SubfolderSelectionWindow::cmdCancel_Click);
+  connect(c_->vsbScrollBar, &QScrollBar::valueChanged, this,
           &SubfolderSelectionWindow::vsbScrollBar_Change);
 
   activation_ = new QTimer(this);
@@ -101,26 +76,22 @@ void SubfolderSelectionWindow::CreateControls() {
 }
 
 void SubfolderSelectionWindow::Place(int left, int top, int width, int height) {
-  move(TwipsToPixels(left), TwipsToPixels(top));
-  resize(TwipsToPixels(width), TwipsToPixels(height));
+  PlaceOnScreen(*this, platform::TwipsRect(left, top, width, height));
 }
 
 SubfolderSelectionResult SubfolderSelectionWindow::Select(
     const SubfolderSelectionRequest& request) {
-  Begin(request);
+  request_ = request;
+  result_ = {};
   exec();
   return result_;
 }
 
 void SubfolderSelectionWindow::Open(const SubfolderSelectionRequest& request) {
-  Begin(request);
-  setWindowModality(Qt::ApplicationModal);
-  show();
-}
-
-void SubfolderSelectionWindow::Begin(const SubfolderSelectionRequest& request) {
   request_ = request;
   result_ = {};
+  setWindowModality(Qt::ApplicationModal);
+  show();
 }
 
 void SubfolderSelectionWindow::showEvent(QShowEvent* event) {
@@ -129,54 +100,15 @@ void SubfolderSelectionWindow::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) activation_->start();
 }
 
-int SubfolderSelectionWindow::PictureWidth() const {
-  const int scrollBar = vsbScrollBar->isVisibleTo(this) ? twips::Width(vsbScrollBar) : 0;
-  return twips::Width(this) - kWidthBesidePicture - scrollBar;
-}
-
-void SubfolderSelectionWindow::ArrangeControls() {
-  const int width = twips::Width(this);
-  const int buttonTop = twips::Height(this) - kButtonHeight - kButtonsAboveBottom;
-  QPushButton* deselectAll = cmdSelectDeselectAllSubfolders[0];
-  QPushButton* selectAll = cmdSelectDeselectAllSubfolders[1];
-  // The list's right edge, scroll bar included.
-  const int listRight = twips::Left(picSubfolders) + twips::Width(picSubfolders) +
-                        (vsbScrollBar->isVisibleTo(this) ? twips::Width(vsbScrollBar) : 0);
-  const int deselectLeft = twips::Left(picSubfolders);
-  const int selectLeft = deselectLeft + twips::Width(deselectAll) + kButtonGap;
-  const int cancelLeft = listRight - twips::Width(cmdCancel);
-  const int acceptLeft = cancelLeft - kButtonGap - twips::Width(cmdAccept);
-  deselectAll->move(TwipsToPixels(deselectLeft), TwipsToPixels(buttonTop));
-  selectAll->move(TwipsToPixels(selectLeft), TwipsToPixels(buttonTop));
-  cmdCancel->move(TwipsToPixels(cancelLeft), TwipsToPixels(buttonTop));
-  cmdAccept->move(TwipsToPixels(acceptLeft), TwipsToPixels(buttonTop));
-
-  const int captionLeft = selectLeft + twips::Width(selectAll) + kButtonGap;
-  const int pictureBottom = twips::Top(picSubfolders) + twips::Height(picSubfolders);
-  const int captionWidth =
-      width - kCaptionRightMargin - twips::Width(cmdAccept) - twips::Width(cmdCancel) - captionLeft;
-  lblNumSubfolders->setGeometry(TwipsRect(captionLeft, (pictureBottom + buttonTop) / 2,
-                                          captionWidth, twips::Height(lblNumSubfolders)));
-}
-
-void SubfolderSelectionWindow::FitToWidth() {
-  twips::SetWidth(picSubfolders, PictureWidth());
-  vsbScrollBar->move(
-      TwipsToPixels(twips::Width(this) - twips::Width(vsbScrollBar) - kScrollBarRightMargin),
-      vsbScrollBar->y());
-  boxes_->SetWidth(PictureWidth());
-  ArrangeControls();
-}
-
 void SubfolderSelectionWindow::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  if (!blnBusy) FitToWidth();
+  if (!blnBusy) list_->FollowHeight();
 }
 
 bool SubfolderSelectionWindow::eventFilter(QObject* watched, QEvent* event) {
   // The wheel scrolls the list wherever the pointer is over it.
-  if (event->type() == QEvent::Wheel && vsbScrollBar->isVisibleTo(this)) {
-    QCoreApplication::sendEvent(vsbScrollBar, event);
+  if (event->type() == QEvent::Wheel && c_->vsbScrollBar->isVisibleTo(this)) {
+    QCoreApplication::sendEvent(c_->vsbScrollBar, event);
     return true;
   }
   return QDialog::eventFilter(watched, event);
@@ -185,7 +117,7 @@ bool SubfolderSelectionWindow::eventFilter(QObject* watched, QEvent* event) {
 void SubfolderSelectionWindow::cmdAccept_Click() {
   if (blnBusy) return;
   result_.accepted = true;
-  result_.chosenFolders = choices_->ChosenFolders();
+  result_.chosenFolders = list_->Choices().ChosenFolders();
   Leave(true);
 }
 
@@ -199,7 +131,11 @@ void SubfolderSelectionWindow::reject() {
 }
 
 void SubfolderSelectionWindow::closeEvent(QCloseEvent* event) {
-  if (isVisible()) {
+  // Once the window it belongs to has gone, the program is ending (a stop
+  // signal, a logout): nobody is there to answer, and the message would hold
+  // the program open.
+  const bool ending = parentWidget() != nullptr && !parentWidget()->isVisible();
+  if (isVisible() && !ending) {
     services_.prompts.ShowMessage({texts::kExitOnlyByButtons, texts::kExitTitle,
                                    platform::Icon::None, platform::Buttons::Ok, 1});
   }
@@ -209,29 +145,24 @@ void SubfolderSelectionWindow::closeEvent(QCloseEvent* event) {
 }
 
 void SubfolderSelectionWindow::Leave(bool accepted) {
-  boxes_->Remove();
+  list_->Remove();
   done(accepted ? QDialog::Accepted : QDialog::Rejected);
 }
 
 const std::vector<QCheckBox*>& SubfolderSelectionWindow::chkSubfolder() const {
-  return boxes_->Boxes();
+  return list_->Boxes();
 }
 
 void SubfolderSelectionWindow::Form_Activate() {
   blnBusy = true;
   blnCancelled = false;
-  SetColours(this, picSubfolders, lblNumSubfolders);
-  boxes_->Remove();
-  lblNumSubfolders->clear();
-  reading_->ShowStart();
+  SetColours(this, c_->picSubfolders, c_->lblNumSubfolders);
+  c_->lblNumSubfolders->clear();
 
   setWindowTitle(WidgetText(request_.caption));
-  vsbScrollBar->hide();
-  picSubfolders->resize(platform::TwipsToPixels(PictureWidth()),
-                        platform::TwipsToPixels(twips::Height(this) - kHeightBesideReadingPicture));
-  ArrangeControls();
+  list_->ShowReading();
   repaint();
-  switch (reading_->Read(request_, blnCancelled, choices_)) {
+  switch (list_->Read(request_, blnCancelled)) {
     case SubfolderReading::Outcome::Read: ShowEntries(); break;
     case SubfolderReading::Outcome::SourceUnlisted: Leave(false); break;
     case SubfolderReading::Outcome::Stopped: break;
@@ -239,50 +170,33 @@ void SubfolderSelectionWindow::Form_Activate() {
 }
 
 void SubfolderSelectionWindow::ShowEntries() {
-  picSubfolders->clear();
-  const int count = choices_->Count();
-  const int visible = std::min(count, std::max(1, request_.maxCheckboxes));
-  twips::SetHeight(picSubfolders, visible * kBoxHeight);
-  twips::SetHeight(this, twips::Height(picSubfolders) + kHeightBesideBoxes);
-  if (count > visible) {
-    vsbScrollBar->setGeometry(vsbScrollBar->x(), picSubfolders->y(),
-                              vsbScrollBar->sizeHint().width(), picSubfolders->height());
-    vsbScrollBar->setRange(0, count - visible);
-    vsbScrollBar->setValue(0);
-    vsbScrollBar->setSingleStep(1);
-    vsbScrollBar->setPageStep(request_.maxCheckboxes - 1);
-    vsbScrollBar->show();
-    vsbScrollBar->raise();
-  }
-  FitToWidth();
-  boxes_->Make(*choices_, visible, PictureWidth(),
-               platform::FontByName(cmdAccept->font(), "Arial"));
+  list_->Show(std::max(1, request_.maxCheckboxes));
   UpdateSelectionCaption();
-  cmdCancel->setFocus(Qt::OtherFocusReason);
+  c_->cmdCancel->setFocus(Qt::OtherFocusReason);
   blnBusy = false;
 }
 
 void SubfolderSelectionWindow::chkSubfolder_Click(int k) {
   if (blnBusy) return;
-  boxes_->Tick(k);
+  list_->Tick(k);
   UpdateSelectionCaption();
 }
 
 void SubfolderSelectionWindow::cmdSelectDeselectAllSubfolders_Click(int index) {
   if (blnBusy) return;
-  boxes_->SetAll(index == 1);
+  list_->SetAll(index == 1);
   UpdateSelectionCaption();
-  cmdAccept->setFocus(Qt::OtherFocusReason);
+  c_->cmdAccept->setFocus(Qt::OtherFocusReason);
 }
 
 void SubfolderSelectionWindow::vsbScrollBar_Change() {
   if (blnBusy) return;
-  boxes_->ScrollTo(vsbScrollBar->value());
-  cmdAccept->setFocus(Qt::OtherFocusReason);
+  list_->ScrollTo(c_->vsbScrollBar->value());
+  c_->cmdAccept->setFocus(Qt::OtherFocusReason);
 }
 
 void SubfolderSelectionWindow::UpdateSelectionCaption() {
-  lblNumSubfolders->setText(WidgetText(choices_->SelectionCaption(request_.caption)));
+  c_->lblNumSubfolders->setText(WidgetText(list_->Choices().SelectionCaption(request_.caption)));
 }
 
 }  // namespace gui

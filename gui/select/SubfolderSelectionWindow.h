@@ -17,21 +17,18 @@
 #include <string>
 #include <vector>
 
+#include "gui/select/SelectionControls.h"
 #include "gui/select/SubfolderChoices.h"
 #include "platform/EventLoop.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 
 class QCheckBox;
-class QLabel;
-class QPushButton;
-class QScrollBar;
 class QTimer;
 
 namespace gui {
 
-class SubfolderBoxes;
-class SubfolderReading;
+class SubfolderList;
 
 // What the window asks through.
 struct SelectionServices {
@@ -69,25 +66,8 @@ class SubfolderSelectionWindow final : public QDialog {
   void Open(const SubfolderSelectionRequest& request);
   const SubfolderSelectionResult& Result() const { return result_; }
 
-  // --- Events -------------------------------------------------------------------
-  // Reads the disk and fills the boxes; runs each time the window is shown.
-  void Form_Activate();
-  void chkSubfolder_Click(int box);
-  void cmdSelectDeselectAllSubfolders_Click(int index);  // 1 "Select all", 0 "Deselect all"
-  void vsbScrollBar_Change();
-  void cmdAccept_Click();
-  void cmdCancel_Click();  // also ends a reading in progress
-  void UpdateSelectionCaption();
-  void ArrangeControls();
-
-  // --- Controls -----------------------------------------------------------------
-  QLabel* picSubfolders = nullptr;  // holds the boxes; shows the reading's progress
-  QScrollBar* vsbScrollBar = nullptr;
-  std::array<QPushButton*, 2> cmdSelectDeselectAllSubfolders{};
-  QPushButton* cmdAccept = nullptr;
-  QPushButton* cmdCancel = nullptr;
-  QLabel* lblNumSubfolders = nullptr;  // the caption line
-  // One box per visible entry, made after reading.
+  // The controls, and one box per visible entry, made after reading.
+  const SelectionControls& Controls() const { return *c_; }
   const std::vector<QCheckBox*>& chkSubfolder() const;
 
  protected:
@@ -98,20 +78,24 @@ class SubfolderSelectionWindow final : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void CreateControls();
-  void Begin(const SubfolderSelectionRequest& request);
+  void ConnectEvents();
+  // Reads the disk and fills the boxes; runs each time the window is shown.
+  void Form_Activate();
   void ShowEntries();
+  void chkSubfolder_Click(int box);
+  void cmdSelectDeselectAllSubfolders_Click(int index);  // 1 "Select all", 0 "Deselect all"
+  void vsbScrollBar_Change();
+  void cmdAccept_Click();
+  void cmdCancel_Click();  // also ends a reading in progress
+  void UpdateSelectionCaption();
   void Leave(bool accepted);
-  int PictureWidth() const;  // the window width less the margins and any scroll bar
-  void FitToWidth();         // the picture, scroll bar, boxes and buttons to the width
 
-  QTimer* activation_ = nullptr;  // runs Form_Activate once the shown window is on the screen
   SelectionServices services_;
+  std::unique_ptr<SelectionControls> c_;
+  std::unique_ptr<SubfolderList> list_;
+  QTimer* activation_ = nullptr;  // runs Form_Activate once the shown window is on the screen
   SubfolderSelectionRequest request_;
   SubfolderSelectionResult result_;
-  std::unique_ptr<gui::SubfolderChoices> choices_;
-  std::unique_ptr<SubfolderBoxes> boxes_;
-  std::unique_ptr<SubfolderReading> reading_;
   bool blnBusy = true;  // from the window's showing until the disk has been read
   bool blnCancelled = false;
 };

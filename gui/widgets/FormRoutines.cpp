@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTextEdit>
 
 #include "platform/qt/Fonts.h"
@@ -34,6 +35,14 @@ Kind KindOf(const QWidget* control) {
 
 // The window's own controls; the inner parts of compound widgets (a combo box's
 // pop-up list, a text box's scroll bars) belong to their control, not the window.
+// The surface that a scrolling window lays its controls on stands for the window.
+bool IsScrollingSurface(const QWidget* widget) {
+  const QWidget* viewport = widget->parentWidget();
+  const auto* scroll =
+      viewport != nullptr ? qobject_cast<const QScrollArea*>(viewport->parentWidget()) : nullptr;
+  return scroll != nullptr && scroll->widget() == widget;
+}
+
 template <typename Action>
 void ForEachControl(QWidget* window, Action action) {
   for (QWidget* control : window->findChildren<QWidget*>()) {
@@ -41,7 +50,7 @@ void ForEachControl(QWidget* window, Action action) {
     const Kind kind = KindOf(control);
     if (kind == Kind::Other) continue;
     QWidget* parent = control->parentWidget();
-    if (parent != window && KindOf(parent) != Kind::Frame) continue;
+    if (parent != window && KindOf(parent) != Kind::Frame && !IsScrollingSurface(parent)) continue;
     action(control, kind);
   }
 }

@@ -14,11 +14,13 @@
 #include <cerrno>
 #include <string>
 
+#include "gui/widgets/Mnemonics.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/qt/Twips.h"
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestTree.h"
+#include "tests/support/qt/Mnemonics.h"
 
 namespace {
 
@@ -70,7 +72,9 @@ TEST_F(HelpViewerTest, ShowsTheFileFromItsBeginningOverItsOwner) {
   EXPECT_EQ(Shown(), "Quillmere help\n\nFirst steps\nNext line\n");
   EXPECT_TRUE(viewer.txbText1->isReadOnly());
   EXPECT_EQ(viewer.txbText1->textCursor().position(), 0);
-  EXPECT_EQ(viewer.cmdClose->text(), "Close");
+  EXPECT_EQ(gui::CaptionText(*viewer.cmdClose), "Close");
+  EXPECT_EQ(testing_support::MnemonicFaults(testing_support::MnemonicsInUse(viewer)), "");
+  EXPECT_EQ(testing_support::MnemonicOf(viewer.cmdClose->text()), QLatin1Char('c'));
   EXPECT_TRUE(prompts.Asked().empty());
 
   // 380 twips below and 100 right of the owner's corner, 200 narrower, 480 lower.

@@ -55,6 +55,35 @@ class FolderChoice : public testing::Test {
     SetPath(Find<QLineEdit>(window, "txbDirectory(1)"), target);
   }
 
+  // A choice the folder dialog refuses with one message that leaves both
+  // folders as they were.
+  struct Refusal {
+    const char* name;
+    int index;
+    std::string source, target, chosen;
+    std::string text, title;
+    Icon icon = Icon::Exclamation;
+    bool writeRefused = false;
+  };
+  void ExpectRefused(const Refusal& c) {
+    SCOPED_TRACE(c.name);
+    faulty.ClearFaults();
+    if (c.writeRefused)
+      faulty.Fail(platform::FsOperation::WriteTextFile, EROFS,
+                  c.chosen + "/" + std::string(folders::kProbeNamePrefix) + "*");
+    SetFolders(c.source, c.target);
+    harness.prompts.Clear();
+    harness.prompts.Folder(c.chosen).Ok();
+    PressFolderButton(c.index);
+
+    ASSERT_EQ(harness.prompts.Asked().size(), 2u);
+    EXPECT_EQ(harness.prompts.Last().text, c.text);
+    EXPECT_EQ(harness.prompts.Last().title, c.title);
+    EXPECT_EQ(harness.prompts.Last().icon, c.icon);
+    EXPECT_EQ(Folder(0), c.source);
+    EXPECT_EQ(Folder(1), c.target);
+  }
+
   testing_support::MainWindowHarness harness;
   platform::FaultyFileSystem& faulty = harness.faulty;
   gui::MainWindow& window = harness.window();
@@ -84,48 +113,22 @@ TEST_F(FolderChoice, CancellingTheSourceDialogStillOffersANewTarget) {
 TEST_F(FolderChoice, RefusesEachForbiddenChoiceInItsWords) {
   const std::string trash = tree.Folder("data/Trash/files/old");
   setenv("XDG_DATA_HOME", tree.Path("data").c_str(), 1);
-  const struct {
-    const char* name;
-    int index;
-    std::string source, target, chosen;
-    std::string text, title;
-    Icon icon;
-    bool writeRefused;
-  } cases[] = {
+  const Refusal cases[] = {
       {"target holds the source", 1, Shown("D/Data"), "", tree.Path("D"),
-       Shown("D") + "\r\n\r\n" + harness.Text(msg::kTargetHoldsSource), kTargetCaption,
-       Icon::Exclamation, false},
+       Shown("D") + "\r\n\r\n" + harness.Text(msg::kTargetHoldsSource), kTargetCaption},
       {"target is the source", 1, Shown("D/Data"), Shown("Other"), tree.Path("D/Data"),
-       harness.Text(msg::kTargetIsSource), kTargetCaption, Icon::Exclamation, false},
+       harness.Text(msg::kTargetIsSource), kTargetCaption},
       {"source is the target", 0, "", Shown("D/Data"), tree.Path("D/Data"),
-       harness.Text(msg::kSourceIsTarget), kSourceCaption, Icon::Exclamation, false},
+       harness.Text(msg::kSourceIsTarget), kSourceCaption},
       {"source inside the target", 0, Shown("Other"), Shown("D"), tree.Path("D/Data"),
-       Shown("D/Data") + "\r\n\r\n" + harness.Text(msg::kSourceInsideTarget), kSourceCaption,
-       Icon::Exclamation, false},
+       Shown("D/Data") + "\r\n\r\n" + harness.Text(msg::kSourceInsideTarget), kSourceCaption},
       {"recycle bin", 0, "", "", trash, "A recycle bin cannot be a backup source or target.",
-       kSourceCaption, Icon::Exclamation, false},
+       kSourceCaption},
       {"write-protected target", 1, Shown("D/Data"), Shown("Other"), tree.Path("D"),
        "The target folder is on a write-protected disk.", "Disk is write-protected",
        Icon::Information, true},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    faulty.ClearFaults();
-    if (c.writeRefused)
-      faulty.Fail(platform::FsOperation::WriteTextFile, EROFS,
-                  c.chosen + "/" + std::string(folders::kProbeNamePrefix) + "*");
-    SetFolders(c.source, c.target);
-    harness.prompts.Clear();
-    harness.prompts.Folder(c.chosen).Ok();
-    PressFolderButton(c.index);
-
-    ASSERT_EQ(harness.prompts.Asked().size(), 2u);
-    EXPECT_EQ(harness.prompts.Last().text, c.text);
-    EXPECT_EQ(harness.prompts.Last().title, c.title);
-    EXPECT_EQ(harness.prompts.Last().icon, c.icon);
-    EXPECT_EQ(Folder(0), c.source);
-    EXPECT_EQ(Folder(1), c.target);
-  }
+  for (const Refusal& c : cases) ExpectRefused(c);
   unsetenv("XDG_DATA_HOME");
 }
 
@@ -135,12 +138,7 @@ TEST_F(FolderChoice, RefusesEachForbiddenChoiceInItsWords) {
 TEST_F(FolderChoice, AFolderReachedThroughALinkIsRefusedAsTheFolderItself) {
   tree.Symlink("DataLink", tree.Path("D/Data"));
   tree.Symlink("DLink", tree.Path("D"));
-  const struct {
-    const char* name;
-    int index;
-    std::string source, target, chosen;
-    std::string text, title;
-  } cases[] = {
+  const Refusal cases[] = {
       {"target is the source", 1, Shown("D/Data"), "", tree.Path("DataLink"),
        harness.Text(msg::kTargetIsSource), kTargetCaption},
       {"target holds the source", 1, Shown("D/Data"), "", tree.Path("DLink"),
@@ -150,20 +148,7 @@ TEST_F(FolderChoice, AFolderReachedThroughALinkIsRefusedAsTheFolderItself) {
       {"source inside the target", 0, "", Shown("D"), tree.Path("DataLink"),
        Shown("DataLink") + "\r\n\r\n" + harness.Text(msg::kSourceInsideTarget), kSourceCaption},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetFolders(c.source, c.target);
-    harness.prompts.Clear();
-    harness.prompts.Folder(c.chosen).Ok();
-    PressFolderButton(c.index);
-
-    ASSERT_EQ(harness.prompts.Asked().size(), 2u);
-    EXPECT_EQ(harness.prompts.Last().text, c.text);
-    EXPECT_EQ(harness.prompts.Last().title, c.title);
-    EXPECT_EQ(harness.prompts.Last().icon, Icon::Exclamation);
-    EXPECT_EQ(Folder(0), c.source);
-    EXPECT_EQ(Folder(1), c.target);
-  }
+  for (const Refusal& c : cases) ExpectRefused(c);
 }
 
 TEST_F(FolderChoice, AcceptsATargetInsideTheSourceAndASourceThatHoldsTheTarget) {

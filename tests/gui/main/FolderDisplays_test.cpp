@@ -16,6 +16,7 @@
 #include "common/text/Text.h"
 #include "gui/main/FolderPanel.h"
 #include "gui/widgets/FormRoutines.h"
+#include "gui/widgets/Mnemonics.h"
 #include "platform/qt/WidgetText.h"
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/TestTree.h"
@@ -27,7 +28,7 @@ using testing_support::Find;
 
 std::string Caption(const QWidget* control) {
   if (const auto* label = qobject_cast<const QLabel*>(control)) return ProgramText(label->text());
-  return ProgramText(static_cast<const QAbstractButton*>(control)->text());
+  return gui::CaptionText(*static_cast<const QAbstractButton*>(control));
 }
 
 // A loaded main window whose file system can be made to fail.

@@ -17,6 +17,7 @@
 #include "gui/main/FolderPanel.h"
 #include "gui/main/MainWindowDesign.h"
 #include "gui/select/SubfolderSelectionWindow.h"
+#include "gui/widgets/Mnemonics.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
 #include "tests/support/TestTree.h"
@@ -84,7 +85,7 @@ TEST_F(IncludedFolders, TheSelectionWindowOpensBelowTheListButtonAndItsChoiceFil
     place = selection.pos();
     width = selection.width();
     selection.chkSubfolder()[1]->click();  // Music
-    selection.cmdAccept->click();
+    selection.Controls().cmdAccept->click();
   });
   ReleaseMouseOver(Find<QPushButton>(window, "cmdSelectSubfolders"));
 
@@ -105,8 +106,8 @@ TEST_F(IncludedFolders, TheSelectionWindowOpensBelowTheListButtonAndItsChoiceFil
 TEST_F(IncludedFolders, CancelLeavesTheListAsItWas) {
   ShowSetup({"Docs"});
   OnSelectionWindow([](gui::SubfolderSelectionWindow& selection) {
-    selection.cmdSelectDeselectAllSubfolders[1]->click();  // "Select all"
-    selection.cmdCancel->click();
+    selection.Controls().cmdSelectDeselectAllSubfolders[1]->click();  // "Select all"
+    selection.Controls().cmdCancel->click();
   });
   ReleaseMouseOver(Find<QPushButton>(window, "cmdSelectSubfolders"));
 
@@ -146,7 +147,7 @@ TEST_F(IncludedFolders, RemovingTheLastItemHidesTheListAndSaysNoneSelected) {
   EXPECT_FALSE(Find<QComboBox>(window, "cboIncludedFolders")->isVisible());
   EXPECT_FALSE(Find<QPushButton>(window, "cmdRemoveSubfolder")->isVisible());
   EXPECT_EQ(SubfolderLine(), "There are 3 subfolders, none selected");
-  EXPECT_EQ(ProgramText(Find<QPushButton>(window, "cmdListSubFolders")->text()),
+  EXPECT_EQ(gui::CaptionText(*Find<QPushButton>(window, "cmdListSubFolders")),
             harness.Text(msg::kListFilesInSource));
 }
 

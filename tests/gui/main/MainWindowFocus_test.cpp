@@ -23,11 +23,11 @@ TEST(FocusNextStep, LeadsFromTheSourceToTheTargetToTheBackUp) {
   EXPECT_EQ(window.focusWidget(), Find<QPushButton>(window, "cmdSpecifyDirectory(0)"));
 
   SetPath(Find<QLineEdit>(window, "txbDirectory(0)"), "/data/");
-  window.FocusNextStep();
+  window.CurrentSetup().FocusNextStep();
   EXPECT_EQ(window.focusWidget(), Find<QPushButton>(window, "cmdSpecifyDirectory(1)"));
 
   SetPath(Find<QLineEdit>(window, "txbDirectory(1)"), "/media/usb/");
-  window.FocusNextStep();
+  window.CurrentSetup().FocusNextStep();
   EXPECT_EQ(window.focusWidget(), Find<QPushButton>(window, "cmdBackupModifiedFiles"));
 }
 
@@ -39,13 +39,13 @@ TEST(FocusNextStep, LeavesTheFocusAloneWhileTheMenuIsDisabledOrTheButtonIs) {
 
   Find<QGroupBox>(window, "fraMenu")->setEnabled(false);
   QWidget* before = window.focusWidget();
-  window.FocusNextStep();
+  window.CurrentSetup().FocusNextStep();
   EXPECT_EQ(window.focusWidget(), before);
 
   Find<QGroupBox>(window, "fraMenu")->setEnabled(true);
   Find<QPushButton>(window, "cmdBackupModifiedFiles")->setEnabled(false);
   before = window.focusWidget();
-  window.FocusNextStep();
+  window.CurrentSetup().FocusNextStep();
   EXPECT_EQ(window.focusWidget(), before);
   EXPECT_NE(before, Find<QPushButton>(window, "cmdBackupModifiedFiles"));
 }

@@ -22,6 +22,7 @@
 #include "gui/main/FolderPanel.h"
 #include "gui/main/SetupFiles.h"
 #include "gui/widgets/FormRoutines.h"
+#include "gui/widgets/Mnemonics.h"
 #include "platform/TargetLock.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
@@ -340,7 +341,7 @@ TEST(Operations, ListButtonAboutTheSourceFilesOnlyTellsOfAnEmptySource) {
   w.tree.Folder("src/two");
   w.tree.Folder("tgt");
   ChooseFolders(w, {});
-  ASSERT_EQ(ProgramText(Find<QPushButton>(w.main(), "cmdListSubFolders")->text()),
+  ASSERT_EQ(gui::CaptionText(*Find<QPushButton>(w.main(), "cmdListSubFolders")),
             w.Text(msg::kListFilesInSource));
   w.prompts.Ok();
   Press(Find<QPushButton>(w.main(), "cmdListSubFolders"));

@@ -59,7 +59,7 @@ TEST(SetupFields, ClearSetupGivesTheDefaultsAndHidesWhatNoLongerApplies) {
   Find<QGroupBox>(window, "fraMenu")->setEnabled(false);
   Find<QCheckBox>(window, "chkPauseAfterFirstCopy")->setEnabled(false);
 
-  window.ClearSetup();
+  window.CurrentSetup().ClearSetup();
   EXPECT_EQ(window.ReadSetup(), setup::Setup{});
   EXPECT_EQ(Find<QComboBox>(window, "cboIncludedFolders")->count(), 0);
   EXPECT_FALSE(Find<QCheckBox>(window, "chkIncludeSubfolders")->isVisible());
@@ -77,13 +77,13 @@ TEST(SetupFields, StartUpTakesTheSnapshotOfTheSetupInTheWindow) {
   EXPECT_EQ(setupFiles.Snapshot(), setup::Setup{});
 
   window.WriteSetup(FullSetup());
-  window.RememberSetup();
+  window.CurrentSetup().RememberSetup();
   EXPECT_EQ(setupFiles.Snapshot(), FullSetup());
 
   // The snapshot's pause choice is also the one unticking the suppress box gives back.
   QCheckBox* suppress = Find<QCheckBox>(window, "chkSuppressDetailedReports");
   suppress->click();  // takes the pause away, keeping it to give back
-  window.RememberSetup();
+  window.CurrentSetup().RememberSetup();
   EXPECT_EQ(setupFiles.Snapshot().pauseAfterFirstCopy, setup::CheckBox::Clear);
   suppress->click();
   EXPECT_EQ(gui::CheckValue(Find<QCheckBox>(window, "chkPauseAfterFirstCopy")),

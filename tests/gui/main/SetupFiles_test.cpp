@@ -230,7 +230,7 @@ TEST_F(SetupFiles, LoadingAfterStartUpReportsMissingFolders) {
   ASSERT_TRUE(setup::WriteSetupFile(harness.fs, file, gone, ignored));
   harness.prompts.Ok().Yes();
 
-  EXPECT_EQ(window.LoadOperationFile(file), 0);
+  EXPECT_EQ(window.CurrentSetup().LoadOperationFile(file), 0);
   ASSERT_EQ(harness.prompts.Asked().size(), 2u);
   EXPECT_EQ(harness.prompts.Asked()[0].text,
             "Source folder " + gone.sourceFolder + " does not exist.");
@@ -291,7 +291,7 @@ TEST_F(SetupFiles, LoadingAfterStartUpRefusesATargetTheFolderDialogWouldRefuse) 
     if (!c.message.empty()) harness.prompts.Ok();
     if (c.writeProtected) faulty.Fail(platform::FsOperation::WriteTextFile, EROFS);
 
-    EXPECT_EQ(window.LoadOperationFile(file), 0);
+    EXPECT_EQ(window.CurrentSetup().LoadOperationFile(file), 0);
     faulty.ClearFaults();
     if (c.message.empty()) {
       EXPECT_TRUE(harness.prompts.Asked().empty());
@@ -319,7 +319,7 @@ TEST_F(SetupFiles, LoadingRefusesARecycleBinAsTheSource) {
   ASSERT_TRUE(setup::WriteSetupFile(harness.fs, file, loaded, ignored));
   harness.prompts.Ok();
 
-  EXPECT_EQ(window.LoadOperationFile(file), 0);
+  EXPECT_EQ(window.CurrentSetup().LoadOperationFile(file), 0);
   unsetenv("XDG_DATA_HOME");
   ASSERT_EQ(harness.prompts.Asked().size(), 1u);
   EXPECT_EQ(harness.prompts.Last().text, "A recycle bin cannot be a backup source or target.");
@@ -335,7 +335,7 @@ TEST_F(SetupFiles, AFileEndingEarlyKeepsWhatWasReadAndSays62) {
   SetText(Find<QLineEdit>(window, "txbFileExtension"), "old");
   const std::string file = tree.File("short.qmb", tree.Path("Src/") + "\r\n" + tree.Path("Dst/") +
                                                       "\r\n 1 \r\n 0 \r\n 0 \r\n 1 \r\n 2 \r\n");
-  EXPECT_EQ(window.LoadOperationFile(file), setup::kErrorInputPastEnd);
+  EXPECT_EQ(window.CurrentSetup().LoadOperationFile(file), setup::kErrorInputPastEnd);
   EXPECT_EQ(PathOf(Find<QLineEdit>(window, "txbDirectory(0)")), tree.Path("Src/"));
   EXPECT_EQ(PathOf(Find<QLineEdit>(window, "txbDirectory(1)")), tree.Path("Dst/"));
   EXPECT_EQ(gui::CheckValue(Find<QCheckBox>(window, "chkSuppressDetailedReports")),

@@ -21,6 +21,7 @@
 #include "gui/main/MainWindowDesign.h"
 #include "gui/main/SetupFiles.h"
 #include "gui/widgets/ButtonRelease.h"
+#include "gui/widgets/Mnemonics.h"
 #include "gui/widgets/PopUpNotice.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
@@ -88,7 +89,7 @@ class SetupMenus : public testing::Test {
     return Find<Control>(window, name);
   }
   std::string Caption(const char* button) const {
-    return ProgramText(Get<QPushButton>(button)->text());
+    return gui::CaptionText(*Get<QPushButton>(button));
   }
   bool Shown(const char* name) const { return Get(name)->isVisible(); }
   // The Setup button is pressed with the mouse; the frames' buttons are clicked.

@@ -19,12 +19,15 @@
 #include <set>
 
 #include "common/NumberFormat.h"
+#include "gui/widgets/Mnemonics.h"
+#include "gui/widgets/ScreenFit.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
 #include "tests/support/CountingEventLoop.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestTree.h"
+#include "tests/support/qt/Mnemonics.h"
 
 namespace {
 
@@ -67,8 +70,10 @@ class SelectionWindow : public ::testing::Test {
 
   QCheckBox* Box(int k) const { return window.chkSubfolder().at(static_cast<std::size_t>(k)); }
   std::string Caption(int k) const { return ProgramText(Box(k)->text()); }
-  std::string CaptionLine() const { return ProgramText(window.lblNumSubfolders->text()); }
-  std::string Progress() const { return ProgramText(window.picSubfolders->text()); }
+  std::string CaptionLine() const {
+    return ProgramText(window.Controls().lblNumSubfolders->text());
+  }
+  std::string Progress() const { return ProgramText(window.Controls().picSubfolders->text()); }
   std::vector<bool> Ticks() const {
     std::vector<bool> ticks;
     for (const QCheckBox* box : window.chkSubfolder()) ticks.push_back(box->isChecked());
@@ -90,7 +95,7 @@ TEST_F(SelectionWindow, ThirtySubfoldersScrollThroughElevenBoxesKeepingEachTick)
 
   EXPECT_EQ(ProgramText(window.windowTitle()), gui::kIncludedSubfoldersCaption);
   ASSERT_EQ(window.chkSubfolder().size(), 11u);
-  QScrollBar* bar = window.vsbScrollBar;
+  QScrollBar* bar = window.Controls().vsbScrollBar;
   EXPECT_TRUE(bar->isVisibleTo(&window));
   EXPECT_EQ(bar->minimum(), 0);
   EXPECT_EQ(bar->maximum(), 19);
@@ -123,7 +128,7 @@ TEST_F(SelectionWindow, ThirtySubfoldersScrollThroughElevenBoxesKeepingEachTick)
   EXPECT_TRUE(Box(4)->isChecked());
   EXPECT_FALSE(Box(0)->isChecked());
 
-  window.cmdAccept->click();
+  window.Controls().cmdAccept->click();
   EXPECT_FALSE(window.isVisible());
   EXPECT_TRUE(window.chkSubfolder().empty());
   EXPECT_TRUE(window.Result().accepted);
@@ -140,7 +145,7 @@ TEST_F(SelectionWindow, SelectReturnsTheTickedNamesOnceAccepted) {
     if (window.chkSubfolder().empty()) return;  // still reading
     user.stop();
     Box(1)->click();
-    window.cmdAccept->click();
+    window.Controls().cmdAccept->click();
   });
   user.start();
   const SubfolderSelectionResult result = window.Select(Request("Docs\r\n"));
@@ -155,7 +160,7 @@ TEST_F(SelectionWindow, SelectReturnsTheTickedNamesOnceAccepted) {
 TEST_F(SelectionWindow, EnterAcceptsTheTicksMadeWithTheMouse) {
   NumberedFolders(3);
   OpenAndRead();
-  window.cmdSelectDeselectAllSubfolders[1]->setFocus();  // the keyboard was there before
+  window.Controls().cmdSelectDeselectAllSubfolders[1]->setFocus();  // the keyboard was there before
   for (int k : {0, 2}) {
     QCheckBox* box = Box(k);
     const QPointF centre(5, box->height() / 2);  // on the box, not beyond its caption
@@ -167,8 +172,8 @@ TEST_F(SelectionWindow, EnterAcceptsTheTicksMadeWithTheMouse) {
     QCoreApplication::sendEvent(box, &release);
   }
   EXPECT_EQ(Ticks(), (std::vector<bool>{true, false, true}));
-  EXPECT_EQ(window.focusWidget(), window.cmdSelectDeselectAllSubfolders[1]);
-  EXPECT_TRUE(window.cmdAccept->isDefault());
+  EXPECT_EQ(window.focusWidget(), window.Controls().cmdSelectDeselectAllSubfolders[1]);
+  EXPECT_TRUE(window.Controls().cmdAccept->isDefault());
 
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QCoreApplication::sendEvent(window.focusWidget(), &enter);
@@ -195,8 +200,8 @@ TEST_F(SelectionWindow, ArrangesTheListAndButtonsInTwips) {
 
   // Pixels hold whole twips of 15: allow for the rounding of each value.
   const auto px = [](int twips) { return platform::TwipsToPixels(twips); };
-  const QRect picture = window.picSubfolders->geometry();
-  const QRect bar = window.vsbScrollBar->geometry();
+  const QRect picture = window.Controls().picSubfolders->geometry();
+  const QRect bar = window.Controls().vsbScrollBar->geometry();
   EXPECT_EQ(picture.topLeft(), QPoint(px(200), px(120)));
   EXPECT_EQ(picture.height(), px(11 * 300));
   EXPECT_NEAR(window.height(), px(11 * 300 + 1400), 1);
@@ -207,10 +212,10 @@ TEST_F(SelectionWindow, ArrangesTheListAndButtonsInTwips) {
   EXPECT_NEAR(picture.width(), window.width() - px(500) - bar.width(), 1);
   EXPECT_EQ(Box(1)->geometry().top(), Box(0)->geometry().bottom() + 1);
 
-  const QRect deselectAll = window.cmdSelectDeselectAllSubfolders[0]->geometry();
-  const QRect selectAll = window.cmdSelectDeselectAllSubfolders[1]->geometry();
-  const QRect accept = window.cmdAccept->geometry();
-  const QRect cancel = window.cmdCancel->geometry();
+  const QRect deselectAll = window.Controls().cmdSelectDeselectAllSubfolders[0]->geometry();
+  const QRect selectAll = window.Controls().cmdSelectDeselectAllSubfolders[1]->geometry();
+  const QRect accept = window.Controls().cmdAccept->geometry();
+  const QRect cancel = window.Controls().cmdCancel->geometry();
   for (const QRect& button : {selectAll, accept, cancel})
     EXPECT_EQ(button.top(), deselectAll.top());
   EXPECT_NEAR(deselectAll.top(), window.height() - px(420 + 700), 1);
@@ -219,10 +224,89 @@ TEST_F(SelectionWindow, ArrangesTheListAndButtonsInTwips) {
   EXPECT_NEAR(selectAll.left(), deselectAll.right() + 1 + px(150), 1);
   EXPECT_NEAR(cancel.right(), bar.right(), 1);
   EXPECT_NEAR(accept.right() + 1 + px(150), cancel.left(), 1);
-  const QRect line = window.lblNumSubfolders->geometry();
+  const QRect line = window.Controls().lblNumSubfolders->geometry();
   EXPECT_NEAR(line.left(), selectAll.right() + 1 + px(150), 1);
   EXPECT_NEAR(line.top(), (picture.bottom() + 1 + deselectAll.top()) / 2.0, 1);
   EXPECT_LT(line.right(), accept.left());
+}
+
+// The list follows the window's height: more boxes when it is made taller,
+// fewer when shorter, each entry keeping its tick, the scroll bar only where
+// the boxes do not hold every entry.
+TEST_F(SelectionWindow, TheListGrowsAndShrinksWithTheWindow) {
+  NumberedFolders(30);
+  OpenAndRead();
+  ASSERT_EQ(window.chkSubfolder().size(), 11u);
+  Box(0)->click();
+  const auto px = [](int twips) { return platform::TwipsToPixels(twips); };
+  const auto resizeTo = [&](int boxes) {
+    window.resize(window.width(), px(1400) + boxes * px(300));
+    QCoreApplication::processEvents();
+  };
+  const QScrollBar* bar = window.Controls().vsbScrollBar;
+  const struct {
+    int boxes;
+    std::size_t shown;
+    bool scrollBar;
+    int maximum;
+  } cases[] = {{16, 16, true, 14}, {4, 4, true, 26}, {40, 30, false, 0}, {11, 11, true, 19}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.boxes);
+    resizeTo(c.boxes);
+    ASSERT_EQ(window.chkSubfolder().size(), c.shown);
+    EXPECT_EQ(bar->isVisibleTo(&window), c.scrollBar);
+    if (c.scrollBar) {
+      EXPECT_EQ(bar->maximum(), c.maximum);
+    }
+    EXPECT_EQ(Caption(0), "F01 {1 file and no subfolders, 10 bytes}");
+    EXPECT_TRUE(Box(0)->isChecked());
+    EXPECT_EQ(window.Controls().picSubfolders->height(), static_cast<int>(c.shown) * px(300));
+    EXPECT_NEAR(window.Controls().cmdAccept->y(), window.height() - px(420 + 700), 1);
+  }
+  EXPECT_EQ(CaptionLine(), "One subfolder selected.\nA total of 10 bytes.");
+}
+
+// A window placed low on the screen is moved up, so that its buttons stay in
+// sight below its eleven boxes.
+TEST_F(SelectionWindow, AWindowPlacedLowStaysOnTheScreen) {
+  NumberedFolders(30);
+  const QRect screen = gui::AvailableArea(window);
+  window.Place(kLeft, (screen.bottom() - 40) * 15, kWidth, kHeight);
+  OpenAndRead();
+  EXPECT_EQ(window.chkSubfolder().size(), 11u);
+  EXPECT_TRUE(screen.contains(window.frameGeometry()))
+      << window.geometry().y() << "+" << window.height() << " on " << screen.height();
+}
+
+// The keyboard: each button's underlined letter is its own, and Tab runs down
+// the boxes and then along the buttons from left to right, also once the list
+// has followed the window's height.
+TEST_F(SelectionWindow, MnemonicsAreUniqueAndTabFollowsTheReadingOrder) {
+  NumberedFolders(4);
+  OpenAndRead();
+  const auto letters = testing_support::MnemonicsInUse(window);
+  EXPECT_EQ(testing_support::MnemonicFaults(letters), "");
+  EXPECT_EQ(letters.size(), 8u);  // four buttons, and the boxes, which carry names and no letter
+  EXPECT_EQ(gui::CaptionText(*window.Controls().cmdSelectDeselectAllSubfolders[1]), "Select all");
+  for (int boxes : {4, 2}) {
+    window.resize(window.width(), platform::TwipsToPixels(1400) + boxes * 20);
+    QCoreApplication::processEvents();
+    std::vector<QWidget*> chain;
+    QWidget* widget = Box(0);
+    do {
+      if (widget->focusPolicy() & Qt::TabFocus && widget->window() == &window &&
+          widget->isVisibleTo(&window))
+        chain.push_back(widget);
+      widget = widget->nextInFocusChain();
+    } while (widget != Box(0));
+    std::vector<QWidget*> expected(window.chkSubfolder().begin(), window.chkSubfolder().end());
+    const gui::SelectionControls& c = window.Controls();
+    for (QWidget* button : {static_cast<QWidget*>(c.cmdSelectDeselectAllSubfolders[0]),
+                            static_cast<QWidget*>(c.cmdSelectDeselectAllSubfolders[1]),
+                            static_cast<QWidget*>(c.cmdAccept), static_cast<QWidget*>(c.cmdCancel)})
+      expected.push_back(button);
+    EXPECT_EQ(chain, expected) << boxes << " boxes";
+  }
 }
 
 TEST_F(SelectionWindow, SelectAllCannotTickAnEmptySubfolder) {
@@ -232,14 +316,14 @@ TEST_F(SelectionWindow, SelectAllCannotTickAnEmptySubfolder) {
   OpenAndRead();
   ASSERT_EQ(window.chkSubfolder().size(), 3u);
   EXPECT_EQ(Caption(2), "Empty {no files and no subfolders}");
-  EXPECT_FALSE(window.vsbScrollBar->isVisibleTo(&window));
+  EXPECT_FALSE(window.Controls().vsbScrollBar->isVisibleTo(&window));
 
-  window.cmdSelectDeselectAllSubfolders[1]->click();
+  window.Controls().cmdSelectDeselectAllSubfolders[1]->click();
   EXPECT_EQ(Ticks(), (std::vector<bool>{true, true, false}));
   EXPECT_EQ(CaptionLine(), "2 selected (of 3).\nA total of 20 bytes.");
   Box(2)->click();
   EXPECT_FALSE(Box(2)->isChecked());
-  window.cmdSelectDeselectAllSubfolders[0]->click();
+  window.Controls().cmdSelectDeselectAllSubfolders[0]->click();
   EXPECT_EQ(Ticks(), (std::vector<bool>{false, false, false}));
   EXPECT_EQ(CaptionLine(), "No subfolders selected.");
 }
@@ -255,7 +339,7 @@ TEST_F(SelectionWindow, ListsNoRecycleBin) {
   EXPECT_EQ(Caption(1), "Docs {2 files and no subfolders, 1.50 Kb}");
   Box(1)->click();
   EXPECT_EQ(CaptionLine(), "One subfolder selected.\nA total of 1.50 Kb.");
-  window.cmdSelectDeselectAllSubfolders[1]->click();
+  window.Controls().cmdSelectDeselectAllSubfolders[1]->click();
   EXPECT_EQ(CaptionLine(), "All 2 subfolders selected.\nA total of 1.51 Kb.");
 }
 
@@ -267,9 +351,9 @@ TEST_F(SelectionWindow, TheTargetFolderIsNeverTicked) {
   EXPECT_EQ(CaptionLine(), "One subfolder selected.\nA total of 10 bytes.");
 
   // Out of view when "Select all" is pressed, and still clear when scrolled to.
-  window.cmdSelectDeselectAllSubfolders[1]->click();
+  window.Controls().cmdSelectDeselectAllSubfolders[1]->click();
   EXPECT_EQ(CaptionLine(), "30 selected (of 31).\nA total of 300 bytes.");
-  window.vsbScrollBar->setValue(window.vsbScrollBar->maximum());
+  window.Controls().vsbScrollBar->setValue(window.Controls().vsbScrollBar->maximum());
   EXPECT_EQ(Caption(10), "Zback {1 file and no subfolders, 10 bytes}");
   EXPECT_FALSE(Box(10)->isChecked());
   Box(10)->click();
@@ -281,12 +365,12 @@ TEST_F(SelectionWindow, TicksIncludedFoldersInAdvanceIgnoringCase) {
   for (const char* name : {"Docs", "Music", "Photos"})
     tree.File(std::string(name) + "/f.txt", std::int64_t{10});
   OpenAndRead("docs\r\n");
-  window.cmdCancel->click();
+  window.Controls().cmdCancel->click();
 
   // Each showing reads the disk again and ticks afresh.
   OpenAndRead("  PHOTOS \r\n\r\ndocs\r\nGone\r\n");
   EXPECT_EQ(Ticks(), (std::vector<bool>{true, false, true}));
-  window.cmdAccept->click();
+  window.Controls().cmdAccept->click();
   EXPECT_TRUE(window.Result().accepted);
   EXPECT_EQ(window.Result().chosenFolders, "Docs\r\nPhotos\r\n");
 }
@@ -310,6 +394,24 @@ TEST_F(SelectionWindow, TheCloseBoxAsksForAcceptOrCancelAndAcceptsNothing) {
   EXPECT_EQ(window.Result().chosenFolders, "");
 }
 
+// The program ending while the window is open (a stop signal closes the main
+// window, then every window) closes it without the message, which nobody
+// would answer and which would keep the program from ending.
+TEST_F(SelectionWindow, ClosedBecauseTheProgramEndsItAsksNothing) {
+  tree.File("Docs/f.txt", std::int64_t{10});
+  QWidget owner;
+  owner.show();
+  SubfolderSelectionWindow owned{{fs, events, prompts}, &owner};
+  owned.Open(Request());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(owned.chkSubfolder().size(), 1u);
+  owner.hide();
+  owned.close();
+  EXPECT_TRUE(prompts.Asked().empty());
+  EXPECT_FALSE(owned.isVisible());
+  EXPECT_FALSE(owned.Result().accepted);
+}
+
 // The reading yields after each subfolder: the dots grow, and Cancel or the
 // close box stop it there, while the other buttons do nothing.
 TEST_F(SelectionWindow, ReadingShowsItsProgressAndStopsWhenLeft) {
@@ -321,14 +423,14 @@ TEST_F(SelectionWindow, ReadingShowsItsProgressAndStopsWhenLeft) {
     events.onYield = [&](int yield) {
       if (seen.empty() || seen.back() != Progress()) seen.push_back(Progress());
       if (Progress() == ReadingDiskText(1)) {
-        window.cmdAccept->click();
-        window.cmdSelectDeselectAllSubfolders[1]->click();
+        window.Controls().cmdAccept->click();
+        window.Controls().cmdSelectDeselectAllSubfolders[1]->click();
         EXPECT_TRUE(window.isVisible());
       }
       if (Progress() == ReadingDiskText(3) && yieldsWhenLeft < 0) {
         yieldsWhenLeft = yield;
         if (way == Way::Cancel) {
-          window.cmdCancel->click();
+          window.Controls().cmdCancel->click();
         } else {
           prompts.Ok();
           window.close();
@@ -395,10 +497,10 @@ TEST_F(SelectionWindow, WithoutSubfoldersOnlyCancelActs) {
 
     EXPECT_EQ(Progress(), ReadingDiskText(0)) << folder;
     EXPECT_TRUE(window.chkSubfolder().empty());
-    window.cmdAccept->click();
-    window.cmdSelectDeselectAllSubfolders[1]->click();
+    window.Controls().cmdAccept->click();
+    window.Controls().cmdSelectDeselectAllSubfolders[1]->click();
     EXPECT_TRUE(window.isVisible());
-    window.cmdCancel->click();
+    window.Controls().cmdCancel->click();
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(window.Result().accepted);
   }
@@ -419,9 +521,9 @@ TEST_F(SelectionWindow, CaptionsShowNamesAsTheyAreAndTheRulesUseTheWholeName) {
   EXPECT_EQ(Caption(1), shortened);
   EXPECT_EQ(Caption(2), "Tom && Jerry {1 file and no subfolders, 10 bytes}");
 
-  window.cmdSelectDeselectAllSubfolders[1]->click();
+  window.Controls().cmdSelectDeselectAllSubfolders[1]->click();
   EXPECT_EQ(Ticks(), (std::vector<bool>{true, false, true}));
-  window.cmdAccept->click();
+  window.Controls().cmdAccept->click();
   EXPECT_EQ(window.Result().chosenFolders, longName + " copy\r\nTom & Jerry\r\n");
 }
 

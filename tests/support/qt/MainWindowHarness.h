@@ -19,7 +19,12 @@
 
 #include "common/MessageCatalogue.h"
 #include "common/text/Text.h"
+#include "gui/main/FolderPanel.h"
 #include "gui/main/MainWindow.h"
+#include "gui/main/OperationRunner.h"
+#include "gui/main/OptionsPanel.h"
+#include "gui/main/SetupFiles.h"
+#include "gui/main/WindowSetup.h"
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
 #include "platform/PosixFileSystem.h"
