@@ -198,9 +198,11 @@ TEST_F(PowerCutTest, EveryFileIsItsPreviousCopyOrItsNewOneAfterACutOnXfs) {
       JournalRecords(after + "/home/state/quillmere/temporary-files");
   int asBefore = 0;
   int renewed = 0;
+  int leftovers = 0;
   for (const auto& entry : fs::directory_iterator(after + "/target")) {
     const std::string name = entry.path().filename().string();
     if (platform::IsPartialCopyName(name)) {
+      ++leftovers;
       EXPECT_TRUE(recorded.contains(name)) << name << " is a temporary file the journal lacks";
     } else {
       ASSERT_TRUE(previous.contains(name)) << name;
@@ -217,7 +219,8 @@ TEST_F(PowerCutTest, EveryFileIsItsPreviousCopyOrItsNewOneAfterACutOnXfs) {
                     << " bytes)";
     }
   }
-  std::printf("after the cut: %d previous copies, %d new ones\n", asBefore, renewed);
+  std::printf("after the cut: %d previous copies, %d new ones, %d recorded leftovers\n", asBefore,
+              renewed, leftovers);
 }
 
 }  // namespace
