@@ -91,15 +91,15 @@ bool ReplacementBatch::Place(const OpenFolder& source, const OpenFolder& target,
   const CopyFaults* faults = item.Faults();
   if (item.written && item.flushError != 0) {
     DiscardReplacement(target, item.pending);
-    outcome = item.outcome;
+    outcome = CopyOutcome{};
     outcome.failure = CopyFailure::Target;
     error = ErrorFromErrno(item.flushError);
     copied = false;
     return true;
   }
   if (item.written && SourceUnchanged(source_, name, item.pending.source)) {
-    outcome = item.outcome;
     copied = PlaceReplacement(target, name, item.pending, error, faults);
+    outcome = copied ? item.outcome : CopyOutcome{};
     if (!copied) outcome.failure = CopyFailure::Target;
     return true;
   }

@@ -194,9 +194,8 @@ bool CanMakeUnnamedFiles(const OpenFolder& target, const CopyFaults* faults) {
 // Opens the file the bytes go into. A new file is made unnamed where the file
 // system can; otherwise, and for a file that replaces a copy, it is written
 // under a temporary name, so that no name ever holds a torn copy after a kill.
-// Returns 0 or an errno.
 // reserved: a temporary name recorded (and flushed) in the journal already,
-// tried first.
+// tried first. Returns 0 or an errno.
 int CreateOutput(const OpenFolder& target, const std::string& targetName, CopyMode mode,
                  mode_t permissions, TemporaryNaming& naming, const std::string& reserved,
                  const CopyFaults* faults, Output& out) {
@@ -439,18 +438,16 @@ struct Attempt {
     if (int failure = KeepAttributes(target, out.fd, before, faults, outcome); failure != 0) {
       return Failed(CopyFailure::Target, failure);
     }
-    outcome.bytesCopied = bytes.written;
-    outcome.source = StatusFromStat(before);
     if (pending != nullptr) {
       pending->fd = std::exchange(out.fd, -1);
       pending->temporary = std::move(out.temporary);
       pending->source = before;
       out.temporary.clear();
-      return 0;
-    }
-    if (int failure = PlaceOutput(target, targetName, mode, faults, out); failure != 0) {
+    } else if (int failure = PlaceOutput(target, targetName, mode, faults, out); failure != 0) {
       return failure == kRedoAsNamedFile ? failure : Failed(CopyFailure::Target, failure);
     }
+    outcome.bytesCopied = bytes.written;
+    outcome.source = StatusFromStat(before);
     return 0;
   }
 };
