@@ -6,13 +6,15 @@
 # the load during the row and the peak memory. Every copy the engine made is
 # checked against its source (bytes, mode, modification time).
 #
-#   bench/run.sh [--scratch DIR] [--build DIR] [--repeat N] [--keep]
+#   bench/run.sh [--scratch DIR] [--build DIR] [--repeat N] [--rows LIST] [--keep]
 #
 # --scratch  where the trees go (default $TMPDIR or /var/tmp, /quillmere-bench);
 #            it must be a real disk, not tmpfs. About 8 GiB are needed.
 # --build    the build folder (default build-bench/ in the repository)
 # --repeat   runs per side and row, alternating; the median is reported
 #            (default 5; fewer give no measurement worth quoting)
+# --rows     the rows to run, separated by commas (default all): start-up, back-up-all,
+#            nothing-changed, changed, large-file, scaling, system-calls, runner
 # --keep     keep the trees afterwards, so the next run need not make them again
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/prepare.sh"
 
@@ -20,13 +22,15 @@ SCRATCH=${TMPDIR:-/var/tmp}/quillmere-bench
 BUILD=$QM_ROOT/build-bench
 REPEAT=5
 KEEP=0
+ROWS=all
 while [ $# -gt 0 ]; do
   case "$1" in
     --scratch) SCRATCH=$2; shift 2 ;;
     --build) BUILD=$2; shift 2 ;;
     --repeat) REPEAT=$2; shift 2 ;;
+    --rows) ROWS=$2; shift 2 ;;
     --keep) KEEP=1; shift ;;
-    *) sed -n '2,18p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,20p' "$0" >&2; exit 2 ;;
   esac
 done
 [[ $REPEAT =~ ^[1-9][0-9]*$ ]] || { echo "--repeat takes a positive count" >&2; exit 2; }
@@ -456,25 +460,38 @@ runner_rows() {
   rm -f "$SCRATCH/runner.qmb" "$SCRATCH/runner.results"
 }
 
+# wanted ROW...: whether --rows asks for one of the rows.
+wanted() {
+  local row
+  [ "$ROWS" = all ] && return 0
+  for row in "$@"; do
+    case ",$ROWS," in *",$row,"*) return 0 ;; esac
+  done
+  return 1
+}
+
 main() {
   build_tools
   prepare_scratch
   make_tree small 10000 500
-  make_tree tree 100000 5000
-  make_tree big 300000 15000
-  make_large_file
+  wanted back-up-all nothing-changed changed scaling system-calls runner &&
+    make_tree tree 100000 5000
+  wanted scaling && make_tree big 300000 15000
+  wanted large-file && make_large_file
   make_mirror "$SCRATCH/small" "$SCRATCH/small-mirror"
-  make_mirror "$SCRATCH/tree" "$SCRATCH/tree-mirror"
-  make_mirror "$SCRATCH/big" "$SCRATCH/big-mirror"
+  wanted nothing-changed changed scaling system-calls runner &&
+    make_mirror "$SCRATCH/tree" "$SCRATCH/tree-mirror"
+  wanted scaling && make_mirror "$SCRATCH/big" "$SCRATCH/big-mirror"
   print_header
+  # Every row's inner ratio takes the start-up off: it is always measured.
   row_start_up
-  rows_back_up_all
-  rows_nothing_to_do
-  rows_changed
-  rows_large_file
-  rows_scaling
-  rows_system_calls
-  runner_rows
+  wanted back-up-all && rows_back_up_all
+  wanted nothing-changed && rows_nothing_to_do
+  wanted changed && rows_changed
+  wanted large-file && rows_large_file
+  wanted scaling && rows_scaling
+  wanted system-calls && rows_system_calls
+  wanted runner && runner_rows
   rm -rf "$SCRATCH/target" "$SCRATCH"/*.results "$SCRATCH"/last-run.* "$SCRATCH/strace.txt" \
     "$SCRATCH/state" "$SCRATCH/runtime"
   if [ "$KEEP" -eq 0 ]; then

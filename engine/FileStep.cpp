@@ -41,10 +41,7 @@ FileStep::FileStep(OperationContext& ctx, ReportWording& wording, ProgressLabels
 FileStepEnd FileStep::ProcessFile(FolderState& folder, const std::string& S,
                                   const platform::FileEntry& source) {
   const Operation operation = ctx_.run.intOperation;
-  if (!ModifiedSinceChosenDate(source.modified, ctx_.setup.modifiedSince,
-                               ctx_.choices.modifiedSinceDays, todayJdn_, secondsWest_)) {
-    return FileStepEnd::NextFile;
-  }
+  if (!InDateRange(source)) return FileStepEnd::NextFile;
   const std::string& T = targetPath_.assign(folder.targetFolder).append(source.name);
   const TargetEntry target = target_.LookUp(folder, source.name);
   const bool targetExists = target.kind == TargetKind::File;
@@ -75,6 +72,21 @@ FileStepEnd FileStep::ProcessFile(FolderState& folder, const std::string& S,
   return CopyTheFile(folder, S, T, source.name, targetExists);
 }
 
+bool FileStep::ReplacesCopy(FolderState& folder, const std::string& S,
+                            const platform::FileEntry& source) {
+  const Operation operation = ctx_.run.intOperation;
+  if (!IsBackup(operation) || !InDateRange(source)) return false;
+  const TargetEntry target = target_.LookUp(folder, source.name);
+  if (target.kind != TargetKind::File) return false;
+  if (operation != Operation::BackupAllFiles && !IsModified(folder, source, target)) return false;
+  return SystemOrSwapMessage(S, source.size) == 0;
+}
+
+bool FileStep::InDateRange(const platform::FileEntry& source) const {
+  return ModifiedSinceChosenDate(source.modified, ctx_.setup.modifiedSince,
+                                 ctx_.choices.modifiedSinceDays, todayJdn_, secondsWest_);
+}
+
 // New or modified: counts it, writes its line and gives true (to be copied).
 bool FileStep::Classify(FolderState& folder, const std::string& S,
                         const platform::FileEntry& source, const TargetEntry& target) {
@@ -85,19 +97,22 @@ bool FileStep::Classify(FolderState& folder, const std::string& S,
     WriteFileLine(folder, S, msg::kNewMark);
     return true;
   }
+  if (!IsModified(folder, source, target)) return false;
+  ++folder.lngNumModifiedFiles;
+  ++stats.lngTotalNumModifiedFiles;
+  WriteFileLine(folder, S, msg::kModifiedMark);
+  return true;
+}
+
+bool FileStep::IsModified(FolderState& folder, const platform::FileEntry& source,
+                          const TargetEntry& target) {
   if (!folder.exactTimes)
     folder.exactTimes =
         ctx_.fs.KeepsExactTimes(folder.source) && ctx_.fs.KeepsExactTimes(folder.targetOpen);
   const TimeComparison comparison =
       *folder.exactTimes ? TimeComparison::Exact : TimeComparison::Tolerant;
-  if (FileIsModified(source.size, source.modified, target.status.size, target.status.modified,
-                     comparison)) {
-    ++folder.lngNumModifiedFiles;
-    ++stats.lngTotalNumModifiedFiles;
-    WriteFileLine(folder, S, msg::kModifiedMark);
-    return true;
-  }
-  return false;
+  return FileIsModified(source.size, source.modified, target.status.size, target.status.modified,
+                        comparison);
 }
 
 void FileStep::WriteFileLine(FolderState& folder, const std::string& S, int message) {
@@ -112,19 +127,22 @@ void FileStep::WriteFileLine(FolderState& folder, const std::string& S, int mess
 // source folder, so that a user's disk image whose name merely holds ".sys"
 // (holiday.system.iso) is still backed up. True when it is not to be copied.
 bool FileStep::OversizedSystemOrSwapFile(const std::string& S, std::int64_t size) {
-  if (size <= kLargeFileLimit) return false;
-  const std::string lower = text::LowerCaseAccented(S);
-  const std::string& pattern = ctx_.setup.fileExtension;
-  int message = 0;
-  if (lower.ends_with(".sys") && PatternAdmits(pattern, "sys")) {
-    message = msg::kNotCopiedSystemFile;
-  } else if (lower.ends_with(".swp") && InWindowsFolder(lower) && PatternAdmits(pattern, "swp")) {
-    message = msg::kNotCopiedSwapFile;
-  }
+  const int message = SystemOrSwapMessage(S, size);
   if (message == 0) return false;
   ++ctx_.run.stats.systemFilesSkipped;
   ctx_.report.Output("      " + ctx_.texts.GetText(message) + " " + Visible(S) + ".", true);
   return true;
+}
+
+// The message of a file passed over that way, or 0.
+int FileStep::SystemOrSwapMessage(const std::string& S, std::int64_t size) const {
+  if (size <= kLargeFileLimit) return 0;
+  const std::string lower = text::LowerCaseAccented(S);
+  const std::string& pattern = ctx_.setup.fileExtension;
+  if (lower.ends_with(".sys") && PatternAdmits(pattern, "sys")) return msg::kNotCopiedSystemFile;
+  if (lower.ends_with(".swp") && InWindowsFolder(lower) && PatternAdmits(pattern, "swp"))
+    return msg::kNotCopiedSwapFile;
+  return 0;
 }
 
 // Whether the lower-cased source path lies in the folder "windows" directly

@@ -28,12 +28,20 @@ class FileStep {
   // One file of the folder's main pass; S is its source path.
   FileStepEnd ProcessFile(FolderState& folder, const std::string& S,
                           const platform::FileEntry& source);
+  // Whether ProcessFile will copy the file over its previous copy, as far as
+  // the target's listing tells; decided as ProcessFile decides, without a
+  // word in the report.
+  bool ReplacesCopy(FolderState& folder, const std::string& S, const platform::FileEntry& source);
 
  private:
   bool Classify(FolderState& folder, const std::string& S, const platform::FileEntry& source,
                 const TargetEntry& target);
+  bool IsModified(FolderState& folder, const platform::FileEntry& source,
+                  const TargetEntry& target);
+  bool InDateRange(const platform::FileEntry& source) const;
   void WriteFileLine(FolderState& folder, const std::string& S, int message);
   bool OversizedSystemOrSwapFile(const std::string& S, std::int64_t size);
+  int SystemOrSwapMessage(const std::string& S, std::int64_t size) const;
   bool InWindowsFolder(const std::string& lowerPath) const;
   FileStepEnd CopyTheFile(FolderState& folder, const std::string& S, const std::string& T,
                           const std::string& name, bool replace);

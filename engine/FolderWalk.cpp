@@ -2,6 +2,7 @@
 #include "engine/FolderWalk.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "common/LineBreak.h"
@@ -17,6 +18,12 @@ namespace engine {
 namespace {
 
 using common::kCrLf;
+
+// Replacements copied ahead and flushed together, at most this many or this
+// many bytes at a time: a stop waits for little, and few temporary files are
+// held open.
+constexpr std::size_t kReplacementBatchFiles = 64;
+constexpr std::int64_t kReplacementBatchBytes = std::int64_t{32} << 20;
 
 std::string WithSeparator(std::string path) {
   if (!path.empty() && path.back() != common::kPathSeparator) path += common::kPathSeparator;
@@ -216,20 +223,54 @@ void FolderWalk::WriteFolderLine(FolderState& folder) {
   folder.blnFolderLineWritten = immediate;
 }
 
-// False when the per-file step ended the whole folder call.
+// False when the per-file step ended the whole folder call. Copies made ahead
+// that the walk did not come to (it stopped) go with the pass.
 bool FolderWalk::MainPass(FolderState& folder, const platform::FolderListing& listing) {
   progress_.MainPassStarting();
   folder.files = &listing.files;
-  for (const platform::FileEntry& file : listing.files) {
+  const bool whole = MainPassFiles(folder, listing.files);
+  ctx_.fs.DiscardPreparedCopies();
+  if (whole) folder.files = nullptr;
+  return whole;
+}
+
+bool FolderWalk::MainPassFiles(FolderState& folder, const std::vector<platform::FileEntry>& files) {
+  std::size_t preparedUntil = 0;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const platform::FileEntry& file = files[i];
     sourcePath_.assign(folder.strFolder).append(file.name);
     if (!FilePasses(sourcePath_)) continue;
+    if (i >= preparedUntil && fileStep_.ReplacesCopy(folder, sourcePath_, file))
+      preparedUntil = PrepareReplacements(folder, files, i);
     const FileStepEnd end = fileStep_.ProcessFile(folder, sourcePath_, file);
     if (end == FileStepEnd::EndFolderCall) return false;
     if (end == FileStepEnd::LeaveMainPass) break;
     if (Yield()) break;
   }
-  folder.files = nullptr;
   return true;
+}
+
+// The files from `from` on that will replace their previous copies, up to a
+// bounded batch, are copied ahead and flushed together: each then only needs
+// its rename when its turn comes, and no rename puts a copy that is not yet on
+// the disk over its previous one. Returns the index after the last file
+// looked at.
+std::size_t FolderWalk::PrepareReplacements(FolderState& folder,
+                                            const std::vector<platform::FileEntry>& files,
+                                            std::size_t from) {
+  std::vector<std::string> names;
+  std::int64_t bytes = 0;
+  std::size_t i = from;
+  for (;
+       i < files.size() && names.size() < kReplacementBatchFiles && bytes < kReplacementBatchBytes;
+       ++i) {
+    aheadPath_.assign(folder.strFolder).append(files[i].name);
+    if (!FilePasses(aheadPath_) || !fileStep_.ReplacesCopy(folder, aheadPath_, files[i])) continue;
+    names.push_back(files[i].name);
+    bytes += std::max<std::int64_t>(files[i].size, 0);
+  }
+  ctx_.fs.PrepareReplacements(folder.source, folder.targetOpen, names);
+  return i;
 }
 
 void FolderWalk::WriteFolderSummary(const FolderState& folder) {

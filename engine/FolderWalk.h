@@ -51,6 +51,9 @@ class FolderWalk {
   bool PreScan(const FolderState& folder, const platform::FolderListing& listing);
   void WriteFolderLine(FolderState& folder);
   bool MainPass(FolderState& folder, const platform::FolderListing& listing);
+  bool MainPassFiles(FolderState& folder, const std::vector<platform::FileEntry>& files);
+  std::size_t PrepareReplacements(FolderState& folder,
+                                  const std::vector<platform::FileEntry>& files, std::size_t from);
   void WriteFolderSummary(const FolderState& folder);
   void ReportBrokenLinks(FolderState& folder, const platform::FolderListing& listing);
   void PauseAfterFirstCopy(const FolderState& folder);
@@ -69,6 +72,7 @@ class FolderWalk {
   TargetIdentity targetRoot_;
   std::vector<std::pair<dev_t, ino_t>> walkPath_;  // folders being walked, for link loops
   std::string sourcePath_;                         // reused path buffer: no allocation per file
+  std::string aheadPath_;                          // the same for the files looked at ahead
   TargetSide target_;
   FileStep fileStep_;
 };

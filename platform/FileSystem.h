@@ -222,9 +222,10 @@ class FileSystem {
   // targetName. NewFile: an unnamed file (O_TMPFILE) linked into place when
   // complete, or where the file system cannot, a temporary file
   // (PartialCopyName) renamed to the name without replacing anything there; an
-  // existing entry gives EEXIST. Replace: a temporary file renamed over the
-  // name. On FUSE and network file systems each copy is flushed (fsync) before
-  // it gets its name. A source with holes keeps them. The copy gets the
+  // existing entry gives EEXIST. Replace: a temporary file, flushed, renamed
+  // over the name (or the copy PrepareReplacements made of it, renamed). On
+  // FUSE and network file systems each copy is flushed (fsync) before it gets
+  // its name. A source with holes keeps them. The copy gets the
   // source's permission bits (with the owner's write bit) and times on its
   // descriptor, where the target keeps them. A source whose size or times
   // change while it is copied is copied again, a few times, and then given up
@@ -232,6 +233,15 @@ class FileSystem {
   virtual bool CopyEntry(const OpenFolder& source, const std::string& sourceName,
                          const OpenFolder& target, const std::string& targetName, CopyMode mode,
                          CopyOutcome& outcome, FsError& error) = 0;
+  // Writes the source folder's files `names`, each of which is to replace the
+  // file of its name in the target folder, into temporary files there ahead of
+  // their turn and flushes them together, so that the CopyEntry (Replace) calls
+  // that follow for them only rename. Only one batch is held: the next one, or
+  // DiscardPreparedCopies, removes what was not taken. Without it each
+  // replacement is flushed on its own.
+  virtual void PrepareReplacements(const OpenFolder& /*source*/, const OpenFolder& /*target*/,
+                                   const std::vector<std::string>& /*names*/) {}
+  virtual void DiscardPreparedCopies() {}
   // Removes an entry with a PartialCopyName when it is a regular file whose
   // status last changed before `changedBefore`; anything else is kept.
   virtual LeftoverRemoval RemoveLeftover(const OpenFolder& folder, const std::string& name,

@@ -388,8 +388,18 @@ bool PosixFileSystem::CreateSubfolder(const OpenFolder& parent, const std::strin
 bool PosixFileSystem::CopyEntry(const OpenFolder& source, const std::string& sourceName,
                                 const OpenFolder& target, const std::string& targetName,
                                 CopyMode mode, CopyOutcome& outcome, FsError& error) {
+  bool copied = false;
+  if (mode == CopyMode::Replace && sourceName == targetName &&
+      batch_.Place(source, target, targetName, naming_, copied, outcome, error)) {
+    return copied;
+  }
   return CopyIntoFolder(source.Descriptor(), sourceName, target, targetName, mode, naming_, outcome,
                         error);
+}
+
+void PosixFileSystem::PrepareReplacements(const OpenFolder& source, const OpenFolder& target,
+                                          const std::vector<std::string>& names) {
+  batch_.Prepare(source, target, names, naming_);
 }
 
 LeftoverRemoval PosixFileSystem::RemoveLeftover(const OpenFolder& folder, const std::string& name,

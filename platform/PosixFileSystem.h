@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/FileSystem.h"
+#include "platform/ReplacementBatch.h"
 #include "platform/TargetCopy.h"
 
 namespace platform {
@@ -38,6 +39,9 @@ class PosixFileSystem final : public FileSystem {
   bool CopyEntry(const OpenFolder& source, const std::string& sourceName, const OpenFolder& target,
                  const std::string& targetName, CopyMode mode, CopyOutcome& outcome,
                  FsError& error) override;
+  void PrepareReplacements(const OpenFolder& source, const OpenFolder& target,
+                           const std::vector<std::string>& names) override;
+  void DiscardPreparedCopies() override { batch_.Discard(); }
   LeftoverRemoval RemoveLeftover(const OpenFolder& folder, const std::string& name,
                                  const timespec& changedBefore, FsError& error) override;
   bool IsWithin(const OpenFolder& folder, dev_t device, ino_t inode) override;
@@ -55,6 +59,7 @@ class PosixFileSystem final : public FileSystem {
 
   NameSortKey sortKey_;
   TemporaryNaming naming_;
+  ReplacementBatch batch_;
 };
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/RemoteFileSystem.h"
 
@@ -173,6 +174,7 @@ struct Output {
   bool unnamed = false;
   std::string temporary;
   bool finalName = false;  // linked in under its name, which a failure must take away
+  bool flushed = false;
 
   // Removes what this attempt made; an existing target is never touched.
   void Discard(int folder, const std::string& targetName) {
@@ -192,10 +194,11 @@ bool CanMakeUnnamedFiles(const OpenFolder& target, const CopyFaults* faults) {
 // Opens the file the bytes go into. A new file is made unnamed where the file
 // system can; otherwise, and for a file that replaces a copy, it is written
 // under a temporary name, so that no name ever holds a torn copy after a kill.
-// Returns 0 or an errno.
+// reserved: a temporary name recorded (and flushed) in the journal already,
+// tried first. Returns 0 or an errno.
 int CreateOutput(const OpenFolder& target, const std::string& targetName, CopyMode mode,
-                 mode_t permissions, TemporaryNaming& naming, const CopyFaults* faults,
-                 Output& out) {
+                 mode_t permissions, TemporaryNaming& naming, const std::string& reserved,
+                 const CopyFaults* faults, Output& out) {
   const int folder = target.Descriptor();
   if (mode == CopyMode::NewFile && CanMakeUnnamedFiles(target, faults)) {
     out.fd = openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, permissions);
@@ -208,8 +211,12 @@ int CreateOutput(const OpenFolder& target, const std::string& targetName, CopyMo
   }
   constexpr int kExclusive = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
   for (int i = 0; i < kNameTries; ++i) {
-    std::string name = PartialCopyName(targetName, naming.letters);
-    if (naming.journal != nullptr) naming.journal->Record(target, name);
+    std::string name =
+        i == 0 && !reserved.empty() ? reserved : PartialCopyName(targetName, naming.letters);
+    if (naming.journal != nullptr && name != reserved) {
+      naming.journal->Record(target, name);
+      naming.journal->Flush();
+    }
     out.fd = openat(folder, name.c_str(), kExclusive, permissions);
     if (out.fd >= 0) {
       out.temporary = std::move(name);
@@ -273,14 +280,25 @@ void Step(const CopyFaults* faults, std::string_view step) {
   if (faults != nullptr && faults->steps) faults->steps(step);
 }
 
-// Gives the finished file its name, flushed first where the target needs each
-// copy flushed. Returns 0, an errno or kRedoAsNamedFile.
+// A copy that replaces a previous one reaches the disk before the rename that
+// puts it in place: a file system may write the rename first (XFS does, ext4
+// only with auto_da_alloc), and a power cut would then leave the name empty.
+// Where each copy is flushed anyway (FUSE, network), a new file is too.
+int FlushBeforeNaming(const OpenFolder& target, CopyMode mode, const CopyFaults* faults,
+                      Output& out) {
+  if (out.flushed || (mode != CopyMode::Replace && !FlushesEachCopy(target, faults))) return 0;
+  if (const int failure = FlushCopy(target, out.fd, faults); failure != 0) return failure;
+  out.flushed = true;
+  Step(faults, "flush");
+  return 0;
+}
+
+// Gives the finished file its name, flushed first where it must be. Returns 0,
+// an errno or kRedoAsNamedFile.
 int PlaceOutput(const OpenFolder& target, const std::string& targetName, CopyMode mode,
                 const CopyFaults* faults, Output& out) {
-  if (FlushesEachCopy(target, faults)) {
-    if (fsync(out.fd) != 0) return errno;
-    Step(faults, "flush");
-  }
+  if (const int failure = FlushBeforeNaming(target, mode, faults, out); failure != 0)
+    return failure;
   Step(faults, "place");
   const int folder = target.Descriptor();
   if (out.unnamed) {
@@ -370,6 +388,8 @@ struct Attempt {
   TemporaryNaming& naming;
   const CopyFaults* faults;
   CopyOutcome& outcome;
+  const std::string& reserved;     // see CreateOutput
+  PendingCopy* pending = nullptr;  // the finished copy is left here instead of placed
   bool notRegular = false;
 
   // Returns 0, kSourceChanged, kRedoAsNamedFile or an errno (outcome.failure
@@ -395,8 +415,8 @@ struct Attempt {
       return Failed(CopyFailure::Source, S_ISDIR(before.st_mode) ? EISDIR : EINVAL);
     }
     Output out;
-    if (int failure =
-            CreateOutput(target, targetName, mode, CopyPermissions(before), naming, faults, out);
+    if (int failure = CreateOutput(target, targetName, mode, CopyPermissions(before), naming,
+                                   reserved, faults, out);
         failure != 0) {
       return Failed(CopyFailure::Target, failure);
     }
@@ -418,7 +438,12 @@ struct Attempt {
     if (int failure = KeepAttributes(target, out.fd, before, faults, outcome); failure != 0) {
       return Failed(CopyFailure::Target, failure);
     }
-    if (int failure = PlaceOutput(target, targetName, mode, faults, out); failure != 0) {
+    if (pending != nullptr) {
+      pending->fd = std::exchange(out.fd, -1);
+      pending->temporary = std::move(out.temporary);
+      pending->source = before;
+      out.temporary.clear();
+    } else if (int failure = PlaceOutput(target, targetName, mode, faults, out); failure != 0) {
       return failure == kRedoAsNamedFile ? failure : Failed(CopyFailure::Target, failure);
     }
     outcome.bytesCopied = bytes.written;
@@ -427,19 +452,9 @@ struct Attempt {
   }
 };
 
-}  // namespace
-
-bool FlushesEachCopy(const OpenFolder& target, const CopyFaults* faults) {
-  if (faults != nullptr && faults->remoteTarget) return *faults->remoteTarget;
-  if (!target.flushEachCopy) target.flushEachCopy = IsRemoteFileSystem(target.Descriptor());
-  return *target.flushEachCopy;
-}
-
-bool CopyIntoFolder(int sourceFolder, const std::string& sourceName, const OpenFolder& target,
-                    const std::string& targetName, CopyMode mode, TemporaryNaming& naming,
-                    CopyOutcome& outcome, FsError& error, const CopyFaults* faults) {
+// The attempts at one copy: a source that changed while it was read is copied again.
+bool RunAttempts(Attempt& attempt, CopyOutcome& outcome, FsError& error) {
   outcome = CopyOutcome{};
-  Attempt attempt{sourceFolder, sourceName, target, targetName, mode, naming, faults, outcome};
   for (int tries = 0; tries < kCopyAttempts;) {
     const int result = attempt.Run();
     if (result == 0) return true;
@@ -454,6 +469,69 @@ bool CopyIntoFolder(int sourceFolder, const std::string& sourceName, const OpenF
   outcome.failure = CopyFailure::SourceChanged;
   error = FsError{kErrorOther, 0, "The file changed while it was being copied."};
   return false;
+}
+
+}  // namespace
+
+bool FlushesEachCopy(const OpenFolder& target, const CopyFaults* faults) {
+  if (faults != nullptr && faults->remoteTarget) return *faults->remoteTarget;
+  if (!target.flushEachCopy) target.flushEachCopy = IsRemoteFileSystem(target.Descriptor());
+  return *target.flushEachCopy;
+}
+
+int FlushDescriptor(int fd, bool whole) {
+  return (whole ? fsync(fd) : fdatasync(fd)) == 0 ? 0 : errno;
+}
+
+int FlushCopy(const OpenFolder& target, int fd, const CopyFaults* faults) {
+  if (faults != nullptr && faults->flushError != 0) return faults->flushError;
+  return FlushDescriptor(fd, FlushesEachCopy(target, faults));
+}
+
+bool SourceUnchanged(int sourceFolder, const std::string& sourceName, const struct stat& copied) {
+  struct stat now {};
+  return fstatat(sourceFolder, sourceName.c_str(), &now, 0) == 0 && SameState(copied, now);
+}
+
+bool CopyIntoFolder(int sourceFolder, const std::string& sourceName, const OpenFolder& target,
+                    const std::string& targetName, CopyMode mode, TemporaryNaming& naming,
+                    CopyOutcome& outcome, FsError& error, const CopyFaults* faults) {
+  const std::string none;
+  Attempt attempt{sourceFolder, sourceName, target,  targetName, mode,
+                  naming,       faults,     outcome, none};
+  return RunAttempts(attempt, outcome, error);
+}
+
+bool WriteReplacement(int sourceFolder, const std::string& sourceName, const OpenFolder& target,
+                      const std::string& targetName, const std::string& reserved,
+                      TemporaryNaming& naming, PendingCopy& pending, CopyOutcome& outcome,
+                      FsError& error, const CopyFaults* faults) {
+  Attempt attempt{sourceFolder, sourceName, target,  targetName, CopyMode::Replace,
+                  naming,       faults,     outcome, reserved};
+  attempt.pending = &pending;
+  return RunAttempts(attempt, outcome, error);
+}
+
+bool PlaceReplacement(const OpenFolder& target, const std::string& targetName, PendingCopy& pending,
+                      FsError& error, const CopyFaults* faults) {
+  Output out;
+  out.fd = std::exchange(pending.fd, -1);
+  out.temporary = std::move(pending.temporary);
+  out.flushed = pending.flushed;
+  pending.temporary.clear();
+  const int failure = PlaceOutput(target, targetName, CopyMode::Replace, faults, out);
+  if (failure == 0) return true;
+  out.Discard(target.Descriptor(), targetName);
+  error = ErrorFromErrno(failure);
+  return false;
+}
+
+void DiscardReplacement(const OpenFolder& target, PendingCopy& pending) {
+  Output out;
+  out.fd = std::exchange(pending.fd, -1);
+  out.temporary = std::move(pending.temporary);
+  pending.temporary.clear();
+  out.Discard(target.Descriptor(), "");
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // copy can break: halfway through its bytes, at its permissions or its times.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -26,6 +27,7 @@ struct CopyFaults {
   std::function<void()> midway;        // (each attempt): another program at work on the source
   int permissionsError = 0;            // fchmod answers this errno
   int timesError = 0;                  // futimens answers this errno
+  int flushError = 0;                  // the flush of the copy answers this errno
   bool unnamedFilesRefused = false;    // the file system cannot make O_TMPFILE files
   std::optional<bool> remoteTarget;    // in place of the target's statfs type
   // Told "flush" when a copy is flushed on its descriptor and "place" when it
@@ -48,8 +50,42 @@ struct TemporaryNaming {
 // How often a source that keeps changing is copied before it is given up.
 inline constexpr int kCopyAttempts = 3;
 
+// A copy that replaces a previous one is flushed before it is renamed over it.
 bool CopyIntoFolder(int sourceFolder, const std::string& sourceName, const OpenFolder& target,
                     const std::string& targetName, CopyMode mode, TemporaryNaming& naming,
                     CopyOutcome& outcome, FsError& error, const CopyFaults* faults = nullptr);
+
+// A replacement written in full into its temporary file, not yet renamed over
+// the previous copy: so that the flushes of many can overlap (ReplacementBatch).
+struct PendingCopy {
+  int fd = -1;
+  std::string temporary;
+  struct stat source {};  // the source as it was copied
+  bool flushed = false;
+};
+
+// The flush of a copy before it gets its name: fsync where the target needs
+// each copy flushed on its own (FUSE, network), else fdatasync. 0 or an errno.
+int FlushCopy(const OpenFolder& target, int fd, const CopyFaults* faults = nullptr);
+// The same flush decided beforehand (whole: fsync), for a thread of a pool.
+int FlushDescriptor(int fd, bool whole);
+
+// Whether the source entry (links followed) still has the size and times it
+// had when it was copied.
+bool SourceUnchanged(int sourceFolder, const std::string& sourceName, const struct stat& copied);
+
+// CopyIntoFolder in Replace mode up to the rename: the copy is left in
+// `pending`. reserved: a temporary name already recorded in the journal, used
+// unless it is taken.
+bool WriteReplacement(int sourceFolder, const std::string& sourceName, const OpenFolder& target,
+                      const std::string& targetName, const std::string& reserved,
+                      TemporaryNaming& naming, PendingCopy& pending, CopyOutcome& outcome,
+                      FsError& error, const CopyFaults* faults = nullptr);
+// Renames a pending copy over targetName, flushed first unless it was; on a
+// failure its temporary file goes and the previous copy stays as it was.
+bool PlaceReplacement(const OpenFolder& target, const std::string& targetName, PendingCopy& pending,
+                      FsError& error, const CopyFaults* faults = nullptr);
+// Removes a pending copy's temporary file.
+void DiscardReplacement(const OpenFolder& target, PendingCopy& pending);
 
 }  // namespace platform

@@ -67,6 +67,7 @@ std::string Heading(const std::string& rootPath) {
 
 TemporaryJournal::~TemporaryJournal() {
   if (fd_ >= 0) close(fd_);
+  if (folder_ >= 0) close(folder_);
   if (root_ >= 0) close(root_);
 }
 
@@ -85,7 +86,13 @@ bool TemporaryJournal::Open(const std::string& journalFolder, const OpenFolder& 
     return Failed(error, failure);
   rootPath_ = root.Path();
   const std::string path = journalFolder + "/" + FileName(rootPath_);
-  fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+  constexpr int kFlags = O_RDWR | O_APPEND | O_NOFOLLOW | O_CLOEXEC;
+  fd_ = open(path.c_str(), kFlags);
+  if (fd_ < 0 && errno == ENOENT) {
+    // A new journal's name must reach the disk too, once, with its first records.
+    fd_ = open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0600);
+    if (fd_ >= 0) folder_ = open(journalFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  }
   if (fd_ < 0) return Failed(error, errno);
   root_ = fcntl(root.Descriptor(), F_DUPFD_CLOEXEC, 0);
   if (root_ < 0) return Failed(error, errno);
@@ -109,7 +116,21 @@ bool TemporaryJournal::Record(const OpenFolder& folder, const std::string& name)
   struct stat st {};
   std::string record = fstat(fd_, &st) == 0 && st.st_size == 0 ? Heading(rootPath_) : "";
   record.append(Relative(folder, name)).append(1, '\0');
+  unflushed_ = true;
   return WriteFully(fd_, record) == 0;
+}
+
+bool TemporaryJournal::Flush() {
+  if (fd_ < 0) return false;
+  if (!unflushed_) return true;
+  if (fdatasync(fd_) != 0) return false;
+  if (folder_ >= 0) {
+    if (fsync(folder_) != 0) return false;
+    close(folder_);
+    folder_ = -1;
+  }
+  unflushed_ = false;
+  return true;
 }
 
 bool TemporaryJournal::StillThere(const std::string& relative) const {
@@ -136,7 +157,9 @@ bool TemporaryJournal::Finish() {
     if (StillThere(relative)) kept.append(relative).append(1, '\0');
   earlier_.clear();
   if (ftruncate(fd_, 0) != 0) return false;
-  return kept.empty() || WriteFully(fd_, Heading(rootPath_) + kept) == 0;
+  if (!kept.empty() && WriteFully(fd_, Heading(rootPath_) + kept) != 0) return false;
+  unflushed_ = !kept.empty();
+  return Flush();
 }
 
 }  // namespace platform

@@ -30,8 +30,14 @@ class TemporaryJournal {
   bool RecordedEarlier(const OpenFolder& folder, const std::string& name) const;
 
   // Records the temporary file `name` that is about to be made in `folder`.
-  // False when it could not be recorded.
+  // False when it could not be recorded. The record reaches the disk only with
+  // the next Flush, which must come before the file is made.
   bool Record(const OpenFolder& folder, const std::string& name);
+
+  // Puts the records made since the last flush on the disk (and, once, the
+  // journal's new entry in its folder), so that after a power cut no temporary
+  // file is there without its record. Nothing to do costs nothing.
+  bool Flush();
 
   // Every temporary file of this run has its final name or is gone: the
   // journal keeps only the earlier runs' files that are still there (in
@@ -46,6 +52,8 @@ class TemporaryJournal {
   std::string Relative(const OpenFolder& folder, const std::string& name) const;
 
   int fd_ = -1;
+  int folder_ = -1;  // the journal's folder, until its new entry is flushed
+  bool unflushed_ = false;
   int root_ = -1;         // a descriptor of the target root of its own
   std::string rootPath_;  // the root's path with a trailing separator
   std::unordered_set<std::string> earlier_;

@@ -13,7 +13,7 @@ QM_PACKAGES=(
   fonts-liberation xvfb xauth rsync
   dpkg-dev file lintian desktop-file-utils appstream groff-base librsvg2-bin systemd
   clang-format
-  exfatprogs exfat-fuse
+  exfatprogs exfat-fuse xfsprogs
 )
 
 qm_install_missing_packages() {

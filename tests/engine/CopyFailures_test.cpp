@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/Messages.h"
+#include "engine/Texts.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/support/FaultyFileSystem.h"
 
@@ -25,6 +26,9 @@ class CopyFailureTest : public EngineTest {
  protected:
   std::string T(int n) const { return texts.GetText(n); }
   std::string FolderLine() const { return "    1 file  in " + source; }
+  std::string CannotWriteLine(const std::string& name) const {
+    return "      " + engine::kCannotWrite + Tgt(name) + "  " + std::strerror(EIO);
+  }
   // Every name in a target folder, hidden temporary files included, sorted.
   std::vector<std::string> NamesIn(const std::string& relative) {
     platform::FolderListing listing;
@@ -285,6 +289,62 @@ TEST_F(CopyFailureTest, FailedCopyKeepsThePreviousCopy) {
   platform::FsError error;
   ASSERT_TRUE(posix.ListFolder(target, platform::ListDetail::NamesOnly, listing, error));
   EXPECT_EQ(listing.files.size(), 1u);  // no temporary file left behind
+}
+
+// Replaced copies are flushed before their renames and, however many are
+// copied ahead together, each one's failure is reported in its turn: its
+// modified line, then why it failed, then the next file. A stop asked for at
+// the sixth failure keeps the seventh file's previous copy and leaves no
+// temporary file behind.
+TEST_F(CopyFailureTest, EachReplacementIsFlushedBeforeItsRenameAndAFailedFlushIsItsFailure) {
+  std::vector<std::string> steps;
+  fs.OnCopySteps([&](const std::string& path, std::string_view step) {
+    steps.push_back(path.substr(path.rfind('/') + 1) + " " + std::string(step));
+  });
+  for (int i = 1; i <= 8; ++i) {
+    const std::string name = "f" + std::to_string(i) + ".txt";
+    tree.File("tgt/" + name, "previous");
+    tree.File("src/" + name, "changed content");
+    if (i <= 7) fs.Fail(platform::FsOperation::FlushCopy, EIO, Src(name));
+  }
+  tree.File("src/new.txt", "x");
+  prompts.Yes();
+  ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
+  ASSERT_EQ(prompts.Asked().size(), 1u);
+  EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 6);
+  std::size_t at = 0;
+  for (int i = 1; i <= 6; ++i) {
+    const std::string name = "f" + std::to_string(i) + ".txt";
+    const std::size_t line = report.Text().find(Src(name) + " " + T(msg::kModifiedMark), at);
+    ASSERT_NE(line, std::string::npos) << name << report.Text();
+    at = report.Text().find(CannotWriteLine(name), line);
+    ASSERT_NE(at, std::string::npos) << name << report.Text();
+    EXPECT_EQ(tree.Read("tgt/" + name), "previous");
+  }
+  EXPECT_EQ(report.Text().find(Src("f7.txt")), std::string::npos);
+  EXPECT_EQ(tree.Read("tgt/f7.txt"), "previous");
+  EXPECT_EQ(NamesIn(""), (std::vector<std::string>{"f1.txt", "f2.txt", "f3.txt", "f4.txt", "f5.txt",
+                                                   "f6.txt", "f7.txt", "f8.txt"}));
+  // The eighth was flushed ahead with the others and never renamed.
+  EXPECT_EQ(tree.Read("tgt/f8.txt"), "previous");
+  EXPECT_EQ(steps, std::vector<std::string>{"f8.txt flush"});
+  steps.clear();
+
+  fs.ClearFaults();
+  fs.OnCopySteps([&](const std::string& path, std::string_view step) {
+    steps.push_back(path.substr(path.rfind('/') + 1) + " " + std::string(step));
+  });
+  ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
+  EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 0) << report.Text();
+  for (int i = 1; i <= 8; ++i) {
+    const std::string name = "f" + std::to_string(i) + ".txt";
+    EXPECT_EQ(tree.Read("tgt/" + name), "changed content");
+    const auto flush = std::find(steps.begin(), steps.end(), name + " flush");
+    const auto place = std::find(steps.begin(), steps.end(), name + " place");
+    ASSERT_NE(place, steps.end()) << name;
+    EXPECT_LT(flush, place) << name;
+  }
+  EXPECT_EQ(tree.Read("tgt/new.txt"), "x");
 }
 
 TEST_F(CopyFailureTest, OversizedSystemAndSwapFiles) {

@@ -386,9 +386,10 @@ TEST_F(TargetCopyTest, AKillInTheMiddleOfACopyLeavesNoTornFileUnderItsName) {
   ExpectNoTornCopyAfterAKill(tree, tree.Path("dst"));
 }
 
-// Each copy into the target is flushed on its descriptor before it gets its
-// name where the target is FUSE or a network file system, and only there.
-TEST_F(TargetCopyTest, ACopyIsFlushedBeforeItsNameOnlyOnARemoteTarget) {
+// A copy that replaces a previous one is flushed on its descriptor before it
+// is renamed over it, on every target; a new copy is flushed before it gets its
+// name only where the target is FUSE or a network file system.
+TEST_F(TargetCopyTest, AReplacementIsFlushedBeforeItsRenameAndANewCopyOnlyOnARemoteTarget) {
   tree.File("src/a.txt", "content");
   for (bool remote : {false, true}) {
     for (const CopyWay& way : kCopyWays) {
@@ -408,8 +409,9 @@ TEST_F(TargetCopyTest, ACopyIsFlushedBeforeItsNameOnlyOnARemoteTarget) {
       ASSERT_TRUE(platform::CopyIntoFolder(source.Descriptor(), "a.txt", target, "a.txt", way.mode,
                                            naming, outcome, error, &faults))
           << error.description;
+      const bool flushed = remote || way.mode == CopyMode::Replace;
       const std::vector<std::string> expected =
-          remote ? std::vector<std::string>{"flush", "place"} : std::vector<std::string>{"place"};
+          flushed ? std::vector<std::string>{"flush", "place"} : std::vector<std::string>{"place"};
       EXPECT_EQ(steps, expected);
       EXPECT_EQ(tree.Read("dst/a.txt"), "content");
     }

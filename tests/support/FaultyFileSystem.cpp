@@ -97,6 +97,12 @@ FaultyFileSystem& FaultyFileSystem::FoldCaseIn(std::string folderPath) {
   return *this;
 }
 
+FaultyFileSystem& FaultyFileSystem::OnCopySteps(
+    std::function<void(const std::string& sourcePath, std::string_view step)> step) {
+  copySteps_ = std::move(step);
+  return *this;
+}
+
 FaultyFileSystem& FaultyFileSystem::SetFreeSpace(std::uint64_t freeBytes,
                                                  std::uint64_t totalBytes) {
   freeSpace_.emplace(freeBytes, totalBytes);
@@ -107,6 +113,7 @@ void FaultyFileSystem::ClearFaults() {
   faults_.clear();
   copyActions_.clear();
   beforeWriteText_ = nullptr;
+  copySteps_ = nullptr;
   permissionsError_ = 0;
   timesError_ = 0;
   unnamedFilesRefused_ = false;
@@ -160,6 +167,14 @@ std::optional<CopyFaults> FaultyFileSystem::CopyFaultsFor(const std::string& sou
       continue;
     faults.midwayAfterBytes = action.bytesWritten;
     faults.midway = action.action;
+    any = true;
+  }
+  if (const Fault* flush = Check(FsOperation::FlushCopy, sourcePath)) {
+    faults.flushError = flush->systemError;
+    any = true;
+  }
+  if (copySteps_) {
+    faults.steps = [this, sourcePath](std::string_view step) { copySteps_(sourcePath, step); };
     any = true;
   }
   faults.permissionsError = permissionsError_;
@@ -297,6 +312,11 @@ bool FaultyFileSystem::CreateSubfolder(const OpenFolder& parent, const std::stri
 bool FaultyFileSystem::CopyEntry(const OpenFolder& source, const std::string& sourceName,
                                  const OpenFolder& target, const std::string& targetName,
                                  CopyMode mode, CopyOutcome& outcome, FsError& error) {
+  bool placed = false;
+  if (mode == CopyMode::Replace && sourceName == targetName &&
+      batch_.Place(source, target, targetName, naming_, placed, outcome, error)) {
+    return placed;
+  }
   outcome = CopyOutcome{};
   const std::optional<CopyFaults> faults = CopyFaultsFor(source.Path() + sourceName);
   if (NameRefused(targetName, error)) {
@@ -315,6 +335,22 @@ bool FaultyFileSystem::CopyEntry(const OpenFolder& source, const std::string& so
   // A case-folding folder's rename replaces the file of the other case.
   if (copied && !other.empty()) unlinkat(target.Descriptor(), other.c_str(), 0);
   return copied;
+}
+
+// Names that the target refuses, or that a case-folding folder holds in
+// another case, are left to CopyEntry's own checks.
+void FaultyFileSystem::PrepareReplacements(const OpenFolder& source, const OpenFolder& target,
+                                           const std::vector<std::string>& names) {
+  std::vector<std::string> prepared;
+  std::vector<std::optional<CopyFaults>> faults;
+  FsError ignored;
+  for (const std::string& name : names) {
+    if (NameRefused(name, ignored) || (FoldsCase(target) && !OtherCaseEntry(target, name).empty()))
+      continue;
+    prepared.push_back(name);
+    faults.push_back(CopyFaultsFor(source.Path() + name));
+  }
+  batch_.Prepare(source, target, prepared, naming_, std::move(faults));
 }
 
 LeftoverRemoval FaultyFileSystem::RemoveLeftover(const OpenFolder& folder, const std::string& name,

@@ -19,9 +19,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "platform/ReplacementBatch.h"
 #include "platform/TargetCopy.h"
 
 namespace platform {
@@ -42,8 +44,9 @@ enum class FsOperation {
   FlushFileSystem,
   WriteLine,      // LineOutput::WriteLine of a file that CreateLineFile opened
   CloseLineFile,  // LineOutput::Close of such a file
+  FlushCopy,      // the flush of a copy before its name (matched by its source path)
 };
-inline constexpr std::size_t kFsOperationCount = 15;
+inline constexpr std::size_t kFsOperationCount = 16;
 
 class FaultyFileSystem final : public FileSystem {
  public:
@@ -75,6 +78,9 @@ class FaultyFileSystem final : public FileSystem {
   FaultyFileSystem& RefuseUnnamedFiles();
   // The target is taken for a FUSE or network file system: each copy is flushed.
   FaultyFileSystem& TreatTargetAsRemote();
+  // Tells `step` the copy steps of every copy ("flush", "place"), with its source path.
+  FaultyFileSystem& OnCopySteps(
+      std::function<void(const std::string& sourcePath, std::string_view step)> step);
   // Every file system may round or shift times, as FAT, exFAT or a share may.
   FaultyFileSystem& RoundTimes();
   // Target entries whose names hold one of the characters cannot be made.
@@ -117,6 +123,9 @@ class FaultyFileSystem final : public FileSystem {
   bool CopyEntry(const OpenFolder& source, const std::string& sourceName, const OpenFolder& target,
                  const std::string& targetName, CopyMode mode, CopyOutcome& outcome,
                  FsError& error) override;
+  void PrepareReplacements(const OpenFolder& source, const OpenFolder& target,
+                           const std::vector<std::string>& names) override;
+  void DiscardPreparedCopies() override { batch_.Discard(); }
   LeftoverRemoval RemoveLeftover(const OpenFolder& folder, const std::string& name,
                                  const timespec& changedBefore, FsError& error) override;
   bool IsWithin(const OpenFolder& folder, dev_t device, ino_t inode) override {
@@ -165,6 +174,7 @@ class FaultyFileSystem final : public FileSystem {
   std::vector<Fault> faults_;
   std::vector<CopyAction> copyActions_;
   std::function<void(const std::string&)> beforeWriteText_;
+  std::function<void(const std::string&, std::string_view)> copySteps_;
   int permissionsError_ = 0;
   int timesError_ = 0;
   bool unnamedFilesRefused_ = false;
@@ -175,6 +185,7 @@ class FaultyFileSystem final : public FileSystem {
   std::vector<std::string> foldingFolders_;
   std::array<int, kFsOperationCount> calls_{};
   std::optional<std::pair<std::uint64_t, std::uint64_t>> freeSpace_;
+  ReplacementBatch batch_;
 };
 
 }  // namespace platform
