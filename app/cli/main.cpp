@@ -8,6 +8,8 @@
 
 #include "app/ProgramText.h"
 #include "app/cli/RunnerRun.h"
+#include "app/cli/ScheduleMain.h"
+#include "app/cli/ScheduleOptions.h"
 #include "app/cli/Texts.h"
 #include "common/text/Text.h"
 #include "platform/Clock.h"
@@ -17,6 +19,7 @@
 #include "platform/Terminal.h"
 
 int main(int argc, char** argv) {
+  if (cli::IsScheduleCommand(argc, argv)) return cli::ScheduleMain(argc, argv);
   const cli::ParsedCommandLine command = cli::ParseRunnerCommandLine(argc, argv);
   if (command.help) return std::fputs(cli::RunnerUsageText().c_str(), stdout) >= 0 ? 0 : 1;
   if (command.version) return std::fputs(cli::RunnerVersionLine().c_str(), stdout) >= 0 ? 0 : 1;
