@@ -71,6 +71,10 @@ inline std::string CannotGoInUnitFile(const std::string& path) {
   return "the path " + path +
          " cannot be written into a unit file (it holds a control character or is not UTF-8)";
 }
+inline std::string RunnerCannotBeStarted(const std::string& path) {
+  return "the service manager cannot start the runner at " + path +
+         " (its path holds a quote or a backslash); run one installed elsewhere";
+}
 inline std::string NoMountUnitName(const std::string& mountPoint) {
   return "the mount point " + mountPoint + " has no unit name (its name is too long)";
 }

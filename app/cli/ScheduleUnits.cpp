@@ -63,7 +63,7 @@ std::vector<std::string> MountedServiceLines(const MountedRun& run) {
       "",
       "[Service]",
       "Type=oneshot",
-      "ExecStart=" + ExecWord(run.runnerPath) + " --quiet --setup " + ExecWord(run.setupPath) +
+      "ExecStart=" + ExecProgram(run.runnerPath) + " --quiet --setup " + ExecWord(run.setupPath) +
           " backup-modified",
       // A back-up gives way to whatever the user is doing.
       "Nice=10",

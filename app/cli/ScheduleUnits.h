@@ -41,7 +41,8 @@ bool FitsInUnitFile(const std::string& text);
 std::string MountedServiceName(const std::string& setupPath);
 
 // The service's lines (the marker first), for a run whose paths fit in a unit
-// file and whose mount point has a mount unit name.
+// file, whose runner can be the service's program and whose mount point has a
+// mount unit name.
 std::vector<std::string> MountedServiceLines(const MountedRun& run);
 
 // The record beside the daily timer: the marker and what it is for; it sets nothing.

@@ -64,6 +64,10 @@ bool FitsInService(ScheduleServices& services, const MountedRun& run) {
     services.prompts.Note(CannotGoInUnitFile(*path));
     return false;
   }
+  if (ExecProgram(run.runnerPath).empty()) {
+    services.prompts.Note(RunnerCannotBeStarted(run.runnerPath));
+    return false;
+  }
   if (!MountUnitName(run.mountPoint).empty()) return true;
   services.prompts.Note(NoMountUnitName(run.mountPoint));
   return false;

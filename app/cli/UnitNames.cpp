@@ -84,6 +84,12 @@ std::string ExecWord(const std::string& word) {
   return quoted + "\"";
 }
 
+std::string ExecProgram(const std::string& path) {
+  if (path.find_first_of("\"'\\") != std::string::npos) return "";
+  const std::string program = WithoutSpecifiers(path);
+  return program.find(' ') == std::string::npos ? program : "\"" + program + "\"";
+}
+
 std::string WithoutSpecifiers(const std::string& text) {
   std::string doubled;
   for (const char c : text) {

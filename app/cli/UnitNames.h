@@ -27,6 +27,12 @@ std::string MountUnitName(const std::string& mountPoint);
 // blank, a quote, a backslash, a ";"). The word must hold no control character.
 std::string ExecWord(const std::string& word);
 
+// The program of an ExecStart= line: "%" doubled (the manager expands
+// specifiers in it, but no variables), in double quotes when it holds a blank.
+// "" for a path the manager refuses as a program: one with a quote or a
+// backslash.
+std::string ExecProgram(const std::string& path);
+
 // "%" doubled, for a setting whose value the manager expands specifiers in.
 std::string WithoutSpecifiers(const std::string& text);
 
