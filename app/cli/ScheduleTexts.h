@@ -64,8 +64,8 @@ inline std::string NoMountPointHolds(const std::string& folder) {
 }
 inline std::string TargetOnRootFileSystem(const std::string& folder) {
   return "the target folder " + folder +
-         " is on the root file system, which is always mounted, so there is no mount to wait "
-         "for; use 'quillmere-cli schedule --daily' for a daily back-up";
+         " lies on the root file system, which is always mounted: mount its disk first, or use "
+         "'quillmere-cli schedule --daily' for a daily back-up";
 }
 inline std::string CannotGoInUnitFile(const std::string& path) {
   return "the path " + path +

@@ -41,19 +41,26 @@ bool LoadSetup(const ScheduleOptions& options, ScheduleServices& services, std::
   return !setupPath.empty();
 }
 
+// "" after the refusal's message.
+std::string Refused(SchedulerPrompts& prompts, const std::string& message) {
+  prompts.Note(message);
+  return "";
+}
+
 // The mount point that holds the target folder; "" after the refusal's message.
 std::string TargetMountPoint(ScheduleServices& services, const std::string& target) {
   SchedulerPrompts& prompts = services.prompts;
-  if (target.empty()) return prompts.Note(kNoTargetInSetup), "";
-  if (!services.fs.FolderExists(target)) return prompts.Note(TargetFolderMissing(target)), "";
+  if (target.empty()) return Refused(prompts, kNoTargetInSetup);
+  if (!services.fs.FolderExists(target)) return Refused(prompts, TargetFolderMissing(target));
   std::string table;
   platform::FsError error;
   if (!services.fs.ReadTextFile(services.mountTablePath, table, error))
-    return prompts.Note(MountTableUnreadable(services.mountTablePath, error.description)), "";
+    return Refused(prompts, MountTableUnreadable(services.mountTablePath, error.description));
   const std::string mountPoint = platform::MountPointHolding(platform::ParseMountPoints(table),
                                                              platform::ResolvedPath(target));
-  if (mountPoint.empty()) return prompts.Note(NoMountPointHolds(target)), "";
-  if (mountPoint == "/") return prompts.Note(TargetOnRootFileSystem(target)), "";
+  if (mountPoint.empty()) return Refused(prompts, NoMountPointHolds(target));
+  // A file system that is always mounted never starts the service.
+  if (mountPoint == "/") return Refused(prompts, TargetOnRootFileSystem(target));
   return mountPoint;
 }
 
@@ -76,7 +83,10 @@ bool FitsInService(ScheduleServices& services, const MountedRun& run) {
 // The unit folder and the levels above it that are missing.
 bool MakeUnitFolder(ScheduleServices& services) {
   const std::string& folder = services.unitFolder;
-  if (folder.empty()) return services.prompts.Note(kNoUnitFolder), false;
+  if (folder.empty()) {
+    services.prompts.Note(kNoUnitFolder);
+    return false;
+  }
   for (std::size_t slash = 1; slash != std::string::npos;) {
     slash = folder.find(common::kPathSeparator, slash + 1);
     const std::string level = folder.substr(0, slash);
@@ -121,8 +131,10 @@ int ScheduleWhenMounted(const ScheduleOptions& options, ScheduleServices& servic
   const std::string path = services.unitFolder + common::kPathSeparator + name;
   std::string text;
   const UnitFileState state = ReadUnitFile(services, path, text);
-  if (state == UnitFileState::Foreign)
-    return services.prompts.Note(NotMadeBySchedule(path)), kExitRefused;
+  if (state == UnitFileState::Foreign) {
+    services.prompts.Note(NotMadeBySchedule(path));
+    return kExitRefused;
+  }
   // The service of an earlier schedule may wait on another disk: its link goes first.
   if (state == UnitFileState::Ours) Systemctl(services, {"disable", name});
   if (!WriteUnit(services, path, MountedServiceLines(run))) return kExitRefused;

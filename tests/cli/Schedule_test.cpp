@@ -303,7 +303,7 @@ TEST_F(ScheduleTest, RefusesWhatCannotBeScheduledWithAClearMessage) {
        "the target folder " + tree.Path("My Disk/not there/") +
            " does not exist; plug in and mount its disk"},
       {onRoot, "28 1 254:0 / / rw - ext4 /dev/vda rw\n",
-       "is on the root file system, which is always mounted"},
+       "lies on the root file system, which is always mounted: mount its disk first"},
       // A mount table without the root: the folder outside the disk has no mount point.
       {onRoot, "", "no mount point holds the target folder " + tree.Path("on root/")},
   };
