@@ -63,6 +63,12 @@ std::string ReadStream(std::FILE* stream) {
   return text;
 }
 
+void Clear(std::FILE* stream) {
+  std::fflush(stream);
+  EXPECT_EQ(ftruncate(fileno(stream), 0), 0);
+  std::rewind(stream);
+}
+
 std::string Escaped(const std::string& path) {
   return cli::EscapedPath(platform::ResolvedPath(path));
 }
@@ -212,11 +218,9 @@ TEST_F(ScheduleTest, ListShowsTheServicesAndTheDailyTimer) {
             "No back-up when a disk is mounted.\n"
             "quillmere-backup.timer: not enabled\n"
             "  daily, backs up new and modified files of the setup saved for the next run\n");
-  std::rewind(out);
   ASSERT_EQ(Run(ScheduleAction::WhenMounted, setupPath), 0) << Err();
   ASSERT_EQ(Run(ScheduleAction::Daily), 0) << Err();
-  ASSERT_EQ(ftruncate(fileno(out), 0), 0);
-  std::rewind(out);
+  Clear(out);
   ASSERT_EQ(Run(ScheduleAction::List), 0);
   EXPECT_EQ(Out(), ServiceName() + ": enabled\n  when " + disk +
                        " is mounted, backs up new and modified files of " +
@@ -309,8 +313,7 @@ TEST_F(ScheduleTest, RefusesWhatCannotBeScheduledWithAClearMessage) {
   };
   for (const auto& [setupFile, rootLine, message] : cases) {
     MountTable(rootLine);
-    ASSERT_EQ(ftruncate(fileno(err), 0), 0);
-    std::rewind(err);
+    Clear(err);
     EXPECT_EQ(Run(ScheduleAction::WhenMounted, setupFile), 2) << message;
     EXPECT_NE(Err().find(message), std::string::npos) << Err();
   }
