@@ -212,6 +212,16 @@ TEST_F(ScheduleTest, SchedulingASetupAgainReplacesItsServiceAfterDisablingIt) {
   EXPECT_EQ(cli::MountedServiceFiles(services), std::vector<std::string>{name});
 }
 
+TEST_F(ScheduleTest, WithoutASetupFileTheServiceRunsTheLastRunSetupByItsPath) {
+  const std::string lastRun =
+      tree.File("home/config/Quillmere/qmb.usr", SetupText(tree.Path("source"), target));
+  ASSERT_EQ(Run(ScheduleAction::WhenMounted), 0) << Err();
+  const std::string name = cli::kMountedServicePrefix + Escaped(lastRun) + cli::kServiceSuffix;
+  EXPECT_NE(tree.Read("home/config/systemd/user/" + name)
+                .find(" --quiet --setup " + platform::ResolvedPath(lastRun) + " backup-modified\n"),
+            std::string::npos);
+}
+
 TEST_F(ScheduleTest, ListShowsTheServicesAndTheDailyTimer) {
   ASSERT_EQ(Run(ScheduleAction::List), 0);
   EXPECT_EQ(Out(),
