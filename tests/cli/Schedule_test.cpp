@@ -238,6 +238,9 @@ TEST_F(ScheduleTest, ListShowsTheServicesAndTheDailyTimer) {
                        "\nquillmere-backup.timer: enabled (by schedule), active\n"
                        "  daily, backs up new and modified files of the setup saved for the next "
                        "run\n");
+  // The record's folder goes with it when nothing else is in it.
+  EXPECT_EQ(Run(ScheduleAction::Off), 0) << Err();
+  EXPECT_FALSE(fs.FolderExists(units + "/quillmere-backup.timer.d"));
 }
 
 TEST_F(ScheduleTest, OffRemovesWhatScheduleMadeAndLeavesTheUsersOwnUnits) {
