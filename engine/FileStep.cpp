@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <optional>
 
-#include "common/LineBreak.h"
 #include "common/Messages.h"
 #include "common/PathSeparator.h"
 #include "common/text/Text.h"
@@ -17,8 +16,6 @@
 namespace engine {
 
 namespace {
-
-using common::kCrLf;
 
 bool PatternAdmits(const std::string& pattern, const char* extension) {
   return pattern.empty() || pattern == extension;
@@ -105,15 +102,8 @@ bool FileStep::Classify(FolderState& folder, const std::string& S,
 
 void FileStep::WriteFileLine(FolderState& folder, const std::string& S, int message) {
   if (ctx_.run.blnSuppressDetailedReports) return;
-  ReportSink& report = ctx_.report;
-  if (!folder.blnFolderLineWritten) {
-    // The held-back folder line, and an empty line after it.
-    report.Output(wording_.strNumFilesInFolder + kCrLf, true);
-    folder.blnFolderLineWritten = true;
-  } else {
-    EndOpenLine(ctx_);
-  }
-  report.Output("      " + Visible(S) + " " + ctx_.texts.GetText(message), true);
+  wording_.StartFileLine(folder.blnFolderLineWritten);
+  ctx_.report.Output("      " + Visible(S) + " " + ctx_.texts.GetText(message), true);
 }
 
 // The system's own large files, which a back-up of a whole disk must pass
@@ -187,7 +177,7 @@ FileStepEnd FileStep::CopyTheFile(FolderState& folder, const std::string& S, con
         folder.dblFreeSpace = 0;
         return failures_.TargetDriveFull();
       }
-      return failures_.TargetNotWritten(S, T, error.description);
+      return failures_.TargetCopyFailed(S, T, folder.targetFolder, error);
     default: return failures_.SourceNotCopied(S, error);
   }
 }

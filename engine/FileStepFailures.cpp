@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/FileStepFailures.h"
 
+#include <cerrno>
+
 #include "common/LineBreak.h"
 #include "common/Messages.h"
 #include "common/PathSeparator.h"
@@ -20,6 +22,25 @@ std::string ErrorsSoFar(const OperationContext& ctx) {
   return ctx.texts.GetText(msg::kErrorsSoFar) +
          std::to_string(ctx.run.stats.lngTotalNumCopyErrors) + "." + kCrLf +
          ctx.texts.GetText(msg::kAskStopOperation);
+}
+
+// Errors with which a file system refuses a name as such: a character it does
+// not take (EINVAL, EILSEQ), a name too long, and the "No such file or
+// directory" that exFAT's FUSE driver gives for a name in a folder that does
+// exist. In a folder that is gone, ENOENT means just that.
+bool RefusesName(platform::FileSystem& fs, const platform::FsError& error,
+                 const std::string& folder) {
+  switch (error.systemError) {
+    case EINVAL:
+    case EILSEQ:
+    case ENAMETOOLONG: return true;
+    case ENOENT: {
+      platform::FileStatus status;
+      platform::FsError statError;
+      return fs.Stat(folder, status, statError) && status.kind == platform::FileKind::Folder;
+    }
+    default: return false;
+  }
 }
 
 }  // namespace
@@ -104,6 +125,14 @@ FileStepEnd FileStepFailures::SourceNotCopied(const std::string& S,
 FileStepEnd FileStepFailures::TargetNotWritten(const std::string& S, const std::string& T,
                                                const std::string& reason) {
   return CopyFailed(S, kCannotWrite + Visible(T) + "  " + reason, reason);
+}
+
+FileStepEnd FileStepFailures::TargetCopyFailed(const std::string& S, const std::string& T,
+                                               const std::string& F,
+                                               const platform::FsError& error) {
+  return TargetNotWritten(
+      S, T,
+      RefusesName(ctx_.fs, error, F) ? NameNotAccepted(error.description) : error.description);
 }
 
 FileStepEnd FileStepFailures::SourceChanged(const std::string& S) {

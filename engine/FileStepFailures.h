@@ -26,6 +26,10 @@ class FileStepFailures {
   // The target refused the copy: a full disk, a name it cannot hold, a link.
   FileStepEnd TargetNotWritten(const std::string& S, const std::string& T,
                                const std::string& reason);
+  // The target's file system failed the copy into folder F with this error; a
+  // name it does not take is said to be one.
+  FileStepEnd TargetCopyFailed(const std::string& S, const std::string& T, const std::string& F,
+                               const platform::FsError& error);
   FileStepEnd SourceChanged(const std::string& S);
 
  private:

@@ -252,12 +252,7 @@ void FolderWalk::ReportBrokenLinks(FolderState& folder, const platform::FolderLi
   for (const std::string& name : listing.brokenLinks) {
     sourcePath_.assign(folder.strFolder).append(name);
     if (!FilePasses(sourcePath_)) continue;
-    if (!folder.blnFolderLineWritten) {
-      ctx_.report.Output(wording_.strNumFilesInFolder + kCrLf, true);
-      folder.blnFolderLineWritten = true;
-    } else {
-      EndOpenLine(ctx_);
-    }
+    wording_.StartFileLine(folder.blnFolderLineWritten);
     ctx_.report.Output("      " + Visible(sourcePath_) + " " + kLinkPointsNowhere, true);
   }
 }

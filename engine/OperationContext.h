@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
 #include "platform/FileSystem.h"
+#include "platform/MountTable.h"
 #include "platform/Prompts.h"
 #include "setup/IncludedName.h"
 #include "setup/Setup.h"
@@ -42,6 +43,8 @@ struct OperationContext {
   platform::EventLoop& events;
   platform::Clock& clock;
   const common::MessageCatalogue& texts;
+  // Where the mounts of now and of the system's table are read (engine/TargetDisk.h).
+  platform::MountSources mounts{};
 };
 
 // Ends the report's last line where it is left open, so that a line of the

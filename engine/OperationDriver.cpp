@@ -9,6 +9,7 @@
 #include "common/text/Text.h"
 #include "engine/FolderWalk.h"
 #include "engine/ReportWording.h"
+#include "engine/TargetDisk.h"
 #include "folders/DiskSpace.h"
 #include "folders/FolderServices.h"
 #include "platform/Paths.h"
@@ -138,10 +139,12 @@ bool CheckSourceFolder(OperationContext& ctx, OperationHost& host) {
   return false;
 }
 
-bool CheckTargetFolder(OperationContext& ctx) {
+bool CheckTargetFolder(OperationContext& ctx, OperationHost& host) {
   const std::string& target = ctx.setup.targetFolder;
   if (target.empty()) return false;
-  if (folders::FolderExists(ctx.fs, target)) return true;
+  const bool missing = !folders::FolderExists(ctx.fs, target);
+  if (!TargetDiskAgreed(ctx, host, missing)) return false;
+  if (!missing) return true;
   const std::string question = ctx.texts.GetText(msg::kTargetDoesNotExist) + kCrLf + kCrLf +
                                ctx.texts.GetText(msg::kAskCreateTargetNow);
   if (!ctx.prompts.AskYesNo(question, kCreateFolderTitle)) return false;
@@ -151,7 +154,7 @@ bool CheckTargetFolder(OperationContext& ctx) {
 }
 
 bool CheckFolders(OperationContext& ctx, OperationHost& host) {
-  return CheckSourceFolder(ctx, host) && CheckTargetFolder(ctx);
+  return CheckSourceFolder(ctx, host) && CheckTargetFolder(ctx, host);
 }
 
 bool NoFilesToProcess(OperationContext& ctx, OperationHost& host) {

@@ -20,9 +20,10 @@ std::string GetOperationCaption(Operation intOperation, const OperationChoices& 
 // False without a message for an empty source; true when it exists; otherwise
 // offers to drop it from the setup (host.ClearSourceFolder on Yes) and is false.
 bool CheckSourceFolder(OperationContext& ctx, OperationHost& host);
-// False without a message for an empty target; true when it exists; otherwise
-// offers to create it with all missing levels.
-bool CheckTargetFolder(OperationContext& ctx);
+// False without a message for an empty target; true when it exists on the
+// disk it is meant for (engine/TargetDisk.h); otherwise offers to create it
+// with all missing levels, once its nearest existing parent passes the same rule.
+bool CheckTargetFolder(OperationContext& ctx, OperationHost& host);
 bool CheckFolders(OperationContext& ctx, OperationHost& host);
 // True when no file of the source tree passes the extension filter and the skip
 // list; a search pass of the walk that stops at the first such file.

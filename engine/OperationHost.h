@@ -25,6 +25,14 @@ class OperationHost {
   // The confirm dialog (ConfirmOperationDialog), shown modally; true on Yes.
   virtual bool ConfirmOperation() = 0;
 
+  // The target folder is not on the disk its back-up is meant for
+  // (engine/TargetDisk.h): `question` says where it is, where it is meant to be,
+  // and asks whether to go on there; true when the user agrees. A host that
+  // cannot ask refuses.
+  virtual bool AgreeToTargetDisk(const std::string& /*question*/, const std::string& /*title*/) {
+    return false;
+  }
+
   // Enables "Display report screen" (cmdReportScreen) once the report holds a
   // listing of the source folder's files.
   virtual void EnableReportScreenButton() {}

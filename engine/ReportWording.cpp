@@ -105,6 +105,13 @@ void ReportWording::DisplayNumFilesInFolder(bool IsBackupOperation, const std::s
   }
 }
 
+void ReportWording::StartFileLine(bool& blnFolderLineWritten) {
+  EndOpenLine(ctx_);
+  if (blnFolderLineWritten) return;
+  ctx_.report.Output(strNumFilesInFolder + kCrLf, true);
+  blnFolderLineWritten = true;
+}
+
 void ReportWording::DisplayFilesCopied(std::int32_t lngNumFiles, std::int32_t lngNumNewFiles,
                                        std::int32_t lngNumModifiedFiles,
                                        std::int32_t lngNumFilesCopied) {

@@ -31,6 +31,11 @@ class ReportWording {
                                std::int32_t lngNumFilesInFolder, bool blnCRLF,
                                bool blnDisplayZeroFiles, bool blnImmediateOutput = false);
 
+  // Before a line about one of the folder's files: the held-back folder line
+  // and an empty line, when it is not written yet; either way on a line of its
+  // own, since the previous folder's note may have left its line open.
+  void StartFileLine(bool& blnFolderLineWritten);
+
   // The folder's note after its files in the two back-ups.
   void DisplayFilesCopied(std::int32_t lngNumFiles, std::int32_t lngNumNewFiles,
                           std::int32_t lngNumModifiedFiles, std::int32_t lngNumFilesCopied);

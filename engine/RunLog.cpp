@@ -141,7 +141,8 @@ std::string FullReportNotice(const std::string& logPath) {
 
 bool RunLog::Open(platform::FileSystem& fs, const std::string& folder, std::time_t start,
                   const std::string& word, platform::FsError& error) {
-  file_.Close();
+  Close();
+  failure_.reset();
   path_.clear();
   if (!folders::FolderExists(fs, folder) && !folders::CreateFolderPath(fs, folder)) {
     error = platform::ErrorFromErrno(ENOENT);
@@ -156,7 +157,8 @@ bool RunLog::Open(platform::FileSystem& fs, const std::string& folder, std::time
   const unsigned long first = NextNumber(logs, name);
   for (unsigned long i = first; i < first + kNameTries; ++i) {
     const std::string path = stem + (i == 1 ? "" : "_" + std::to_string(i)) + std::string(kSuffix);
-    if (file_.Create(path, platform::LineFile::Mode::NewOnly, error)) {
+    file_ = fs.CreateLineFile(path, platform::LineFileMode::NewOnly, error);
+    if (file_ != nullptr) {
       path_ = path;
       return true;
     }
@@ -167,7 +169,17 @@ bool RunLog::Open(platform::FileSystem& fs, const std::string& folder, std::time
 
 void RunLog::WriteLine(std::string_view line) {
   platform::FsError error;
-  if (file_.IsOpen() && !file_.WriteLine(line, error)) file_.Close();
+  if (file_ == nullptr || file_->WriteLine(line, error)) return;
+  failure_ = error;
+  file_->Close(error);
+  file_.reset();
+}
+
+void RunLog::Close() {
+  if (file_ == nullptr) return;
+  platform::FsError error;
+  if (!file_->Close(error)) failure_ = error;
+  file_.reset();
 }
 
 }  // namespace engine

@@ -6,13 +6,14 @@
 #pragma once
 
 #include <ctime>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/ReportTranscript.h"
 #include "engine/RunState.h"
 #include "platform/FileSystem.h"
-#include "platform/LineFile.h"
 
 namespace engine {
 
@@ -47,15 +48,18 @@ class RunLog final : public ReportLines {
   // A line that cannot be written (a full disk) ends the log: it keeps the lines
   // before, and nothing more is written.
   void WriteLine(std::string_view line) override;
-  // Open from Open until Close, unless a line could not be written: then the
-  // log does not hold the whole report.
-  bool IsOpen() const { return file_.IsOpen(); }
+  // Open from Open until Close, unless a line could not be written.
+  bool IsOpen() const { return file_ != nullptr; }
   // The run has ended; Path still names the log.
-  void Close() { file_.Close(); }
+  void Close();
+  // Why the log does not hold the whole report (a line or the close failed),
+  // or nullopt while it does.
+  const std::optional<platform::FsError>& Failure() const { return failure_; }
   const std::string& Path() const { return path_; }
 
  private:
-  platform::LineFile file_;
+  std::unique_ptr<platform::LineOutput> file_;
+  std::optional<platform::FsError> failure_;
   std::string path_;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/OperationDriver.h"
 #include "engine/RunLog.h"
 #include "engine/SourceFileListing.h"
+#include "engine/TargetDisk.h"
 #include "engine/TargetInUse.h"
 #include "folders/FolderServices.h"
 #include "platform/TargetLock.h"
@@ -53,9 +54,11 @@ void RunChecked(OperationContext& ctx, RunHooks& hooks) {
   const std::string skipList = ResetRun(ctx);
   hooks.BeginReport(ReportWindowCaption(ctx));
   WriteHeaderLine(ctx);
+  NoteTargetDiskForCheck(ctx);
   hooks.BeginWalk(skipList);
   WalkSourceTree(ctx);
   hooks.EndWalk();
+  if (IsBackup(ctx.run.intOperation) && !ctx.run.blnStop) RecordTargetDisk(ctx);
   WriteSummary(ctx);
   hooks.FinishRunLog();
   hooks.EndRun();

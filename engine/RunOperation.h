@@ -4,8 +4,10 @@
 //   the button checks -> (back-up-all) the caller's agreement -> its outputs -> the extension's
 //   normal form
 //   -> ValidateOperation -> the target's lock (a back-up) -> the run log
-//   -> ResetRun -> the report's caption -> WriteHeaderLine -> the walk
-//   -> WriteSummary -> the end of the log -> the caller's end of the run.
+//   -> ResetRun -> the report's caption -> WriteHeaderLine (and a check's note
+//   of a target on another disk) -> the walk -> (a back-up that ran to its end)
+//   the record of its target's mount -> WriteSummary -> the end of the log ->
+//   the caller's end of the run.
 // The list button lists the source folder's own files instead where the
 // choices say so. What happens around the steps outside the engine (the
 // report window, the main window's controls, the terminal) comes in through

@@ -43,6 +43,35 @@ inline std::string HeldByProcess(long process) {
   return " (process " + std::to_string(process) + ")";
 }
 inline const std::string kTryAgainLater = "Try again when that run has ended.";
+// A target folder that is not on the disk its back-up is meant for: where it
+// is now, where it is meant to be, and the question whether to go on.
+inline std::string TargetFolderIsOn(const std::string& target, const std::string& current,
+                                    bool missing) {
+  return missing ? "The target folder " + target +
+                       " does not exist, and the folder it would be made in is on the disk "
+                       "mounted at " +
+                       current + "."
+                 : "The target folder " + target + " is on the disk mounted at " + current + ".";
+}
+inline std::string LastBackupWentTo(const std::string& mountPoint, const std::string& source) {
+  return "Its last backup went to the disk mounted at " + mountPoint +
+         (source.empty() ? "" : " (" + source + ")") + ".";
+}
+inline std::string FstabMountsThere(const std::string& mountPoint, const std::string& source) {
+  return "The system's file-system table (/etc/fstab) mounts " + source + " at " + mountPoint +
+         ", and nothing is mounted there now.";
+}
+inline const std::string kBackupWouldMissTheDisk =
+    "If that disk is not mounted, a backup now would fill the disk beneath it instead.";
+inline std::string BackUpThereAnyway(const std::string& current) {
+  return "Back up to the disk at " + current + " anyway?";
+}
+// The check of a target folder found on another disk runs, and its report says so first.
+inline std::string CheckComparesWithDiskAt(const std::string& current,
+                                           const std::string& expected) {
+  return "Note: the target folder is on the disk mounted at " + current + ", not at " + expected +
+         " where its backup is meant to be; this check compares with what " + current + " holds.";
+}
 
 // --- The progress labels ---
 inline const std::string kFileNowBeingCopied = "File now being copied: ";
@@ -134,6 +163,9 @@ inline const std::string kTargetDriveFullLines[] = {
 inline const std::string kInsufficientSpace =
     "Insufficient space on the target drive for this file.";
 inline const std::string kCannotWrite = "Cannot write ";
+inline std::string NameNotAccepted(const std::string& error) {
+  return "The target does not accept this name (" + error + ").";
+}
 inline const std::string kTargetIsALink =
     "It is a symbolic link: nothing is written through a link in the target.";
 inline std::string CaseTwinReason(const std::string& twin) {
@@ -158,5 +190,14 @@ inline std::string WholeReportIn(const std::string& logPath) {
   return "The whole report is in " + logPath;
 }
 inline const std::string kCannotMakeFolder = "cannot make the folder ";
+// At the end of a window's report whose log does not hold it.
+inline std::string RunLogNotWritten(const std::string& logPath, const std::string& reason) {
+  return "The run log " + logPath + " could not be written: " + reason + ".";
+}
+inline std::string RunLogNotMade(const std::string& folder, const std::string& reason) {
+  return "No run log could be made in " + folder + ": " + reason + ".";
+}
+inline const std::string kNoRunLogFolder =
+    "No run log could be made: there is no state folder ($XDG_STATE_HOME or $HOME).";
 
 }  // namespace engine

@@ -75,8 +75,11 @@ SubfolderDescription DescribeSubfolder(platform::FileSystem& fs, platform::Event
       error.number != platform::kErrorPermissionDenied)
     errorText = error.description;
   long subfolders = 0;
-  if (errorText.empty() && !CountSubfolders(fs, path, subfolders, error))
+  if (errorText.empty() && !CountSubfolders(fs, path, subfolders, error)) {
     errorText = error.description;
+    description.refused = error.number == platform::kErrorPermissionDenied;
+  }
+  description.holdsNothing = errorText.empty() && files == 0 && subfolders == 0;
 
   std::string entry = name + " {";
   entry += errorText.empty() ? FilesText(files) + SubfoldersText(subfolders) : errorText;
@@ -84,6 +87,7 @@ SubfolderDescription DescribeSubfolder(platform::FileSystem& fs, platform::Event
     CountedSize size{filesSize, false};
     if (subfolders != 0) size = TreeSize(fs, path);
     description.size = std::max(size.bytes, 0.0);
+    description.sizeIsLowerBound = size.over;
     entry += ", ";
     if (size.over) entry += kOver;
     entry += text::FormatSizeKbMb(size.bytes, 2);

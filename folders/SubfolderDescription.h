@@ -27,8 +27,12 @@ struct SubfolderDescription {
   // Name + " {" + details + "}", for example "Docs {2 files and no subfolders, 1.50 Kb}";
   // the details are the failure's text when the subfolder cannot be read.
   std::string text;
-  double size = 0;     // bytes counted; a lower bound when the text has "over "
+  double size = 0;     // bytes counted
   bool empty = false;  // no file and no subfolder, or unreadable (FolderIsEmpty)
+  // What the text says, for those who decide on it without reading its words:
+  bool refused = false;           // its reading was refused (the text gives the reason)
+  bool holdsNothing = false;      // counted: no files and no subfolders
+  bool sizeIsLowerBound = false;  // counted only up to kSizeCountLimit files ("over ")
 };
 
 // Reads the subfolder name of source (which ends in a separator). Counting its

@@ -74,6 +74,8 @@ inline constexpr const char* kLoadFromLastRunCaption = "Load setup from last run
 inline constexpr const char* kLoadFromSetupFileCaption = "Load setup from setup file";
 inline constexpr const char* kSetupSaved = "Setup saved";
 inline constexpr const char* kWrongExtension = "Setup files must have extension 'qmb'.";
+// Why the last-run setup file was not loaded, when it could be read.
+inline constexpr const char* kHoldsNoSetup = "It does not hold a setup.";
 inline std::string NotASetupFile(const std::string& path) {
   return path + " is not a setup file.";
 }

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/LineFile.h"
+
 namespace platform {
 
 int ErrorNumberFromErrno(int systemError) {
@@ -23,6 +25,13 @@ int ErrorNumberFromErrno(int systemError) {
 
 FsError ErrorFromErrno(int systemError) {
   return {ErrorNumberFromErrno(systemError), systemError, std::strerror(systemError)};
+}
+
+std::unique_ptr<LineOutput> FileSystem::CreateLineFile(const std::string& path, LineFileMode mode,
+                                                       FsError& error) {
+  auto file = std::make_unique<LineFile>();
+  if (!file->Create(path, mode, error)) return nullptr;
+  return file;
 }
 
 FileStatus StatusFromStat(const struct stat& st) {

@@ -141,6 +141,24 @@ struct TextFileOptions {
   std::optional<mode_t> permissions;  // set on the descriptor, exactly
 };
 
+// A text file written a line at a time (platform/LineFile.h), as a report or a
+// log grows while a run goes.
+class LineOutput {
+ public:
+  virtual ~LineOutput() = default;
+  // The line and an LF in one write; false with the error when not all of it
+  // reached the file.
+  virtual bool WriteLine(std::string_view line, FsError& error) = 0;
+  // False with the error when the file's last writes failed at its close (a
+  // full network or FUSE disk may say so only then).
+  virtual bool Close(FsError& error) = 0;
+};
+
+enum class LineFileMode {
+  NewOnly,  // fails with 58 when the path exists (no link followed)
+  Replace,  // creates the file or empties an existing one
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -162,6 +180,10 @@ class FileSystem {
   virtual bool WriteTextFile(const std::string& path, const std::vector<std::string>& lines,
                              LineBreak lineBreak, FsError& error,
                              const TextFileOptions& options = {}) = 0;
+  // Opens a file to be written a line at a time (permissions 0666 less the
+  // umask for a new file); nullptr with the error when it cannot be.
+  virtual std::unique_ptr<LineOutput> CreateLineFile(const std::string& path, LineFileMode mode,
+                                                     FsError& error);
   // Reads the whole content of a regular file; one larger than maxBytes is
   // refused with EFBIG before it is read.
   virtual bool ReadTextFile(const std::string& path, std::string& text, FsError& error,

@@ -35,10 +35,18 @@ bool LineFile::WriteLine(std::string_view line, FsError& error) {
   return false;
 }
 
-void LineFile::Close() {
-  if (fd_ < 0) return;
-  close(fd_);
+bool LineFile::Close(FsError& error) {
+  if (fd_ < 0) return true;
+  const int closed = close(fd_);
   fd_ = -1;
+  if (closed == 0 || errno == EINTR) return true;
+  error = ErrorFromErrno(errno);
+  return false;
+}
+
+void LineFile::Close() {
+  FsError ignored;
+  Close(ignored);
 }
 
 }  // namespace platform

@@ -11,15 +11,12 @@
 
 namespace platform {
 
-class LineFile {
+class LineFile final : public LineOutput {
  public:
-  enum class Mode {
-    NewOnly,  // fails with 58 when the path exists (no link followed)
-    Replace,  // creates the file or empties an existing one
-  };
+  using Mode = LineFileMode;
 
   LineFile() = default;
-  ~LineFile();
+  ~LineFile() override;
   LineFile(const LineFile&) = delete;
   LineFile& operator=(const LineFile&) = delete;
 
@@ -28,7 +25,8 @@ class LineFile {
   bool Create(const std::string& path, Mode mode, FsError& error);
   // The line and an LF in one write; false with the error when not all of it
   // reached the file.
-  bool WriteLine(std::string_view line, FsError& error);
+  bool WriteLine(std::string_view line, FsError& error) override;
+  bool Close(FsError& error) override;
   void Close();
   bool IsOpen() const { return fd_ >= 0; }
 

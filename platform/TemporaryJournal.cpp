@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/PrivateFolders.h"
 #include "platform/WriteFully.h"
 
 namespace platform {
@@ -24,16 +25,6 @@ constexpr std::string_view kHeader = "quillmere temporary files 1";
 bool Failed(FsError& error, int systemError) {
   error = ErrorFromErrno(systemError);
   return false;
-}
-
-// Makes the folder and its missing parents, private to the user.
-int MakeFolders(const std::string& folder) {
-  for (std::size_t at = 1; at <= folder.size(); ++at) {
-    if (at != folder.size() && folder[at] != '/') continue;
-    const std::string part = folder.substr(0, at);
-    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return errno;
-  }
-  return 0;
 }
 
 std::string ReadAll(int fd) {
@@ -90,7 +81,8 @@ std::string TemporaryJournal::FileName(const std::string& rootPath) {
 bool TemporaryJournal::Open(const std::string& journalFolder, const OpenFolder& root,
                             FsError& error) {
   if (journalFolder.empty()) return Failed(error, ENOENT);
-  if (const int failure = MakeFolders(journalFolder); failure != 0) return Failed(error, failure);
+  if (const int failure = MakePrivateFolders(journalFolder); failure != 0)
+    return Failed(error, failure);
   rootPath_ = root.Path();
   const std::string path = journalFolder + "/" + FileName(rootPath_);
   fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);

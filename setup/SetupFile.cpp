@@ -220,6 +220,16 @@ int ReadSetupText(platform::FileSystem& fs, const std::string& text, Setup& setu
   return error;
 }
 
+bool IsSetupText(platform::FileSystem& fs, const std::string& text) {
+  if (text.find('\0') != std::string::npos) return false;
+  Setup probe;
+  if (ReadSetupText(fs, text, probe) != 0) return false;
+  const auto absoluteOrEmpty = [](const std::string& folder) {
+    return folder.empty() || folder.front() == '/';
+  };
+  return absoluteOrEmpty(probe.sourceFolder) && absoluteOrEmpty(probe.targetFolder);
+}
+
 int ReadSetupFile(platform::FileSystem& fs, const std::string& path, Setup& setup,
                   std::vector<DroppedName>* dropped) {
   std::string text;

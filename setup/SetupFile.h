@@ -47,6 +47,11 @@ bool WriteSetupFile(platform::FileSystem& fs, const std::string& path, const Set
 int ReadSetupText(platform::FileSystem& fs, const std::string& text, Setup& setup,
                   std::vector<DroppedName>* dropped = nullptr);
 
+// Whether text is a setup file's: no NUL byte (a binary file), read whole
+// without a failure, and its folders, where it names any, absolute paths.
+// Anything else is refused as a whole rather than applied as far as it reads.
+bool IsSetupText(platform::FileSystem& fs, const std::string& text);
+
 // Reads the file at path; a file that cannot be read gives its error number and
 // leaves setup as it was, and so does one larger than kMaxSetupFileBytes
 // (kErrorFileTooLarge).

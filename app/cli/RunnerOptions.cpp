@@ -69,6 +69,8 @@ bool TakeFlag(std::string_view argument, ParsedCommandLine& parsed, bool& operat
     options.quiet = true;
   } else if (argument == "--create-target") {
     options.createTarget = true;
+  } else if (argument == "--new-disk") {
+    options.newDisk = true;
   } else if (argument == "--include-all") {
     options.includeAll = true;
   } else if (argument == "--dry-run" || argument == "-n") {

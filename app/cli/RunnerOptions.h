@@ -22,7 +22,8 @@ struct RunnerOptions {
   std::string reportFile;  // "" for none
   bool summaryOnly = false;
   bool createTarget = false;
-  bool quiet = false;  // standard output gets only the summary; no progress line
+  bool newDisk = false;  // back up where the target folder is now, though it was elsewhere
+  bool quiet = false;    // standard output gets only the summary; no progress line
   // A setup given on the command line instead of a setup file: the folders as
   // given (sourceFolder not "" says there is one), the included names, and
   // whether every level below them is walked.

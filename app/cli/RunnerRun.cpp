@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/cli/RunnerRun.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -23,11 +24,22 @@ using engine::Operation;
 // What the driver's checks would do to the main window; the runner has none.
 class RunnerHost final : public engine::OperationHost {
  public:
+  RunnerHost(SchedulerPrompts& prompts, bool newDisk) : prompts_(prompts), newDisk_(newDisk) {}
   void ClearSourceFolder() override {}
   void ShowFileExistenceNote(const std::string& /*note*/) override {}
   void RestoreFileExistenceNote() override {}
   // Never asked in an unattended run: the command is the confirmation.
   bool ConfirmOperation() override { return true; }
+  // A target on another disk: the message, and Yes only with --new-disk.
+  bool AgreeToTargetDisk(const std::string& question, const std::string& title) override {
+    prompts_.Inform(question, title, platform::Icon::Exclamation);
+    prompts_.Note(newDisk_ ? kAnsweredYesNewDisk : kAnsweredNoNewDisk);
+    return newDisk_;
+  }
+
+ private:
+  SchedulerPrompts& prompts_;
+  bool newDisk_;
 };
 
 // The runner's yields: a stop signal stops the run, and the progress line is
@@ -77,7 +89,8 @@ Run::Run(const RunnerOptions& runOptions, RunnerServices& runServices, setup::Se
                      runOptions.quiet ? &run.blnDisplayingSummary : nullptr),
       transcript({&standardOutput}),
       events(run, runServices.progress),
-      sink(transcript, events, runServices.progress) {
+      sink(transcript, events, runServices.progress),
+      host(runServices.prompts, runOptions.newDisk) {
   run.blnScheduledTask = true;
 }
 
@@ -111,6 +124,10 @@ void Run::OpenLog(const std::string& word) {
 
 int Run::Finish() {
   transcript.Finish();
+  log.Close();
+  // A log left short (a full disk) would pass for the whole report later.
+  if (const std::optional<platform::FsError>& failure = log.Failure())
+    services.prompts.Note(RunLogNotWritten(log.Path(), failure->description));
   services.progress.Stop();
   if (const int signal = platform::StopSignal(); signal != 0) return kExitSignalBase + signal;
   return run.stats.lngTotalNumCopyErrors > 0 ? kExitErrors : kExitOk;

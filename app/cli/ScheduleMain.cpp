@@ -53,7 +53,7 @@ int ScheduleMain(int argc, const char* const* argv) {
   ScheduleServices services{texts,        fs,
                             commands,     prompts,
                             stdout,       UserUnitFolder(),
-                            RunnerPath(), platform::kMountInfoPath};
+                            RunnerPath(), platform::MountSources().mountInfo};
   return RunSchedule(command.options, services);
 }
 

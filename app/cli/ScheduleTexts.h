@@ -34,11 +34,11 @@ inline const std::string kScheduleUsage =
     "                   the daily timer only when schedule enabled it\n"
     "  -h, --help       show this text and exit\n"
     "\n"
-    "A run when the disk is mounted waits for the mount, refuses a different disk\n"
-    "at that mount point, and is stopped (after the file in progress) when the\n"
-    "disk goes away. Its summary goes to the journal, the whole report to the run\n"
-    "log. A target folder on the root file system is refused: it is always\n"
-    "mounted; use --daily.\n"
+    "A run when the disk is mounted waits for the mount, refuses, as every run\n"
+    "does, a target folder that is not on the disk its last back-up went to, and\n"
+    "is stopped (after the file in progress) when the disk goes away. Its summary\n"
+    "goes to the journal, the whole report to the run log. A target folder on the\n"
+    "root file system is refused: it is always mounted; use --daily.\n"
     "\n"
     "Exit status: 0 done; 2 refused, or systemctl failed.\n";
 inline const std::string kOneScheduleAction =
@@ -56,8 +56,8 @@ inline std::string TargetFolderMissing(const std::string& folder) {
   return "the target folder " + folder +
          " does not exist; plug in and mount its disk (or make the folder) and schedule again";
 }
-inline std::string MountTableUnreadable(const std::string& path, const std::string& reason) {
-  return "cannot read the mount table " + path + ": " + reason;
+inline std::string MountTableUnreadable(const std::string& path) {
+  return "cannot read the mount table " + path;
 }
 inline std::string NoMountPointHolds(const std::string& folder) {
   return "no mount point holds the target folder " + folder + " in the mount table";

@@ -51,7 +51,8 @@ std::vector<std::string> MountedServiceLines(const MountedRun& run) {
       "# Backs up new and modified files with the setup each time the file system",
       "# at the mount point is mounted. Its summary and messages go to the journal",
       "# (journalctl --user -u <this unit>); the whole report is in the run log under",
-      "# ~/.local/state/quillmere/reports/. The run refuses a different disk there.",
+      "# ~/.local/state/quillmere/reports/. As every run, it refuses a target folder",
+      "# that is not on the disk its last back-up went to.",
       "[Unit]",
       "Description=" + WithoutSpecifiers("Quillmere back-up of new and modified files when " +
                                          run.mountPoint + " is mounted"),

@@ -52,16 +52,14 @@ std::string TargetMountPoint(ScheduleServices& services, const std::string& targ
   SchedulerPrompts& prompts = services.prompts;
   if (target.empty()) return Refused(prompts, kNoTargetInSetup);
   if (!services.fs.FolderExists(target)) return Refused(prompts, TargetFolderMissing(target));
-  std::string table;
-  platform::FsError error;
-  if (!services.fs.ReadTextFile(services.mountTablePath, table, error))
-    return Refused(prompts, MountTableUnreadable(services.mountTablePath, error.description));
-  const std::string mountPoint = platform::MountPointHolding(platform::ParseMountPoints(table),
-                                                             platform::ResolvedPath(target));
-  if (mountPoint.empty()) return Refused(prompts, NoMountPointHolds(target));
+  std::vector<platform::Mount> mounts;
+  if (!platform::ReadMountInfo(services.mountTablePath, mounts))
+    return Refused(prompts, MountTableUnreadable(services.mountTablePath));
+  const platform::Mount* mount = platform::MountHolding(mounts, platform::ResolvedPath(target));
+  if (mount == nullptr) return Refused(prompts, NoMountPointHolds(target));
   // A file system that is always mounted never starts the service.
-  if (mountPoint == "/") return Refused(prompts, TargetOnRootFileSystem(target));
-  return mountPoint;
+  if (mount->mountPoint == "/") return Refused(prompts, TargetOnRootFileSystem(target));
+  return mount->mountPoint;
 }
 
 // Every path goes into the unit file unchanged, or the run is refused.

@@ -42,6 +42,10 @@ inline const std::string kRunnerUsage =
     "                   run log and --report FILE keep the whole report\n"
     "  --report FILE    write the report to FILE as well\n"
     "  --create-target  make a missing target folder instead of refusing to run\n"
+    "  --new-disk       back up to the target folder where it is now, although its\n"
+    "                   last backup went to another mounted disk (or the system's\n"
+    "                   file-system table mounts a disk there that is absent), and\n"
+    "                   record the new place\n"
     "  -h, --help       show this text and exit\n"
     "  -V, --version    show the version and exit\n"
     "\n"
@@ -61,8 +65,9 @@ inline const std::string kRunnerUsage =
     "Exit status: 0 the run ended with no error; 1 it ended, but some files or\n"
     "folders could not be read or copied (a listing included); 2 the setup was\n"
     "refused or nothing could run (also when another run is backing up to the\n"
-    "same target); 130 or 143 stopped by SIGINT or SIGTERM, after the file in\n"
-    "progress and the summary.\n";
+    "same target, or when the target folder is not on the disk its backup went\n"
+    "to: see --new-disk); 130 or 143 stopped by SIGINT or SIGTERM, after the file\n"
+    "in progress and the summary.\n";
 inline const std::string kRunnerVersionPrefix = "quillmere-cli (Quillmere) ";
 inline constexpr const char* kAFileName = "a file name";
 inline constexpr const char* kAFolder = "a folder";
@@ -104,6 +109,9 @@ inline const std::string kAnsweredYesCreateTarget = "answered Yes (--create-targ
 inline const std::string kAnsweredNoCreateTarget =
     "answered No; give --create-target to have a missing target folder made";
 inline const std::string kAnsweredNo = "answered No";
+inline const std::string kAnsweredYesNewDisk = "answered Yes (--new-disk)";
+inline const std::string kAnsweredNoNewDisk =
+    "answered No; give --new-disk to back up to the folder where it is now";
 inline std::string CannotWriteReport(const std::string& file, const std::string& reason) {
   return "cannot write the report to " + file + ": " + reason;
 }
@@ -111,6 +119,9 @@ inline const std::string kNoStateFolder =
     "no run log: there is no state folder ($XDG_STATE_HOME or $HOME)";
 inline std::string NoRunLogIn(const std::string& folder, const std::string& reason) {
   return "no run log in " + folder + ": " + reason;
+}
+inline std::string RunLogNotWritten(const std::string& log, const std::string& reason) {
+  return "the run log " + log + " could not be written: " + reason;
 }
 inline std::string NoSetupSaved(const std::string& path) {
   return "no setup has been saved for the next run" + (path.empty() ? "" : " (" + path + ")") +

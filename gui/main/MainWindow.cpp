@@ -124,7 +124,8 @@ std::int16_t MainWindow::LoadOperationFile(const std::string& path) {
 
 void MainWindow::LoadSetupFromLastRun() {
   const std::string& path = setupFiles_->LastRunSetupFile();
-  if (!path.empty() && services_.fs.FileExists(path)) LoadOperationFile(path);
+  if (!path.empty() && services_.fs.FileExists(path) && setupFiles_->LastRunSetupLoadable())
+    LoadOperationFile(path);
   folders_->RefreshSourceFolderDisplay();
   folders_->RefreshTargetFolderDisplay(false);
   setupFiles_->SetupStored();

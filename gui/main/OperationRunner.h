@@ -16,6 +16,7 @@
 #include "engine/RunState.h"
 #include "gui/main/ListOffer.h"
 #include "gui/main/Services.h"
+#include "gui/main/TargetDiskQuestion.h"
 #include "gui/report/ReportHost.h"
 #include "setup/Setup.h"
 
@@ -110,6 +111,9 @@ class OperationRunner final : public QObject, private engine::OperationHost, pri
   }
   void RestoreFileExistenceNote() override { host_.RestoreFileExistenceNote(); }
   bool ConfirmOperation() override;  // the modal confirm dialog; true on Yes
+  bool AgreeToTargetDisk(const std::string& question, const std::string& title) override {
+    return AskAboutTargetDisk(services_.prompts, question, title);
+  }
   void EnableReportScreenButton() override;
 
   // ReportHost

@@ -47,6 +47,23 @@ void SetupFiles::Initialise() {
                                                    services_.texts.GetText(msg::kPublisherName));
 }
 
+bool SetupFiles::LastRunSetupLoadable() {
+  std::string text;
+  platform::FsError error;
+  std::string reason;
+  if (!services_.fs.ReadTextFile(lastRunSetupFile_, text, error, setup::kMaxSetupFileBytes))
+    reason = error.description;
+  else if (!setup::IsSetupText(services_.fs, text))
+    reason = texts::kHoldsNoSetup;
+  else
+    return true;
+  // Left unsaid, the empty setup would only be met later as a missing source.
+  services_.prompts.Inform(
+      GetText(msg::kSetupFileNotRead) + "\r\n" + lastRunSetupFile_ + "\r\n\r\n" + reason,
+      GetText(msg::kError), platform::Icon::Exclamation);
+  return false;
+}
+
 bool SetupFiles::SaveSetupFile(const std::string& path, const setup::Setup& setup,
                                bool showNotice) {
   platform::FsError error;

@@ -39,6 +39,11 @@ class SetupFiles final : public QObject {
   // qmb.usr in the program's subfolder of the per-user data folder, or "".
   const std::string& LastRunSetupFile() const { return lastRunSetupFile_; }
 
+  // Whether the last-run setup file, which exists, can be loaded. One that
+  // cannot be read or holds no setup (a binary file) is not: a message says
+  // so, names the file and gives the reason.
+  bool LastRunSetupLoadable();
+
   // Writes setup to path; on failure the file is as it was. The notice pops up
   // beside the Setup button.
   bool SaveSetupFile(const std::string& path, const setup::Setup& setup, bool showNotice);

@@ -167,20 +167,6 @@ platform::FileDialogRequest SetupFileDialog(const common::MessageCatalogue& text
           DialogFolder(setupFile)};
 }
 
-// A setup file is text, read whole without a failure, whose folders (when it
-// names any) are absolute paths; anything else is refused as a whole rather
-// than applied as far as it reads.
-bool IsAbsoluteOrEmpty(const std::string& folder) {
-  return folder.empty() || folder.front() == '/';
-}
-
-bool IsSetupText(platform::FileSystem& fs, const std::string& text) {
-  if (text.find('\0') != std::string::npos) return false;
-  setup::Setup probe;
-  if (setup::ReadSetupText(fs, text, probe) != 0) return false;
-  return IsAbsoluteOrEmpty(probe.sourceFolder) && IsAbsoluteOrEmpty(probe.targetFolder);
-}
-
 // A name typed without an extension gets the setup files' one, as desktop save
 // dialogs give it; a name with another extension is left for the check.
 std::string WithSetupExtension(const std::string& path) {
@@ -223,7 +209,7 @@ bool SetupMenus::RefuseUnlessSetupFile(const std::string& path) {
                              platform::Icon::Exclamation);
     return true;
   }
-  if (IsSetupText(services_.fs, text)) return false;
+  if (setup::IsSetupText(services_.fs, text)) return false;
   services_.prompts.Inform(texts::NotASetupFile(path), GetText(msg::kError),
                            platform::Icon::Exclamation);
   return true;

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/report/ReportRunLog.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
+
+#include "engine/Texts.h"
 
 namespace gui {
 
@@ -10,20 +14,33 @@ engine::ReportTranscript* ReportRunLog::Start(platform::FileSystem& fs, std::tim
   transcript_.reset();
   const std::string folder = engine::RunLogFolder();
   platform::FsError error;
-  if (folder.empty() || !log_.Open(fs, folder, start, word, error)) return nullptr;
+  if (folder.empty()) {
+    notMade_ = engine::kNoRunLogFolder;
+    return nullptr;
+  }
+  if (!log_.Open(fs, folder, start, word, error)) {
+    notMade_ = engine::RunLogNotMade(folder, error.description);
+    return nullptr;
+  }
   transcript_ =
       std::make_unique<engine::ReportTranscript>(std::vector<engine::ReportLines*>{&log_});
   return transcript_.get();
 }
 
-bool ReportRunLog::Finish() {
+bool ReportRunLog::Finish(std::string& trouble) {
+  trouble = std::move(notMade_);
+  notMade_.clear();
   if (transcript_ == nullptr) return false;
   transcript_->Finish();
   transcript_.reset();
-  // A log that a line could not reach (a full disk) does not hold the whole report.
-  const bool whole = log_.IsOpen();
   log_.Close();
-  return whole;
+  // A log that a line or the close could not reach (a full disk) does not hold
+  // the whole report, which the report says rather than leave it for a surprise.
+  if (const std::optional<platform::FsError>& failure = log_.Failure()) {
+    trouble = engine::RunLogNotWritten(log_.Path(), failure->description);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace gui

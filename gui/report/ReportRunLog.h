@@ -20,13 +20,16 @@ class ReportRunLog {
   engine::ReportTranscript* Start(platform::FileSystem& fs, std::time_t start,
                                   const std::string& word);
   // The run's report is complete: true when its log holds the whole of it
-  // (no line failed to reach it); false too when there was no log.
-  bool Finish();
+  // (every line and the close reached it). False too when there was no log;
+  // `trouble` then says, for the report's end, why the run has no whole log
+  // (it stays empty when no log was started).
+  bool Finish(std::string& trouble);
   const std::string& Path() const { return log_.Path(); }
 
  private:
   engine::RunLog log_;
   std::unique_ptr<engine::ReportTranscript> transcript_;
+  std::string notMade_;  // why the run's log could not be made
 };
 
 }  // namespace gui

@@ -516,11 +516,14 @@ void ReportWindow::StartRunLog(platform::FileSystem& fs, std::time_t start,
 }
 
 void ReportWindow::FinishRunLog() {
-  const bool whole = runLog_.Finish();
+  std::string trouble;
+  const bool whole = runLog_.Finish(trouble);
   text_.Follow(nullptr);
-  if (!emptied_ || !whole) return;
+  const std::string line =
+      whole ? (emptied_ ? engine::FullReportNotice(runLog_.Path()) : "") : trouble;
+  if (line.empty()) return;
   if (text_.Length() > 0 && !text_.EndsWithLineBreak()) text_.AppendShown(common::kCrLf);
-  text_.AppendShown(engine::FullReportNotice(runLog_.Path()));
+  text_.AppendShown(line);
   text_.MoveCaretToEnd();
 }
 

@@ -37,7 +37,8 @@ SubfolderChoices::SubfolderChoices(std::string source, std::string target)
     : source_(WithSeparator(std::move(source))), target_(WithSeparator(std::move(target))) {}
 
 void SubfolderChoices::Add(const folders::SubfolderDescription& description) {
-  entries_.push_back({description.text, description.size, description.empty, false});
+  entries_.push_back({description.text, description.size, description.empty, description.refused,
+                      description.holdsNothing, description.sizeIsLowerBound, false});
 }
 
 void SubfolderChoices::Sort() {
@@ -77,9 +78,8 @@ void SubfolderChoices::SetAll(bool ticked) {
 }
 
 bool SubfolderChoices::MayBeTicked(const SubfolderEntry& entry) const {
-  if (ContainsIgnoringCase(entry.text, "permission denied") ||
-      ContainsIgnoringCase(entry.text, "no files and no subfolders"))
-    return false;
+  // Decided on the description's facts, not on its words, which a name may hold too.
+  if (entry.refused || entry.holdsNothing) return false;
   // Backing the target up into itself makes no sense.
   const std::string path = source_ + EntryName(entry.text) + common::kPathSeparator;
   return text::LowerCaseAccented(path) != text::LowerCaseAccented(target_);
@@ -93,7 +93,7 @@ std::string SubfolderChoices::SelectionCaption(std::string_view windowCaption) c
     if (!entry.ticked) continue;
     ++count;
     total += entry.size;
-    over = over || entry.text.find("over") != std::string::npos;
+    over = over || entry.sizeIsLowerBound;
   }
   if (count == 0) return texts::kNoSubfoldersSelected;
   std::string caption;

@@ -20,6 +20,9 @@ struct SubfolderEntry {
   std::string text;  // Name {details}
   double size = 0;
   bool empty = false;  // no file and no subfolder, or unreadable
+  bool refused = false;
+  bool holdsNothing = false;
+  bool sizeIsLowerBound = false;
   bool ticked = false;
 };
 

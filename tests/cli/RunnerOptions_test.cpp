@@ -23,13 +23,15 @@ TEST(RunnerOptions, OperationsAndOptionsInAnyOrder) {
   EXPECT_EQ(none.error, "");
 
   const cli::ParsedCommandLine all = Parse({"--summary-only", "backup-all", "--setup", "a b.qmb",
-                                            "--report=out.txt", "--create-target"});
+                                            "--report=out.txt", "--create-target", "--new-disk"});
   EXPECT_EQ(all.error, "");
   EXPECT_EQ(all.options.operation, RunnerOperation::BackupAll);
   EXPECT_EQ(all.options.setupFile, "a b.qmb");
   EXPECT_EQ(all.options.reportFile, "out.txt");
   EXPECT_TRUE(all.options.summaryOnly);
   EXPECT_TRUE(all.options.createTarget);
+  EXPECT_TRUE(all.options.newDisk);
+  EXPECT_FALSE(none.options.newDisk);
 
   EXPECT_EQ(Parse({"check-state"}).options.operation, RunnerOperation::CheckState);
   EXPECT_EQ(Parse({"list", "--setup=x.qmb"}).options.operation, RunnerOperation::List);

@@ -15,9 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "app/cli/Texts.h"
 #include "common/Messages.h"
 #include "common/text/Text.h"
 #include "engine/RunOperation.h"
+#include "engine/Texts.h"
+#include "platform/MountPointRecord.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/TargetLock.h"
 #include "setup/SetupFile.h"
@@ -430,6 +433,40 @@ TEST_F(RunnerTest, AMissingTargetIsMadeOnlyWhenAsked) {
   const RunnerResult made = Runner({"--create-target"}, setup);
   EXPECT_EQ(made.status, 0) << made.err;
   EXPECT_EQ(tree.Read("new/target/a.txt"), "a");
+}
+
+TEST_F(RunnerTest, ATargetOnAnotherDiskEndsWithTwoUnlessNewDiskIsGiven) {
+  tree.File("source/a.txt", "a");
+  tree.File("target/old.txt", "o");  // a check needs a target that holds something
+  // The last back-up went to a disk that is not mounted now.
+  const std::string absent = "/media/quillmere-test-absent/Backup";
+  platform::FsError error;
+  ASSERT_TRUE(platform::WriteMountPointRecord(home + "/state/quillmere/mount-points",
+                                              setup.targetFolder, {absent, "/dev/sdx9", "ext4"},
+                                              error));
+  for (const char* operation : {"backup-modified", "backup-all"}) {
+    const RunnerResult refused = Runner({operation}, setup);
+    EXPECT_EQ(refused.status, 2) << operation;
+    EXPECT_NE(refused.err.find(engine::LastBackupWentTo(absent, "/dev/sdx9")), std::string::npos)
+        << refused.err;
+    EXPECT_NE(refused.err.find(cli::kAnsweredNoNewDisk), std::string::npos) << refused.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(setup.targetFolder + "a.txt"));
+  // A check only reads, and says where it looked.
+  const RunnerResult checked = Runner({"check-state"}, setup);
+  EXPECT_EQ(checked.status, 0) << checked.err;
+  EXPECT_NE(checked.out.find("Note: the target folder is on the disk mounted at"),
+            std::string::npos)
+      << checked.out;
+
+  const RunnerResult moved = Runner({"--new-disk"}, setup);
+  EXPECT_EQ(moved.status, 0) << moved.err;
+  EXPECT_NE(moved.err.find(cli::kAnsweredYesNewDisk), std::string::npos) << moved.err;
+  EXPECT_EQ(tree.Read("target/a.txt"), "a");
+  // The new place is recorded: the next run needs no option.
+  const RunnerResult next = Runner({}, setup);
+  EXPECT_EQ(next.status, 0) << next.err;
+  EXPECT_EQ(next.err.find(absent), std::string::npos) << next.err;
 }
 
 TEST_F(RunnerTest, ASecondRunnerOnAHeldTargetEndsAtOnceWithTwo) {

@@ -342,6 +342,39 @@ TEST_F(BackupRunTest, RefusedListingIsUnknownInListFoldersAndAFailureInTheOthers
   EXPECT_FALSE(fs.FolderExists(Tgt("Secret/")));
 }
 
+// A folder's note that leaves its line open ("3 files copied." after a failed
+// copy) is ended before the next folder's line, and so is one before a folder
+// that cannot be read.
+TEST_F(BackupRunTest, EachFolderLineStartsALineOfItsOwnAfterAFailedCopy) {
+  for (const char* name : {"a", "b", "c", "d"}) tree.File(std::string("src/A/") + name, "x");
+  tree.SetMode("src/A/d", 0);
+  tree.File("src/B/e", "x");
+  tree.File("src/B/Secret/s", "x");
+  tree.SetMode("src/B/Secret", 0);
+  tree.SetMode("tgt", 0777);
+  setup.includedFolders = {"A", "B"};
+  setup.includeSubfolders = setup::CheckBox::Ticked;
+  const std::string shown = testing_support::RunAsUnprivileged(
+      [&] { return Run(Operation::BackupModifiedFiles) ? report.Text() : "validation failed"; });
+  const std::string denied = std::strerror(EACCES);
+  const std::string cannotAccess = "      " + texts.GetText(msg::kCannotAccess) + " ";
+  EXPECT_EQ(shown.substr(Header().size()),
+            "    4 files in {source folder}A/\r\n\r\n"
+            "      " +
+                Src("A/a") + " (new)\r\n      " + Src("A/b") + " (new)\r\n      " + Src("A/c") +
+                " (new)\r\n      " + Src("A/d") + " (new)\r\n\r\n" + cannotAccess + Src("A/d") +
+                "  " + texts.GetText(msg::kAccessDeniedOrInUse) +
+                "\r\n\r\n      None previously backed up.  3 files copied.\r\n"
+                "    1 file  in {source folder}B/\r\n\r\n      " +
+                Src("B/e") + " (new)\r\n    Copied.\r\n" + cannotAccess + Src("B/Secret/") + "  " +
+                denied +
+                "\r\n\r\n\r\nFor files new or modified at any time:\r\n"
+                "Number of modified files: 0\r\nNumber of files not previously backed up: 5\r\n"
+                "Number of files copied: 4\r\n"
+                "Number of errors when attempting to copy a file: 2\r\n"
+                "Sum of sizes of files copied: 4 bytes\r\n");
+}
+
 TEST_F(BackupRunTest, PausesOnceAfterTheFirstCopyingFolderUnlessUnattended) {
   tree.File("src/Docs/a.txt", "x");
   tree.File("src/Docs/More/b.txt", "x");

@@ -22,7 +22,7 @@ EngineTest::EngineTest() {
 }
 
 engine::OperationContext EngineTest::Context() {
-  return {setup, choices, run, report, fs, prompts, events, clock, texts};
+  return {setup, choices, run, report, fs, prompts, events, clock, texts, mounts};
 }
 
 bool EngineTest::Run(Operation operation) {

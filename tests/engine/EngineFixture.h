@@ -38,9 +38,16 @@ class RecordingHost final : public engine::OperationHost {
     calls.push_back("ConfirmOperation");
     return confirm;
   }
+  bool AgreeToTargetDisk(const std::string& question, const std::string& title) override {
+    calls.push_back("AgreeToTargetDisk " + title);
+    diskQuestion = question;
+    return agreeToDisk;
+  }
 
   std::vector<std::string> calls;
   bool confirm = true;
+  bool agreeToDisk = false;
+  std::string diskQuestion;  // the last question about the target's disk
 };
 
 // The caller's part in a run, recorded in order. BeginWalk runs `atWalk`, where
@@ -115,6 +122,7 @@ class EngineTest : public ::testing::Test {
   common::MessageCatalogue texts;
   setup::Setup setup;
   engine::OperationChoices choices;
+  platform::MountSources mounts;  // the system's own unless a test fakes them
 };
 
 }  // namespace engine_tests

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/Texts.h"
 #include "tests/engine/EngineFixture.h"
@@ -57,17 +58,42 @@ TEST_F(ForeignDiskTest, ATargetThatKeepsNoTimesIsSaidOncePerRun) {
   EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 0);
 }
 
-TEST_F(ForeignDiskTest, ANameTheTargetRefusesIsReportedWithTheTargetsError) {
-  tree.File("src/what?.txt", "x");
-  tree.File("src/fine.txt", "x");
-  fs.RefuseTargetNames("?:*\"<>|", EINVAL);
-  ASSERT_TRUE(Run(Operation::BackupAllFiles));
-  EXPECT_EQ(Count("\r\n      Cannot write " + Tgt("what?.txt") + "  " + std::strerror(EINVAL) +
-                  "\r\n\r\n"),
-            1u)
-      << report.Text();
-  EXPECT_EQ(tree.Read("tgt/fine.txt"), "x");
-  EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 1);
+// A name the target's file system does not take is said to be one, with the
+// driver's error after it; ENOENT means that only where the folder exists.
+TEST_F(ForeignDiskTest, ANameTheTargetRefusesIsSaidToBeRefused) {
+  tree.File("src/Sub/what?.txt", "x");
+  tree.File("src/Sub/fine.txt", "x");
+  setup.includedFolders = {"Sub"};
+  const struct {
+    int error;
+    bool folderGone;
+    bool saidRefused;
+  } cases[] = {
+      {EINVAL, false, true}, {EILSEQ, false, true}, {ENAMETOOLONG, false, true},
+      {ENOENT, false, true}, {ENOENT, true, false}, {EIO, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::strerror(c.error) + std::string(c.folderGone ? ", folder gone" : ""));
+    std::filesystem::remove_all(Tgt());
+    tree.Folder("tgt/Sub");
+    fs.ClearFaults();
+    fs.RefuseTargetNames("?:*\"<>|", c.error);
+    // The target folder goes while the first file's unnamed copy is written:
+    // linking it in then fails with ENOENT for real.
+    if (c.folderGone)
+      fs.DuringCopy(Src("Sub/fine.txt"), 0, [&] { std::filesystem::remove(Tgt("Sub")); });
+    ASSERT_TRUE(Run(Operation::BackupAllFiles));
+    const std::string reason = c.saidRefused ? "The target does not accept this name (" +
+                                                   std::string(std::strerror(c.error)) + ")."
+                                             : std::string(std::strerror(c.error));
+    const std::string name = c.folderGone ? "Sub/fine.txt" : "Sub/what?.txt";
+    EXPECT_EQ(Count("\r\n      Cannot write " + Tgt(name) + "  " + reason + "\r\n\r\n"), 1u)
+        << report.Text();
+    EXPECT_EQ(prompts.Asked().size(), 0u);
+    if (!c.folderGone) {
+      EXPECT_EQ(tree.Read("tgt/Sub/fine.txt"), "x");
+    }
+  }
 }
 
 // Two names that differ only in case would overwrite each other on every run:
@@ -154,7 +180,11 @@ TEST_F(ForeignDiskTest, ABackUpOntoARealExfatDisk) {
   EXPECT_EQ(run.stats.lngTotalNumFilesCopied, 3) << report.Text();  // a.txt, the first, b.txt
   EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 2);
   EXPECT_EQ(Count(CaseLine(second, first)), 1u) << report.Text();
-  EXPECT_EQ(Count("\r\n      Cannot write " + Tgt("what?.txt") + "  "), 1u);
+  EXPECT_EQ(Count("\r\n      Cannot write " + Tgt("what?.txt") +
+                  "  The target does not accept "
+                  "this name ("),
+            1u)
+      << report.Text();
   EXPECT_EQ(Count(kTimesNote), 0u);
   EXPECT_TRUE(report.Text().ends_with(engine::kFlushedEachCopy + "\r\n")) << report.Text();
 

@@ -66,6 +66,9 @@ TEST_F(SubfolderDescription, CountsAndSizesInWords) {
     EXPECT_EQ(d.text, c.text);
     EXPECT_EQ(d.size, c.size) << c.name;
     EXPECT_EQ(d.empty, c.empty) << c.name;
+    EXPECT_EQ(d.holdsNothing, c.name == std::string("Empty")) << c.name;
+    EXPECT_EQ(d.sizeIsLowerBound, c.name == std::string("Big")) << c.name;
+    EXPECT_FALSE(d.refused) << c.name;
   }
 }
 
@@ -74,6 +77,8 @@ TEST_F(SubfolderDescription, ASubfolderThatCannotBeReadSaysWhy) {
   const folders::SubfolderDescription gone = Describe("Gone");
   EXPECT_EQ(gone.text, "Gone {No such file or directory}");
   EXPECT_TRUE(gone.empty);
+  EXPECT_FALSE(gone.refused);
+  EXPECT_FALSE(gone.holdsNothing);
   EXPECT_EQ(gone.size, 0);
 
   tree.File("Closed/secret.txt", std::int64_t{100});
@@ -83,9 +88,9 @@ TEST_F(SubfolderDescription, ASubfolderThatCannotBeReadSaysWhy) {
     platform::PosixFileSystem own;
     const folders::SubfolderDescription d =
         folders::DescribeSubfolder(own, events, prompts, source, "Closed");
-    return d.text + (d.empty ? " empty" : " not empty");
+    return d.text + (d.empty ? " empty" : " not empty") + (d.refused ? ", refused" : "");
   });
-  EXPECT_EQ(refused, "Closed {Permission denied} empty");
+  EXPECT_EQ(refused, "Closed {Permission denied} empty, refused");
 }
 
 TEST_F(SubfolderDescription, ListsSubfoldersWithoutRecycleBins) {

@@ -326,6 +326,37 @@ LeftoverRemoval FaultyFileSystem::RemoveLeftover(const OpenFolder& folder, const
   return real_.RemoveLeftover(folder, name, changedBefore, error);
 }
 
+// The real line file, with the faults of its writes and its close; a write
+// that fails reaches nothing, as on a full disk.
+class FaultyFileSystem::FaultyLineFile final : public LineOutput {
+ public:
+  FaultyLineFile(FaultyFileSystem& faulty, std::unique_ptr<LineOutput> real, std::string path)
+      : faulty_(faulty), real_(std::move(real)), path_(std::move(path)) {}
+  bool WriteLine(std::string_view line, FsError& error) override {
+    if (const Fault* fault = faulty_.Check(FsOperation::WriteLine, path_))
+      return Refused(ErrorFromErrno(fault->systemError), error);
+    return real_->WriteLine(line, error);
+  }
+  bool Close(FsError& error) override {
+    const bool closed = real_->Close(error);
+    if (const Fault* fault = faulty_.Check(FsOperation::CloseLineFile, path_))
+      return Refused(ErrorFromErrno(fault->systemError), error);
+    return closed;
+  }
+
+ private:
+  FaultyFileSystem& faulty_;
+  std::unique_ptr<LineOutput> real_;
+  std::string path_;
+};
+
+std::unique_ptr<LineOutput> FaultyFileSystem::CreateLineFile(const std::string& path,
+                                                             LineFileMode mode, FsError& error) {
+  std::unique_ptr<LineOutput> real = real_.CreateLineFile(path, mode, error);
+  if (real == nullptr) return nullptr;
+  return std::make_unique<FaultyLineFile>(*this, std::move(real), path);
+}
+
 bool FaultyFileSystem::FlushFileSystem(const OpenFolder& folder, FsError& error) {
   if (const Fault* fault = Check(FsOperation::FlushFileSystem, folder.Path()))
     return Refused(ErrorFromErrno(fault->systemError), error);

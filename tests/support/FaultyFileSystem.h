@@ -9,6 +9,7 @@
 //   faulty.DuringCopy("/src/a.txt", 4096, [] { ... });    // another program at work meanwhile
 //   faulty.RefuseTargetPermissions(EPERM);                // a FAT disk's fchmod
 //   faulty.FoldCaseIn("/tgt/");                           // a case-insensitive target folder
+//   faulty.Fail(FsOperation::WriteLine, ENOSPC, "/logs/*");  // a line file on a full disk
 // An operation on an entry of an open folder matches the folder's path followed
 // by the entry's name; a copy matches its source path.
 #pragma once
@@ -39,8 +40,10 @@ enum class FsOperation {
   RenameFile,
   RemoveLeftover,
   FlushFileSystem,
+  WriteLine,      // LineOutput::WriteLine of a file that CreateLineFile opened
+  CloseLineFile,  // LineOutput::Close of such a file
 };
-inline constexpr std::size_t kFsOperationCount = 13;
+inline constexpr std::size_t kFsOperationCount = 15;
 
 class FaultyFileSystem final : public FileSystem {
  public:
@@ -92,6 +95,8 @@ class FaultyFileSystem final : public FileSystem {
   bool WriteTextFile(const std::string& path, const std::vector<std::string>& lines,
                      LineBreak lineBreak, FsError& error,
                      const TextFileOptions& options = {}) override;
+  std::unique_ptr<LineOutput> CreateLineFile(const std::string& path, LineFileMode mode,
+                                             FsError& error) override;
   bool ReadTextFile(const std::string& path, std::string& text, FsError& error,
                     std::size_t maxBytes = SIZE_MAX) override;
   bool DeleteFile(const std::string& path, FsError& error) override;
@@ -130,6 +135,8 @@ class FaultyFileSystem final : public FileSystem {
   }
 
  private:
+  class FaultyLineFile;
+
   struct Fault {
     FsOperation operation;
     int systemError;

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "common/Messages.h"
@@ -123,6 +124,45 @@ TEST_F(SetupFiles, ATargetThatCannotBeReadAtStartUpLeavesTheEmptySetupDescribed)
   EXPECT_FALSE(Find<QPushButton>(window, "cmdClearFolder(0)")->isVisible());
   EXPECT_FALSE(Find<QPushButton>(window, "cmdClearFolder(1)")->isVisible());
   EXPECT_TRUE(harness.prompts.Asked().empty());
+}
+
+// A last-run setup that cannot be read, or is no setup at all, is said at
+// start-up with where the file is and why; the window starts empty.
+TEST_F(SetupFiles, ALastRunSetupThatCannotBeLoadedIsSaidWithItsPlaceAndReason) {
+  const struct {
+    const char* name;
+    bool binary;  // else refused
+    std::string reason;
+  } cases[] = {
+      {"refused", false, std::strerror(EACCES)},
+      {"binary", true, "It does not hold a setup."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::MainWindowHarness fresh;
+    fresh.WriteLastRun(Chosen());
+    const std::string path = fresh.LastRunFile();
+    if (c.binary) {
+      const std::string bytes(
+          "\x7f"
+          "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0",
+          20);
+      tree.File("binary", bytes);
+      std::filesystem::copy_file(tree.Path("binary"), path,
+                                 std::filesystem::copy_options::overwrite_existing);
+    } else {
+      fresh.faulty.Fail(platform::FsOperation::ReadTextFile, EACCES, path);
+    }
+    fresh.prompts.Ok();
+    fresh.Load();
+
+    ASSERT_EQ(fresh.prompts.Asked().size(), 1u);
+    EXPECT_EQ(fresh.prompts.Last().text,
+              fresh.Text(msg::kSetupFileNotRead) + "\r\n" + path + "\r\n\r\n" + c.reason);
+    EXPECT_EQ(fresh.prompts.Last().title, fresh.Text(msg::kError));
+    EXPECT_EQ(fresh.prompts.Last().icon, platform::Icon::Exclamation);
+    EXPECT_EQ(fresh.window().ReadSetup(), setup::Setup{});
+  }
 }
 
 TEST_F(SetupFiles, QuitSavesTheSetupForTheNextRunWithItsNotice) {

@@ -8,7 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,40 +51,63 @@ bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-gui::PopUpNotice* ShownNotice(const QWidget& window) {
-  for (gui::PopUpNotice* notice : window.findChildren<gui::PopUpNotice*>())
-    if (notice->isVisible()) return notice;
-  return nullptr;
+// Whether the window owns the object (a dialog is a window of its own, which
+// QWidget::isAncestorOf does not look into).
+bool IsOwnedBy(const QObject& object, const QObject& owner) {
+  for (const QObject* parent = object.parent(); parent != nullptr; parent = parent->parent())
+    if (parent == &owner) return true;
+  return false;
 }
 
-// Acts on the first pop-up notice of the window shown from now on, inside the
-// notice's own event loop; one never shown fails the test instead of hanging it.
-void OnNotice(QWidget& window, std::function<void(gui::PopUpNotice&)> action) {
-  auto* poll = new QTimer(&window);
-  auto waited = std::make_shared<QElapsedTimer>();
-  waited->start();
-  QObject::connect(poll, &QTimer::timeout, &window, [&window, poll, waited, action] {
-    gui::PopUpNotice* notice = ShownNotice(window);
-    if (notice == nullptr && waited->elapsed() < 20000) return;
-    poll->stop();
-    poll->deleteLater();
-    if (notice == nullptr) {
-      ADD_FAILURE() << "no notice was shown";
-      return;
+// Acts on the first pop-up notice of the window shown while the watch lives,
+// inside the notice's own event loop, as soon as it is shown. The watch ends
+// with the step that should show the notice (the run, the Quit): a notice
+// never shown by then fails the test, however long the step took.
+class NoticeWatch final : public QObject {
+ public:
+  NoticeWatch(QWidget& window, std::function<void(gui::PopUpNotice&)> action)
+      : window_(window), state_(std::make_shared<State>()) {
+    state_->action = std::move(action);
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~NoticeWatch() override {
+    QCoreApplication::instance()->removeEventFilter(this);
+    if (!state_->acted) ADD_FAILURE() << "no notice was shown";
+  }
+  NoticeWatch(const NoticeWatch&) = delete;
+  NoticeWatch& operator=(const NoticeWatch&) = delete;
+
+  bool eventFilter(QObject* object, QEvent* event) override {
+    auto* notice = qobject_cast<gui::PopUpNotice*>(object);
+    if (event->type() != QEvent::Show || notice == nullptr || state_->seen ||
+        !IsOwnedBy(*notice, window_)) {
+      return false;
     }
-    action(*notice);
-  });
-  poll->start(5);
-}
+    state_->seen = true;
+    // Queued, so that it runs in the loop the notice is about to start.
+    QTimer::singleShot(0, notice, [state = state_, notice] {
+      state->acted = true;
+      state->action(*notice);
+    });
+    return false;
+  }
 
-// Lets the window's timers run until done() holds; a wait that never ends fails
-// the test instead of hanging it.
-bool WaitUntil(const std::function<bool()>& done) {
-  QElapsedTimer waited;
-  waited.start();
-  while (!done() && waited.elapsed() < 20000)
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-  return done();
+ private:
+  struct State {
+    std::function<void(gui::PopUpNotice&)> action;
+    bool seen = false;
+    bool acted = false;
+  };
+  QWidget& window_;
+  std::shared_ptr<State> state_;
+};
+
+// Lets the window's timers run until done() holds. However long a busy
+// machine takes, each round waits for the next event (ctest's time-out ends a
+// wait that never ends).
+void WaitUntil(const std::function<bool()>& done) {
+  while (!done())
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 std::string NoticeText(const gui::PopUpNotice& notice) {
@@ -123,11 +146,11 @@ class UnattendedRun : public testing::Test {
     ::RunFromCommandLine(window, arguments);
   }
 
-  void OnNotice(std::function<void(gui::PopUpNotice&)> action) {
-    ::OnNotice(window, std::move(action));
+  std::unique_ptr<NoticeWatch> OnNotice(std::function<void(gui::PopUpNotice&)> action) {
+    return std::make_unique<NoticeWatch>(window, std::move(action));
   }
-  void ClickNotice() {
-    OnNotice([](gui::PopUpNotice& notice) {
+  std::unique_ptr<NoticeWatch> ClickNotice() {
+    return OnNotice([](gui::PopUpNotice& notice) {
       ReleaseMouseOver(notice.findChild<QLabel*>("lblMessage"));
     });
   }
@@ -178,11 +201,13 @@ TEST_F(UnattendedRun, TheCommandLineDecidesOnTheBackUpAndTheShutdownAfterIt) {
     gui::SetCheckValue(Find<QCheckBox>(window, "chkSaveSetupOnQuit"), setup::CheckBox::Clear);
     harness.commands.commands.clear();
     harness.prompts.Clear();
+    std::unique_ptr<NoticeWatch> click;
     if (c.shutsDown) {
-      ClickNotice();
+      click = ClickNotice();
       harness.prompts.Ok();  // "Shutdown cancelled"
     }
     RunFromCommandLine(c.arguments);
+    click.reset();
 
     if (c.backsUp) {
       EXPECT_EQ(tree.Read("tgt/a.txt"), "alpha");
@@ -241,7 +266,7 @@ TEST_F(UnattendedRun, TheNoticeCountsDownAndThePowerOffFollowsAfter30Seconds) {
     std::string first, counting, ordered;
     int noticeTime = 0;
     QRect geometry;
-    OnNotice([&](gui::PopUpNotice& notice) {
+    auto watch = OnNotice([&](gui::PopUpNotice& notice) {
       atNotice = harness.commands.commands;
       first = NoticeText(notice);
       noticeTime = notice.findChild<QTimer*>("Timer1")->interval();
@@ -256,6 +281,7 @@ TEST_F(UnattendedRun, TheNoticeCountsDownAndThePowerOffFollowsAfter30Seconds) {
       ReleaseMouseOver(notice.findChild<QLabel*>("lblMessage"));  // too late to cancel
     });
     RunFromCommandLine({"shutdown"});
+    watch.reset();
 
     EXPECT_EQ(atNotice, (Commands{kAnnounce}));
     EXPECT_EQ(first,
@@ -281,13 +307,14 @@ TEST_F(UnattendedRun, TheNoticeCountsDownAndThePowerOffFollowsAfter30Seconds) {
 TEST_F(UnattendedRun, AClickBeforeThePowerOffCancelsIt) {
   harness.WriteLastRun(LastRun());
   harness.Load();
-  OnNotice([&](gui::PopUpNotice& notice) {
+  auto watch = OnNotice([&](gui::PopUpNotice& notice) {
     harness.clock.steadyMilliseconds += 29000;
     WaitUntil([&] { return Contains(NoticeText(notice), " 1 second."); });
     ReleaseMouseOver(notice.findChild<QLabel*>("lblMessage"));
   });
   harness.prompts.Ok();
   RunFromCommandLine({"shutdown"});
+  watch.reset();
   EXPECT_EQ(harness.commands.commands, (Commands{kAnnounce, kCancel}));
   ASSERT_EQ(harness.prompts.Asked().size(), 1u);
   EXPECT_EQ(harness.prompts.Asked()[0].text, "Shutdown cancelled");
@@ -335,9 +362,11 @@ TEST_F(UnattendedRun, ABackUpThatFailsFindsNothingOrIsCancelledStillLeadsToTheSh
     }
     for (std::size_t i = 0; i < c.messages.size(); ++i) fresh.prompts.Ok();
     fresh.prompts.Ok();  // "Shutdown cancelled"
-    ::OnNotice(main, [](gui::PopUpNotice& notice) { notice.Timer1_Timer(); });
-
-    ::RunFromCommandLine(main, {"shutdown"});
+    {
+      const NoticeWatch closeByItsTimer(main,
+                                        [](gui::PopUpNotice& notice) { notice.Timer1_Timer(); });
+      ::RunFromCommandLine(main, {"shutdown"});
+    }
 
     std::vector<std::string> asked;
     for (const auto& prompt : fresh.prompts.Asked()) asked.push_back(prompt.text);
@@ -386,8 +415,11 @@ TEST_F(UnattendedRun, QuitAfterwardsSavesTheSetupForTheNextRun) {
   harness.Load();
   RunFromCommandLine({"x"});
   harness.Tick(11);
-  OnNotice([](gui::PopUpNotice& notice) { notice.Timer1_Timer(); });  // "Setup saved"
-  ReleaseMouseOver(Find<QPushButton>(window, "cmdQuit"));
+  {
+    auto watch =
+        OnNotice([](gui::PopUpNotice& notice) { notice.Timer1_Timer(); });  // "Setup saved"
+    ReleaseMouseOver(Find<QPushButton>(window, "cmdQuit"));
+  }
   EXPECT_FALSE(window.isVisible());
   setup::Setup saved;
   ASSERT_EQ(setup::ReadSetupFile(harness.fs, harness.LastRunFile(), saved), 0);

@@ -9,7 +9,9 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -236,7 +238,7 @@ TEST(WindowRunLog, AfterTheCloseBoxDuringARunTheWindowNamesTheLogThatHoldsAll) {
   EXPECT_TRUE(log.ends_with(AsLogLines(shown.substr(0, shown.size() - notice.size()))));
 }
 
-TEST(WindowRunLog, ALogThatCannotBeMadeDoesNotStopTheRun) {
+TEST(WindowRunLog, ALogThatCannotBeMadeDoesNotStopTheRunAndTheReportSaysWhy) {
   LoggingWindow l;
   OperationsWindow& w = l.w;
   w.tree.File("state/quillmere", "a file where the folder of logs would go");
@@ -246,8 +248,43 @@ TEST(WindowRunLog, ALogThatCannotBeMadeDoesNotStopTheRun) {
   w.AnswerConfirmation(true);
   Press(w.Get("cmdBackupModifiedFiles"));
   EXPECT_EQ(w.tree.Read("tgt/a.txt"), "alpha");
-  EXPECT_NE(w.report().ReportText().find("Number of files copied: 1\r\n"), std::string::npos);
+  const std::string& shown = w.report().ReportText();
+  EXPECT_NE(shown.find("Number of files copied: 1\r\n"), std::string::npos);
+  EXPECT_TRUE(shown.ends_with("\r\nNo run log could be made in " +
+                              w.tree.Path("state/quillmere/reports") + ": cannot make the folder " +
+                              w.tree.Path("state/quillmere/reports") + "."))
+      << shown;
   EXPECT_TRUE(w.prompts.Asked().empty());
+}
+
+// A full disk that takes the log's first line, or only its close, leaves a log
+// that would pass for the report: the report's last line says it is not.
+TEST(WindowRunLog, ALogThatAFullDiskCutsShortIsSaidAtTheReportsEnd) {
+  const struct {
+    const char* name;
+    platform::FsOperation fails;
+  } cases[] = {{"the first line", platform::FsOperation::WriteLine},
+               {"the close", platform::FsOperation::CloseLineFile}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoggingWindow l;
+    OperationsWindow& w = l.w;
+    w.tree.File("src/a.txt", "alpha");
+    w.tree.Folder("tgt");
+    l.ChooseFolders({});
+    w.faulty.Fail(c.fails, ENOSPC, w.tree.Path("state/quillmere/reports/*"), 1);
+    w.AnswerConfirmation(true);
+    Press(w.Get("cmdBackupModifiedFiles"));
+    EXPECT_EQ(w.tree.Read("tgt/a.txt"), "alpha");
+    const std::vector<std::string> logs = l.Logs();
+    ASSERT_EQ(logs.size(), 1u);
+    const std::string& shown = w.report().ReportText();
+    EXPECT_TRUE(shown.ends_with("Sum of sizes of files copied: 5 bytes\r\nThe run log " +
+                                l.LogPath(logs[0]) +
+                                " could not be written: " + std::strerror(ENOSPC) + "."))
+        << shown;
+    EXPECT_TRUE(w.prompts.Asked().empty());
+  }
 }
 
 }  // namespace

@@ -18,6 +18,17 @@ constexpr const char* kTarget = "/media/usb/Data/Backup/";
 folders::SubfolderDescription Entry(std::string text, double size = 100, bool empty = false) {
   return {std::move(text), size, empty};
 }
+// A subfolder whose reading was refused, and one that holds nothing.
+folders::SubfolderDescription Refused(std::string text) {
+  folders::SubfolderDescription description{std::move(text), 0, true};
+  description.refused = true;
+  return description;
+}
+folders::SubfolderDescription HoldsNothing(std::string text) {
+  folders::SubfolderDescription description{std::move(text), 0, true};
+  description.holdsNothing = true;
+  return description;
+}
 
 std::vector<std::string> Texts(const SubfolderChoices& choices) {
   std::vector<std::string> texts;
@@ -34,7 +45,7 @@ struct Choices : ::testing::Test {
 TEST_F(Choices, SortsByTextIgnoringCaseAndEachEntryKeepsItsFacts) {
   choices.Add(Entry("music {1 file and no subfolders, 10 bytes}", 10));
   choices.Add(Entry("Docs {1 file and no subfolders, 20 bytes}", 20));
-  choices.Add(Entry("Empty {no files and no subfolders}", 0, true));
+  choices.Add(HoldsNothing("Empty {no files and no subfolders}"));
   choices.Add(Entry("Docs old {1 file and no subfolders, 30 bytes}", 30));
   choices.Add(Entry("Éte {1 file and no subfolders, 40 bytes}", 40));
   // Braces and a separator-like mark inside a name must not split the entry.
@@ -61,8 +72,8 @@ TEST_F(Choices, TicksIncludedNamesInAdvanceIgnoringCaseWhereTheRulesAllow) {
   choices.Add(Entry("Docs {1 file and no subfolders, 10 bytes}"));
   choices.Add(Entry("Photos {2 files and no subfolders, 20 bytes}"));
   choices.Add(Entry("Music {1 file and no subfolders, 10 bytes}"));
-  choices.Add(Entry("Closed {Permission denied}", 0, true));
-  choices.Add(Entry("Empty {no files and no subfolders}", 0, true));
+  choices.Add(Refused("Closed {Permission denied}"));
+  choices.Add(HoldsNothing("Empty {no files and no subfolders}"));
   choices.Add(Entry("Gone {No such file or directory}", 0, true));
   choices.Add(Entry("Backup {3 files and no subfolders, 30 bytes}"));
   choices.TickInAdvance("docs\r\n\r\n  PHOTOS \r\nclosed\r\nEmpty\r\nGone\r\nBackup\r\nOld\r\n");
@@ -78,30 +89,36 @@ TEST_F(Choices, NeverTicksAnUnreadableOrEmptySubfolderOrTheTarget) {
   const struct {
     const char* source;
     const char* target;
-    const char* entry;
+    folders::SubfolderDescription entry;
     bool mayBeTicked;
   } cases[] = {
-      {kSource, kTarget, "Docs {1 file and no subfolders, 10 bytes}", true},
-      {kSource, kTarget, "Closed {Permission denied}", false},
-      {kSource, kTarget, "Closed {PERMISSION DENIED}", false},
-      {kSource, kTarget, "Empty {no files and no subfolders}", false},
-      {kSource, kTarget, "Backup {3 files and no subfolders, 30 bytes}", false},
+      {kSource, kTarget, Entry("Docs {1 file and no subfolders, 10 bytes}"), true},
+      {kSource, kTarget, Refused("Closed {Permission denied}"), false},
+      {kSource, kTarget, HoldsNothing("Empty {no files and no subfolders}"), false},
+      // The facts decide, not the words, which a name may hold as well.
+      {kSource, kTarget, Entry("Permission denied {1 file and no subfolders, 3 bytes}"), true},
+      {kSource, kTarget, Entry("no files and no subfolders {no files and 1 subfolder, 0 bytes}"),
+       true},
+      {kSource, kTarget, Entry("Backup {3 files and no subfolders, 30 bytes}"), false},
       // The folder texts are compared with case ignored and one trailing separator.
-      {kSource, "/media/usb/data/BACKUP/", "Backup {3 files and no subfolders, 30 bytes}", false},
-      {"/media/usb/Data", "/media/usb/Data/Backup", "Backup {1 file and no subfolders, 3 bytes}",
+      {kSource, "/media/usb/data/BACKUP/", Entry("Backup {3 files and no subfolders, 30 bytes}"),
        false},
-      {kSource, "/media/usb/Data/Backup/Old/", "Backup {1 file and 1 subfolder, 3 bytes}", true},
-      {kSource, "/media/usb/Backup/", "Backup {1 file and no subfolders, 3 bytes}", true},
+      {"/media/usb/Data", "/media/usb/Data/Backup",
+       Entry("Backup {1 file and no subfolders, 3 bytes}"), false},
+      {kSource, "/media/usb/Data/Backup/Old/", Entry("Backup {1 file and 1 subfolder, 3 bytes}"),
+       true},
+      {kSource, "/media/usb/Backup/", Entry("Backup {1 file and no subfolders, 3 bytes}"), true},
       // A vanished subfolder stays listed and may be ticked, as the entry says no more.
-      {kSource, kTarget, "Gone {No such file or directory}", true},
+      {kSource, kTarget, Entry("Gone {No such file or directory}", 0, true), true},
   };
   for (const auto& c : cases) {
     SubfolderChoices one(c.source, c.target);
-    one.Add(Entry(c.entry));
-    EXPECT_EQ(one.SetTicked(0, true), c.mayBeTicked) << c.entry << " with target " << c.target;
+    one.Add(c.entry);
+    const std::string& text = c.entry.text;
+    EXPECT_EQ(one.SetTicked(0, true), c.mayBeTicked) << text << " with target " << c.target;
     one.SetAll(false);
     one.SetAll(true);
-    EXPECT_EQ(one.Entry(0).ticked, c.mayBeTicked) << "Select all: " << c.entry;
+    EXPECT_EQ(one.Entry(0).ticked, c.mayBeTicked) << "Select all: " << text;
     EXPECT_FALSE(one.SetTicked(0, false));
   }
 }
@@ -109,7 +126,10 @@ TEST_F(Choices, NeverTicksAnUnreadableOrEmptySubfolderOrTheTarget) {
 TEST_F(Choices, CaptionCountsTheTicksAndSumsTheirSizes) {
   for (int i = 0; i < 12; ++i)
     choices.Add(Entry("F" + std::to_string(i + 10) + " {1 file and no subfolders, 1.00 Kb}", 1024));
-  choices.Add(Entry("Cover {no files and 1 subfolder, 2.00 Mb}", 2 * 1048576.0));
+  folders::SubfolderDescription big =
+      Entry("Big {no files and 1 subfolder, over 2.00 Mb}", 2 * 1048576.0);
+  big.sizeIsLowerBound = true;
+  choices.Add(big);
   const std::string included = gui::kIncludedSubfoldersCaption;
 
   EXPECT_EQ(choices.SelectionCaption(included), "No subfolders selected.");
@@ -119,12 +139,18 @@ TEST_F(Choices, CaptionCountsTheTicksAndSumsTheirSizes) {
   choices.SetTicked(2, true);
   EXPECT_EQ(choices.SelectionCaption(included), "3 selected (of 13).\r\nA total of 3.00 Kb.");
   EXPECT_EQ(choices.SelectionCaption("Select subfolders"), "3 selected (of 13).");
-  // "over" anywhere in a ticked entry's text, its name included, marks a lower bound.
+  // A size counted only in part makes the total a lower bound.
   choices.SetTicked(12, true);
   EXPECT_EQ(choices.SelectionCaption(included), "4 selected (of 13).\r\nA total of over 2.00 Mb.");
   choices.SetAll(true);
   EXPECT_EQ(choices.SelectionCaption(included),
             "All 13 subfolders selected.\r\nA total of over 2.01 Mb.");
+
+  // The word in a name says nothing of the size.
+  SubfolderChoices named{kSource, kTarget};
+  named.Add(Entry("Hangover {1 file and no subfolders, 1.00 Kb}", 1024));
+  named.SetAll(true);
+  EXPECT_EQ(named.SelectionCaption(included), "One subfolder selected.\r\nA total of 1.00 Kb.");
 }
 
 TEST(SubfolderEntryTexts, NameAndShortenedCaption) {
