@@ -104,12 +104,13 @@ setup::Setup BenchSetup(const Arguments& arguments, platform::FileSystem& fs) {
 void PrintOutcome(gui::OperationRunner& runner, const testing_support::YesToAllPrompts& prompts,
                   const bench::ConfirmAnswerer& answerer) {
   const engine::RunStatistics& s = runner.Run().stats;
-  const gui::ReportWindow& report = runner.ReportScreen();
+  gui::ReportWindow& report = runner.ReportScreen();
   std::printf(
       "engine: %d files in %d folders, %d new, %d modified, %d copied, %d errors, %.0f bytes; "
       "report %ld characters\n",
       s.lngTotalNumFiles, s.lngTotalNumFolders, s.lngTotalNumNewFiles, s.lngTotalNumModifiedFiles,
-      s.lngTotalNumFilesCopied, s.lngTotalNumCopyErrors, s.dblTotalFilesize, report.ReportLength());
+      s.lngTotalNumFilesCopied, s.lngTotalNumCopyErrors, s.dblTotalFilesize,
+      report.Sink().ReportLength());
   for (const AskedPrompt& asked : prompts.Asked())
     std::printf("engine: asked %s\n", LogLine(asked).c_str());
   if (answerer.Answered() > 0) std::printf("(confirmed %d times)\n", answerer.Answered());

@@ -2,7 +2,6 @@
 #include "platform/Clock.h"
 
 #include <chrono>
-#include <thread>
 
 namespace platform {
 
@@ -21,10 +20,6 @@ std::int64_t SystemClock::SteadyMilliseconds() const {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
              std::chrono::steady_clock::now().time_since_epoch())
       .count();
-}
-
-void SystemClock::Sleep(int milliseconds) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The current time, the local time zone, a steady count for intervals and the
-// sleep, behind one interface so that tests can set the time and never wait.
+// The current time, the local time zone and a steady count for intervals,
+// behind one interface so that tests can set the time.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +18,6 @@ class Clock {
   // Milliseconds from an arbitrary start that never goes back (not the time of
   // day): for how long ago something happened.
   virtual std::int64_t SteadyMilliseconds() const = 0;
-  virtual void Sleep(int milliseconds) = 0;
 };
 
 class SystemClock final : public Clock {
@@ -26,7 +25,6 @@ class SystemClock final : public Clock {
   std::time_t Now() const override;
   long TimeZoneSecondsWest() const override;
   std::int64_t SteadyMilliseconds() const override;
-  void Sleep(int milliseconds) override;
 };
 
 }  // namespace platform

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the logic may ask of the window system while it runs: let pending window
-// messages be processed, and sound the warning beep.
+// messages be processed, wait while they are, and sound the warning beep.
 #pragma once
+
+#include <chrono>
+#include <thread>
 
 namespace platform {
 
@@ -9,6 +12,12 @@ class EventLoop {
  public:
   virtual ~EventLoop() = default;
   virtual void ProcessEvents() = 0;
+  // Returns after this long, the caller's stack staying in here; a window
+  // system's loop goes on processing its events meanwhile, so that the windows
+  // keep painting and answering. Without one there is nothing to process.
+  virtual void Wait(int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  }
   virtual void Beep() = 0;
 };
 

@@ -5,29 +5,47 @@
 #include <utility>
 #include <vector>
 
+#include "common/LineBreak.h"
 #include "engine/Texts.h"
+#include "gui/report/ReportText.h"
 
 namespace gui {
 
-engine::ReportTranscript* ReportRunLog::Start(platform::FileSystem& fs, std::time_t start,
-                                              const std::string& word) {
+void ReportRunLog::Start(platform::FileSystem& fs, std::time_t start, const std::string& word) {
+  emptied_ = false;
+  notMade_.clear();
   transcript_.reset();
+  text_.Follow(nullptr);
   const std::string folder = engine::RunLogFolder();
   platform::FsError error;
+  // Without a log the run goes on as the window alone would run it, and its
+  // report says why at the end.
   if (folder.empty()) {
     notMade_ = engine::kNoRunLogFolder;
-    return nullptr;
+    return;
   }
   if (!log_.Open(fs, folder, start, word, error)) {
     notMade_ = engine::RunLogNotMade(folder, error.description);
-    return nullptr;
+    return;
   }
   transcript_ =
       std::make_unique<engine::ReportTranscript>(std::vector<engine::ReportLines*>{&log_});
-  return transcript_.get();
+  text_.Follow(transcript_.get());
 }
 
-bool ReportRunLog::Finish(std::string& trouble) {
+void ReportRunLog::Finish() {
+  std::string trouble;
+  const bool whole = Close(trouble);
+  text_.Follow(nullptr);
+  const std::string line =
+      whole ? (emptied_ ? engine::FullReportNotice(log_.Path()) : "") : trouble;
+  if (line.empty()) return;
+  if (text_.Length() > 0 && !text_.EndsWithLineBreak()) text_.AppendShown(common::kCrLf);
+  text_.AppendShown(line);
+  text_.MoveCaretToEnd();
+}
+
+bool ReportRunLog::Close(std::string& trouble) {
   trouble = std::move(notMade_);
   notMade_.clear();
   if (transcript_ == nullptr) return false;

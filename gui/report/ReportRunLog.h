@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report window's run log: every run's whole report in a file of its own
 // (engine::RunLog), fed by a transcript of the engine's edits to the report.
+// The window's own emptying of a full text box, its "[snip]" and the close box
+// take nothing from the log; when the text box lost part of a run's report, the
+// text ends with a line that names the log.
 #pragma once
 
 #include <ctime>
@@ -13,23 +16,33 @@
 
 namespace gui {
 
+class ReportText;
+
 class ReportRunLog {
  public:
-  // A run starts: its log named by its start and `word`. The transcript to
-  // follow, or nullptr when the log cannot be made and the run goes without.
-  engine::ReportTranscript* Start(platform::FileSystem& fs, std::time_t start,
-                                  const std::string& word);
-  // The run's report is complete: true when its log holds the whole of it
-  // (every line and the close reached it). False too when there was no log;
-  // `trouble` then says, for the report's end, why the run has no whole log
-  // (it stays empty when no log was started).
-  bool Finish(std::string& trouble);
-  const std::string& Path() const { return log_.Path(); }
+  explicit ReportRunLog(ReportText& text) : text_(text) {}
+
+  // A run starts: its log named by its start and `word`. A log that cannot be
+  // made leaves the run without one; the report's end then says why.
+  void Start(platform::FileSystem& fs, std::time_t start, const std::string& word);
+  // The text box lost part of this run's report.
+  void MarkEmptied() { emptied_ = true; }
+  // The run's report is complete and its log closed. The report's last line
+  // names the log when the text box lost part of the report, or says why the
+  // log does not hold the whole of it.
+  void Finish();
 
  private:
+  // True when the log holds the whole report (every line and the close reached
+  // it). False too when there was no log; `trouble` then says why, and stays
+  // empty when no log was started.
+  bool Close(std::string& trouble);
+
+  ReportText& text_;
   engine::RunLog log_;
   std::unique_ptr<engine::ReportTranscript> transcript_;
   std::string notMade_;  // why the run's log could not be made
+  bool emptied_ = false;
 };
 
 }  // namespace gui

@@ -57,7 +57,7 @@ void ReportText::Snip() {
   CutShownTo(length_ > kSnipLength ? length_ - kSnipLength : 0);
   AppendShown(kSnipMark);
   MoveCaretToEnd();
-  box_->viewport()->update();
+  Refresh();
 }
 
 void ReportText::CutShownTo(long length) {
@@ -76,6 +76,10 @@ void ReportText::CutShownTo(long length) {
 
 void ReportText::MoveCaretToEnd() {
   box_->moveCursor(QTextCursor::End);
+}
+
+void ReportText::Refresh() {
+  box_->viewport()->update();
 }
 
 }  // namespace gui

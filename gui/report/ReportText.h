@@ -39,6 +39,8 @@ class ReportText {
   // The summary makes room for the full-box notice: a tail off and "  [snip]".
   void Snip();
   void MoveCaretToEnd();
+  // The box paints its latest change.
+  void Refresh();
 
  private:
   static constexpr long kMaxSizeTextboxContents = 61440;

@@ -3,67 +3,46 @@
 // and the buttons to pause, continue, cancel, close and copy. It knows its
 // owner only as a window to place itself by and through a ReportHost.
 //
-// The report text and its cap are a ReportText (gui/report/ReportText.h).
-//
-// During a run the whole report also goes to the run's log, as the engine
-// writes it into the window: the window's own emptying of a full text box, its
-// "[snip]" and the close box take nothing from the log. (The line break that
-// the walk adds to an emptied text box, which does not end with one, is in the
-// log too.)
+// Its parts: the controls (ReportControls), the text and its cap (ReportText),
+// the labels (ProgressLabels), the button row (ReportButtonRow), the layout
+// rules (ReportLayout), the wait when the text box is full (FullTextBoxWait),
+// the pause (ReportPause), the run's log (ReportRunLog) and the engine's view
+// of it all (ReportOutput, the report sink).
 #pragma once
 
 #include <QWidget>
-#include <cstdint>
 #include <ctime>
-#include <memory>
-#include <optional>
 #include <string>
 
 #include "common/MessageCatalogue.h"
 #include "engine/ReportSink.h"
-#include "engine/RunLog.h"
+#include "gui/report/FullTextBoxWait.h"
+#include "gui/report/ReportButtonRow.h"
+#include "gui/report/ReportControls.h"
+#include "gui/report/ReportLayout.h"
+#include "gui/report/ReportOutput.h"
+#include "gui/report/ReportPause.h"
 #include "gui/report/ReportRunLog.h"
 #include "gui/report/ReportText.h"
-#include "platform/Clock.h"
 #include "platform/EventLoop.h"
 #include "platform/FileSystem.h"
-
-class QCheckBox;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QTimer;
 
 namespace gui {
 
 class ProgressLabels;
 class ReportHost;
 
-// The three buttons below the report: each shown with its caption, or hidden.
-struct ReportButtons {
-  bool copyToClipboard = false;
-  std::optional<std::string> pauseContinue{};
-  std::optional<std::string> cancelClose{};
-};
-
-class ReportWindow final : public QWidget, public engine::ReportSink {
+class ReportWindow final : public QWidget {
   Q_OBJECT
 
  public:
   // A window of its own that lies over owner.
   ReportWindow(QWidget& owner, ReportHost& host, const common::MessageCatalogue& texts,
-               platform::EventLoop& events, platform::Clock& clock);
+               platform::EventLoop& events);
 
+  // What the engine writes into and asks of the window during a run.
+  engine::ReportSink& Sink() { return output_; }
   void SetReportButtons(const ReportButtons& buttons);
-  // The same as the engine's source file listing gives it: each button shown
-  // with its caption, or hidden.
-  void SetReportButtons(bool blnCopyToClipboardVisible, bool blnPauseContinueVisible,
-                        const std::string& strPauseContinueCaption, bool blnCancelCloseVisible,
-                        const std::string& strCancelCloseCaption) override;
-  void SetCaption(const std::string& caption) override;
-  // A report that is not an operation's (the source file listing) starts: the
-  // first wait of 15 s, and the window shown and laid out.
-  void ShowForNewReport() override;
   // Shows the window without making it modal and lays it out.
   void ShowAndActivate();
   // A run starts: its caption, the pause button alone, the first wait of 15 s.
@@ -72,94 +51,45 @@ class ReportWindow final : public QWidget, public engine::ReportSink {
   void EndRun(const std::string& caption);
   // "Display report screen": the last report again, large when it is long.
   void ShowLastReport();
-
-  void WaitWhilePaused() override { cmdPauseContinue_Click(); }
   // Ends a pause from outside the window (Quit during a run).
-  void EndPause();
-
-  void Output(const std::string& text, bool lineBreak) override;
-  long ReportLength() const override { return text_.Length(); }
-  bool ReportEndsWithLineBreak() const override { return text_.EndsWithLineBreak(); }
-  void AppendToReport(const std::string& text) override;
-  void SetReportText(const std::string& text) override;
-  void CutReportTo(long length) override;
-  void MoveCaretToEnd() override;
-  void SetLabelText(engine::ReportLabel label, const std::string& text) override;
+  void EndPause() { pause_.End(); }
+  // A label's latest text, shown or still to be shown.
   std::string LabelText(engine::ReportLabel label) const;
-  void SetLabelVisible(engine::ReportLabel label, bool visible) override;
-  void Repaint() override;
-  void BringForwardIfVisible() override;
   // The report as the program built it, CR LF line breaks.
   const std::string& ReportText() const { return text_.Text(); }
-
   // A run starts: from here on its report also goes to a log of its own, named
-  // by its start and `word` (engine::OperationWord, engine::kListFilesWord). A
-  // log that cannot be made leaves the run without one.
-  void StartRunLog(platform::FileSystem& fs, std::time_t start, const std::string& word);
-  // The run's report is complete and its log closed. When the text box lost
-  // part of the report, the text ends with a line that names the log.
-  void FinishRunLog();
+  // by its start and `word` (engine::OperationWord, engine::kListFilesWord).
+  void StartRunLog(platform::FileSystem& fs, std::time_t start, const std::string& word) {
+    runLog_.Start(fs, start, word);
+  }
+  // The run's report is complete and its log closed.
+  void FinishRunLog() { runLog_.Finish(); }
 
  protected:
-  // The close box: stops a run and unloads the window with its text.
+  // The close box: stops a run and unloads the window with its text (after
+  // the wait of a full text box, when it comes during one).
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   // Escape closes the window as its Close button does, when no run is going.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void CreateControls();
-  void LoadDesign();  // design texts, places and visibility
   void ConnectEvents();
-  void Form_Load();
+  void Form_Load();      // design texts, places and visibility, then the load step
   void Form_Activate();  // the layout step; also runs on activation from the owner
   void Form_Unload();
-  void ResizeForm(int topTwips, int heightTwips);
-  void PlaceButtonRow();  // the buttons and the check box in their row below the text
-  // The two buttons whose caption tells what a press does.
-  void SetPauseCaption(const std::string& caption);
-  void SetCancelCaption(const std::string& caption);
-  void cmdPauseContinue_Click();
-  void cmdCancelClose_Click();
-  void chkSuppressDisplayOfReport_Click();
-  void cmdCopyToClipboard_Click();
-  void txbText_MouseUp();
-  // Output when the text has passed the cap: the notice, the wait, an empty box.
-  void EmptyFullTextBox();
-  void PauseUntilContinued();
-  std::string GetText(int number) const { return texts_.GetText(number); }
 
-  // Up to this many characters the window keeps its small form.
-  static constexpr long kMaxSizeForSmallReportWindow = 500;
-
-  QWidget& owner_;
   ReportHost& host_;
-  const common::MessageCatalogue& texts_;
-  platform::EventLoop& events_;
-  platform::Clock& clock_;
-
-  // The wait when the text box is full: 15 s at load and at each run, then 10, then 5.
-  std::int16_t fullBoxWaitSeconds_ = 15;
-  bool pauseButtonPauses_ = false;   // its caption is "Pause", not "Continue"
-  bool cancelButtonCancels_ = true;  // its caption is "Cancel operation", not a close
-  ProgressLabels* labels_ = nullptr;
+  ReportControls c_;
+  gui::ReportText text_;
+  ProgressLabels* labels_;
+  ReportRunLog runLog_{text_};
+  ReportButtonRow* buttons_;
+  ReportLayout layout_;
+  FullTextBoxWait wait_;
+  ReportPause pause_;
+  ReportOutput output_;
   bool otherWindowWasActive_ = true;
-  ReportRunLog runLog_;
-  bool emptied_ = false;  // the text box lost part of this run's report
-
-  QLabel* lblSourceDirpath = nullptr;
-  QLabel* lblTargetDirpath = nullptr;
-  QLabel* lblFileHeading = nullptr;  // "File now being copied: "
-  QLabel* lblFileName = nullptr;
-  QPlainTextEdit* txbText = nullptr;
-  gui::ReportText text_{nullptr};  // over txbText once it is made
-  QLabel* lblBytesCopied = nullptr;
-  QLabel* lblFreeSpace = nullptr;
-  QPushButton* cmdCopyToClipboard = nullptr;
-  QPushButton* cmdPauseContinue = nullptr;
-  QPushButton* cmdCancelClose = nullptr;
-  QCheckBox* chkSuppressDisplayOfReport = nullptr;
 };
 
 }  // namespace gui

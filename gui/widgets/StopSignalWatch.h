@@ -24,6 +24,7 @@ class StopSignalWatch final : public platform::EventLoop {
   StopSignalWatch& operator=(const StopSignalWatch&) = delete;
 
   void ProcessEvents() override;
+  void Wait(int milliseconds) override { events_.Wait(milliseconds); }
   void Beep() override { events_.Beep(); }
 
  private:

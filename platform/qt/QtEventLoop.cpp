@@ -2,6 +2,9 @@
 #include "platform/qt/QtEventLoop.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
+#include <algorithm>
 
 namespace platform {
 
@@ -10,6 +13,19 @@ void QtEventLoop::ProcessEvents() {
   if (lastProcessed_.time_since_epoch().count() != 0 && now - lastProcessed_ < interval_) return;
   lastProcessed_ = now;
   QCoreApplication::processEvents();
+}
+
+void QtEventLoop::Wait(int milliseconds) {
+  const QDeadlineTimer deadline(milliseconds, Qt::PreciseTimer);
+  // Wakes the wait for events at the deadline when nothing else comes.
+  QTimer wake;
+  wake.setSingleShot(true);
+  wake.setTimerType(Qt::PreciseTimer);
+  do {
+    wake.start(static_cast<int>(std::max<qint64>(0, deadline.remainingTime())));
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  } while (!deadline.hasExpired());
+  lastProcessed_ = std::chrono::steady_clock::now();
 }
 
 void QtEventLoop::Beep() {

@@ -17,6 +17,7 @@ class QtEventLoop final : public EventLoop {
       : interval_(interval) {}
 
   void ProcessEvents() override;
+  void Wait(int milliseconds) override;
   void Beep() override;
 
  private:

@@ -110,7 +110,9 @@ TEST_F(RunnerRunLog, ALogThatAFullDiskCutsShortIsSaidOnStandardError) {
     for (const std::string& log : before) made.erase(log);
     ASSERT_EQ(made.size(), 1u);
     const std::string log = *made.begin();
-    if (c.fails == FsOperation::WriteLine) EXPECT_EQ(std::filesystem::file_size(log), 0u);
+    if (c.fails == FsOperation::WriteLine) {
+      EXPECT_EQ(std::filesystem::file_size(log), 0u);
+    }
     EXPECT_EQ(Contents(errors), c.said
                                     ? "quillmere-cli: the run log " + log +
                                           " could not be written: " + std::strerror(ENOSPC) + "\n"

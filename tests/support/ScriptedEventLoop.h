@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An event loop for window tests: the user, acting at the yields of a run. Each
 // step runs once, at the first yield at which its condition holds; steps are
-// tried in the order given.
+// tried in the order given. A wait never waits: it records its length and runs
+// the test's step for the time it would last.
 #pragma once
 
 #include <deque>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "platform/EventLoop.h"
 
@@ -24,11 +26,17 @@ class ScriptedEventLoop final : public platform::EventLoop {
     script_.pop_front();
     action();
   }
+  void Wait(int milliseconds) override {
+    waits.push_back(milliseconds);
+    if (duringWait) duringWait();
+  }
   void Beep() override { ++beeps; }
   bool AllStepsDone() const { return script_.empty(); }
 
   int yields = 0;
   int beeps = 0;
+  std::vector<int> waits;
+  std::function<void()> duringWait;
 
  private:
   std::deque<std::pair<std::function<bool()>, std::function<void()>>> script_;

@@ -44,7 +44,7 @@ TEST(AfterRun, TheTargetsLineTellsAnEmptyTargetAfterEveryRun) {
     const QLabel* line = w.Get<QLabel>("lblTargetFolderIsEmpty");
     EXPECT_EQ(line->isVisible(), empty);
     Press(w.Get("cmdListSubFolders"));
-    ASSERT_GT(w.report().ReportLength(), 0);
+    ASSERT_GT(w.report().Sink().ReportLength(), 0);
 
     EXPECT_EQ(line->isVisible(), empty);
     if (empty) {
@@ -68,7 +68,7 @@ TEST(AfterRun, DisplayReportScreenIsEnabledAsSoonAsARunEndsOverAReport) {
                 [&w] { w.main().RefreshEverySecond(); });
   Press(w.Get("cmdCheckBackupState"));
   ASSERT_TRUE(w.events.AllStepsDone());
-  ASSERT_GT(w.report().ReportLength(), 0);
+  ASSERT_GT(w.report().Sink().ReportLength(), 0);
   EXPECT_TRUE(reportScreen->isEnabled());
 
   // The next check finds the source gone and, on Yes, clears it: the run ends
@@ -79,7 +79,7 @@ TEST(AfterRun, DisplayReportScreenIsEnabledAsSoonAsARunEndsOverAReport) {
   Press(w.Get("cmdCheckBackupState"));
   EXPECT_EQ(w.prompts.Last().text,
             w.Text(msg::kSourceNotFound) + "\r\n\r\n" + w.Text(msg::kAskClearSource));
-  EXPECT_GT(w.report().ReportLength(), 0);
+  EXPECT_GT(w.report().Sink().ReportLength(), 0);
   EXPECT_TRUE(reportScreen->isEnabled());
 }
 

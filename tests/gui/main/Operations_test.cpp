@@ -27,6 +27,7 @@
 #include "platform/qt/WidgetText.h"
 #include "tests/gui/main/OperationsWindow.h"
 #include "tests/support/qt/FindControl.h"
+#include "tests/support/qt/Mnemonics.h"
 
 namespace {
 
@@ -248,7 +249,8 @@ TEST(Operations, BackUpCopiesReportsAndLeavesTheWindowsReadyForTheNext) {
   EXPECT_FALSE(Find<QPushButton>(report, "cmdCopyToClipboard")->isHidden());
   EXPECT_TRUE(Find<QPushButton>(report, "cmdCopyToClipboard")->isEnabled());
   EXPECT_TRUE(Find<QPushButton>(report, "cmdPauseContinue")->isHidden());
-  EXPECT_EQ(ProgramText(Find<QPushButton>(report, "cmdCancelClose")->text()), w.Text(msg::kClose));
+  EXPECT_EQ(testing_support::CaptionWords(Find<QPushButton>(report, "cmdCancelClose")),
+            w.Text(msg::kClose));
   EXPECT_EQ(ProgramText(report.windowTitle()), w.runner().Run().strWindowCaption);
   EXPECT_TRUE(Find<QPushButton>(main, "cmdBackupAllFiles")->isEnabled());
   EXPECT_TRUE(Find<QCheckBox>(main, "chkPauseAfterFirstCopy")->isEnabled());
@@ -348,75 +350,84 @@ TEST(Operations, ListButtonAboutTheSourceFilesOnlyTellsOfAnEmptySource) {
   EXPECT_FALSE(w.ReportShown());
 }
 
-TEST(Operations, CancelDuringThePauseAfterTheFirstCopyEndsWithTheNoteAndTheSummary) {
-  OperationsWindow w;
-  MakeSource(w);
-  ChooseFolders(w);
-  gui::SetCheckValue(Find<QCheckBox>(w.main(), "chkPauseAfterFirstCopy"), setup::CheckBox::Ticked);
-  w.prompts.Ok();  // the notice that the first folder is copied
-  gui::ReportWindow& report = w.report();
+// What the user does at the pause after the first copy, and what the run then
+// shows. Under a window manager the main window can come over the report before
+// the pause: the pause brings the report, with its Continue, back to the front.
+TEST(Operations, AtThePauseAfterTheFirstCopy) {
+  using Step = std::function<void(OperationsWindow&, gui::ReportWindow&)>;
+  struct Case {
+    const char* what;
+    const char* button;
+    Step beforePause;  // during the run, after the first copy
+    Step atPause;
+    Step check;
+  };
+  auto click = [](gui::ReportWindow& report, const char* name) {
+    Find<QAbstractButton>(report, name)->click();
+  };
   std::string cancelCaption;
-  w.events.When([&] { return w.runner().Run().blnPaused; },
-                [&] {
-                  Find<QPushButton>(report, "cmdCancelClose")->click();
-                  cancelCaption = ProgramText(Find<QPushButton>(report, "cmdCancelClose")->text());
-                });
-  w.AnswerConfirmation(true);
-  Press(Find<QPushButton>(w.main(), "cmdBackupAllFiles"));
-  EXPECT_EQ(cancelCaption, "Close");
-  EXPECT_EQ(w.tree.Read("tgt/a.txt"), "alpha");
-  EXPECT_FALSE(Exists(w.tree.Path("tgt/sub")));
-  const std::string& text = report.ReportText();
-  const std::size_t note = text.find("\r\n" + w.Text(msg::kOperationCancelled) + "\r\n");
-  ASSERT_NE(note, std::string::npos) << text;
-  EXPECT_NE(text.find("Number of files copied: 2\r\n", note), std::string::npos) << text;
-}
-
-// Under a window manager the main window can come over the report before the
-// pause after the first copy: the pause brings the report, with its Continue,
-// back to the front.
-TEST(Operations, ThePauseAfterTheFirstCopyBringsTheReportForward) {
-  OperationsWindow w;
-  MakeSource(w);
-  ChooseFolders(w);
-  gui::SetCheckValue(Find<QCheckBox>(w.main(), "chkPauseAfterFirstCopy"), setup::CheckBox::Ticked);
-  w.prompts.Ok();  // the notice that the first folder is copied
-  gui::ReportWindow& report = w.report();
-  AfterTheFirstCopy(w, [&] {
-    w.main().raise();
-    w.main().activateWindow();
-  });
   QWidget* activeAtPause = nullptr;
-  w.events.When([&] { return w.runner().Run().blnPaused; },
-                [&] {
-                  QCoreApplication::processEvents();  // the window system's answer
-                  activeAtPause = QApplication::activeWindow();
-                  Find<QPushButton>(report, "cmdPauseContinue")->click();
-                });
-  w.AnswerConfirmation(true);
-  Press(Find<QPushButton>(w.main(), "cmdBackupAllFiles"));
-  EXPECT_TRUE(w.events.AllStepsDone());
-  EXPECT_EQ(activeAtPause, &report);
-}
-
-TEST(Operations, SuppressDisplayOfReportAtContinueDropsTheLaterFolderLines) {
-  OperationsWindow w;
-  MakeSource(w);
-  ChooseFolders(w);
-  gui::SetCheckValue(Find<QCheckBox>(w.main(), "chkPauseAfterFirstCopy"), setup::CheckBox::Ticked);
-  w.prompts.Ok();  // the notice that the first folder is copied
-  gui::ReportWindow& report = w.report();
-  w.events.When([&] { return w.runner().Run().blnPaused; },
-                [&] {
-                  Find<QCheckBox>(report, "chkSuppressDisplayOfReport")->click();
-                  Find<QPushButton>(report, "cmdPauseContinue")->click();
-                });
-  w.AnswerConfirmation(true);
-  Press(Find<QPushButton>(w.main(), "cmdBackupModifiedFiles"));
-  EXPECT_EQ(w.tree.Read("tgt/sub/c.txt"), "charlie");
-  const std::string& text = report.ReportText();
-  EXPECT_FALSE(Contains(text, "sub/")) << text;
-  EXPECT_TRUE(Contains(text, "Number of files copied: 4\r\n")) << text;
+  bool checkBoxAtPause = false;
+  const Case cases[] = {
+      {"cancel ends with the note and the summary", "cmdBackupAllFiles", nullptr,
+       [&](OperationsWindow&, gui::ReportWindow& report) {
+         click(report, "cmdCancelClose");
+         cancelCaption = testing_support::CaptionWords(Find<QPushButton>(report, "cmdCancelClose"));
+       },
+       [&](OperationsWindow& w, gui::ReportWindow& report) {
+         EXPECT_EQ(cancelCaption, "Close");
+         EXPECT_EQ(w.tree.Read("tgt/a.txt"), "alpha");
+         EXPECT_FALSE(Exists(w.tree.Path("tgt/sub")));
+         const std::string& text = report.ReportText();
+         const std::size_t note = text.find("\r\n" + w.Text(msg::kOperationCancelled) + "\r\n");
+         ASSERT_NE(note, std::string::npos) << text;
+         EXPECT_NE(text.find("Number of files copied: 2\r\n", note), std::string::npos) << text;
+       }},
+      {"the report comes forward over the main window", "cmdBackupAllFiles",
+       [](OperationsWindow& w, gui::ReportWindow&) {
+         w.main().raise();
+         w.main().activateWindow();
+       },
+       [&](OperationsWindow&, gui::ReportWindow& report) {
+         QCoreApplication::processEvents();  // the window system's answer
+         activeAtPause = QApplication::activeWindow();
+         // Coming to the front keeps what the pause offers.
+         checkBoxAtPause = Find<QCheckBox>(report, "chkSuppressDisplayOfReport")->isVisible();
+         click(report, "cmdPauseContinue");
+       },
+       [&](OperationsWindow&, gui::ReportWindow& report) {
+         EXPECT_EQ(activeAtPause, &report);
+         EXPECT_TRUE(checkBoxAtPause);
+       }},
+      {"suppress display of report at Continue drops the later folder lines",
+       "cmdBackupModifiedFiles", nullptr,
+       [&](OperationsWindow&, gui::ReportWindow& report) {
+         click(report, "chkSuppressDisplayOfReport");
+         click(report, "cmdPauseContinue");
+       },
+       [](OperationsWindow& w, gui::ReportWindow& report) {
+         EXPECT_EQ(w.tree.Read("tgt/sub/c.txt"), "charlie");
+         const std::string& text = report.ReportText();
+         EXPECT_FALSE(Contains(text, "sub/")) << text;
+         EXPECT_TRUE(Contains(text, "Number of files copied: 4\r\n")) << text;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OperationsWindow w;
+    MakeSource(w);
+    ChooseFolders(w);
+    gui::SetCheckValue(Find<QCheckBox>(w.main(), "chkPauseAfterFirstCopy"),
+                       setup::CheckBox::Ticked);
+    w.prompts.Ok();  // the notice that the first folder is copied
+    gui::ReportWindow& report = w.report();
+    if (c.beforePause) AfterTheFirstCopy(w, [&] { c.beforePause(w, report); });
+    w.events.When([&] { return w.runner().Run().blnPaused; }, [&] { c.atPause(w, report); });
+    w.AnswerConfirmation(true);
+    Press(Find<QPushButton>(w.main(), c.button));
+    EXPECT_TRUE(w.events.AllStepsDone());
+    c.check(w, report);
+  }
 }
 
 TEST(Operations, TheReportsCloseBoxStopsTheRun) {
@@ -439,8 +450,9 @@ TEST(Operations, TheReportsCloseBoxStopsTheRun) {
   Press(Find<QPushButton>(w.main(), "cmdReportScreen"));
   EXPECT_TRUE(report.isVisible());
   EXPECT_TRUE(Find<QPushButton>(report, "cmdPauseContinue")->isHidden());
-  EXPECT_EQ(ProgramText(Find<QPushButton>(report, "cmdCancelClose")->text()), w.Text(msg::kClose));
-  EXPECT_EQ(ProgramText(Find<QPushButton>(report, "cmdCopyToClipboard")->text()),
+  EXPECT_EQ(testing_support::CaptionWords(Find<QPushButton>(report, "cmdCancelClose")),
+            w.Text(msg::kClose));
+  EXPECT_EQ(testing_support::CaptionWords(Find<QPushButton>(report, "cmdCopyToClipboard")),
             w.Text(msg::kCopyToClipboard));
 }
 
@@ -526,7 +538,7 @@ TEST(Operations, DisplayReportScreenEnlargesTheWindowForALongDetailedReport) {
     gui::MainWindow& main = w.main();
     gui::ReportWindow& report = w.report();
     gui::SetCheckValue(Find<QCheckBox>(main, "chkSuppressDetailedReports"), c.suppressDetails);
-    report.SetReportText(std::string(c.length, 'r'));
+    report.Sink().SetReportText(std::string(c.length, 'r'));
     const int before = report.height();
     EXPECT_FALSE(Find<QPushButton>(main, "cmdReportScreen")->isEnabled());
     main.RefreshEverySecond();  // the timer enables the button once the report holds text

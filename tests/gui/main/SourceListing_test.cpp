@@ -21,6 +21,7 @@
 #include "platform/qt/WidgetText.h"
 #include "tests/gui/main/OperationsWindow.h"
 #include "tests/support/qt/FindControl.h"
+#include "tests/support/qt/Mnemonics.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ bool Contains(const std::string& text, const std::string& part) {
 
 std::string Caption(const QWidget* control) {
   if (const auto* button = qobject_cast<const QAbstractButton*>(control))
-    return ProgramText(button->text());
+    return testing_support::CaptionWords(button);
   return ProgramText(qobject_cast<const QLabel*>(control)->text());
 }
 

@@ -153,7 +153,7 @@ TEST(WindowRunLog, AReportPastTheTextBoxsCapIsWholeInTheLogAndTheWindowNamesTheL
   ASSERT_GT(expected.size(), 3u * 61440u);
 
   Press(w.Get("cmdCheckBackupState"));
-  ASSERT_EQ(w.clock.sleeps, (std::vector<int>{15000, 10000, 5000}));
+  ASSERT_EQ(w.events.waits, (std::vector<int>{15000, 10000, 5000}));
   const std::vector<std::string> logs = l.Logs();
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_TRUE(logs[0].ends_with("_check-state.log")) << logs[0];
@@ -163,7 +163,7 @@ TEST(WindowRunLog, AReportPastTheTextBoxsCapIsWholeInTheLogAndTheWindowNamesTheL
   // one, and the log has it too.
   EXPECT_EQ(NonEmptyLines(log), NonEmptyLines(expected));
   const long extraLines = LineCount(log) - LineCount(AsLogLines(expected));
-  EXPECT_EQ(extraLines, static_cast<long>(w.clock.sleeps.size()));
+  EXPECT_EQ(extraLines, static_cast<long>(w.events.waits.size()));
 
   // The window holds the end of the report, and after it the line naming the log.
   const std::string& shown = w.report().ReportText();

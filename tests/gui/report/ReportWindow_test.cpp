@@ -16,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,9 +26,9 @@
 #include "gui/report/ReportHost.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WidgetText.h"
-#include "tests/support/FixedClock.h"
 #include "tests/support/ScriptedEventLoop.h"
 #include "tests/support/qt/FindControl.h"
+#include "tests/support/qt/Mnemonics.h"
 
 namespace {
 
@@ -62,9 +64,8 @@ struct ReportFixture {
   common::MessageCatalogue texts;
   FakeHost host;
   testing_support::ScriptedEventLoop events;
-  testing_support::FixedClock clock;
   QWidget owner;
-  gui::ReportWindow& report = *new gui::ReportWindow(owner, host, texts, events, clock);
+  gui::ReportWindow& report = *new gui::ReportWindow(owner, host, texts, events);
 };
 
 QPushButton* Button(const gui::ReportWindow& report, const char* name) {
@@ -83,7 +84,7 @@ void ReleaseLeftButton(QWidget* widget) {
 }
 
 std::string Shown(const QAbstractButton* button) {
-  return ProgramText(button->text());
+  return testing_support::CaptionWords(button);
 }
 
 // What the user sees of the three buttons and the check box.
@@ -114,7 +115,7 @@ ButtonRow Buttons(const gui::ReportWindow& report) {
 gui::ReportWindow& RunningReport(ReportFixture& w, engine::Operation operation) {
   w.host.run.intOperation = operation;
   gui::ReportWindow& report = w.report;
-  report.SetReportText("    2 files in /data/\r\n");
+  report.Sink().SetReportText("    2 files in /data/\r\n");
   report.SetReportButtons({.pauseContinue = w.Text(msg::kPause)});
   report.ShowAndActivate();
   return report;
@@ -161,6 +162,57 @@ TEST(ReportWindow, ButtonsFollowThePhasesOfARun) {
   EXPECT_FALSE(report.isVisible());
   EXPECT_EQ(w.host.closed, 1);
   EXPECT_EQ(report.ReportText(), "    2 files in /data/\r\n");
+}
+
+// In every phase the buttons and the check box shown each underline a letter
+// of their own, the captions' words stay as they were, and Tab follows the row
+// from left to right after the text box. The labels only show texts.
+TEST(ReportWindow, ShownControlsHaveUniqueMnemonicsAndTabInReadingOrder) {
+  ReportFixture w;
+  gui::ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
+  const std::vector<QAbstractButton*> row = {
+      Button(report, "cmdCopyToClipboard"), Button(report, "cmdPauseContinue"),
+      Find<QCheckBox>(report, "chkSuppressDisplayOfReport"), Button(report, "cmdCancelClose")};
+  auto check = [&](const char* phase) {
+    SCOPED_TRACE(phase);
+    std::vector<QChar> letters;
+    std::vector<QWidget*> shown{TextBox(report)};
+    for (QAbstractButton* control : row) {
+      if (control->isHidden()) continue;
+      const QChar letter = testing_support::MnemonicOf(control);
+      EXPECT_FALSE(letter.isNull()) << Shown(control);
+      EXPECT_EQ(std::count(letters.begin(), letters.end(), letter), 0) << Shown(control);
+      letters.push_back(letter);
+      shown.push_back(control);
+    }
+    std::vector<QWidget*> byPlace = shown;
+    std::stable_sort(byPlace.begin(), byPlace.end(), [](const QWidget* a, const QWidget* b) {
+      return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    EXPECT_EQ(byPlace, shown);
+    std::vector<QWidget*> tabbed{TextBox(report)};
+    for (QWidget* next = TextBox(report)->nextInFocusChain(); next != TextBox(report);
+         next = next->nextInFocusChain())
+      if (std::find(shown.begin(), shown.end(), next) != shown.end()) tabbed.push_back(next);
+    EXPECT_EQ(tabbed, shown);
+  };
+  check("running");
+  w.events.When([&] { return w.host.run.blnPaused; },
+                [&] {
+                  check("paused");
+                  Button(report, "cmdCancelClose")->click();
+                  check("cancelled");
+                });
+  Button(report, "cmdPauseContinue")->click();
+  report.EndRun("Back up all files in setup");
+  check("ended");
+  TextBox(report)->selectAll();
+  ReleaseLeftButton(TextBox(report)->viewport());
+  check("a selection to copy");
+  EXPECT_EQ(Shown(Button(report, "cmdCopyToClipboard")), w.Text(msg::kCopySelectionToClipboard));
+  for (const char* label : {"lblSourceDirpath", "lblTargetDirpath", "lblFileHeading", "lblFileName",
+                            "lblBytesCopied", "lblFreeSpace"})
+    EXPECT_EQ(Find<QLabel>(report, label)->buddy(), nullptr) << label;
 }
 
 // Escape does what Close does, and nothing while a run is going (even paused).
@@ -238,7 +290,7 @@ TEST(ReportWindow, ContinueReadsSuppressDisplayOfReport) {
 TEST(ReportWindow, PauseTakesAwayTheCountingNoteAndSelectsTheRest) {
   ReportFixture w;
   gui::ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
-  report.AppendToReport("Counting files ... ");
+  report.Sink().AppendToReport("Counting files ... ");
   std::string selected;
   w.events.When([&] { return w.host.run.blnPaused; },
                 [&] {
@@ -256,18 +308,18 @@ TEST(ReportWindow, GrowsOnceTheReportHasPassedFiveHundredCharacters) {
     ReportFixture w;
     w.host.suppressed = suppressDetails;
     gui::ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
-    report.SetReportText(std::string(499, 'x'));
+    report.Sink().SetReportText(std::string(499, 'x'));
     report.ShowAndActivate();
     const int smallHeight = twips::Height(&report);
     ASSERT_EQ(smallHeight, 4500);
 
-    report.Output("y", false);  // 499 characters when measured
-    report.Output("z", false);  // 500: still small
+    report.Sink().Output("y", false);  // 499 characters when measured
+    report.Sink().Output("z", false);  // 500: still small
     EXPECT_EQ(twips::Height(&report), smallHeight);
-    report.Output("", true);  // 501: grows
+    report.Sink().Output("", true);  // 501: grows
     const int grown = suppressDetails ? smallHeight : twips::Height(&w.owner) - 1000;
     EXPECT_EQ(report.height(), platform::TwipsToPixels(grown)) << "suppressed " << suppressDetails;
-    EXPECT_EQ(report.ReportLength(), 503);
+    EXPECT_EQ(report.Sink().ReportLength(), 503);
   }
 }
 
@@ -343,34 +395,102 @@ TEST(ReportWindow, FullTextBoxWaitsFifteenThenTenThenFiveSecondsAndStartsAfresh)
   gui::ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
   std::vector<std::string> notices;
   std::vector<bool> pauseShown;
-  w.clock.duringSleep = [&] {
+  w.events.duringWait = [&] {
     notices.push_back(report.ReportText().substr(61441));
     pauseShown.push_back(!Button(report, "cmdPauseContinue")->isHidden());
   };
   const std::string full = ReportOfLength(61441);
   for (int i = 0; i < 4; ++i) {
-    report.SetReportText(full);
-    report.Output(" lost text", true);
+    report.Sink().SetReportText(full);
+    report.Sink().Output(" lost text", true);
     EXPECT_EQ(report.ReportText(), "");
     EXPECT_FALSE(w.host.run.blnReportBufferFull);
   }
   EXPECT_EQ(notices, (std::vector<std::string>{FullNotice(15), FullNotice(10), FullNotice(5),
                                                FullNotice(5)}));
-  EXPECT_EQ(w.clock.sleeps, (std::vector<int>{15000, 10000, 5000, 5000}));
+  EXPECT_EQ(w.events.waits, (std::vector<int>{15000, 10000, 5000, 5000}));
   EXPECT_EQ(pauseShown, std::vector<bool>(4, false));
   EXPECT_FALSE(Button(report, "cmdPauseContinue")->isHidden());
 
   // At the cap itself the text is still taken, and may pass it by one piece.
-  report.SetReportText(ReportOfLength(61440));
-  report.Output("kept", false);
-  EXPECT_EQ(report.ReportLength(), 61444);
-  EXPECT_EQ(w.clock.sleeps.size(), 4u);
+  report.Sink().SetReportText(ReportOfLength(61440));
+  report.Sink().Output("kept", false);
+  EXPECT_EQ(report.Sink().ReportLength(), 61444);
+  EXPECT_EQ(w.events.waits.size(), 4u);
 
   // A new run waits 15 seconds again.
   report.BeginRun("Back up all files in setup");
-  report.SetReportText(full);
-  report.Output(" lost text", true);
-  EXPECT_EQ(w.clock.sleeps.back(), 15000);
+  report.Sink().SetReportText(full);
+  report.Sink().Output(" lost text", true);
+  EXPECT_EQ(w.events.waits.back(), 15000);
+}
+
+// Counts the paints a widget receives.
+class PaintCount final : public QObject {
+ public:
+  explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return QObject::eventFilter(watched, event);
+  }
+  int paints = 0;
+};
+
+// The user's actions during the wait reach the window as events, processed as
+// the wait processes them.
+void ProcessEventsUntil(const std::function<bool()>& done) {
+  for (int i = 0; i < 100 && !done(); ++i) QCoreApplication::processEvents();
+}
+
+TEST(ReportWindow, DuringTheFullTextBoxWaitTheWindowPaintsAndCopiesAndTheRestWaits) {
+  ReportFixture w;
+  gui::ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
+  QPushButton* copy = Button(report, "cmdCopyToClipboard");
+  PaintCount painted(TextBox(report)->viewport());
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setText("before");
+  const std::string full = ReportOfLength(61441);
+  bool copyOffered = false, paintedDuringWait = false, openDuringWait = false;
+  w.events.duringWait = [&] {
+    copyOffered = copy->isVisible() && copy->isEnabled();
+    const int before = painted.paints;
+    report.resize(report.width() - 30, report.height());
+    TextBox(report)->viewport()->update();
+    QMetaObject::invokeMethod(copy, &QPushButton::click, Qt::QueuedConnection);
+    ProcessEventsUntil([&] { return painted.paints > before && clipboard->text() != "before"; });
+    paintedDuringWait = painted.paints > before;
+    report.close();  // the close box waits for the end of the wait
+    openDuringWait = report.isVisible() && !w.host.run.blnStop;
+  };
+  w.host.run.blnStop = false;
+  report.Sink().SetReportText(full);
+  report.Sink().Output(" lost text", true);
+  EXPECT_TRUE(copyOffered);
+  EXPECT_TRUE(paintedDuringWait);
+  EXPECT_EQ(clipboard->text(), WidgetText(full + FullNotice(15)));
+  EXPECT_TRUE(openDuringWait);
+  // Once the wait is over, the close box has its effect.
+  EXPECT_FALSE(report.isVisible());
+  EXPECT_TRUE(w.host.run.blnStop);
+}
+
+TEST(ReportWindow, AfterTheFullTextBoxWaitTheButtonsAreAsBefore) {
+  ReportFixture w;
+  gui::ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
+  // Cancelled, the walk still ending: Close is shown, and waits during the wait.
+  report.SetReportButtons({.cancelClose = "Close"});
+  ButtonRow during{};
+  bool closeEnabled = true;
+  w.events.duringWait = [&] {
+    during = Buttons(report);
+    closeEnabled = Button(report, "cmdCancelClose")->isEnabled();
+  };
+  report.Sink().SetReportText(ReportOfLength(61441));
+  report.Sink().Output("", true);
+  EXPECT_EQ(during, (ButtonRow{true, "", "Close", false}));
+  EXPECT_FALSE(closeEnabled);
+  EXPECT_EQ(Buttons(report), (ButtonRow{false, "", "Close", false}));
+  EXPECT_TRUE(Button(report, "cmdCancelClose")->isEnabled());
 }
 
 TEST(ReportWindow, FullTextBoxDuringTheSummarySnipsTheLast3048Characters) {
@@ -379,33 +499,33 @@ TEST(ReportWindow, FullTextBoxDuringTheSummarySnipsTheLast3048Characters) {
   w.host.run.blnDisplayingSummary = true;
   const std::string head = ReportOfLength(61441 - 3048, 'h');
   std::string atWait;
-  w.clock.duringSleep = [&] { atWait = report.ReportText(); };
-  report.SetReportText(head + ReportOfLength(3048, 't'));
-  report.Output("Number of files copied: 3", true);
+  w.events.duringWait = [&] { atWait = report.ReportText(); };
+  report.Sink().SetReportText(head + ReportOfLength(3048, 't'));
+  report.Sink().Output("Number of files copied: 3", true);
   EXPECT_EQ(atWait, head + "  [snip]" + FullNotice(15));
 }
 
 TEST(ReportWindow, CutsAndAppendsKeepTheTextBoxInStepWithTheReport) {
   ReportFixture w;
   gui::ReportWindow& report = w.report;
-  report.SetReportText("café\r\n");
-  report.Output("    3 files in /α/", true);
-  report.AppendToReport("    ");
-  EXPECT_TRUE(!report.ReportEndsWithLineBreak());
-  report.CutReportTo(8);  // "café\r\n" and two characters
+  report.Sink().SetReportText("café\r\n");
+  report.Sink().Output("    3 files in /α/", true);
+  report.Sink().AppendToReport("    ");
+  EXPECT_TRUE(!report.Sink().ReportEndsWithLineBreak());
+  report.Sink().CutReportTo(8);  // "café\r\n" and two characters
   EXPECT_EQ(report.ReportText(), "café\r\n  ");
-  EXPECT_EQ(report.ReportLength(), 8);
+  EXPECT_EQ(report.Sink().ReportLength(), 8);
   EXPECT_EQ(TextBox(report)->toPlainText(), QString::fromUtf8("café\n  "));
 }
 
 TEST(ReportWindow, CloseBoxStopsTheRunAndLosesTheText) {
   ReportFixture w;
   gui::ReportWindow& report = RunningReport(w, engine::Operation::BackupAllFiles);
-  report.SetLabelText(ReportLabel::lblFileName, "a.txt");
+  report.Sink().SetLabelText(ReportLabel::lblFileName, "a.txt");
   // One wait for a full text box: the next would be 10 seconds.
-  report.SetReportText(ReportOfLength(61441));
-  report.Output("", true);
-  report.SetReportText("    2 files in /data/\r\n");
+  report.Sink().SetReportText(ReportOfLength(61441));
+  report.Sink().Output("", true);
+  report.Sink().SetReportText("    2 files in /data/\r\n");
   bool pausedAfterClose = true;
   w.events.When([&] { return w.host.run.blnPaused; },
                 [&] {
@@ -421,9 +541,9 @@ TEST(ReportWindow, CloseBoxStopsTheRunAndLosesTheText) {
   EXPECT_EQ(Find<QLabel>(report, "lblFileName")->text(), "");
   EXPECT_EQ(Shown(Button(report, "cmdCancelClose")), "Cancel operation");
   // The window is as freshly loaded: a full text box waits 15 seconds again.
-  report.SetReportText(ReportOfLength(61441));
-  report.Output("", true);
-  EXPECT_EQ(w.clock.sleeps, (std::vector<int>{15000, 15000}));
+  report.Sink().SetReportText(ReportOfLength(61441));
+  report.Sink().Output("", true);
+  EXPECT_EQ(w.events.waits, (std::vector<int>{15000, 15000}));
 }
 
 TEST(ReportWindow, CopiesTheSelectionOrElseTheWholeReportWithLfLineBreaks) {
@@ -433,13 +553,13 @@ TEST(ReportWindow, CopiesTheSelectionOrElseTheWholeReportWithLfLineBreaks) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->setText("before");
   // The report emptied while the button was enabled: nothing is copied.
-  report.SetReportText("x");
+  report.Sink().SetReportText("x");
   report.SetReportButtons({.copyToClipboard = true, .cancelClose = w.Text(msg::kClose)});
-  report.SetReportText("");
+  report.Sink().SetReportText("");
   copy->click();
   EXPECT_EQ(clipboard->text(), "before");
 
-  report.SetReportText("first line\r\nsecond line\r\n");
+  report.Sink().SetReportText("first line\r\nsecond line\r\n");
   report.SetReportButtons({.copyToClipboard = true, .cancelClose = w.Text(msg::kClose)});
   copy->click();
   EXPECT_EQ(clipboard->text(), "first line\nsecond line\n");
@@ -459,7 +579,7 @@ TEST(ReportWindow, CopyButtonCaptionFollowsTheSelectionOnMouseRelease) {
   gui::ReportWindow& report = w.report;
   QPushButton* copy = Button(report, "cmdCopyToClipboard");
   QPlainTextEdit* text = TextBox(report);
-  report.SetReportText("some report text\r\n");
+  report.Sink().SetReportText("some report text\r\n");
   report.SetReportButtons({.copyToClipboard = true, .cancelClose = w.Text(msg::kClose)});
   report.ShowAndActivate();
 
@@ -474,7 +594,7 @@ TEST(ReportWindow, CopyButtonCaptionFollowsTheSelectionOnMouseRelease) {
   EXPECT_EQ(twips::Width(copy), 2115);
 
   // Not while there is nothing to copy.
-  report.SetReportText("");
+  report.Sink().SetReportText("");
   report.SetReportButtons({.copyToClipboard = true, .cancelClose = w.Text(msg::kClose)});
   text->selectAll();
   ReleaseLeftButton(text->viewport());
@@ -485,9 +605,9 @@ TEST(ReportWindow, LabelsShowTheLatestTextOnceRepainted) {
   ReportFixture w;
   gui::ReportWindow& report = w.report;
   for (int i = 0; i < 1000; ++i)
-    report.SetLabelText(ReportLabel::lblFileName, "file " + std::to_string(i));
+    report.Sink().SetLabelText(ReportLabel::lblFileName, "file " + std::to_string(i));
   EXPECT_EQ(report.LabelText(ReportLabel::lblFileName), "file 999");
-  report.Repaint();
+  report.Sink().Repaint();
   EXPECT_EQ(Find<QLabel>(report, "lblFileName")->text(), "file 999");
 }
 
@@ -501,7 +621,7 @@ TEST(ReportWindow, ShowingTheLastReportAgainEnlargesItOnlyWhenLongAndDetailed) {
        {Case{1001, false, true}, Case{1000, false, false}, Case{1001, true, false}}) {
     ReportFixture w;
     w.host.suppressed = c.suppressDetails;
-    w.report.SetReportText(std::string(c.length, 'r'));
+    w.report.Sink().SetReportText(std::string(c.length, 'r'));
     w.report.ShowLastReport();
     EXPECT_TRUE(w.report.isVisible());
     EXPECT_TRUE(Button(w.report, "cmdPauseContinue")->isHidden());

@@ -29,4 +29,24 @@ TEST(QtEventLoop, ProcessesPendingEventsAtMostOncePerInterval) {
   EXPECT_EQ(EventsDeliveredByYields(rarely, 3), 1);  // the first yield always processes
 }
 
+// The wait of a full text box: timers and posted events go on being
+// delivered until it returns, and it returns once its time is up.
+TEST(QtEventLoop, WaitGoesOnDeliveringEventsAndReturnsAfterItsTime) {
+  platform::QtEventLoop loop;
+  int ticks = 0;
+  QTimer ticker;
+  QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+  ticker.start(0);
+  bool posted = false;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [&posted] { posted = true; }, Qt::QueuedConnection);
+  const auto start = std::chrono::steady_clock::now();
+  loop.Wait(30);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
+  EXPECT_TRUE(posted);
+  EXPECT_GT(ticks, 0);
+  ticker.stop();
+  QCoreApplication::processEvents();
+}
+
 }  // namespace

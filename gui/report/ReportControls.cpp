@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/report/ReportControls.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "gui/report/ReportWindowDesign.h"
+#include "gui/widgets/FormRoutines.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/Twips.h"
+
+namespace gui {
+
+namespace {
+
+QPlainTextEdit* CreateTextBox(QWidget* window) {
+  QPlainTextEdit* box = Named(new QPlainTextEdit(window), "txbText");
+  // Read-only keeps the box and the report in step; selecting still works.
+  box->setReadOnly(true);
+  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  box->setFont(platform::FontByName(box->font(), "Courier New"));
+  QPalette white = box->palette();
+  white.setColor(QPalette::Base, Qt::white);
+  box->setPalette(white);
+  return box;
+}
+
+}  // namespace
+
+ReportControls CreateReportControls(QWidget* window) {
+  ReportControls c;
+  c.lblSourceDirpath = Named(new QLabel(window), "lblSourceDirpath");
+  c.lblTargetDirpath = Named(new QLabel(window), "lblTargetDirpath");
+  c.lblFileHeading = Named(new QLabel(window), "lblFileHeading");
+  c.lblFileName = Named(new QLabel(window), "lblFileName");
+  c.txbText = CreateTextBox(window);
+  c.lblBytesCopied = Named(new QLabel(window), "lblBytesCopied");
+  c.lblFreeSpace = Named(new QLabel(window), "lblFreeSpace");
+  c.lblFreeSpace->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  c.cmdCopyToClipboard = Named(new QPushButton(window), "cmdCopyToClipboard");
+  c.cmdPauseContinue = Named(new QPushButton(window), "cmdPauseContinue");
+  c.cmdCancelClose = Named(new QPushButton(window), "cmdCancelClose");
+  for (QPushButton* button : {c.cmdCopyToClipboard, c.cmdPauseContinue, c.cmdCancelClose})
+    button->setAutoDefault(false);
+  c.chkSuppressDisplayOfReport = Named(new QCheckBox(window), "chkSuppressDisplayOfReport");
+  // Tab follows the row as it reads: the check box lies beside the pause button.
+  QWidget::setTabOrder(c.txbText, c.cmdCopyToClipboard);
+  QWidget::setTabOrder(c.cmdCopyToClipboard, c.cmdPauseContinue);
+  QWidget::setTabOrder(c.cmdPauseContinue, c.chkSuppressDisplayOfReport);
+  QWidget::setTabOrder(c.chkSuppressDisplayOfReport, c.cmdCancelClose);
+  return c;
+}
+
+void PlaceByDesign(QWidget* window) {
+  for (const report_design::Place& place : report_design::kPlaces) {
+    QWidget* control = window->findChild<QWidget*>(QString::fromLatin1(place.control));
+    control->setGeometry(platform::TwipsRect(place.left, place.top, place.width, place.height));
+    control->show();
+  }
+  window->resize(platform::TwipsToPixels(report_design::kWidth),
+                 platform::TwipsToPixels(report_design::kHeight));
+}
+
+}  // namespace gui
