@@ -105,12 +105,14 @@ bool WriteUnit(ScheduleServices& services, const std::string& path,
   platform::TextFileOptions options;
   options.newFile = true;
   options.permissions = 0644;
-  if (services.fs.WriteTextFile(temporary, lines, platform::LineBreak::Lf, error, options) &&
-      services.fs.RenameFile(temporary, path, error))
-    return true;
+  if (!services.fs.WriteTextFile(temporary, lines, platform::LineBreak::Lf, error, options)) {
+    services.prompts.Note(CannotWriteUnit(path, error.description));
+    return false;
+  }
+  if (services.fs.RenameFile(temporary, path, error)) return true;
   services.prompts.Note(CannotWriteUnit(path, error.description));
   platform::FsError ignored;
-  services.fs.DeleteFile(temporary, ignored);
+  services.fs.DeleteFile(temporary, ignored);  // its own file, made just now
   return false;
 }
 
