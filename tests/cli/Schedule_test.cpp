@@ -84,7 +84,8 @@ class ScheduleTest : public ::testing::Test {
   ScheduleTest()
       : bin(tree.Folder("bin")),
         config(tree.Folder("home/config")),
-        path("PATH", bin + ":" + (std::getenv("PATH") != nullptr ? std::getenv("PATH") : "")),
+        // Only the stand-in: should its link be missing, no systemctl is found at all.
+        path("PATH", bin),
         configHome("XDG_CONFIG_HOME", config) {
     tree.File("bin/systemctl.log", "");
     EXPECT_GT(texts.Load(std::string(QM_SOURCE_DIR) + "/common/qmb.dat"), 0);
@@ -136,7 +137,8 @@ class ScheduleTest : public ::testing::Test {
     chmod(runtime.c_str(), 0700);
     const auto verify = [&](const std::vector<std::string>& checked, const std::string& log) {
       std::vector<std::string> command = {
-          "env",
+          "/usr/bin/env",
+          "PATH=/usr/bin:/bin",
           "XDG_CONFIG_HOME=" + config,
           "XDG_RUNTIME_DIR=" + runtime,
           "sh",
@@ -378,7 +380,7 @@ TEST(ScheduleCommand, TheRunnerTakesTheCommandWordFirst) {
   MakeRunnerHome(home);
   tree.Folder("bin");
   ASSERT_EQ(symlink(QM_SYSTEMCTL_STAND_IN, tree.Path("bin/systemctl").c_str()), 0);
-  ScopedVariable path("PATH", tree.Path("bin") + ":" + std::getenv("PATH"));
+  ScopedVariable path("PATH", tree.Path("bin"));
 
   const RunnerResult help = RunRunner(home, {"schedule", "--help"});
   EXPECT_EQ(help.status, 0);

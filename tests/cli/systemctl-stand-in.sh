@@ -6,6 +6,9 @@
 # disable keep the enabled units in the file "enabled" there, start and stop
 # the active ones in "active", and is-enabled and is-active answer from them.
 # A file "fail-VERB" beside the link makes that verb fail.
+# The tests' PATH holds nothing but the link, so that the real systemctl is
+# never found instead: the tools this script uses come from the system's folders.
+PATH=/usr/sbin:/usr/bin:/sbin:/bin
 here=$(dirname "$0")
 printf '%s\n' "$*" >>"$here/systemctl.log"
 [ "$1" = --user ] || exit 64
