@@ -10,6 +10,8 @@
 
 #include "app/ProgramText.h"
 #include "app/cli/RunnerRun.h"
+#include "app/cli/ScheduleMain.h"
+#include "app/cli/ScheduleOptions.h"
 #include "app/cli/StatusCommand.h"
 #include "app/cli/Texts.h"
 #include "common/text/Text.h"
@@ -35,6 +37,7 @@ constexpr std::chrono::minutes kActionWait{2};
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (cli::IsScheduleCommand(argc, argv)) return cli::ScheduleMain(argc, argv);
   const cli::ParsedCommandLine command = cli::ParseRunnerCommandLine(argc, argv);
   if (command.help) return std::fputs(cli::RunnerUsageText().c_str(), stdout) >= 0 ? 0 : 1;
   if (command.version) return std::fputs(cli::RunnerVersionLine().c_str(), stdout) >= 0 ? 0 : 1;
