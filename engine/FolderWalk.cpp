@@ -12,6 +12,7 @@
 #include "engine/FolderFailures.h"
 #include "engine/Texts.h"
 #include "folders/FolderServices.h"
+#include "platform/VersionsFolder.h"
 
 namespace engine {
 
@@ -318,10 +319,21 @@ void FolderWalk::PauseAfterFirstCopy(const FolderState& folder) {
   run.blnPausedAfterFirstCopy = true;
 }
 
+// The target keeps the previous copies in a folder of this name at its top: a
+// source folder of that name there would be copied into them.
+bool FolderWalk::IsVersionsFolder(const FolderState& folder, const std::string& name) const {
+  return folder.parent == nullptr && name == platform::kVersionsFolderName;
+}
+
 void FolderWalk::VisitSubfolders(FolderState& folder, const platform::FolderListing& listing) {
   for (const platform::FolderEntry& subfolder : listing.folders) {
     const std::string path = folder.strFolder + subfolder.name + common::kPathSeparator;
     if (!included_.Includes(path)) continue;
+    if (IsVersionsFolder(folder, subfolder.name)) {
+      EndOpenLine(ctx_);
+      ctx_.report.Output("      " + Visible(path) + "  " + kVersionsNameLeftOut, true);
+      continue;
+    }
     const bool isTarget = subfolder.inode != 0 && targetRoot_.Is(subfolder.device, subfolder.inode);
     if (!isTarget && !PathIsExcluded(path, skip_)) {
       FolderState child;

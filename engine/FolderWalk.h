@@ -57,6 +57,7 @@ class FolderWalk {
   void WriteFolderSummary(const FolderState& folder);
   void ReportBrokenLinks(FolderState& folder, const platform::FolderListing& listing);
   void PauseAfterFirstCopy(const FolderState& folder);
+  bool IsVersionsFolder(const FolderState& folder, const std::string& name) const;
   void VisitSubfolders(FolderState& folder, const platform::FolderListing& listing);
   bool FilePasses(const std::string& path) const;
   bool IsOnWalkPath(const platform::OpenFolder& folder) const;

@@ -8,12 +8,15 @@
 #include "common/Messages.h"
 #include "common/text/Text.h"
 #include "engine/FolderWalk.h"
+#include "engine/KeptVersions.h"
+#include "engine/NoticeSettings.h"
 #include "engine/ReportWording.h"
 #include "engine/TargetDisk.h"
 #include "folders/DiskSpace.h"
 #include "folders/FolderServices.h"
 #include "platform/Paths.h"
 #include "platform/TemporaryJournal.h"
+#include "platform/VersionsFolder.h"
 #include "setup/SetupModel.h"
 
 namespace engine {
@@ -98,6 +101,36 @@ void OpenTemporaryJournal(OperationContext& ctx, platform::TemporaryJournal& jou
     return;
   }
   ctx.fs.JournalTemporaryFiles(&journal);
+}
+
+// From now on the run moves the previous copies it replaces into the target's
+// versions folder; a target that cannot be opened keeps none.
+void KeepVersions(OperationContext& ctx, platform::VersionsFolder& versions) {
+  platform::OpenFolder target;
+  platform::FsError error;
+  if (!ctx.fs.OpenFolderPath(ctx.setup.targetFolder, target, error) ||
+      !versions.Open(target, platform::VersionsRunName(platform::CurrentFileTime().tv_sec))) {
+    return;
+  }
+  ctx.fs.KeepVersions(&versions);
+  ctx.run.stats.keepsVersions = true;
+}
+
+// The run folders kept longer than the setting go at the end of a copying run;
+// one that cannot go is reported and stays.
+void RemoveOldVersions(OperationContext& ctx, const platform::VersionsFolder& versions,
+                       int keepDays) {
+  const auto old = RunsOlderThan(versions.Runs(), platform::CurrentFileTime().tv_sec, keepDays);
+  for (const std::string& run : old) {
+    const int failure = versions.RemoveRun(run);
+    if (failure == 0) {
+      ++ctx.run.stats.versionRunsRemoved;
+    } else {
+      ctx.report.Output(std::string(kCrLf) + "Old versions not removed: " + run + "  " +
+                            platform::ErrorFromErrno(failure).description,
+                        true);
+    }
+  }
 }
 
 // Where the copies were flushed one by one (FUSE, network file systems), the
@@ -240,9 +273,15 @@ void WalkSourceTree(OperationContext& ctx) {
   std::unique_ptr<platform::BackgroundFlush> flushing = copies ? FlushWhileCopying(ctx) : nullptr;
   platform::TemporaryJournal journal;
   if (copies) OpenTemporaryJournal(ctx, journal);
+  platform::VersionsFolder versions;
+  const int keepDays = copies ? ReadKeepDays(SettingsFilePath()) : 0;
+  if (keepDays > 0) KeepVersions(ctx, versions);
   FolderWalk(ctx, &journal).ProcessFolder(ctx.setup.sourceFolder);
   ctx.fs.JournalTemporaryFiles(nullptr);
+  ctx.fs.KeepVersions(nullptr);
   journal.Finish();
+  ctx.run.stats.previousCopiesKept = static_cast<std::int32_t>(versions.Kept());
+  if (ctx.run.stats.keepsVersions) RemoveOldVersions(ctx, versions, keepDays);
   flushing.reset();
   if (copies) FlushTarget(ctx);
   for (ReportLabel label : {ReportLabel::lblSourceDirpath, ReportLabel::lblTargetDirpath,
@@ -269,6 +308,12 @@ void WriteSummary(OperationContext& ctx) {
   if (IsBackup(ctx.run.intOperation) && ctx.run.stats.lngTotalNumFilesCopied > 0 &&
       TargetFlushesEachCopy(ctx)) {
     ctx.report.Output(kFlushedEachCopy, true);
+  }
+  const RunStatistics& stats = ctx.run.stats;
+  if (IsBackup(ctx.run.intOperation) &&
+      (stats.previousCopiesKept > 0 || stats.versionRunsRemoved > 0)) {
+    ctx.report.Output(VersionsSummaryLine(stats.previousCopiesKept, stats.versionRunsRemoved),
+                      true);
   }
   ctx.report.MoveCaretToEnd();
 }

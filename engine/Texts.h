@@ -147,6 +147,8 @@ inline const std::string kModifiedOrNotBackedUpCount =
 inline const std::string kUnreadFolders = "Number of folders that could not be read: ";
 // After a file line's path: a source link that leads nowhere, skipped, not an error.
 inline const std::string kLinkPointsNowhere = "(a link that points nowhere)";
+inline const std::string kVersionsNameLeftOut =
+    "(left out: the target keeps its previous copies under this name)";
 // An included-subfolder name of the setup file that was left out, before the summary.
 inline std::string IncludedNameLeftOut(const std::string& name, const std::string& reason) {
   return "Included subfolder \"" + name + "\" left out: " + reason + ".";

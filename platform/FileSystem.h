@@ -24,6 +24,7 @@
 namespace platform {
 
 class TemporaryJournal;
+class VersionsFolder;
 
 // The program's error numbers for file-system failures.
 inline constexpr int kErrorPermissionDenied = 70;  // EACCES, EPERM, EROFS
@@ -254,6 +255,9 @@ class FileSystem {
   // From now on CopyEntry records each temporary file in the journal before it
   // makes it (nullptr: no more).
   virtual void JournalTemporaryFiles(TemporaryJournal* /*journal*/) {}
+  // From now on a copy that replaces a previous one moves the previous one
+  // into `versions` (nullptr: the previous copy goes, as by default).
+  virtual void KeepVersions(VersionsFolder* /*versions*/) {}
   // Whether CopyEntry flushes each copy into the folder on its own (FUSE and
   // network file systems) rather than leaving it to FlushFileSystem.
   virtual bool FlushesEachCopy(const OpenFolder& /*folder*/) { return false; }

@@ -287,6 +287,7 @@ bool PosixFileSystem::OpenSubfolder(const OpenFolder& parent, const std::string&
       folder.unnamedFilesRefused = parent.unnamedFilesRefused;
       folder.flushEachCopy = parent.flushEachCopy;
       folder.noReplaceRenameRefused = parent.noReplaceRenameRefused;
+      folder.exchangeRefused = parent.exchangeRefused;
       folder.hardLinksRefused = parent.hardLinksRefused;
     }
     return true;

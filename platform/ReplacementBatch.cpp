@@ -98,7 +98,7 @@ bool ReplacementBatch::Place(const OpenFolder& source, const OpenFolder& target,
     return true;
   }
   if (item.written && SourceUnchanged(source_, name, item.pending.source)) {
-    copied = PlaceReplacement(target, name, item.pending, error, faults);
+    copied = PlaceReplacement(target, name, item.pending, naming.versions, error, faults);
     outcome = copied ? item.outcome : CopyOutcome{};
     if (!copied) outcome.failure = CopyFailure::Target;
     return true;

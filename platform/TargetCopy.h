@@ -16,6 +16,7 @@
 #include "platform/FileSystem.h"
 #include "platform/TemporaryJournal.h"
 #include "platform/TemporaryNames.h"
+#include "platform/VersionsFolder.h"
 
 namespace platform {
 
@@ -30,8 +31,9 @@ struct CopyFaults {
   int flushError = 0;                  // the flush of the copy answers this errno
   bool unnamedFilesRefused = false;    // the file system cannot make O_TMPFILE files
   std::optional<bool> remoteTarget;    // in place of the target's statfs type
-  // Told "flush" when a copy is flushed on its descriptor and "place" when it
-  // gets its name, in that order.
+  // Told "flush" when a copy is flushed on its descriptor, "place" when it
+  // gets its name and, where a previous copy is kept, "exchanged" once the two
+  // have swapped names and before the previous one moves to the versions folder.
   std::function<void(std::string_view)> steps;
 };
 
@@ -41,10 +43,12 @@ struct CopyFaults {
 bool FlushesEachCopy(const OpenFolder& target, const CopyFaults* faults = nullptr);
 
 // How a copy names its temporary files: the random letters, and the journal
-// each name goes into before its file is made (none: not recorded).
+// each name goes into before its file is made (none: not recorded); and where
+// the previous copies it replaces are kept (none: they go).
 struct TemporaryNaming {
   NameLetters letters;
   TemporaryJournal* journal = nullptr;
+  VersionsFolder* versions = nullptr;
 };
 
 // How often a source that keeps changing is copied before it is given up.
@@ -81,10 +85,11 @@ bool WriteReplacement(int sourceFolder, const std::string& sourceName, const Ope
                       const std::string& targetName, const std::string& reserved,
                       TemporaryNaming& naming, PendingCopy& pending, CopyOutcome& outcome,
                       FsError& error, const CopyFaults* faults = nullptr);
-// Renames a pending copy over targetName, flushed first unless it was; on a
-// failure its temporary file goes and the previous copy stays as it was.
+// Renames a pending copy over targetName, flushed first unless it was, the
+// previous copy moved into `versions` (if any); on a failure its temporary
+// file goes and the previous copy stays as it was.
 bool PlaceReplacement(const OpenFolder& target, const std::string& targetName, PendingCopy& pending,
-                      FsError& error, const CopyFaults* faults = nullptr);
+                      VersionsFolder* versions, FsError& error, const CopyFaults* faults = nullptr);
 // Removes a pending copy's temporary file.
 void DiscardReplacement(const OpenFolder& target, PendingCopy& pending);
 

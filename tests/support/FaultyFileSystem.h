@@ -136,6 +136,10 @@ class FaultyFileSystem final : public FileSystem {
     naming_.journal = journal;
     real_.JournalTemporaryFiles(journal);
   }
+  void KeepVersions(VersionsFolder* versions) override {
+    naming_.versions = versions;
+    real_.KeepVersions(versions);
+  }
   bool FlushesEachCopy(const OpenFolder& folder) override {
     return remoteTarget_ || real_.FlushesEachCopy(folder);
   }

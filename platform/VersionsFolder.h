@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The folder at the top of a target where a back-up keeps the copies it
+// replaces: one folder per run, named by the run's start, holding each previous
+// copy under its path below the target. A previous copy gets there by a rename
+// on the same file system, so keeping it costs no copying.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "platform/OpenFolder.h"
+
+namespace platform {
+
+// The name of the versions folder at the top of a target folder.
+inline constexpr const char* kVersionsFolderName = ".quillmere-versions";
+
+// A run folder's name for a start time: 2026-12-19T02-00-00, local time.
+std::string VersionsRunName(std::time_t start);
+
+class VersionsFolder {
+ public:
+  VersionsFolder() = default;
+  ~VersionsFolder();
+  VersionsFolder(const VersionsFolder&) = delete;
+  VersionsFolder& operator=(const VersionsFolder&) = delete;
+
+  // Keeps versions below the target root folder in the run folder `runName`;
+  // nothing is made until the first previous copy comes.
+  bool Open(const OpenFolder& root, const std::string& runName);
+
+  // Moves the entry `name` of `folder` (the root or below it) to the run
+  // folder as `keptName` under the folder's path below the root, making the
+  // folders on the way relative to descriptors, never through a link. 0 or an errno.
+  int Keep(const OpenFolder& folder, const std::string& name, const std::string& keptName);
+
+  // The previous copies kept by this run.
+  std::int64_t Kept() const { return kept_; }
+
+  // The names of the run folders there are, in no order.
+  std::vector<std::string> Runs() const;
+
+  // Removes the run folder `runName` with all it holds, never through a link.
+  // 0 or an errno.
+  int RemoveRun(const std::string& runName) const;
+
+ private:
+  int OpenOrMake(int parent, const std::string& name) const;
+
+  int root_ = -1;
+  std::string rootPath_;  // with a trailing separator
+  std::string runName_;
+  std::int64_t kept_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Back-ups that keep the copies they replace: each previous copy moves, byte
+// for byte, into the run's folder of the versions folder; older run folders
+// go at the end of a run; the walk never treats the versions folder as the
+// user's; and with keeping turned off a previous copy is replaced as before.
+#include "engine/KeptVersions.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <ctime>
+#include <optional>
+
+#include "platform/VersionsFolder.h"
+#include "tests/engine/EngineFixture.h"
+
+namespace engine_tests {
+namespace {
+
+using engine::Operation;
+using testing_support::UtcTime;
+
+class KeptVersionsTest : public EngineTest {
+ protected:
+  KeptVersionsTest() {
+    if (const char* old = getenv("XDG_CONFIG_HOME")) oldConfig_ = old;
+    setenv("XDG_CONFIG_HOME", tree.Folder("config").c_str(), 1);
+  }
+  ~KeptVersionsTest() override {
+    oldConfig_ ? setenv("XDG_CONFIG_HOME", oldConfig_->c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
+  }
+
+  void KeepDays(const std::string& days) {
+    tree.File("config/quillmere.ini", "[Versions]\nKeepDays=" + days + "\n");
+  }
+
+  // The run folders in the target's versions folder.
+  std::vector<std::string> Runs() {
+    platform::FolderListing listing;
+    platform::FsError error;
+    posix.ListFolder(Tgt(".quillmere-versions"), platform::ListDetail::Entries, listing, error);
+    std::vector<std::string> names;
+    for (const auto& folder : listing.folders) names.push_back(folder.name);
+    return names;
+  }
+
+  // A source file newer than its copy in the target.
+  void Modified(const std::string& relative, const std::string& now, const std::string& before) {
+    tree.File("tgt/" + relative, before, UtcTime(2024, 1, 1, 0, 0, 0));
+    tree.File("src/" + relative, now, UtcTime(2024, 6, 1, 0, 0, 0));
+  }
+
+ private:
+  std::optional<std::string> oldConfig_;
+};
+
+TEST_F(KeptVersionsTest, APreviousCopyMovesIntoTheRunsFolderAndTheNewOneTakesItsPlace) {
+  Modified("a.txt", "new alpha", "previous alpha");
+  Modified("Docs/b.txt", "new bravo", "previous bravo");
+  tree.File("src/c.txt", "a new file");
+  setup.includedFolders = {"Docs"};
+  setup.includeSubfolders = setup::CheckBox::Ticked;
+
+  ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
+  EXPECT_EQ(tree.Read("tgt/a.txt"), "new alpha");
+  EXPECT_EQ(tree.Read("tgt/Docs/b.txt"), "new bravo");
+  const std::vector<std::string> runs = Runs();
+  ASSERT_EQ(runs.size(), 1u);
+  const std::string kept = "tgt/.quillmere-versions/" + runs[0] + "/";
+  EXPECT_EQ(tree.Read(kept + "a.txt"), "previous alpha");
+  EXPECT_EQ(tree.Read(kept + "Docs/b.txt"), "previous bravo");
+  EXPECT_FALSE(posix.FileExists(Tgt(".quillmere-versions/" + runs[0] + "/c.txt")));
+  EXPECT_EQ(Count("Previous copies kept in .quillmere-versions: 2; older run folders removed "
+                  "there: 0."),
+            1u)
+      << report.Text();
+
+  // The next check lists nothing of the versions folder.
+  ASSERT_TRUE(Run(Operation::CheckBackupState));
+  EXPECT_EQ(report.Text().find(".quillmere-versions"), std::string::npos) << report.Text();
+}
+
+TEST_F(KeptVersionsTest, NoneKeptReplacesThePreviousCopyAsBefore) {
+  KeepDays("0");
+  Modified("a.txt", "new alpha", "previous alpha");
+  ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
+  EXPECT_EQ(tree.Read("tgt/a.txt"), "new alpha");
+  EXPECT_TRUE(Runs().empty());
+  EXPECT_EQ(report.Text().find("Previous copies"), std::string::npos);
+}
+
+TEST_F(KeptVersionsTest, OnlyRunFoldersOlderThanTheSettingAreRemoved) {
+  KeepDays("10");
+  const std::time_t now = std::time(nullptr);
+  const std::string old = platform::VersionsRunName(now - 11 * 24 * 3600);
+  const std::string recent = platform::VersionsRunName(now - 9 * 24 * 3600);
+  tree.File("tgt/.quillmere-versions/" + old + "/Docs/x.txt", "old");
+  tree.File("tgt/.quillmere-versions/" + recent + "/x.txt", "recent");
+  tree.File("tgt/.quillmere-versions/mine/x.txt", "not a run folder");
+  tree.Symlink("tgt/.quillmere-versions/" + old + "/Docs/link", tree.Path("src"));
+  Modified("a.txt", "new alpha", "previous alpha");
+
+  ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
+  std::vector<std::string> runs = Runs();
+  std::sort(runs.begin(), runs.end());
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0], recent);
+  EXPECT_EQ(runs[2], "mine");
+  EXPECT_EQ(tree.Read("tgt/.quillmere-versions/" + runs[1] + "/a.txt"), "previous alpha");
+  EXPECT_EQ(tree.Read("src/a.txt"), "new alpha");  // the link was removed, not followed
+  EXPECT_EQ(Count("older run folders removed there: 1."), 1u) << report.Text();
+}
+
+TEST_F(KeptVersionsTest, ASourceFolderOfTheVersionsNameIsReportedAndLeftOut) {
+  tree.File("src/top.txt", "top");
+  tree.File("src/.quillmere-versions/x.txt", "would collide");
+  tree.File("src/Sub/.quillmere-versions/y.txt", "fine below the top");
+  setup.includedFolders = {".quillmere-versions", "Sub"};
+  setup.includeSubfolders = setup::CheckBox::Ticked;
+  ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
+  EXPECT_EQ(Count(Src(".quillmere-versions/") + "  (left out: the target keeps its previous "
+                                                "copies under this name)"),
+            1u)
+      << report.Text();
+  EXPECT_FALSE(posix.FileExists(Tgt(".quillmere-versions/x.txt")));
+  EXPECT_EQ(tree.Read("tgt/Sub/.quillmere-versions/y.txt"), "fine below the top");
+}
+
+TEST(KeepDaysSetting, ReadsTheDaysAndKeepsTheDefaultForWhatItCannotRead) {
+  testing_support::TestTree tree;
+  const struct {
+    const char* text;
+    int days;
+  } cases[] = {{"[Versions]\nKeepDays=7\n", 7},
+               {"[Versions]\nKeepDays=0\n", 0},
+               {"[Versions]\nKeepDays=-3\n", engine::kDefaultKeepDays},
+               {"[Versions]\nKeepDays=ten\n", engine::kDefaultKeepDays},
+               {"[Other]\nKeepDays=7\n", engine::kDefaultKeepDays}};
+  for (const auto& c : cases)
+    EXPECT_EQ(engine::ReadKeepDays(tree.File("quillmere.ini", c.text)), c.days) << c.text;
+  EXPECT_EQ(engine::ReadKeepDays(tree.Path("none.ini")), engine::kDefaultKeepDays);
+}
+
+}  // namespace
+}  // namespace engine_tests
