@@ -3,12 +3,14 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "common/LineBreak.h"
 #include "common/Messages.h"
 #include "common/text/Text.h"
 #include "engine/FolderWalk.h"
 #include "engine/ReportWording.h"
+#include "engine/RunTotals.h"
 #include "folders/DiskSpace.h"
 #include "folders/FolderServices.h"
 #include "platform/Paths.h"
@@ -237,7 +239,11 @@ void WalkSourceTree(OperationContext& ctx) {
   std::unique_ptr<platform::BackgroundFlush> flushing = copies ? FlushWhileCopying(ctx) : nullptr;
   platform::TemporaryJournal journal;
   if (copies) OpenTemporaryJournal(ctx, journal);
-  FolderWalk(ctx, &journal).ProcessFolder(ctx.setup.sourceFolder);
+  ctx.run.progress = RunProgress{.startedMs = ctx.clock.SteadyMilliseconds()};
+  std::optional<RunTotalsReading> totals;
+  if (copies) totals.emplace(ctx.fs, TotalsRulesOf(ctx));
+  FolderWalk(ctx, &journal, totals ? &*totals : nullptr).ProcessFolder(ctx.setup.sourceFolder);
+  totals.reset();
   ctx.fs.JournalTemporaryFiles(nullptr);
   journal.Finish();
   flushing.reset();

@@ -41,7 +41,7 @@ RunOutcome ListFilesInSource(OperationContext& ctx, OperationHost& host, RunHook
                        platform::Icon::Information);
     return RunOutcome::Refused;
   }
-  hooks.StartRunLog(kListFilesWord);
+  hooks.StartRunLog(RunLogStartOf(ctx, kListFilesWord));
   ListSourceFiles(ctx, host, static_cast<std::int32_t>(files));
   hooks.FinishRunLog();
   return RunOutcome::Ran;
@@ -49,7 +49,7 @@ RunOutcome ListFilesInSource(OperationContext& ctx, OperationHost& host, RunHook
 
 // The steps after the checks, with the target held until they are done.
 void RunChecked(OperationContext& ctx, RunHooks& hooks) {
-  hooks.StartRunLog(OperationWord(ctx.run.intOperation));
+  hooks.StartRunLog(RunLogStartOf(ctx, OperationWord(ctx.run.intOperation)));
   const std::string skipList = ResetRun(ctx);
   hooks.BeginReport(ReportWindowCaption(ctx));
   WriteHeaderLine(ctx);

@@ -80,8 +80,8 @@ class WindowRun final : public engine::RunHooks {
   void ShowFileExtension(const std::string& extension) override {
     host_.ShowFileExtension(extension);
   }
-  void StartRunLog(const std::string& word) override {
-    report_.StartRunLog(services_.fs, services_.clock.Now(), word);
+  void StartRunLog(const engine::RunLogStart& start) override {
+    report_.StartRunLog(services_.fs, start);
   }
   void FinishRunLog() override { report_.FinishRunLog(); }
   void BeginReport(const std::string& caption) override { report_.BeginRun(caption); }

@@ -5,12 +5,12 @@
 
 namespace gui {
 
-engine::ReportTranscript* ReportRunLog::Start(platform::FileSystem& fs, std::time_t start,
-                                              const std::string& word) {
+engine::ReportTranscript* ReportRunLog::Start(platform::FileSystem& fs,
+                                              const engine::RunLogStart& start) {
   transcript_.reset();
   const std::string folder = engine::RunLogFolder();
   platform::FsError error;
-  if (folder.empty() || !log_.Open(fs, folder, start, word, error)) return nullptr;
+  if (folder.empty() || !log_.Open(fs, folder, start, error)) return nullptr;
   transcript_ =
       std::make_unique<engine::ReportTranscript>(std::vector<engine::ReportLines*>{&log_});
   return transcript_.get();

@@ -15,10 +15,9 @@ namespace gui {
 
 class ReportRunLog {
  public:
-  // A run starts: its log named by its start and `word`. The transcript to
+  // A run starts: its log named by its start and word. The transcript to
   // follow, or nullptr when the log cannot be made and the run goes without.
-  engine::ReportTranscript* Start(platform::FileSystem& fs, std::time_t start,
-                                  const std::string& word);
+  engine::ReportTranscript* Start(platform::FileSystem& fs, const engine::RunLogStart& start);
   // The run's report is complete: true when its log holds the whole of it
   // (no line failed to reach it); false too when there was no log.
   bool Finish();

@@ -99,6 +99,7 @@ void ReportWindow::CreateControls() {
   lblBytesCopied = Named(new QLabel(this), "lblBytesCopied");
   lblFreeSpace = Named(new QLabel(this), "lblFreeSpace");
   lblFreeSpace->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lblTimeLeft = Named(new QLabel(this), "lblTimeLeft");
   cmdCopyToClipboard = Named(new QPushButton(this), "cmdCopyToClipboard");
   cmdPauseContinue = Named(new QPushButton(this), "cmdPauseContinue");
   cmdCancelClose = Named(new QPushButton(this), "cmdCancelClose");
@@ -106,7 +107,7 @@ void ReportWindow::CreateControls() {
     button->setAutoDefault(false);
   chkSuppressDisplayOfReport = Named(new QCheckBox(this), "chkSuppressDisplayOfReport");
   labels_ = new ProgressLabels(this, {lblSourceDirpath, lblTargetDirpath, lblFileHeading,
-                                      lblFileName, lblBytesCopied, lblFreeSpace});
+                                      lblFileName, lblBytesCopied, lblFreeSpace, lblTimeLeft});
 }
 
 void ReportWindow::ConnectEvents() {
@@ -235,6 +236,7 @@ void ReportWindow::ResizeForm(int topTwips, int heightTwips) {
   const int belowText = twips::Top(txbText) + twips::Height(txbText) + kRowGap;
   twips::SetTop(lblBytesCopied, belowText);
   twips::SetTop(lblFreeSpace, belowText);
+  twips::SetTop(lblTimeLeft, belowText + twips::Height(lblBytesCopied));
   twips::SetLeft(cmdPauseContinue, (twips::Width(this) - twips::Width(cmdPauseContinue)) / 2);
   twips::SetLeft(chkSuppressDisplayOfReport,
                  twips::Left(cmdPauseContinue) + twips::Width(cmdPauseContinue) + kRowGap);
@@ -242,7 +244,7 @@ void ReportWindow::ResizeForm(int topTwips, int heightTwips) {
 }
 
 void ReportWindow::PlaceButtonRow() {
-  const int row = twips::Top(lblBytesCopied) + twips::Height(lblBytesCopied) + kRowGap;
+  const int row = twips::Top(lblTimeLeft) + twips::Height(lblTimeLeft) + kRowGap;
   for (QWidget* button : {cmdCopyToClipboard, cmdPauseContinue, cmdCancelClose})
     twips::SetTop(button, row);
   twips::SetLeft(chkSuppressDisplayOfReport,
@@ -508,11 +510,10 @@ void ReportWindow::BringForwardIfVisible() {
   activateWindow();
 }
 
-void ReportWindow::StartRunLog(platform::FileSystem& fs, std::time_t start,
-                               const std::string& word) {
+void ReportWindow::StartRunLog(platform::FileSystem& fs, const engine::RunLogStart& start) {
   emptied_ = false;
   // Without a log the run goes on as the window alone would run it.
-  text_.Follow(runLog_.Start(fs, start, word));
+  text_.Follow(runLog_.Start(fs, start));
 }
 
 void ReportWindow::FinishRunLog() {

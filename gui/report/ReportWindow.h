@@ -95,7 +95,7 @@ class ReportWindow final : public QWidget, public engine::ReportSink {
   // A run starts: from here on its report also goes to a log of its own, named
   // by its start and `word` (engine::OperationWord, engine::kListFilesWord). A
   // log that cannot be made leaves the run without one.
-  void StartRunLog(platform::FileSystem& fs, std::time_t start, const std::string& word);
+  void StartRunLog(platform::FileSystem& fs, const engine::RunLogStart& start);
   // The run's report is complete and its log closed. When the text box lost
   // part of the report, the text ends with a line that names the log.
   void FinishRunLog();
@@ -156,6 +156,7 @@ class ReportWindow final : public QWidget, public engine::ReportSink {
   gui::ReportText text_{nullptr};  // over txbText once it is made
   QLabel* lblBytesCopied = nullptr;
   QLabel* lblFreeSpace = nullptr;
+  QLabel* lblTimeLeft = nullptr;
   QPushButton* cmdCopyToClipboard = nullptr;
   QPushButton* cmdPauseContinue = nullptr;
   QPushButton* cmdCancelClose = nullptr;
