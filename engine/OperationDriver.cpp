@@ -240,6 +240,8 @@ void WalkSourceTree(OperationContext& ctx) {
   platform::TemporaryJournal journal;
   if (copies) OpenTemporaryJournal(ctx, journal);
   ctx.run.progress = RunProgress{.startedMs = ctx.clock.SteadyMilliseconds()};
+  // The time-left line is a copying run's; an earlier run's line goes.
+  ctx.report.SetLabelText(ReportLabel::lblTimeLeft, "");
   std::optional<RunTotalsReading> totals;
   if (copies) totals.emplace(ctx.fs, TotalsRulesOf(ctx));
   FolderWalk(ctx, &journal, totals ? &*totals : nullptr).ProcessFolder(ctx.setup.sourceFolder);

@@ -430,10 +430,10 @@ struct Attempt {
                    naming.watcher,
                    step,
                    step};
-    if (int failure = bytes.Run(); failure == kStopped) {
-      return Failed(CopyFailure::Cancelled, ECANCELED);
-    } else if (failure != 0) {
-      return Failed(bytes.targetFailed ? CopyFailure::Target : CopyFailure::Source, failure);
+    const int byteFailure = bytes.Run();
+    if (byteFailure == kStopped) return Failed(CopyFailure::Cancelled, ECANCELED);
+    if (byteFailure != 0) {
+      return Failed(bytes.targetFailed ? CopyFailure::Target : CopyFailure::Source, byteFailure);
     }
     struct stat after {};
     if (fstat(in, &after) != 0) return Failed(CopyFailure::Source, errno);

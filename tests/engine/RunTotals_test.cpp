@@ -93,6 +93,16 @@ TEST_F(RunTotalsTest, CountWhatTheRunCopiesUnderItsFiltersAndItsModifiedRule) {
   }
 }
 
+// The fault seam reads no folders on a second thread: no totals, the line
+// says what was done. A check that follows has no such line.
+TEST_F(RunTotalsTest, TheTimeLeftLineIsACopyingRunsOnly) {
+  ASSERT_TRUE(Run(Operation::BackupAllFiles));
+  EXPECT_EQ(report.LabelText(engine::ReportLabel::lblTimeLeft),
+            "Done: 5 files, 1.5 Kb   Elapsed: 0:00");
+  ASSERT_TRUE(Run(Operation::CheckBackupState));
+  EXPECT_EQ(report.LabelText(engine::ReportLabel::lblTimeLeft), "");
+}
+
 TEST_F(RunTotalsTest, AStoppedReadingSaysSo) {
   const engine::OperationContext ctx = Context();
   const std::atomic<bool> stop{true};
