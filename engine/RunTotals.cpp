@@ -11,6 +11,7 @@
 #include "engine/TargetLookAhead.h"
 #include "engine/TargetNames.h"
 #include "engine/WalkFilters.h"
+#include "platform/ThreadPriority.h"
 
 namespace engine {
 
@@ -140,6 +141,8 @@ bool CountRunTotals(platform::FileSystem& fs, const TotalsRules& rules,
 RunTotalsReading::RunTotalsReading(platform::FileSystem& fs, TotalsRules rules) {
   if (!fs.ReadsFoldersInParallel()) return;
   thread_ = std::thread([this, &fs, rules = std::move(rules)] {
+    // The walk is what the user waits for; this reading only tells how long.
+    platform::YieldToOtherThreads();
     if (CountRunTotals(fs, rules, stop_, totals_)) done_.store(true, std::memory_order_release);
   });
 }
