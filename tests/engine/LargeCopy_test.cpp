@@ -94,5 +94,16 @@ TEST_F(LargeCopyTest, CancelEndsTheCopyWithinOneStepAndLeavesNoPartialFile) {
   EXPECT_EQ(run.stats.lngTotalNumFilesCopied, 0);
 }
 
+// A copy cancelled while it replaces an earlier one leaves the earlier one as it was.
+TEST_F(LargeCopyTest, CancelWhileReplacingKeepsThePreviousCopy) {
+  const std::string big = tree.File("src/big.bin", kSize);
+  tree.File("tgt/big.bin", "previous copy");
+  PressDuringTheCopy(big, [&](std::int64_t) { run.blnStop = true; });
+  ASSERT_TRUE(Run(Operation::BackupAllFiles));
+  EXPECT_EQ(tree.Read("tgt/big.bin"), "previous copy");
+  EXPECT_EQ(PartialCopyBytes(), -1);
+  EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 0);
+}
+
 }  // namespace
 }  // namespace engine_tests
