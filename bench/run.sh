@@ -6,7 +6,7 @@
 # the load during the row and the peak memory. Every copy the engine made is
 # checked against its source (bytes, mode, modification time).
 #
-#   bench/run.sh [--scratch DIR] [--build DIR] [--repeat N] [--rows LIST] [--keep]
+#   bench/run.sh [--scratch DIR] [--build DIR] [--repeat N] [--rows LIST] [--keep] [--baseline DIR]
 #
 # --scratch  where the trees go (default $TMPDIR or /var/tmp, /quillmere-bench);
 #            it must be a real disk, not tmpfs. About 8 GiB are needed.
@@ -16,6 +16,9 @@
 # --rows     the rows to run, separated by commas (default all): start-up, back-up-all,
 #            nothing-changed, changed, large-file, scaling, system-calls, runner
 # --keep     keep the trees afterwards, so the next run need not make them again
+# --baseline the build folder of another version (one without the totals
+#            reading, say); only the runner's no-op and back-up-all rows run,
+#            with this build's runner beside that one's
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/prepare.sh"
 
 SCRATCH=${TMPDIR:-/var/tmp}/quillmere-bench
@@ -23,6 +26,7 @@ BUILD=$QM_ROOT/build-bench
 REPEAT=5
 KEEP=0
 ROWS=all
+BASELINE=
 while [ $# -gt 0 ]; do
   case "$1" in
     --scratch) SCRATCH=$2; shift 2 ;;
@@ -30,7 +34,8 @@ while [ $# -gt 0 ]; do
     --repeat) REPEAT=$2; shift 2 ;;
     --rows) ROWS=$2; shift 2 ;;
     --keep) KEEP=1; shift ;;
-    *) sed -n '2,20p' "$0" >&2; exit 2 ;;
+    --baseline) BASELINE=$(cd "$2" && pwd); shift 2 ;;
+    *) sed -n '2,21p' "$0" >&2; exit 2 ;;
   esac
 done
 [[ $REPEAT =~ ^[1-9][0-9]*$ ]] || { echo "--repeat takes a positive count" >&2; exit 2; }
@@ -470,8 +475,65 @@ wanted() {
   return 1
 }
 
+# --- This build's runner beside another build's (--baseline) ---------------
+
+# compare_builds TITLE SETUP-FUNCTION SETUP-ARGS -- OPERATION SOURCE TARGET
+# Runs the baseline's runner and this build's REPEAT times each, alternating,
+# after the same setup, and prints their medians and this build's against the
+# baseline's.
+compare_builds() {
+  local title=$1 setup=$2 setup_args=()
+  shift 2
+  while [ "$1" != -- ]; do setup_args+=("$1"); shift; done
+  shift
+  local operation=$1 source=$2 target=$3 i
+  runner_setup "$source" "$target"
+  local base_results="$SCRATCH/base.results" runner_results="$SCRATCH/runner.results"
+  : >"$base_results"
+  : >"$runner_results"
+  for ((i = 1; i <= REPEAT; i++)); do
+    "$setup" "${setup_args[@]}"
+    timed "$base_results" "$BASELINE/app/cli/quillmere-cli" --setup "$SCRATCH/runner.qmb" \
+      --summary-only "$operation"
+    "$setup" "${setup_args[@]}"
+    timed "$runner_results" "$RUNNER" --setup "$SCRATCH/runner.qmb" --summary-only "$operation"
+  done
+  awk -v title="$title" -v bs="$(median_seconds "$base_results")" \
+      -v rs="$(median_seconds "$runner_results")" -v load="$(load)" 'BEGIN {
+    ratio = bs > 0 ? rs / bs : 0
+    printf "%-52s %9.3f %9.3f %6.2f %6s\n", title, bs, rs, ratio, load
+  }'
+}
+
+baseline_rows() {
+  local target=$SCRATCH/target
+  build_runner
+  echo
+  echo "quillmere-cli of this build beside that of $BASELINE (median of $REPEAT runs each)"
+  printf "%-52s %9s %9s %6s %6s\n" run "base s" "this s" ratio load
+  compare_builds "back up all files into an empty target (10,000)" fresh_target \
+    "$SCRATCH/small" "$target" -- backup-all "$SCRATCH/small" "$target"
+  compare_builds "back up all files into an empty target (100,000)" fresh_target \
+    "$SCRATCH/tree" "$target" -- backup-all "$SCRATCH/tree" "$target"
+  compare_builds "back up all files: one file of 1 GiB" fresh_target \
+    "$SCRATCH/large" "$target" -- backup-all "$SCRATCH/large" "$target"
+  compare_builds "back up new and modified, nothing changed (100,000)" up_to_date_target \
+    "$SCRATCH/tree" "$SCRATCH/tree-mirror" -- backup-modified "$SCRATCH/tree" "$SCRATCH/tree-mirror"
+  rm -rf "$target" "$SCRATCH/runner.qmb" "$SCRATCH"/*.results "$SCRATCH"/last-run.* \
+    "$SCRATCH/state" "$SCRATCH/runtime"
+}
+
 main() {
   build_tools
+  if [ -n "$BASELINE" ]; then
+    prepare_scratch
+    make_tree small 10000 500
+    make_tree tree 100000 5000
+    make_large_file
+    make_mirror "$SCRATCH/tree" "$SCRATCH/tree-mirror"
+    baseline_rows
+    return
+  fi
   prepare_scratch
   make_tree small 10000 500
   wanted back-up-all nothing-changed changed scaling system-calls runner &&

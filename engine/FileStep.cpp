@@ -187,6 +187,8 @@ FileStepEnd FileStep::CopyTheFile(FolderState& folder, const std::string& S, con
   }
   progress_.CopyFailed();
   switch (outcome.failure) {
+    // Cancel during the copy: the run ends, and the partial copy is gone.
+    case platform::CopyFailure::Cancelled: return FileStepEnd::EndFolderCall;
     case platform::CopyFailure::SourceChanged: return failures_.SourceChanged(S);
     case platform::CopyFailure::Target:
       // The disk filled up after the check (another program wrote to it): as

@@ -60,19 +60,21 @@ class WalkPathEntry {
 
 }  // namespace
 
-FolderWalk::FolderWalk(OperationContext& ctx, const platform::TemporaryJournal* journal)
+FolderWalk::FolderWalk(OperationContext& ctx, const platform::TemporaryJournal* journal,
+                       const RunTotalsReading* totals)
     : ctx_(ctx),
       wording_(ctx),
       targetDrive_(WalksFiles(ctx.run.intOperation)
                        ? folders::DriveOfPath(ctx.fs, ctx.setup.targetFolder)
                        : std::string()),
       freeSpace_(ctx.fs, ctx.clock, ctx.setup.targetFolder),
-      progress_(ctx, wording_, freeSpace_, targetDrive_),
+      progress_(ctx, wording_, freeSpace_, targetDrive_, totals),
       skip_(FoldSkipFragments(ctx.run.strExcludedFilepaths, ctx.setup.sourceFolder)),
       included_(ctx.setup),
       targetRoot_(ctx.fs, ctx.setup.targetFolder),
       target_(ctx, platform::CurrentFileTime(), journal),
-      fileStep_(ctx, wording_, progress_, freeSpace_, target_) {}
+      fileStep_(ctx, wording_, progress_, freeSpace_, target_),
+      copySteps_(ctx, progress_) {}
 
 bool FolderWalk::Yield() {
   ctx_.events.ProcessEvents();
@@ -94,6 +96,8 @@ void FolderWalk::ProcessFolder(const std::string& strFolder) {
   const std::string& sourceRoot = ctx_.setup.sourceFolder;
   root.targetFolder = ctx_.setup.targetFolder +
                       root.strFolder.substr(std::min(sourceRoot.size(), root.strFolder.size()));
+  ctx_.fs.WatchCopies(&copySteps_);
+  const AtExit unwatch{[&] { ctx_.fs.WatchCopies(nullptr); }};
   WalkFolder(root);
   progress_.ShowNow();
 }

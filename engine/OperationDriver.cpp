@@ -3,12 +3,14 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "common/LineBreak.h"
 #include "common/Messages.h"
 #include "common/text/Text.h"
 #include "engine/FolderWalk.h"
 #include "engine/ReportWording.h"
+#include "engine/RunTotals.h"
 #include "engine/TargetDisk.h"
 #include "folders/DiskSpace.h"
 #include "folders/FolderServices.h"
@@ -240,7 +242,13 @@ void WalkSourceTree(OperationContext& ctx) {
   std::unique_ptr<platform::BackgroundFlush> flushing = copies ? FlushWhileCopying(ctx) : nullptr;
   platform::TemporaryJournal journal;
   if (copies) OpenTemporaryJournal(ctx, journal);
-  FolderWalk(ctx, &journal).ProcessFolder(ctx.setup.sourceFolder);
+  ctx.run.progress = RunProgress{.startedMs = ctx.clock.SteadyMilliseconds()};
+  // The time-left line is a copying run's; an earlier run's line goes.
+  ctx.report.SetLabelText(ReportLabel::lblTimeLeft, "");
+  std::optional<RunTotalsReading> totals;
+  if (copies) totals.emplace(ctx.fs, TotalsRulesOf(ctx));
+  FolderWalk(ctx, &journal, totals ? &*totals : nullptr).ProcessFolder(ctx.setup.sourceFolder);
+  totals.reset();
   ctx.fs.JournalTemporaryFiles(nullptr);
   journal.Finish();
   flushing.reset();

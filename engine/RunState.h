@@ -49,6 +49,17 @@ struct RunStatistics {
   std::int32_t systemFilesSkipped = 0;  // large system and swap files, never copied
 };
 
+// How far a copying run has come beyond its statistics, for the progress line
+// and the time left; set by the walk.
+struct RunProgress {
+  std::int64_t startedMs = 0;         // the clock's steady milliseconds when the walk began
+  std::int64_t bytesOfFileSoFar = 0;  // of the copy under way
+  // What the run will copy, once the reading beside the walk has added it up.
+  bool totalsKnown = false;
+  std::int64_t filesToCopy = 0;
+  std::int64_t bytesToCopy = 0;
+};
+
 struct RunState {
   Operation intOperation = Operation::None;
   bool blnListFolders = false;      // intOperation is list-folders
@@ -72,6 +83,7 @@ struct RunState {
   std::int16_t intNumExcludedFilepaths = 0;
 
   RunStatistics stats;
+  RunProgress progress;
 };
 
 }  // namespace engine

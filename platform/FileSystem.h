@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/BackgroundFlush.h"
+#include "platform/CopyProgress.h"
 #include "platform/OpenFolder.h"
 
 namespace platform {
@@ -116,7 +117,8 @@ enum class ListDetail {
 enum class CopyMode { NewFile, Replace };
 
 // Which part of a copy failed.
-enum class CopyFailure { None, Source, Target, SourceChanged };
+// Cancelled: the copy's watcher stopped it between two steps.
+enum class CopyFailure { None, Source, Target, SourceChanged, Cancelled };
 
 struct CopyOutcome {
   CopyFailure failure = CopyFailure::None;
@@ -254,6 +256,9 @@ class FileSystem {
   // From now on CopyEntry records each temporary file in the journal before it
   // makes it (nullptr: no more).
   virtual void JournalTemporaryFiles(TemporaryJournal* /*journal*/) {}
+  // From now on CopyEntry copies in steps of kCopyStepBytes and tells the
+  // watcher after each (nullptr: no more).
+  virtual void WatchCopies(CopyProgress* /*watcher*/) {}
   // Whether CopyEntry flushes each copy into the folder on its own (FUSE and
   // network file systems) rather than leaving it to FlushFileSystem.
   virtual bool FlushesEachCopy(const OpenFolder& /*folder*/) { return false; }

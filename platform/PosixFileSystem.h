@@ -48,6 +48,7 @@ class PosixFileSystem final : public FileSystem {
   bool FlushFileSystem(const OpenFolder& folder, FsError& error) override;
   bool FlushesEachCopy(const OpenFolder& folder) override;
   void JournalTemporaryFiles(TemporaryJournal* journal) override { naming_.journal = journal; }
+  void WatchCopies(CopyProgress* watcher) override { naming_.watcher = watcher; }
   bool KeepsExactTimes(const OpenFolder& folder) override;
   std::unique_ptr<BackgroundFlush> FlushInBackground(const OpenFolder& folder,
                                                      std::chrono::milliseconds interval) override;

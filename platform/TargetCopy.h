@@ -33,6 +33,7 @@ struct CopyFaults {
   // Told "flush" when a copy is flushed on its descriptor and "place" when it
   // gets its name, in that order.
   std::function<void(std::string_view)> steps;
+  std::int64_t stepBytes = 0;  // in place of kCopyStepBytes, when above 0
 };
 
 // Whether copies into the folder are flushed one by one before they get their
@@ -41,10 +42,12 @@ struct CopyFaults {
 bool FlushesEachCopy(const OpenFolder& target, const CopyFaults* faults = nullptr);
 
 // How a copy names its temporary files: the random letters, and the journal
-// each name goes into before its file is made (none: not recorded).
+// each name goes into before its file is made (none: not recorded); and who
+// hears of its steps (none: nobody).
 struct TemporaryNaming {
   NameLetters letters;
   TemporaryJournal* journal = nullptr;
+  CopyProgress* watcher = nullptr;
 };
 
 // How often a source that keeps changing is copied before it is given up.

@@ -49,7 +49,7 @@ class RunnerEvents final : public platform::EventLoop {
   RunnerEvents(engine::RunState& run, ProgressLine& progress) : run_(run), progress_(progress) {}
   void ProcessEvents() override {
     if (platform::StopSignal() != 0) run_.blnStop = true;
-    progress_.Tick(run_.stats);
+    progress_.Tick(run_);
   }
   void Beep() override {}
 
@@ -64,7 +64,7 @@ struct Run {
 
   bool OpenReportFile();
   engine::OperationContext Context(engine::OperationChoices choices);
-  void OpenLog(const std::string& word);
+  void OpenLog(const engine::RunLogStart& start);
   int Finish();
 
   const RunnerOptions& options;
@@ -110,12 +110,12 @@ engine::OperationContext Run::Context(engine::OperationChoices choices) {
           events, services.clock,     services.texts};
 }
 
-void Run::OpenLog(const std::string& word) {
+void Run::OpenLog(const engine::RunLogStart& start) {
   const std::string folder = engine::RunLogFolder();
   platform::FsError error;
   if (folder.empty()) {
     services.prompts.Note(kNoStateFolder);
-  } else if (log.Open(services.fs, folder, services.clock.Now(), word, error)) {
+  } else if (log.Open(services.fs, folder, start, error)) {
     transcript.AddOutput(log);
   } else {
     services.prompts.Note(NoRunLogIn(folder, error.description));
@@ -167,7 +167,7 @@ class RunnerRun final : public engine::RunHooks {
  public:
   explicit RunnerRun(Run& r) : r_(r) {}
   bool OpenOutputs() override { return r_.OpenReportFile(); }
-  void StartRunLog(const std::string& word) override { r_.OpenLog(word); }
+  void StartRunLog(const engine::RunLogStart& start) override { r_.OpenLog(start); }
   void EndWalk() override { r_.services.progress.Stop(); }
   engine::RunNotices* Notices() override { return r_.services.notices; }
   std::string RunLogPath() const override { return r_.log.Path(); }

@@ -30,6 +30,7 @@
 #include "tests/support/FixedClock.h"
 #include "tests/support/OpenGate.h"
 #include "tests/support/RecordingReportSink.h"
+#include "tests/support/RunLogFrame.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestTree.h"
 
@@ -205,7 +206,9 @@ TEST_F(RunnerTest, TheReportGoesToTheRunLogAndTheReportFileToo) {
   const std::set<std::string> logs = Names(home + "/state/quillmere/reports");
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_NE(logs.begin()->find("_backup-all.log"), std::string::npos) << *logs.begin();
-  EXPECT_EQ(tree.Read("home/state/quillmere/reports/" + *logs.begin()), result.out);
+  EXPECT_EQ(
+      testing_support::ReportInRunLog(tree.Read("home/state/quillmere/reports/" + *logs.begin())),
+      result.out);
 }
 
 TEST_F(RunnerTest, TheLastRunSetupIsTheDefault) {

@@ -86,6 +86,11 @@ FaultyFileSystem& FaultyFileSystem::RoundTimes() {
   return *this;
 }
 
+FaultyFileSystem& FaultyFileSystem::CopyInSteps(std::int64_t bytes) {
+  stepBytes_ = bytes;
+  return *this;
+}
+
 FaultyFileSystem& FaultyFileSystem::RefuseTargetNames(std::string characters, int systemError) {
   refusedCharacters_ = std::move(characters);
   refusedNameError_ = systemError;
@@ -119,6 +124,7 @@ void FaultyFileSystem::ClearFaults() {
   unnamedFilesRefused_ = false;
   remoteTarget_ = false;
   timesRounded_ = false;
+  stepBytes_ = 0;
   refusedCharacters_.clear();
   foldingFolders_.clear();
   freeSpace_.reset();
@@ -181,7 +187,9 @@ std::optional<CopyFaults> FaultyFileSystem::CopyFaultsFor(const std::string& sou
   faults.timesError = timesError_;
   faults.unnamedFilesRefused = unnamedFilesRefused_;
   if (remoteTarget_) faults.remoteTarget = true;
-  any = any || permissionsError_ != 0 || timesError_ != 0 || unnamedFilesRefused_ || remoteTarget_;
+  faults.stepBytes = stepBytes_;
+  any = any || permissionsError_ != 0 || timesError_ != 0 || unnamedFilesRefused_ ||
+        remoteTarget_ || stepBytes_ > 0;
   if (!any) return std::nullopt;
   return faults;
 }

@@ -10,6 +10,7 @@
 //   faulty.RefuseTargetPermissions(EPERM);                // a FAT disk's fchmod
 //   faulty.FoldCaseIn("/tgt/");                           // a case-insensitive target folder
 //   faulty.Fail(FsOperation::WriteLine, ENOSPC, "/logs/*");  // a line file on a full disk
+//   faulty.CopyInSteps(4096);                             // copy progress every 4096 bytes
 // An operation on an entry of an open folder matches the folder's path followed
 // by the entry's name; a copy matches its source path.
 #pragma once
@@ -87,6 +88,8 @@ class FaultyFileSystem final : public FileSystem {
   FaultyFileSystem& RefuseTargetNames(std::string characters, int systemError);
   // Names in that target folder compare ignoring (ASCII) case, as on FAT or exFAT.
   FaultyFileSystem& FoldCaseIn(std::string folderPath);
+  // Copies go in steps of this many bytes, so that a small file takes several.
+  FaultyFileSystem& CopyInSteps(std::int64_t bytes);
   // FreeSpace then answers these values (unless a FreeSpace fault matches).
   FaultyFileSystem& SetFreeSpace(std::uint64_t freeBytes, std::uint64_t totalBytes);
   void ClearFaults();
@@ -136,6 +139,10 @@ class FaultyFileSystem final : public FileSystem {
     naming_.journal = journal;
     real_.JournalTemporaryFiles(journal);
   }
+  void WatchCopies(CopyProgress* watcher) override {
+    naming_.watcher = watcher;
+    real_.WatchCopies(watcher);
+  }
   bool FlushesEachCopy(const OpenFolder& folder) override {
     return remoteTarget_ || real_.FlushesEachCopy(folder);
   }
@@ -180,6 +187,7 @@ class FaultyFileSystem final : public FileSystem {
   bool unnamedFilesRefused_ = false;
   bool remoteTarget_ = false;
   bool timesRounded_ = false;
+  std::int64_t stepBytes_ = 0;
   std::string refusedCharacters_;
   int refusedNameError_ = 0;
   std::vector<std::string> foldingFolders_;
