@@ -7,6 +7,7 @@
 #include "common/LineBreak.h"
 #include "common/Messages.h"
 #include "common/text/Text.h"
+#include "engine/CopyVerification.h"
 #include "engine/FolderWalk.h"
 #include "engine/ReportWording.h"
 #include "engine/TargetDisk.h"
@@ -236,6 +237,7 @@ void WalkSourceTree(OperationContext& ctx) {
   if (ctx.run.blnListFolders) ctx.report.SetReportText(kCountingFilesAndFoldersNow + kCrLf);
   ctx.run.blnStop = false;
   ctx.run.blnPausedAfterFirstCopy = false;
+  ctx.run.copiedFiles.clear();
   const bool copies = IsBackup(ctx.run.intOperation);
   std::unique_ptr<platform::BackgroundFlush> flushing = copies ? FlushWhileCopying(ctx) : nullptr;
   platform::TemporaryJournal journal;
@@ -245,6 +247,8 @@ void WalkSourceTree(OperationContext& ctx) {
   journal.Finish();
   flushing.reset();
   if (copies) FlushTarget(ctx);
+  // A stopped run ends at once, without reading back what it copied.
+  if (copies && ctx.run.blnVerify && !ctx.run.blnStop) VerifyCopies(ctx);
   for (ReportLabel label : {ReportLabel::lblSourceDirpath, ReportLabel::lblTargetDirpath,
                             ReportLabel::lblFileHeading, ReportLabel::lblFileName}) {
     ctx.report.SetLabelText(label, "");
