@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/BackupSettings.h"
 #include "engine/TargetVerification.h"
 #include "engine/Texts.h"
 #include "tests/engine/EngineFixture.h"
@@ -130,6 +132,28 @@ TEST_F(TargetVerificationTest, DamagedCopyWithItsTimeAndSizePutBackIsFound) {
   EXPECT_EQ(found.unreadable, 0);
   EXPECT_EQ(lines, std::vector<std::string>{engine::kCopyDiffers + Tgt("Docs/b.txt")});
   EXPECT_EQ(tree.Read("tgt/Docs/b.txt"), "brAvo");  // nothing is copied or changed
+}
+
+TEST(BackupSettings, VerifyIsOnOnlyWhereTheBackupGroupSaysSo) {
+  struct Case {
+    std::string file;
+    bool verify;
+  };
+  const Case cases[] = {
+      {"", false},
+      {"[Notifications]\nVerify=true\n", false},  // another group's key
+      {"[Backup]\nVerify=true\n", true},
+      {"[Backup]\r\nVerify = \"Yes\"\r\n", true},
+      {"[Backup]\nVerify=false\n", false},
+      {"[Backup]\nVerify=maybe\n", false},
+  };
+  testing_support::TestTree tree;
+  const std::string path = tree.Path("quillmere.ini");
+  for (const Case& c : cases) {
+    std::ofstream(path) << c.file;
+    EXPECT_EQ(engine::ReadBackupSettings(path).verify, c.verify) << c.file;
+  }
+  EXPECT_FALSE(engine::ReadBackupSettings(tree.Path("missing.ini")).verify);
 }
 
 }  // namespace
