@@ -13,8 +13,9 @@ namespace {
 
 class TargetWalk {
  public:
-  TargetWalk(platform::FileSystem& fs, const std::function<void(const std::string&)>& line)
-      : fs_(fs), line_(line) {}
+  TargetWalk(platform::FileSystem& fs, const std::function<void(const std::string&)>& line,
+             const std::function<bool()>& stopRequested)
+      : fs_(fs), line_(line), stopRequested_(stopRequested) {}
 
   // The times are compared as a back-up compares them in the root folders.
   void Start(const std::string& source, const std::string& target) {
@@ -42,9 +43,12 @@ class TargetWalk {
               [](const auto& a, const auto& b) { return a.name < b.name; });
     std::sort(listing.folders.begin(), listing.folders.end(),
               [](const auto& a, const auto& b) { return a.name < b.name; });
-    for (const platform::FileEntry& file : listing.files)
+    for (const platform::FileEntry& file : listing.files) {
+      if (stopRequested_()) return;
       File(source + file.name, target + file.name, file);
+    }
     for (const platform::FolderEntry& folder : listing.folders) {
+      if (stopRequested_()) return;
       if (fs_.FolderExists(source + folder.name))
         Folder(source + folder.name + "/", target + folder.name + "/");
     }
@@ -78,6 +82,7 @@ class TargetWalk {
 
   platform::FileSystem& fs_;
   const std::function<void(const std::string&)>& line_;
+  const std::function<bool()>& stopRequested_;
   bool exact_ = false;
 };
 
@@ -85,8 +90,9 @@ class TargetWalk {
 
 TargetVerification VerifyTarget(platform::FileSystem& fs, const std::string& sourceFolder,
                                 const std::string& targetFolder,
-                                const std::function<void(const std::string&)>& line) {
-  TargetWalk walk(fs, line);
+                                const std::function<void(const std::string&)>& line,
+                                const std::function<bool()>& stopRequested) {
+  TargetWalk walk(fs, line, stopRequested);
   walk.Start(sourceFolder, targetFolder);
   return walk.result;
 }

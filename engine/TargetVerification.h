@@ -23,9 +23,11 @@ struct TargetVerification {
 // with the source file at its place. A copy whose source is gone, or is no
 // regular file, is passed over: the target keeps files its source removed.
 // Each differing copy and each failure is handed to `line`, as a report line.
-// Folders are given with their trailing separator.
+// Folders are given with their trailing separator. The walk ends before the
+// next file once `stopRequested` says so.
 TargetVerification VerifyTarget(platform::FileSystem& fs, const std::string& sourceFolder,
                                 const std::string& targetFolder,
-                                const std::function<void(const std::string&)>& line);
+                                const std::function<void(const std::string&)>& line,
+                                const std::function<bool()>& stopRequested);
 
 }  // namespace engine

@@ -10,7 +10,8 @@
 namespace cli {
 
 // Exit status: kExitOk when every copy compared matches, kExitErrors when one
-// differs or a file or folder could not be read.
+// differs or a file or folder could not be read; a stop signal ends the walk,
+// and the summary so far is written.
 int VerifyTarget(const setup::Setup& setup, RunnerServices& services);
 
 }  // namespace cli

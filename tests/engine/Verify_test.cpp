@@ -93,11 +93,13 @@ class TargetVerificationTest : public EngineTest {
  protected:
   engine::TargetVerification Verify() {
     lines.clear();
-    return engine::VerifyTarget(fs, source, target,
-                                [this](const std::string& line) { lines.push_back(line); });
+    return engine::VerifyTarget(
+        fs, source, target, [this](const std::string& line) { lines.push_back(line); },
+        [this] { return stop; });
   }
 
   std::vector<std::string> lines;
+  bool stop = false;
 };
 
 // A copy damaged on the target disk with its size and time put back passes
@@ -132,6 +134,9 @@ TEST_F(TargetVerificationTest, DamagedCopyWithItsTimeAndSizePutBackIsFound) {
   EXPECT_EQ(found.unreadable, 0);
   EXPECT_EQ(lines, std::vector<std::string>{engine::kCopyDiffers + Tgt("Docs/b.txt")});
   EXPECT_EQ(tree.Read("tgt/Docs/b.txt"), "brAvo");  // nothing is copied or changed
+
+  stop = true;
+  EXPECT_EQ(Verify().compared, 0);
 }
 
 TEST(BackupSettings, VerifyIsOnOnlyWhereTheBackupGroupSaysSo) {
