@@ -45,6 +45,13 @@ TEST_F(RunnerVerifyTest, VerifyingBackUpOfGoodCopiesExitsZero) {
   const RunnerResult run = Runner("backup-modified", true);
   EXPECT_EQ(run.status, 0) << run.out << run.err;
   EXPECT_NE(run.out.find(engine::kCopiesReadBack + "2"), std::string::npos) << run.out;
+
+  // The settings file the window program reads verifies the runner's back-ups too.
+  tree.File("source/c.txt", "charlie");
+  tree.File("home/config/quillmere.ini", "[Backup]\nVerify=true\n");
+  const RunnerResult set = Runner("backup-modified");
+  EXPECT_EQ(set.status, 0) << set.out << set.err;
+  EXPECT_NE(set.out.find(engine::kCopiesReadBack + "1"), std::string::npos) << set.out;
 }
 
 TEST_F(RunnerVerifyTest, VerifyFindsACopyDamagedWithItsTimeAndSizePutBack) {
