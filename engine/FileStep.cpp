@@ -179,6 +179,8 @@ FileStepEnd FileStep::CopyTheFile(FolderState& folder, const std::string& S, con
   if (copied) {
     ++folder.lngNumFilesCopied;
     ++ctx_.run.stats.lngTotalNumFilesCopied;
+    if (ctx_.run.blnVerify)
+      ctx_.run.copiedFiles.push_back({S, T, outcome.source.size, outcome.source.modified});
     ctx_.run.stats.dblTotalFilesize += static_cast<double>(outcome.bytesCopied);
     freeSpace_.Written(outcome.bytesCopied);
     progress_.CopyDone();

@@ -8,6 +8,7 @@
 #include "common/LineBreak.h"
 #include "common/Messages.h"
 #include "common/text/Text.h"
+#include "engine/CopyVerification.h"
 #include "engine/FolderWalk.h"
 #include "engine/ReportWording.h"
 #include "engine/RunTotals.h"
@@ -238,6 +239,7 @@ void WalkSourceTree(OperationContext& ctx) {
   if (ctx.run.blnListFolders) ctx.report.SetReportText(kCountingFilesAndFoldersNow + kCrLf);
   ctx.run.blnStop = false;
   ctx.run.blnPausedAfterFirstCopy = false;
+  ctx.run.copiedFiles.clear();
   const bool copies = IsBackup(ctx.run.intOperation);
   std::unique_ptr<platform::BackgroundFlush> flushing = copies ? FlushWhileCopying(ctx) : nullptr;
   platform::TemporaryJournal journal;
@@ -253,6 +255,8 @@ void WalkSourceTree(OperationContext& ctx) {
   journal.Finish();
   flushing.reset();
   if (copies) FlushTarget(ctx);
+  // A stopped run ends at once, without reading back what it copied.
+  if (copies && ctx.run.blnVerify && !ctx.run.blnStop) VerifyCopies(ctx);
   for (ReportLabel label : {ReportLabel::lblSourceDirpath, ReportLabel::lblTargetDirpath,
                             ReportLabel::lblFileHeading, ReportLabel::lblFileName}) {
     ctx.report.SetLabelText(label, "");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,15 @@ struct RunProgress {
   std::int64_t bytesToCopy = 0;
 };
 
+// A file the run copied, for a verifying run's read-back: both paths and the
+// source's size and time as it was copied.
+struct CopiedFile {
+  std::string source;
+  std::string target;
+  std::int64_t size = 0;
+  timespec modified{};
+};
+
 struct RunState {
   Operation intOperation = Operation::None;
   bool blnListFolders = false;      // intOperation is list-folders
@@ -84,6 +94,11 @@ struct RunState {
 
   RunStatistics stats;
   RunProgress progress;
+
+  // A verifying back-up reads every copy back once the run's flush is done
+  // (engine/CopyVerification.h); the walk collects the copies it made here.
+  bool blnVerify = false;
+  std::vector<CopiedFile> copiedFiles;
 };
 
 }  // namespace engine

@@ -190,6 +190,24 @@ inline const std::string kChangedWhileCopied =
 inline const std::string kTimesNotKept =
     "The target's file system does not keep the files' modification times, so every back-up "
     "will copy these files again.";
+// A verifying back-up's read-back of its copies.
+inline std::string CopyDiffersFromSource(const std::string& copy) {
+  return "      The copy does not match its source: " + copy +
+         " (it will be copied again by the next back-up)";
+}
+inline std::string CopyDiffersNotDated(const std::string& copy, const std::string& error) {
+  return "      The copy does not match its source: " + copy +
+         " (and it could not be marked to be copied again: " + error + ")";
+}
+inline std::string CopyNotVerified(const std::string& file, const std::string& error) {
+  return "      Could not read back to verify: " + file + ": " + error;
+}
+inline const std::string kCopiesReadBack = "Copies read back and compared with their sources: ";
+// The comparison of a whole target with its source.
+inline const std::string kCopyDiffers = "differs from its source: ";
+inline std::string CouldNotCompare(const std::string& path, const std::string& error) {
+  return "could not be compared: " + path + ": " + error;
+}
 inline const std::string kFlushedEachCopy =
     "Each copy was written through to the target disk before it took its name, since the "
     "target is a USB or network file system that a flush of the whole disk does not reach.";

@@ -130,6 +130,9 @@ struct CopyOutcome {
   bool timesKept = true;
 };
 
+// What a copy read back holds against its source.
+enum class ContentMatch { Same, Differs, SourceUnreadable, TargetUnreadable };
+
 enum class LeftoverRemoval { Removed, Kept, Failed };
 
 enum class LineBreak { CrLf, Lf };
@@ -272,6 +275,12 @@ class FileSystem {
       const OpenFolder& /*folder*/, std::chrono::milliseconds /*interval*/) {
     return nullptr;
   }
+
+  // Reads a copy back and compares it with its source (platform/ContentComparison.h).
+  virtual ContentMatch CompareContents(const std::string& sourcePath, const std::string& copyPath,
+                                       FsError& error);
+  // Dates a copy back so that the next back-up copies it again.
+  virtual bool MarkCopyOutOfDate(const std::string& copyPath, FsError& error);
 
   // Whether a second thread may open and list folders (OpenFolderPath,
   // OpenSubfolder, ListOpenFolder) while the first goes on with other calls.

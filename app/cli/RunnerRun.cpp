@@ -9,6 +9,7 @@
 #include "app/cli/ReportOutputs.h"
 #include "app/cli/RunnerSetup.h"
 #include "app/cli/Texts.h"
+#include "app/cli/VerifyCommand.h"
 #include "common/Messages.h"
 #include "engine/RunLog.h"
 #include "engine/RunOperation.h"
@@ -156,7 +157,8 @@ Operation EngineOperation(RunnerOperation operation) {
     case RunnerOperation::CheckState: return Operation::CheckBackupState;
     case RunnerOperation::List: return Operation::ListFolders;
     case RunnerOperation::BackupModified:
-    case RunnerOperation::Status: break;
+    case RunnerOperation::Status:
+    case RunnerOperation::Verify: break;
   }
   return Operation::BackupModifiedFiles;
 }
@@ -197,9 +199,11 @@ int RunFromCommandLine(const RunnerOptions& options, RunnerServices& services) {
   setup::Setup setup;
   std::vector<setup::DroppedName> dropped;
   if (!ChosenSetup(options, services, setup, dropped)) return kExitRefused;
+  if (options.operation == RunnerOperation::Verify) return VerifyTarget(setup, services);
   if (options.summaryOnly) setup.suppressDetailedReports = setup::CheckBox::Ticked;
   Run r(options, services, std::move(setup));
   r.run.intOperation = EngineOperation(options.operation);
+  r.run.blnVerify = options.verify;
   engine::OperationChoices choices = Choices(r);
   choices.droppedNames = std::move(dropped);
   engine::OperationContext ctx = r.Context(std::move(choices));

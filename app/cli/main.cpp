@@ -15,6 +15,7 @@
 #include "app/cli/StatusCommand.h"
 #include "app/cli/Texts.h"
 #include "common/text/Text.h"
+#include "engine/BackupSettings.h"
 #include "engine/NoticeSettings.h"
 #include "engine/OutcomeRecord.h"
 #include "engine/RunNotices.h"
@@ -77,7 +78,9 @@ int main(int argc, char** argv) {
                                stdout,
                                progressShown && platform::IsTerminal(STDOUT_FILENO),
                                &notices};
-  const int status = cli::RunFromCommandLine(command.options, services);
+  cli::RunnerOptions options = command.options;
+  if (engine::ReadBackupSettings(engine::SettingsFilePath()).verify) options.verify = true;
+  const int status = cli::RunFromCommandLine(options, services);
   if (const std::string log = notifier.WaitForAction(kActionWait); !log.empty()) {
     platform::PosixCommandRunner commands;
     commands.Run({"xdg-open", log});

@@ -55,6 +55,12 @@ FaultyFileSystem& FaultyFileSystem::DuringCopy(std::string sourcePath, std::int6
   return *this;
 }
 
+FaultyFileSystem& FaultyFileSystem::BeforeCompare(
+    std::function<void(const std::string& copyPath)> action) {
+  beforeCompare_ = std::move(action);
+  return *this;
+}
+
 FaultyFileSystem& FaultyFileSystem::BeforeWriteTextFile(
     std::function<void(const std::string& path)> action) {
   beforeWriteText_ = std::move(action);
@@ -118,6 +124,7 @@ void FaultyFileSystem::ClearFaults() {
   faults_.clear();
   copyActions_.clear();
   beforeWriteText_ = nullptr;
+  beforeCompare_ = nullptr;
   copySteps_ = nullptr;
   permissionsError_ = 0;
   timesError_ = 0;
@@ -405,6 +412,12 @@ bool FaultyFileSystem::FlushFileSystem(const OpenFolder& folder, FsError& error)
   if (const Fault* fault = Check(FsOperation::FlushFileSystem, folder.Path()))
     return Refused(ErrorFromErrno(fault->systemError), error);
   return real_.FlushFileSystem(folder, error);
+}
+
+ContentMatch FaultyFileSystem::CompareContents(const std::string& sourcePath,
+                                               const std::string& copyPath, FsError& error) {
+  if (beforeCompare_) beforeCompare_(copyPath);
+  return real_.CompareContents(sourcePath, copyPath, error);
 }
 
 }  // namespace platform

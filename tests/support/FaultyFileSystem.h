@@ -71,6 +71,9 @@ class FaultyFileSystem final : public FileSystem {
   // Runs action with the path before every text file is written: another
   // program that gets there first.
   FaultyFileSystem& BeforeWriteTextFile(std::function<void(const std::string& path)> action);
+  // Runs action with the copy's path before each copy is read back to be
+  // compared with its source: a disk that gives back other bytes than it took.
+  FaultyFileSystem& BeforeCompare(std::function<void(const std::string& copyPath)> action);
   // What a target file system without permission bits or times answers (every copy).
   FaultyFileSystem& RefuseTargetPermissions(int systemError);
   FaultyFileSystem& RefuseTargetTimes(int systemError);
@@ -135,6 +138,8 @@ class FaultyFileSystem final : public FileSystem {
     return real_.IsWithin(folder, device, inode);
   }
   bool FlushFileSystem(const OpenFolder& folder, FsError& error) override;
+  ContentMatch CompareContents(const std::string& sourcePath, const std::string& copyPath,
+                               FsError& error) override;
   void JournalTemporaryFiles(TemporaryJournal* journal) override {
     naming_.journal = journal;
     real_.JournalTemporaryFiles(journal);
@@ -181,6 +186,7 @@ class FaultyFileSystem final : public FileSystem {
   std::vector<Fault> faults_;
   std::vector<CopyAction> copyActions_;
   std::function<void(const std::string&)> beforeWriteText_;
+  std::function<void(const std::string&)> beforeCompare_;
   std::function<void(const std::string&, std::string_view)> copySteps_;
   int permissionsError_ = 0;
   int timesError_ = 0;
