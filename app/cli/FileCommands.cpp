@@ -93,6 +93,14 @@ std::optional<engine::FileCopy> ChosenCopy(const engine::FileCopies& copies,
   return std::nullopt;
 }
 
+// The target side follows no link: a copy that is not a regular file is not
+// copied back.
+bool IsRegularFile(const platform::FileStatus& status, platform::FsError& error) {
+  if (status.kind == platform::FileKind::File) return true;
+  error = platform::ErrorFromErrno(ELOOP);
+  return false;
+}
+
 // Copies `copy` into `folder` as `name`, never over an existing entry: the copy
 // is made unnamed, or under a temporary name, and gets its name only when it is
 // complete; the file system is flushed before the restore is told as done.
@@ -108,7 +116,7 @@ int CopyBack(const engine::FileCopy& copy, const std::string& folder, const std:
   const bool copied =
       fs.OpenFolderPath(ParentOf(copy.path), from, error) &&
       fs.StatEntry(from, NameOf(copy.path), platform::Side::Target, status, error) &&
-      fs.OpenFolderPath(folder, into, error) &&
+      IsRegularFile(status, error) && fs.OpenFolderPath(folder, into, error) &&
       fs.CopyEntry(from, NameOf(copy.path), into, name, platform::CopyMode::NewFile, outcome,
                    error) &&
       fs.FlushFileSystem(into, error);

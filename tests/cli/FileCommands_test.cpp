@@ -178,6 +178,16 @@ TEST_F(FileCommandsTest, RestoreNeverWritesOverAFile) {
   EXPECT_EQ(entries, 3u);
 }
 
+TEST_F(FileCommandsTest, ALinkInTheTargetIsNotFollowedBack) {
+  tree.File("source/link.txt", "mine");
+  tree.File("elsewhere/secret.txt", "not a copy");
+  tree.Symlink("target/link.txt", tree.Path("elsewhere/secret.txt"));
+  const RunnerResult result =
+      Run({"restore", tree.Path("source/link.txt"), "--to", tree.Path("elsewhere")});
+  EXPECT_EQ(result.status, 1) << result.err;
+  EXPECT_FALSE(std::filesystem::exists(tree.Path("elsewhere/link.txt")));
+}
+
 TEST_F(FileCommandsTest, CommandLineMistakesAreRefused) {
   const std::vector<std::vector<std::string>> mistakes = {
       {"versions"},
