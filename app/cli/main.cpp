@@ -9,6 +9,8 @@
 #include <cstdio>
 
 #include "app/ProgramText.h"
+#include "app/cli/FileCommandMain.h"
+#include "app/cli/FileCommandOptions.h"
 #include "app/cli/RunnerRun.h"
 #include "app/cli/ScheduleMain.h"
 #include "app/cli/ScheduleOptions.h"
@@ -39,6 +41,7 @@ constexpr std::chrono::minutes kActionWait{2};
 
 int main(int argc, char** argv) {
   if (cli::IsScheduleCommand(argc, argv)) return cli::ScheduleMain(argc, argv);
+  if (cli::IsFileCommand(argc, argv)) return cli::FileCommandMain(argc, argv);
   const cli::ParsedCommandLine command = cli::ParseRunnerCommandLine(argc, argv);
   if (command.help) return std::fputs(cli::RunnerUsageText().c_str(), stdout) >= 0 ? 0 : 1;
   if (command.version) return std::fputs(cli::RunnerVersionLine().c_str(), stdout) >= 0 ? 0 : 1;
