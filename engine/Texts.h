@@ -276,4 +276,7 @@ inline std::string RunLogClosing(const std::string& time, const std::string& dur
   return "Run ended " + time + ", after " + duration;
 }
 
+// Why a back-up holds off the computer's sleep, as logind shows it: before the target.
+inline constexpr const char* kBackingUpTo = "Backing up to ";
+
 }  // namespace engine
