@@ -34,8 +34,10 @@ class FolderWalk {
   // day it started on), the target drive, the target's identity and the moment
   // the run started (older unfinished copies are an earlier run's). A copying
   // run hands on the journal of its target's temporary files: the leftovers of
-  // earlier runs are known by it alone.
-  explicit FolderWalk(OperationContext& ctx, const platform::TemporaryJournal* journal = nullptr);
+  // earlier runs are known by it alone, and the flushes of its target, which
+  // are told of every write into it.
+  explicit FolderWalk(OperationContext& ctx, const platform::TemporaryJournal* journal = nullptr,
+                      TargetFlushes* flushes = nullptr);
 
   // Walks strFolder (the source root for a run) and the subfolders to be visited.
   // Returns when the tree is done, blnStop is set, or the search pass of

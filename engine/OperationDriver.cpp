@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/OperationDriver.h"
 
-#include <chrono>
-#include <memory>
-
 #include "common/LineBreak.h"
 #include "common/Messages.h"
 #include "common/text/Text.h"
 #include "engine/FolderWalk.h"
 #include "engine/ReportWording.h"
 #include "engine/TargetDisk.h"
+#include "engine/TargetFlushes.h"
 #include "folders/DiskSpace.h"
 #include "folders/FolderServices.h"
 #include "platform/Paths.h"
@@ -21,7 +19,6 @@ namespace engine {
 namespace {
 
 using common::kCrLf;
-constexpr std::chrono::milliseconds kBackgroundFlushInterval{250};
 
 void Exclaim(OperationContext& ctx, const std::string& text, const std::string& title) {
   ctx.prompts.Inform(text, title, platform::Icon::Exclamation);
@@ -61,30 +58,6 @@ bool TargetIsWriteProtected(OperationContext& ctx) {
   if (!probe) return false;
   Exclaim(ctx, probe.Says(ctx.texts.GetText(msg::kTargetNotWritable)), ctx.run.strWindowCaption);
   return true;
-}
-
-// Copies are only safe once they are on the disk: a power cut right after a run
-// must not take them. One flush of the target's file system ends every copying run.
-void FlushTarget(OperationContext& ctx) {
-  platform::OpenFolder target;
-  platform::FsError error;
-  if (ctx.fs.OpenFolderPath(ctx.setup.targetFolder, target, error) &&
-      ctx.fs.FlushFileSystem(target, error)) {
-    return;
-  }
-  EndOpenLine(ctx);
-  ctx.report.Output("      " + kCopiesNotFlushed + error.description, true);
-  ++ctx.run.stats.lngTotalNumCopyErrors;
-}
-
-// While a back-up copies, its target's file system is flushed in the
-// background: the disk writes the copies while they are made, and the flush
-// that ends the run finds little left to do.
-std::unique_ptr<platform::BackgroundFlush> FlushWhileCopying(OperationContext& ctx) {
-  platform::OpenFolder target;
-  platform::FsError error;
-  if (!ctx.fs.OpenFolderPath(ctx.setup.targetFolder, target, error)) return nullptr;
-  return ctx.fs.FlushInBackground(target, kBackgroundFlushInterval);
 }
 
 // The journal of the temporary files the run makes in its target, in the
@@ -237,14 +210,13 @@ void WalkSourceTree(OperationContext& ctx) {
   ctx.run.blnStop = false;
   ctx.run.blnPausedAfterFirstCopy = false;
   const bool copies = IsBackup(ctx.run.intOperation);
-  std::unique_ptr<platform::BackgroundFlush> flushing = copies ? FlushWhileCopying(ctx) : nullptr;
+  TargetFlushes flushes(ctx);
   platform::TemporaryJournal journal;
   if (copies) OpenTemporaryJournal(ctx, journal);
-  FolderWalk(ctx, &journal).ProcessFolder(ctx.setup.sourceFolder);
+  FolderWalk(ctx, &journal, copies ? &flushes : nullptr).ProcessFolder(ctx.setup.sourceFolder);
   ctx.fs.JournalTemporaryFiles(nullptr);
   journal.Finish();
-  flushing.reset();
-  if (copies) FlushTarget(ctx);
+  flushes.Finish();
   for (ReportLabel label : {ReportLabel::lblSourceDirpath, ReportLabel::lblTargetDirpath,
                             ReportLabel::lblFileHeading, ReportLabel::lblFileName}) {
     ctx.report.SetLabelText(label, "");
