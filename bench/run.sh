@@ -14,7 +14,7 @@
 # --repeat   runs per side and row, alternating; the median is reported
 #            (default 5; fewer give no measurement worth quoting)
 # --rows     the rows to run, separated by commas (default all): start-up, back-up-all,
-#            nothing-changed, changed, large-file, scaling, system-calls, runner
+#            nothing-changed, changed, large-file, scaling, included, system-calls, runner
 # --keep     keep the trees afterwards, so the next run need not make them again
 # --baseline the build folder of another version (one without the totals
 #            reading, say); only the runner's no-op and back-up-all rows run,
@@ -339,6 +339,47 @@ rows_scaling() {
   }'
 }
 
+# make_flat_tree NAME FOLDERS: FOLDERS folders side by side, one small file in
+# each, and its mirror; the bench includes every top-level folder, so the walk
+# asks the rule of included folders once per folder against FOLDERS of them.
+make_flat_tree() {
+  local name=$1 folders=$2 stamp="$SCRATCH/$1.made" want="flat $2"
+  if [ "$(cat "$stamp" 2>/dev/null)" != "$want" ]; then
+    rm -rf "${SCRATCH:?}/$name" "${SCRATCH:?}/$name-mirror" "$stamp"
+    mkdir -p "$SCRATCH/$name"
+    (cd "$SCRATCH/$name" && seq -f 'd%06g' 1 "$folders" | xargs mkdir &&
+      seq -f 'd%06g/f.dat' 1 "$folders" | xargs touch)
+    make_mirror "$SCRATCH/$name" "$SCRATCH/$name-mirror"
+    echo "$want" >"$stamp"
+  fi
+}
+
+# Check backup state over 10,000 and 20,000 included folders, alternating:
+# linear in folders means about twice the time for twice the folders.
+rows_included() {
+  local counts=(10000 20000) k i load_before
+  for k in 0 1; do
+    make_flat_tree "flat-${counts[k]}" "${counts[k]}"
+    : >"$SCRATCH/included-$k.results"
+  done
+  load_before=$(load)
+  for ((i = 1; i <= REPEAT; i++)); do
+    for k in 0 1; do
+      up_to_date_target "$SCRATCH/flat-${counts[k]}" "$SCRATCH/flat-${counts[k]}-mirror"
+      timed "$SCRATCH/included-$k.results" "$ENGINE" check-state "$SCRATCH/flat-${counts[k]}" \
+        "$SCRATCH/flat-${counts[k]}-mirror"
+    done
+  done
+  local small large
+  small=$(median_seconds "$SCRATCH/included-0.results")
+  large=$(median_seconds "$SCRATCH/included-1.results")
+  awk -v a="$small" -v b="$large" -v load="$load_before-$(load)" 'BEGIN {
+    printf "%-46s %-17s %7.3f %7.3f %5.2f %5s  %-6s %-6s %-9s\n",
+           "check backup state, 20,000 included folders", "10,000 folders", a, b, b / a, "",
+           "2.3", b / a <= 2.3 ? "met" : "missed", load
+  }'
+}
+
 # syscalls_per_file LABEL FILES SETUP-FUNCTION SETUP-ARGS -- COMMAND...: the
 # system calls of one run (strace -c, threads and children included) per file,
 # each call that comes at least once per 100 files, then the total.
@@ -552,12 +593,13 @@ main() {
   wanted changed && rows_changed
   wanted large-file && rows_large_file
   wanted scaling && rows_scaling
+  wanted included && rows_included
   wanted system-calls && rows_system_calls
   wanted runner && runner_rows
   rm -rf "$SCRATCH/target" "$SCRATCH"/*.results "$SCRATCH"/last-run.* "$SCRATCH/strace.txt" \
     "$SCRATCH/state" "$SCRATCH/runtime"
   if [ "$KEEP" -eq 0 ]; then
-    rm -rf "$SCRATCH"/{small,tree,big,large,one}{,-mirror} "$SCRATCH"/*.made
+    rm -rf "$SCRATCH"/{small,tree,big,large,one,flat-10000,flat-20000}{,-mirror} "$SCRATCH"/*.made
     rmdir "$SCRATCH" 2>/dev/null || true
   fi
 }

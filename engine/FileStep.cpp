@@ -160,6 +160,7 @@ FileStepEnd FileStep::CopyTheFile(FolderState& folder, const std::string& S, con
   platform::CopyOutcome outcome;
   platform::FsError error;
   const auto copy = [&] {
+    target_.Writing();
     const auto mode = replace ? platform::CopyMode::Replace : platform::CopyMode::NewFile;
     return ctx_.fs.CopyEntry(folder.source, name, folder.targetOpen, name, mode, outcome, error);
   };

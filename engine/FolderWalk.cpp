@@ -61,7 +61,7 @@ class WalkPathEntry {
 }  // namespace
 
 FolderWalk::FolderWalk(OperationContext& ctx, const platform::TemporaryJournal* journal,
-                       const RunTotalsReading* totals)
+                       const RunTotalsReading* totals, TargetFlushes* flushes)
     : ctx_(ctx),
       wording_(ctx),
       targetDrive_(WalksFiles(ctx.run.intOperation)
@@ -72,7 +72,7 @@ FolderWalk::FolderWalk(OperationContext& ctx, const platform::TemporaryJournal* 
       skip_(FoldSkipFragments(ctx.run.strExcludedFilepaths, ctx.setup.sourceFolder)),
       included_(ctx.setup),
       targetRoot_(ctx.fs, ctx.setup.targetFolder),
-      target_(ctx, platform::CurrentFileTime(), journal),
+      target_(ctx, platform::CurrentFileTime(), journal, flushes),
       fileStep_(ctx, wording_, progress_, freeSpace_, target_),
       copySteps_(ctx, progress_) {}
 
@@ -93,6 +93,7 @@ bool FolderWalk::IsOnWalkPath(const platform::OpenFolder& folder) const {
 void FolderWalk::ProcessFolder(const std::string& strFolder) {
   FolderState root;
   root.strFolder = WithSeparator(strFolder);
+  root.withinIncluded = included_.Within(root.strFolder);
   const std::string& sourceRoot = ctx_.setup.sourceFolder;
   root.targetFolder = ctx_.setup.targetFolder +
                       root.strFolder.substr(std::min(sourceRoot.size(), root.strFolder.size()));
@@ -273,6 +274,7 @@ std::size_t FolderWalk::PrepareReplacements(FolderState& folder,
     names.push_back(files[i].name);
     bytes += std::max<std::int64_t>(files[i].size, 0);
   }
+  if (!names.empty()) target_.Writing();
   ctx_.fs.PrepareReplacements(folder.source, folder.targetOpen, names);
   return i;
 }
@@ -325,7 +327,8 @@ void FolderWalk::PauseAfterFirstCopy(const FolderState& folder) {
 void FolderWalk::VisitSubfolders(FolderState& folder, const platform::FolderListing& listing) {
   for (const platform::FolderEntry& subfolder : listing.folders) {
     const std::string path = folder.strFolder + subfolder.name + common::kPathSeparator;
-    if (!included_.Includes(path)) continue;
+    const bool within = included_.SubfolderWithin(path, folder.withinIncluded);
+    if (!within || included_.IsTargetRoot(path)) continue;
     const bool isTarget = subfolder.inode != 0 && targetRoot_.Is(subfolder.device, subfolder.inode);
     if (!isTarget && !PathIsExcluded(path, skip_)) {
       FolderState child;
@@ -334,6 +337,7 @@ void FolderWalk::VisitSubfolders(FolderState& folder, const platform::FolderList
       child.strFolder = path;
       child.targetFolder = folder.targetFolder + subfolder.name + common::kPathSeparator;
       child.throughLink = subfolder.throughLink;
+      child.withinIncluded = within;
       WalkFolder(child);
     }
     if (Yield()) return;
