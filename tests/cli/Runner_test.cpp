@@ -28,6 +28,7 @@
 #include "tests/cli/RunnerProcess.h"
 #include "tests/support/CountingEventLoop.h"
 #include "tests/support/FixedClock.h"
+#include "tests/support/MountedHere.h"
 #include "tests/support/OpenGate.h"
 #include "tests/support/RecordingReportSink.h"
 #include "tests/support/RunLogFrame.h"
@@ -441,6 +442,8 @@ TEST_F(RunnerTest, AMissingTargetIsMadeOnlyWhenAsked) {
 TEST_F(RunnerTest, ATargetOnAnotherDiskEndsWithTwoUnlessNewDiskIsGiven) {
   tree.File("source/a.txt", "a");
   tree.File("target/old.txt", "o");  // a check needs a target that holds something
+  if (!testing_support::MountTableHolds(setup.targetFolder))
+    GTEST_SKIP() << testing_support::kNoMountHoldsTheTree;
   // The last back-up went to a disk that is not mounted now.
   const std::string absent = "/media/quillmere-test-absent/Backup";
   platform::FsError error;
