@@ -6,7 +6,7 @@
 # the load during the row and the peak memory. Every copy the engine made is
 # checked against its source (bytes, mode, modification time).
 #
-#   bench/run.sh [--scratch DIR] [--build DIR] [--repeat N] [--rows LIST] [--keep]
+#   bench/run.sh [--scratch DIR] [--build DIR] [--repeat N] [--rows LIST] [--keep] [--baseline DIR]
 #
 # --scratch  where the trees go (default $TMPDIR or /var/tmp, /quillmere-bench);
 #            it must be a real disk, not tmpfs. About 8 GiB are needed.
@@ -14,8 +14,11 @@
 # --repeat   runs per side and row, alternating; the median is reported
 #            (default 5; fewer give no measurement worth quoting)
 # --rows     the rows to run, separated by commas (default all): start-up, back-up-all,
-#            nothing-changed, changed, large-file, scaling, system-calls, runner
+#            nothing-changed, changed, large-file, scaling, included, system-calls, runner
 # --keep     keep the trees afterwards, so the next run need not make them again
+# --baseline the build folder of another version (one without the totals
+#            reading, say); only the runner's no-op and back-up-all rows run,
+#            with this build's runner beside that one's
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/prepare.sh"
 
 SCRATCH=${TMPDIR:-/var/tmp}/quillmere-bench
@@ -23,6 +26,7 @@ BUILD=$QM_ROOT/build-bench
 REPEAT=5
 KEEP=0
 ROWS=all
+BASELINE=
 while [ $# -gt 0 ]; do
   case "$1" in
     --scratch) SCRATCH=$2; shift 2 ;;
@@ -30,7 +34,8 @@ while [ $# -gt 0 ]; do
     --repeat) REPEAT=$2; shift 2 ;;
     --rows) ROWS=$2; shift 2 ;;
     --keep) KEEP=1; shift ;;
-    *) sed -n '2,20p' "$0" >&2; exit 2 ;;
+    --baseline) BASELINE=$(cd "$2" && pwd); shift 2 ;;
+    *) sed -n '2,21p' "$0" >&2; exit 2 ;;
   esac
 done
 [[ $REPEAT =~ ^[1-9][0-9]*$ ]] || { echo "--repeat takes a positive count" >&2; exit 2; }
@@ -334,6 +339,47 @@ rows_scaling() {
   }'
 }
 
+# make_flat_tree NAME FOLDERS: FOLDERS folders side by side, one small file in
+# each, and its mirror; the bench includes every top-level folder, so the walk
+# asks the rule of included folders once per folder against FOLDERS of them.
+make_flat_tree() {
+  local name=$1 folders=$2 stamp="$SCRATCH/$1.made" want="flat $2"
+  if [ "$(cat "$stamp" 2>/dev/null)" != "$want" ]; then
+    rm -rf "${SCRATCH:?}/$name" "${SCRATCH:?}/$name-mirror" "$stamp"
+    mkdir -p "$SCRATCH/$name"
+    (cd "$SCRATCH/$name" && seq -f 'd%06g' 1 "$folders" | xargs mkdir &&
+      seq -f 'd%06g/f.dat' 1 "$folders" | xargs touch)
+    make_mirror "$SCRATCH/$name" "$SCRATCH/$name-mirror"
+    echo "$want" >"$stamp"
+  fi
+}
+
+# Check backup state over 10,000 and 20,000 included folders, alternating:
+# linear in folders means about twice the time for twice the folders.
+rows_included() {
+  local counts=(10000 20000) k i load_before
+  for k in 0 1; do
+    make_flat_tree "flat-${counts[k]}" "${counts[k]}"
+    : >"$SCRATCH/included-$k.results"
+  done
+  load_before=$(load)
+  for ((i = 1; i <= REPEAT; i++)); do
+    for k in 0 1; do
+      up_to_date_target "$SCRATCH/flat-${counts[k]}" "$SCRATCH/flat-${counts[k]}-mirror"
+      timed "$SCRATCH/included-$k.results" "$ENGINE" check-state "$SCRATCH/flat-${counts[k]}" \
+        "$SCRATCH/flat-${counts[k]}-mirror"
+    done
+  done
+  local small large
+  small=$(median_seconds "$SCRATCH/included-0.results")
+  large=$(median_seconds "$SCRATCH/included-1.results")
+  awk -v a="$small" -v b="$large" -v load="$load_before-$(load)" 'BEGIN {
+    printf "%-46s %-17s %7.3f %7.3f %5.2f %5s  %-6s %-6s %-9s\n",
+           "check backup state, 20,000 included folders", "10,000 folders", a, b, b / a, "",
+           "2.3", b / a <= 2.3 ? "met" : "missed", load
+  }'
+}
+
 # syscalls_per_file LABEL FILES SETUP-FUNCTION SETUP-ARGS -- COMMAND...: the
 # system calls of one run (strace -c, threads and children included) per file,
 # each call that comes at least once per 100 files, then the total.
@@ -470,8 +516,65 @@ wanted() {
   return 1
 }
 
+# --- This build's runner beside another build's (--baseline) ---------------
+
+# compare_builds TITLE SETUP-FUNCTION SETUP-ARGS -- OPERATION SOURCE TARGET
+# Runs the baseline's runner and this build's REPEAT times each, alternating,
+# after the same setup, and prints their medians and this build's against the
+# baseline's.
+compare_builds() {
+  local title=$1 setup=$2 setup_args=()
+  shift 2
+  while [ "$1" != -- ]; do setup_args+=("$1"); shift; done
+  shift
+  local operation=$1 source=$2 target=$3 i
+  runner_setup "$source" "$target"
+  local base_results="$SCRATCH/base.results" runner_results="$SCRATCH/runner.results"
+  : >"$base_results"
+  : >"$runner_results"
+  for ((i = 1; i <= REPEAT; i++)); do
+    "$setup" "${setup_args[@]}"
+    timed "$base_results" "$BASELINE/app/cli/quillmere-cli" --setup "$SCRATCH/runner.qmb" \
+      --summary-only "$operation"
+    "$setup" "${setup_args[@]}"
+    timed "$runner_results" "$RUNNER" --setup "$SCRATCH/runner.qmb" --summary-only "$operation"
+  done
+  awk -v title="$title" -v bs="$(median_seconds "$base_results")" \
+      -v rs="$(median_seconds "$runner_results")" -v load="$(load)" 'BEGIN {
+    ratio = bs > 0 ? rs / bs : 0
+    printf "%-52s %9.3f %9.3f %6.2f %6s\n", title, bs, rs, ratio, load
+  }'
+}
+
+baseline_rows() {
+  local target=$SCRATCH/target
+  build_runner
+  echo
+  echo "quillmere-cli of this build beside that of $BASELINE (median of $REPEAT runs each)"
+  printf "%-52s %9s %9s %6s %6s\n" run "base s" "this s" ratio load
+  compare_builds "back up all files into an empty target (10,000)" fresh_target \
+    "$SCRATCH/small" "$target" -- backup-all "$SCRATCH/small" "$target"
+  compare_builds "back up all files into an empty target (100,000)" fresh_target \
+    "$SCRATCH/tree" "$target" -- backup-all "$SCRATCH/tree" "$target"
+  compare_builds "back up all files: one file of 1 GiB" fresh_target \
+    "$SCRATCH/large" "$target" -- backup-all "$SCRATCH/large" "$target"
+  compare_builds "back up new and modified, nothing changed (100,000)" up_to_date_target \
+    "$SCRATCH/tree" "$SCRATCH/tree-mirror" -- backup-modified "$SCRATCH/tree" "$SCRATCH/tree-mirror"
+  rm -rf "$target" "$SCRATCH/runner.qmb" "$SCRATCH"/*.results "$SCRATCH"/last-run.* \
+    "$SCRATCH/state" "$SCRATCH/runtime"
+}
+
 main() {
   build_tools
+  if [ -n "$BASELINE" ]; then
+    prepare_scratch
+    make_tree small 10000 500
+    make_tree tree 100000 5000
+    make_large_file
+    make_mirror "$SCRATCH/tree" "$SCRATCH/tree-mirror"
+    baseline_rows
+    return
+  fi
   prepare_scratch
   make_tree small 10000 500
   wanted back-up-all nothing-changed changed scaling system-calls runner &&
@@ -490,12 +593,13 @@ main() {
   wanted changed && rows_changed
   wanted large-file && rows_large_file
   wanted scaling && rows_scaling
+  wanted included && rows_included
   wanted system-calls && rows_system_calls
   wanted runner && runner_rows
   rm -rf "$SCRATCH/target" "$SCRATCH"/*.results "$SCRATCH"/last-run.* "$SCRATCH/strace.txt" \
     "$SCRATCH/state" "$SCRATCH/runtime"
   if [ "$KEEP" -eq 0 ]; then
-    rm -rf "$SCRATCH"/{small,tree,big,large,one}{,-mirror} "$SCRATCH"/*.made
+    rm -rf "$SCRATCH"/{small,tree,big,large,one,flat-10000,flat-20000}{,-mirror} "$SCRATCH"/*.made
     rmdir "$SCRATCH" 2>/dev/null || true
   fi
 }

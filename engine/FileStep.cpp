@@ -160,6 +160,7 @@ FileStepEnd FileStep::CopyTheFile(FolderState& folder, const std::string& S, con
   platform::CopyOutcome outcome;
   platform::FsError error;
   const auto copy = [&] {
+    target_.Writing();
     const auto mode = replace ? platform::CopyMode::Replace : platform::CopyMode::NewFile;
     return ctx_.fs.CopyEntry(folder.source, name, folder.targetOpen, name, mode, outcome, error);
   };
@@ -179,6 +180,8 @@ FileStepEnd FileStep::CopyTheFile(FolderState& folder, const std::string& S, con
   if (copied) {
     ++folder.lngNumFilesCopied;
     ++ctx_.run.stats.lngTotalNumFilesCopied;
+    if (ctx_.run.blnVerify)
+      ctx_.run.copiedFiles.push_back({S, T, outcome.source.size, outcome.source.modified});
     ctx_.run.stats.dblTotalFilesize += static_cast<double>(outcome.bytesCopied);
     freeSpace_.Written(outcome.bytesCopied);
     progress_.CopyDone();
@@ -187,6 +190,8 @@ FileStepEnd FileStep::CopyTheFile(FolderState& folder, const std::string& S, con
   }
   progress_.CopyFailed();
   switch (outcome.failure) {
+    // Cancel during the copy: the run ends, and the partial copy is gone.
+    case platform::CopyFailure::Cancelled: return FileStepEnd::EndFolderCall;
     case platform::CopyFailure::SourceChanged: return failures_.SourceChanged(S);
     case platform::CopyFailure::Target:
       // The disk filled up after the check (another program wrote to it): as

@@ -32,7 +32,8 @@ struct FolderState {
   double dblFreeSpace = -1;  // the target drive's free bytes once checked against
   bool blnFolderLineWritten = false;
   platform::OpenFolder source;
-  bool throughLink = false;                                 // reached through a symbolic link
+  bool throughLink = false;     // reached through a symbolic link
+  bool withinIncluded = false;  // it lies within one of the included folders
   const std::vector<platform::FileEntry>* files = nullptr;  // during the main pass
   // The parallel target folder (engine/TargetSide).
   TargetFolder target = TargetFolder::Unknown;

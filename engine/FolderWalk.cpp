@@ -61,19 +61,21 @@ class WalkPathEntry {
 
 }  // namespace
 
-FolderWalk::FolderWalk(OperationContext& ctx, const platform::TemporaryJournal* journal)
+FolderWalk::FolderWalk(OperationContext& ctx, const platform::TemporaryJournal* journal,
+                       const RunTotalsReading* totals, TargetFlushes* flushes)
     : ctx_(ctx),
       wording_(ctx),
       targetDrive_(WalksFiles(ctx.run.intOperation)
                        ? folders::DriveOfPath(ctx.fs, ctx.setup.targetFolder)
                        : std::string()),
       freeSpace_(ctx.fs, ctx.clock, ctx.setup.targetFolder),
-      progress_(ctx, wording_, freeSpace_, targetDrive_),
+      progress_(ctx, wording_, freeSpace_, targetDrive_, totals),
       skip_(FoldSkipFragments(ctx.run.strExcludedFilepaths, ctx.setup.sourceFolder)),
       included_(ctx.setup),
       targetRoot_(ctx.fs, ctx.setup.targetFolder),
-      target_(ctx, platform::CurrentFileTime(), journal),
-      fileStep_(ctx, wording_, progress_, freeSpace_, target_) {}
+      target_(ctx, platform::CurrentFileTime(), journal, flushes),
+      fileStep_(ctx, wording_, progress_, freeSpace_, target_),
+      copySteps_(ctx, progress_) {}
 
 bool FolderWalk::Yield() {
   ctx_.events.ProcessEvents();
@@ -92,9 +94,12 @@ bool FolderWalk::IsOnWalkPath(const platform::OpenFolder& folder) const {
 void FolderWalk::ProcessFolder(const std::string& strFolder) {
   FolderState root;
   root.strFolder = WithSeparator(strFolder);
+  root.withinIncluded = included_.Within(root.strFolder);
   const std::string& sourceRoot = ctx_.setup.sourceFolder;
   root.targetFolder = ctx_.setup.targetFolder +
                       root.strFolder.substr(std::min(sourceRoot.size(), root.strFolder.size()));
+  ctx_.fs.WatchCopies(&copySteps_);
+  const AtExit unwatch{[&] { ctx_.fs.WatchCopies(nullptr); }};
   WalkFolder(root);
   progress_.ShowNow();
 }
@@ -270,6 +275,7 @@ std::size_t FolderWalk::PrepareReplacements(FolderState& folder,
     names.push_back(files[i].name);
     bytes += std::max<std::int64_t>(files[i].size, 0);
   }
+  if (!names.empty()) target_.Writing();
   ctx_.fs.PrepareReplacements(folder.source, folder.targetOpen, names);
   return i;
 }
@@ -328,7 +334,8 @@ bool FolderWalk::IsVersionsFolder(const FolderState& folder, const std::string& 
 void FolderWalk::VisitSubfolders(FolderState& folder, const platform::FolderListing& listing) {
   for (const platform::FolderEntry& subfolder : listing.folders) {
     const std::string path = folder.strFolder + subfolder.name + common::kPathSeparator;
-    if (!included_.Includes(path)) continue;
+    const bool within = included_.SubfolderWithin(path, folder.withinIncluded);
+    if (!within || included_.IsTargetRoot(path)) continue;
     if (IsVersionsFolder(folder, subfolder.name)) {
       EndOpenLine(ctx_);
       ctx_.report.Output("      " + Visible(path) + "  " + kVersionsNameLeftOut, true);
@@ -342,6 +349,7 @@ void FolderWalk::VisitSubfolders(FolderState& folder, const platform::FolderList
       child.strFolder = path;
       child.targetFolder = folder.targetFolder + subfolder.name + common::kPathSeparator;
       child.throughLink = subfolder.throughLink;
+      child.withinIncluded = within;
       WalkFolder(child);
     }
     if (Yield()) return;

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/CopySteps.h"
 #include "engine/FileStep.h"
 #include "engine/FolderState.h"
 #include "engine/OperationContext.h"
@@ -34,8 +35,11 @@ class FolderWalk {
   // day it started on), the target drive, the target's identity and the moment
   // the run started (older unfinished copies are an earlier run's). A copying
   // run hands on the journal of its target's temporary files: the leftovers of
-  // earlier runs are known by it alone.
-  explicit FolderWalk(OperationContext& ctx, const platform::TemporaryJournal* journal = nullptr);
+  // earlier runs are known by it alone, the reading that adds up what it will
+  // copy gives the progress its totals, and the flushes of its target are told
+  // of every write into it.
+  explicit FolderWalk(OperationContext& ctx, const platform::TemporaryJournal* journal = nullptr,
+                      const RunTotalsReading* totals = nullptr, TargetFlushes* flushes = nullptr);
 
   // Walks strFolder (the source root for a run) and the subfolders to be visited.
   // Returns when the tree is done, blnStop is set, or the search pass of
@@ -76,6 +80,7 @@ class FolderWalk {
   std::string aheadPath_;                          // the same for the files looked at ahead
   TargetSide target_;
   FileStep fileStep_;
+  CopySteps copySteps_;
 };
 
 }  // namespace engine

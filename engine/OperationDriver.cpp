@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/OperationDriver.h"
 
-#include <chrono>
-#include <memory>
+#include <optional>
 
 #include "common/LineBreak.h"
 #include "common/Messages.h"
 #include "common/text/Text.h"
+#include "engine/CopyVerification.h"
 #include "engine/FolderWalk.h"
 #include "engine/KeptVersions.h"
 #include "engine/NoticeSettings.h"
 #include "engine/ReportWording.h"
+#include "engine/RunTotals.h"
 #include "engine/TargetDisk.h"
+#include "engine/TargetFlushes.h"
 #include "folders/DiskSpace.h"
 #include "folders/FolderServices.h"
 #include "platform/Paths.h"
@@ -24,7 +26,6 @@ namespace engine {
 namespace {
 
 using common::kCrLf;
-constexpr std::chrono::milliseconds kBackgroundFlushInterval{250};
 
 void Exclaim(OperationContext& ctx, const std::string& text, const std::string& title) {
   ctx.prompts.Inform(text, title, platform::Icon::Exclamation);
@@ -64,30 +65,6 @@ bool TargetIsWriteProtected(OperationContext& ctx) {
   if (!probe) return false;
   Exclaim(ctx, probe.Says(ctx.texts.GetText(msg::kTargetNotWritable)), ctx.run.strWindowCaption);
   return true;
-}
-
-// Copies are only safe once they are on the disk: a power cut right after a run
-// must not take them. One flush of the target's file system ends every copying run.
-void FlushTarget(OperationContext& ctx) {
-  platform::OpenFolder target;
-  platform::FsError error;
-  if (ctx.fs.OpenFolderPath(ctx.setup.targetFolder, target, error) &&
-      ctx.fs.FlushFileSystem(target, error)) {
-    return;
-  }
-  EndOpenLine(ctx);
-  ctx.report.Output("      " + kCopiesNotFlushed + error.description, true);
-  ++ctx.run.stats.lngTotalNumCopyErrors;
-}
-
-// While a back-up copies, its target's file system is flushed in the
-// background: the disk writes the copies while they are made, and the flush
-// that ends the run finds little left to do.
-std::unique_ptr<platform::BackgroundFlush> FlushWhileCopying(OperationContext& ctx) {
-  platform::OpenFolder target;
-  platform::FsError error;
-  if (!ctx.fs.OpenFolderPath(ctx.setup.targetFolder, target, error)) return nullptr;
-  return ctx.fs.FlushInBackground(target, kBackgroundFlushInterval);
 }
 
 // The journal of the temporary files the run makes in its target, in the
@@ -269,21 +246,30 @@ void WalkSourceTree(OperationContext& ctx) {
   if (ctx.run.blnListFolders) ctx.report.SetReportText(kCountingFilesAndFoldersNow + kCrLf);
   ctx.run.blnStop = false;
   ctx.run.blnPausedAfterFirstCopy = false;
+  ctx.run.copiedFiles.clear();
   const bool copies = IsBackup(ctx.run.intOperation);
-  std::unique_ptr<platform::BackgroundFlush> flushing = copies ? FlushWhileCopying(ctx) : nullptr;
+  TargetFlushes flushes(ctx);
   platform::TemporaryJournal journal;
   if (copies) OpenTemporaryJournal(ctx, journal);
   platform::VersionsFolder versions;
   const int keepDays = copies ? ReadKeepDays(SettingsFilePath()) : 0;
   if (keepDays > 0) KeepVersions(ctx, versions);
-  FolderWalk(ctx, &journal).ProcessFolder(ctx.setup.sourceFolder);
+  ctx.run.progress = RunProgress{.startedMs = ctx.clock.SteadyMilliseconds()};
+  // The time-left line is a copying run's; an earlier run's line goes.
+  ctx.report.SetLabelText(ReportLabel::lblTimeLeft, "");
+  std::optional<RunTotalsReading> totals;
+  if (copies) totals.emplace(ctx.fs, TotalsRulesOf(ctx));
+  FolderWalk(ctx, &journal, totals ? &*totals : nullptr, copies ? &flushes : nullptr)
+      .ProcessFolder(ctx.setup.sourceFolder);
+  totals.reset();
   ctx.fs.JournalTemporaryFiles(nullptr);
   ctx.fs.KeepVersions(nullptr);
   journal.Finish();
   ctx.run.stats.previousCopiesKept = static_cast<std::int32_t>(versions.Kept());
   if (ctx.run.stats.keepsVersions) RemoveOldVersions(ctx, versions, keepDays);
-  flushing.reset();
-  if (copies) FlushTarget(ctx);
+  flushes.Finish();
+  // A stopped run ends at once, without reading back what it copied.
+  if (copies && ctx.run.blnVerify && !ctx.run.blnStop) VerifyCopies(ctx);
   for (ReportLabel label : {ReportLabel::lblSourceDirpath, ReportLabel::lblTargetDirpath,
                             ReportLabel::lblFileHeading, ReportLabel::lblFileName}) {
     ctx.report.SetLabelText(label, "");

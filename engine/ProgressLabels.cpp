@@ -5,6 +5,7 @@
 
 #include "common/text/Text.h"
 #include "engine/Texts.h"
+#include "engine/TimeLeft.h"
 
 namespace engine {
 
@@ -18,8 +19,13 @@ std::string Shortened(const std::string& path) {
 }  // namespace
 
 ProgressLabels::ProgressLabels(OperationContext& ctx, ReportWording& wording,
-                               TargetFreeSpace& freeSpace, std::string strTargetDrive)
-    : ctx_(ctx), wording_(wording), freeSpace_(freeSpace), drive_(std::move(strTargetDrive)) {}
+                               TargetFreeSpace& freeSpace, std::string strTargetDrive,
+                               const RunTotalsReading* totals)
+    : ctx_(ctx),
+      wording_(wording),
+      freeSpace_(freeSpace),
+      drive_(std::move(strTargetDrive)),
+      totals_(totals) {}
 
 bool ProgressLabels::Due() {
   const std::int64_t now = ctx_.clock.SteadyMilliseconds();
@@ -46,8 +52,15 @@ void ProgressLabels::CopyStarting(const std::string& S) {
   if (Due()) ShowNow();
 }
 
+void ProgressLabels::CopyStepped(std::int64_t bytesSoFar) {
+  ctx_.run.progress.bytesOfFileSoFar = bytesSoFar;
+  totalsDue_ = true;
+  if (Due()) ShowNow();
+}
+
 void ProgressLabels::CopyDone() {
   copying_ = nullptr;
+  ctx_.run.progress.bytesOfFileSoFar = 0;
   totalsDue_ = true;
   freeSpaceDue_ = true;
   if (nameShown_) {
@@ -58,6 +71,7 @@ void ProgressLabels::CopyDone() {
 }
 
 void ProgressLabels::CopyFailed() {
+  ctx_.run.progress.bytesOfFileSoFar = 0;
   ShowNow();
   copying_ = nullptr;
 }
@@ -89,9 +103,11 @@ void ProgressLabels::ShowDue() {
   if (totalsDue_) {
     const RunStatistics& stats = ctx_.run.stats;
     const std::int32_t n = stats.lngTotalNumFilesCopied;
-    report.SetLabelText(ReportLabel::lblBytesCopied,
-                        CopiedSoFar(text::FormatBytesAndMb(stats.dblTotalFilesize, false),
-                                    text::FormatGrouped(n, 0), n == 1));
+    const double bytes =
+        stats.dblTotalFilesize + static_cast<double>(ctx_.run.progress.bytesOfFileSoFar);
+    report.SetLabelText(
+        ReportLabel::lblBytesCopied,
+        CopiedSoFar(text::FormatBytesAndMb(bytes, false), text::FormatGrouped(n, 0), n == 1));
     report.SetLabelVisible(ReportLabel::lblBytesCopied, true);
     totalsDue_ = false;
   }
@@ -99,6 +115,21 @@ void ProgressLabels::ShowDue() {
     wording_.DisplayFreeSpace(drive_, freeSpace_.Current());
     freeSpaceDue_ = false;
   }
+  if (IsBackup(ctx_.run.intOperation)) ShowTimeLeft();
+}
+
+void ProgressLabels::ShowTimeLeft() {
+  RunProgress& progress = ctx_.run.progress;
+  if (!progress.totalsKnown && totals_ != nullptr) {
+    if (const std::optional<RunTotals> totals = totals_->Result()) {
+      progress.totalsKnown = true;
+      progress.filesToCopy = totals->files;
+      progress.bytesToCopy = totals->bytes;
+    }
+  }
+  ctx_.report.SetLabelText(
+      ReportLabel::lblTimeLeft,
+      TimeLeftLine(ctx_.run, ctx_.clock.SteadyMilliseconds() - progress.startedMs));
 }
 
 }  // namespace engine

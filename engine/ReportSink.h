@@ -20,6 +20,7 @@ enum class ReportLabel {
   lblFileName,       // the file now being copied
   lblBytesCopied,    // bytes and files copied so far
   lblFreeSpace,      // free space on the target drive
+  lblTimeLeft,       // a copying run: done of the totals, the elapsed time and the time left
 };
 
 class ReportSink {

@@ -10,6 +10,7 @@
 
 #include "common/PathSeparator.h"
 #include "engine/Texts.h"
+#include "engine/TimeLeft.h"
 #include "folders/FolderServices.h"
 #include "platform/Paths.h"
 
@@ -20,6 +21,25 @@ namespace {
 constexpr std::string_view kTimePattern = "dddd-dd-ddTdd-dd-dd";
 constexpr std::string_view kSuffix = ".log";
 constexpr unsigned long kNameTries = 100;  // names taken by other programs meanwhile
+
+// "2024-06-01 02:00:00 +0200": the local time, with its offset, as a log says it.
+std::string LogTime(std::time_t time) {
+  std::tm local{};
+  char text[40] = "";
+  if (localtime_r(&time, &local) != nullptr)
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %z", &local);
+  return text;
+}
+
+std::string YesNo(setup::CheckBox box) {
+  return box == setup::CheckBox::Ticked ? "yes" : "no";
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
 
 std::string StartText(std::time_t start) {
   std::tm local{};
@@ -139,11 +159,33 @@ std::string FullReportNotice(const std::string& logPath) {
   return WholeReportIn(logPath);
 }
 
-bool RunLog::Open(platform::FileSystem& fs, const std::string& folder, std::time_t start,
-                  const std::string& word, platform::FsError& error) {
+RunLogStart RunLogStartOf(const OperationContext& ctx, std::string word) {
+  const setup::Setup& setup = ctx.setup;
+  RunLogStart start{std::move(word), {}, &ctx.clock};
+  std::vector<std::string>& lines = start.setup;
+  lines.push_back(kLogSourceFolder + setup.sourceFolder);
+  lines.push_back(kLogTargetFolder + setup.targetFolder);
+  if (!setup.includedFolders.empty())
+    lines.push_back(kLogIncludedFolders + Joined(setup.includedFolders));
+  lines.push_back(kLogIncludeSubfolders + YesNo(setup.includeSubfolders));
+  lines.push_back(kLogExcludeSourceFiles + YesNo(setup.excludeFilesInSourceFolder));
+  if (!setup.fileExtension.empty()) lines.push_back(kLogFileExtension + setup.fileExtension);
+  if (!setup.excludedFilepaths.empty()) lines.push_back(kLogSkipList + setup.excludedFilepaths);
+  if (ctx.run.intOperation == Operation::BackupModifiedFiles)
+    lines.push_back(kLogModifiedSince + ctx.choices.modifiedSinceText);
+  lines.push_back(kLogSummaryOnly + YesNo(setup.suppressDetailedReports));
+  return start;
+}
+
+bool RunLog::Open(platform::FileSystem& fs, const std::string& folder, const RunLogStart& run,
+                  platform::FsError& error) {
   Close();
   failure_.reset();
   path_.clear();
+  clock_ = run.clock;
+  start_ = clock_ != nullptr ? clock_->Now() : 0;
+  const std::time_t start = start_;
+  const std::string& word = run.word;
   if (!folders::FolderExists(fs, folder) && !folders::CreateFolderPath(fs, folder)) {
     error = platform::ErrorFromErrno(ENOENT);
     error.description = kCannotMakeFolder + folder;
@@ -160,6 +202,9 @@ bool RunLog::Open(platform::FileSystem& fs, const std::string& folder, std::time
     file_ = fs.CreateLineFile(path, platform::LineFileMode::NewOnly, error);
     if (file_ != nullptr) {
       path_ = path;
+      WriteLine(RunLogOpening(LogTime(start)));
+      for (const std::string& line : run.setup) WriteLine(line);
+      WriteLine("");
       return true;
     }
     if (error.number != platform::kErrorFileExists) return false;
@@ -177,6 +222,12 @@ void RunLog::WriteLine(std::string_view line) {
 
 void RunLog::Close() {
   if (file_ == nullptr) return;
+  if (clock_ != nullptr) {
+    const std::time_t end = clock_->Now();
+    WriteLine("");
+    WriteLine(RunLogClosing(LogTime(end), DurationText(end - start_)));
+    if (file_ == nullptr) return;  // that line found the disk full
+  }
   platform::FsError error;
   if (!file_->Close(error)) failure_ = error;
   file_.reset();

@@ -7,7 +7,7 @@
 namespace engine {
 
 platform::InhibitorHold RunNotices::KeepAwake(const std::string& target) {
-  return services_.inhibitor.Inhibit("Backing up to " + target);
+  return services_.inhibitor.Inhibit(kBackingUpTo + target);
 }
 
 void RunNotices::RunEnded(const RunEnd& end) {

@@ -42,7 +42,7 @@ RunOutcome ListFilesInSource(OperationContext& ctx, OperationHost& host, RunHook
                        platform::Icon::Information);
     return RunOutcome::Refused;
   }
-  hooks.StartRunLog(kListFilesWord);
+  hooks.StartRunLog(RunLogStartOf(ctx, kListFilesWord));
   ListSourceFiles(ctx, host, static_cast<std::int32_t>(files));
   hooks.FinishRunLog();
   return RunOutcome::Ran;
@@ -54,7 +54,7 @@ void RunChecked(OperationContext& ctx, RunHooks& hooks) {
   platform::InhibitorHold awake;
   if (RunNotices* notices = hooks.Notices(); notices != nullptr && IsBackup(ctx.run.intOperation))
     awake = notices->KeepAwake(ctx.setup.targetFolder);
-  hooks.StartRunLog(OperationWord(ctx.run.intOperation));
+  hooks.StartRunLog(RunLogStartOf(ctx, OperationWord(ctx.run.intOperation)));
   const std::string skipList = ResetRun(ctx);
   hooks.BeginReport(ReportWindowCaption(ctx));
   WriteHeaderLine(ctx);

@@ -18,6 +18,7 @@
 
 #include "engine/OperationContext.h"
 #include "engine/OperationHost.h"
+#include "engine/RunLog.h"
 #include "engine/RunNotices.h"
 
 namespace engine {
@@ -33,8 +34,9 @@ class RunHooks {
   virtual bool OpenOutputs() { return true; }
   // The extension filter in its normal form, to be shown where it was typed.
   virtual void ShowFileExtension(const std::string& /*extension*/) {}
-  // The run's log, named by the operation's word (engine/RunLog.h).
-  virtual void StartRunLog(const std::string& /*word*/) {}
+  // The run's log, named by the operation's word, with its opening lines
+  // (engine/RunLog.h).
+  virtual void StartRunLog(const RunLogStart& /*start*/) {}
   virtual void FinishRunLog() {}
   // After the reset, with the report window's caption while the walk runs.
   virtual void BeginReport(const std::string& /*caption*/) {}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,26 @@ struct RunStatistics {
   std::int32_t versionRunsRemoved = 0;
 };
 
+// How far a copying run has come beyond its statistics, for the progress line
+// and the time left; set by the walk.
+struct RunProgress {
+  std::int64_t startedMs = 0;         // the clock's steady milliseconds when the walk began
+  std::int64_t bytesOfFileSoFar = 0;  // of the copy under way
+  // What the run will copy, once the reading beside the walk has added it up.
+  bool totalsKnown = false;
+  std::int64_t filesToCopy = 0;
+  std::int64_t bytesToCopy = 0;
+};
+
+// A file the run copied, for a verifying run's read-back: both paths and the
+// source's size and time as it was copied.
+struct CopiedFile {
+  std::string source;
+  std::string target;
+  std::int64_t size = 0;
+  timespec modified{};
+};
+
 struct RunState {
   Operation intOperation = Operation::None;
   bool blnListFolders = false;      // intOperation is list-folders
@@ -77,6 +98,12 @@ struct RunState {
   std::int16_t intNumExcludedFilepaths = 0;
 
   RunStatistics stats;
+  RunProgress progress;
+
+  // A verifying back-up reads every copy back once the run's flush is done
+  // (engine/CopyVerification.h); the walk collects the copies it made here.
+  bool blnVerify = false;
+  std::vector<CopiedFile> copiedFiles;
 };
 
 }  // namespace engine

@@ -2,17 +2,9 @@
 #include "engine/TargetLookAhead.h"
 
 #include <cerrno>
-#include <chrono>
 #include <new>
 
 namespace engine {
-
-namespace {
-
-// About a tenth of a millisecond: longer than a small folder takes to list.
-constexpr auto kSpinFor = std::chrono::microseconds(100);
-
-}  // namespace
 
 TargetReading ReadTargetFolder(platform::FileSystem& fs, const platform::OpenFolder* parent,
                                const std::string& nameOrPath) {
@@ -34,54 +26,52 @@ TargetLookAhead::TargetLookAhead(platform::FileSystem& fs, bool enabled) : fs_(f
 
 TargetLookAhead::~TargetLookAhead() {
   if (!Running()) return;
-  WaitWhile(kAsked);
-  state_.store(kStopping, std::memory_order_release);
-  state_.notify_all();
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return state_ != State::kAsked; });
+    state_ = State::kStopping;
+  }
+  changed_.notify_all();
   thread_.join();
+}
+
+void TargetLookAhead::Hand(State state) {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    state_ = state;
+  }
+  changed_.notify_all();
 }
 
 void TargetLookAhead::Start(const platform::OpenFolder* parent, const std::string& nameOrPath) {
   parent_ = parent;
   nameOrPath_ = nameOrPath;
-  state_.store(kAsked, std::memory_order_release);
-  state_.notify_all();
+  Hand(State::kAsked);
 }
 
 TargetReading TargetLookAhead::Take() {
-  WaitWhile(kAsked);
+  std::unique_lock<std::mutex> lock(mutex_);
+  changed_.wait(lock, [this] { return state_ != State::kAsked; });
   TargetReading reading = std::move(reading_);
   reading_ = TargetReading{};
-  state_.store(kIdle, std::memory_order_relaxed);
+  state_ = State::kIdle;
   return reading;
-}
-
-int TargetLookAhead::WaitWhile(int from) {
-  const auto until = std::chrono::steady_clock::now() + kSpinFor;
-  int state = state_.load(std::memory_order_acquire);
-  while (state == from && std::chrono::steady_clock::now() < until) {
-    std::this_thread::yield();
-    state = state_.load(std::memory_order_acquire);
-  }
-  while (state == from) {
-    state_.wait(from, std::memory_order_acquire);
-    state = state_.load(std::memory_order_acquire);
-  }
-  return state;
 }
 
 void TargetLookAhead::Run() {
   for (;;) {
-    int state = state_.load(std::memory_order_acquire);
-    while (state == kIdle || state == kDone) state = WaitWhile(state);
-    if (state == kStopping) return;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      changed_.wait(lock, [this] { return state_ == State::kAsked || state_ == State::kStopping; });
+      if (state_ == State::kStopping) return;
+    }
     try {
       reading_ = ReadTargetFolder(fs_, parent_, nameOrPath_);
     } catch (const std::bad_alloc&) {
       reading_ = TargetReading{};
       reading_.error = platform::ErrorFromErrno(ENOMEM);
     }
-    state_.store(kDone, std::memory_order_release);
-    state_.notify_all();
+    Hand(State::kDone);
   }
 }
 

@@ -7,7 +7,8 @@
 // changes under the thread.
 #pragma once
 
-#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -46,18 +47,21 @@ class TargetLookAhead {
   TargetReading Take();
 
  private:
-  enum State : int { kIdle, kAsked, kDone, kStopping };
+  enum class State { kIdle, kAsked, kDone, kStopping };
 
   void Run();
-  // Waits while the state is `from`, spinning a little first: the next folder
-  // comes within tens of microseconds, sooner than a sleeping thread wakes.
-  int WaitWhile(int from);
+  // Sets the state and wakes the other side.
+  void Hand(State state);
 
   platform::FileSystem& fs_;
   const platform::OpenFolder* parent_ = nullptr;
   std::string nameOrPath_;
   TargetReading reading_;
-  std::atomic<int> state_{kIdle};
+  // The hand-over: the side that waits sleeps on the condition until the
+  // other side sets the state, without spinning.
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  State state_ = State::kIdle;
   std::thread thread_;
 };
 

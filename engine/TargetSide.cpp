@@ -25,10 +25,11 @@ platform::FileStatus StatusOfListed(const platform::FileEntry& file) {
 }  // namespace
 
 TargetSide::TargetSide(OperationContext& ctx, timespec runStart,
-                       const platform::TemporaryJournal* journal)
+                       const platform::TemporaryJournal* journal, TargetFlushes* flushes)
     : ctx_(ctx),
       runStart_(runStart),
       journal_(journal),
+      flushes_(flushes),
       lookAhead_(ctx.fs, WalksFiles(ctx.run.intOperation)) {}
 
 bool TargetSide::Open(FolderState& folder) {
@@ -85,6 +86,7 @@ TargetSide::Creation TargetSide::Create(FolderState& folder, std::string& culpri
   if (folder.target == TargetFolder::Link) return Creation::Link;
   platform::FsError error;
   bool existed = false;
+  Writing();
   if (folder.parent == nullptr) {
     if (!folders::CreateFolderPath(ctx_.fs, folder.targetFolder) ||
         !ctx_.fs.OpenFolderPath(folder.targetFolder, folder.targetOpen, error)) {
@@ -157,6 +159,7 @@ void TargetSide::RemoveLeftovers(FolderState& folder, platform::FolderListing& l
 
 bool TargetSide::RemoveLeftover(FolderState& folder, const std::string& name) {
   platform::FsError error;
+  Writing();
   const platform::LeftoverRemoval removal =
       ctx_.fs.RemoveLeftover(folder.targetOpen, name, runStart_, error);
   if (removal == platform::LeftoverRemoval::Kept) return false;

@@ -12,6 +12,7 @@
 
 #include "engine/FolderState.h"
 #include "engine/OperationContext.h"
+#include "engine/TargetFlushes.h"
 #include "engine/TargetLookAhead.h"
 #include "platform/TemporaryJournal.h"
 
@@ -29,8 +30,15 @@ class TargetSide {
  public:
   // runStart: the moment the run started; older unfinished copies are an
   // earlier run's. journal: the temporary files earlier runs left recorded,
-  // which alone are removed (none without a journal).
-  TargetSide(OperationContext& ctx, timespec runStart, const platform::TemporaryJournal* journal);
+  // which alone are removed (none without a journal). flushes: told of every
+  // write into the target (none in a run that only reads).
+  TargetSide(OperationContext& ctx, timespec runStart, const platform::TemporaryJournal* journal,
+             TargetFlushes* flushes);
+
+  // Called before anything is written into the target.
+  void Writing() {
+    if (flushes_ != nullptr) flushes_->Writing();
+  }
 
   // The folder's target opened when first needed; true when it exists.
   bool Open(FolderState& folder);
@@ -58,6 +66,7 @@ class TargetSide {
   OperationContext& ctx_;
   timespec runStart_;
   const platform::TemporaryJournal* journal_;
+  TargetFlushes* flushes_;
   TargetLookAhead lookAhead_;
 };
 

@@ -80,6 +80,18 @@ inline const std::string kTargetFolderLabel = "Target folder:  ";
 inline std::string CopiedSoFar(const std::string& bytes, const std::string& files, bool one) {
   return "Copied: " + bytes + " in " + files + " file" + (one ? "" : "s");
 }
+// The line added below them: how far a copying run has come, and how long it
+// has taken and will take.
+inline std::string ProgressSoFar(const std::string& files, const std::string& bytes,
+                                 const std::string& elapsed) {
+  return "Done: " + files + " files, " + bytes + "   Elapsed: " + elapsed;
+}
+inline std::string ProgressOfTotal(const std::string& files, const std::string& filesTotal,
+                                   const std::string& bytes, const std::string& bytesTotal,
+                                   const std::string& elapsed, const std::string& left) {
+  return "Done: " + files + " of " + filesTotal + " files, " + bytes + " of " + bytesTotal +
+         "   Elapsed: " + elapsed + (left.empty() ? "" : "   Time left: about " + left);
+}
 
 // --- The source file listing: the pause button's caption while it is made (the
 // report window pauses on a press of its button only under this caption) ---
@@ -180,6 +192,24 @@ inline const std::string kChangedWhileCopied =
 inline const std::string kTimesNotKept =
     "The target's file system does not keep the files' modification times, so every back-up "
     "will copy these files again.";
+// A verifying back-up's read-back of its copies.
+inline std::string CopyDiffersFromSource(const std::string& copy) {
+  return "      The copy does not match its source: " + copy +
+         " (it will be copied again by the next back-up)";
+}
+inline std::string CopyDiffersNotDated(const std::string& copy, const std::string& error) {
+  return "      The copy does not match its source: " + copy +
+         " (and it could not be marked to be copied again: " + error + ")";
+}
+inline std::string CopyNotVerified(const std::string& file, const std::string& error) {
+  return "      Could not read back to verify: " + file + ": " + error;
+}
+inline const std::string kCopiesReadBack = "Copies read back and compared with their sources: ";
+// The comparison of a whole target with its source.
+inline const std::string kCopyDiffers = "differs from its source: ";
+inline std::string CouldNotCompare(const std::string& path, const std::string& error) {
+  return "could not be compared: " + path + ": " + error;
+}
 inline const std::string kFlushedEachCopy =
     "Each copy was written through to the target disk before it took its name, since the "
     "target is a USB or network file system that a flush of the whole disk does not reach.";
@@ -230,5 +260,25 @@ inline std::string NoBackupSucceededTo(const std::string& target) {
   return "No back-up to " + target + " has succeeded yet.";
 }
 inline const std::string kTargetNotThere = "The target folder is not there now.";
+
+// --- A run log's opening and closing lines ---
+inline std::string RunLogOpening(const std::string& time) {
+  return "Run started " + time;
+}
+inline const std::string kLogSourceFolder = "  Source folder: ";
+inline const std::string kLogTargetFolder = "  Target folder: ";
+inline const std::string kLogIncludedFolders = "  Included subfolders: ";
+inline const std::string kLogIncludeSubfolders = "  Include all subfolders: ";
+inline const std::string kLogExcludeSourceFiles = "  Exclude files in the source folder: ";
+inline const std::string kLogFileExtension = "  File extension: ";
+inline const std::string kLogSkipList = "  Skipped paths: ";
+inline const std::string kLogModifiedSince = "  Modified since: ";
+inline const std::string kLogSummaryOnly = "  Summary only: ";
+inline std::string RunLogClosing(const std::string& time, const std::string& duration) {
+  return "Run ended " + time + ", after " + duration;
+}
+
+// Why a back-up holds off the computer's sleep, as logind shows it: before the target.
+inline constexpr const char* kBackingUpTo = "Backing up to ";
 
 }  // namespace engine

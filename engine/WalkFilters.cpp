@@ -29,8 +29,9 @@ bool FolderIsIncluded(const std::string& path, const setup::Setup& setup) {
 
 IncludedFolders::IncludedFolders(const setup::Setup& setup) : target_(setup.targetFolder) {
   for (const std::string& name : setup.includedFolders) {
-    folders_.push_back(setup.sourceFolder + name);
-    text::SetSingleTrailingSeparator(folders_.back());
+    std::string folder = setup.sourceFolder + name;
+    text::SetSingleTrailingSeparator(folder);
+    folders_.insert(std::move(folder));
   }
 }
 
@@ -39,10 +40,20 @@ bool IncludedFolders::Includes(const std::string& path) const {
   if (!folderPath.empty() && folderPath.back() != common::kPathSeparator) {
     folderPath += common::kPathSeparator;
   }
-  if (folderPath == target_) return false;
+  return !IsTargetRoot(folderPath) && Within(folderPath);
+}
+
+// An included folder's path ends with a separator, so a path lies within it
+// when one of the path's beginnings up to a separator is that folder.
+bool IncludedFolders::Within(const std::string& path) const {
+  std::string folderPath = path;
   text::SetSingleTrailingSeparator(folderPath);
-  return std::any_of(folders_.begin(), folders_.end(),
-                     [&](const std::string& folder) { return folderPath.starts_with(folder); });
+  const std::string_view whole = folderPath;
+  for (std::size_t end = whole.find(common::kPathSeparator); end != std::string_view::npos;
+       end = whole.find(common::kPathSeparator, end + 1)) {
+    if (folders_.find(whole.substr(0, end + 1)) != folders_.end()) return true;
+  }
+  return false;
 }
 
 SkipFragments FoldSkipFragments(const std::vector<std::string>& fragments,

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "setup/Setup.h"
@@ -18,15 +19,32 @@ namespace engine {
 bool FolderIsIncluded(const std::string& path, const setup::Setup& setup);
 
 // The same rule with the included folders' paths made once, for a walk that
-// asks it of every subfolder.
+// asks it of every subfolder: a folder within an included one makes its
+// subfolders within it too, so the walk asks of each only one look-up.
 class IncludedFolders {
  public:
   explicit IncludedFolders(const setup::Setup& setup);
   bool Includes(const std::string& path) const;
+  // Whether the folder (any trailing separator) lies within an included folder;
+  // the target root is not set apart.
+  bool Within(const std::string& path) const;
+  // The same for a subfolder of a folder the walk visits, its path ending with
+  // one separator, given whether that folder lies within an included one.
+  bool SubfolderWithin(std::string_view path, bool parentWithin) const {
+    return parentWithin || folders_.find(path) != folders_.end();
+  }
+  bool IsTargetRoot(std::string_view path) const { return path == target_; }
 
  private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
   std::string target_;
-  std::vector<std::string> folders_;  // each with a single trailing separator
+  // each with a single trailing separator
+  std::unordered_set<std::string, Hash, std::equal_to<>> folders_;
 };
 
 // The skip list as the walk compares it, folded once per run, with the source

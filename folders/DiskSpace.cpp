@@ -73,7 +73,7 @@ bool GetFreeDiskSpace(platform::FileSystem& fs, const std::string& path, double&
   // says nothing about its room: unknown, not full. A full disk then shows in
   // the write that fails.
   if (total == 0) {
-    error = platform::FsError{platform::kErrorOther, 0, "The file system does not tell its size."};
+    error = platform::FsError{platform::kErrorOther, 0, kSizeUnknown};
     return false;
   }
   freeBytes = static_cast<double>(available);

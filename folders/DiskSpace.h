@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "folders/Texts.h"
 #include "platform/FileSystem.h"
 
 namespace folders {
@@ -15,10 +16,6 @@ inline constexpr const char* kProbeLine = "A line";
 
 // Why a folder cannot be written to.
 enum class WriteRefusal { None, WriteProtected, DiskFull, PermissionDenied };
-
-inline constexpr const char* kDiskFullText = "The disk that holds the target folder is full.";
-inline constexpr const char* kPermissionDeniedText =
-    "You do not have permission to write to the target folder.";
 
 struct WriteProbe {
   WriteRefusal refusal = WriteRefusal::None;

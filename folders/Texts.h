@@ -10,6 +10,13 @@ namespace folders {
 
 inline constexpr const char* kErrorTitle = "Error";
 
+// Why the target folder cannot be written to, besides write protection.
+inline constexpr const char* kDiskFullText = "The disk that holds the target folder is full.";
+inline constexpr const char* kPermissionDeniedText =
+    "You do not have permission to write to the target folder.";
+// A file system that counts no blocks says nothing about its room.
+inline constexpr const char* kSizeUnknown = "The file system does not tell its size.";
+
 // "Docs {2 files and no subfolders, 1.50 Kb}": the counts, then the size.
 inline constexpr const char* kNoFilesAnd = "no files and ";
 inline constexpr const char* kOneFileAnd = "1 file and ";

@@ -23,8 +23,7 @@ bool AppendRequest(sd_bus_message* call, const Notification& notification,
   const bool withAction = !actionLabel.empty();
   // Where no one will answer the action, the body names the log instead.
   std::string plain = notification.body;
-  if (!withAction && !notification.logPath.empty())
-    plain += "\nThe report is in " + notification.logPath;
+  if (!withAction && !notification.logPath.empty()) plain += kReportIsIn + notification.logPath;
   const std::string body = EscapeNotificationMarkup(plain);
   int r = sd_bus_message_append(call, "susss", "Quillmere", 0U, kDesktopEntry,
                                 notification.summary.c_str(), body.c_str());

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/ContentComparison.h"
 #include "platform/LineFile.h"
 
 namespace platform {
@@ -32,6 +33,15 @@ std::unique_ptr<LineOutput> FileSystem::CreateLineFile(const std::string& path, 
   auto file = std::make_unique<LineFile>();
   if (!file->Create(path, mode, error)) return nullptr;
   return file;
+}
+
+ContentMatch FileSystem::CompareContents(const std::string& sourcePath, const std::string& copyPath,
+                                         FsError& error) {
+  return CompareFileContents(sourcePath, copyPath, error);
+}
+
+bool FileSystem::MarkCopyOutOfDate(const std::string& copyPath, FsError& error) {
+  return platform::MarkCopyOutOfDate(copyPath, error);
 }
 
 FileStatus StatusFromStat(const struct stat& st) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/BackgroundFlush.h"
+#include "platform/CopyProgress.h"
 #include "platform/OpenFolder.h"
 
 namespace platform {
@@ -117,7 +118,8 @@ enum class ListDetail {
 enum class CopyMode { NewFile, Replace };
 
 // Which part of a copy failed.
-enum class CopyFailure { None, Source, Target, SourceChanged };
+// Cancelled: the copy's watcher stopped it between two steps.
+enum class CopyFailure { None, Source, Target, SourceChanged, Cancelled };
 
 struct CopyOutcome {
   CopyFailure failure = CopyFailure::None;
@@ -128,6 +130,9 @@ struct CopyOutcome {
   bool permissionsKept = true;
   bool timesKept = true;
 };
+
+// What a copy read back holds against its source.
+enum class ContentMatch { Same, Differs, SourceUnreadable, TargetUnreadable };
 
 enum class LeftoverRemoval { Removed, Kept, Failed };
 
@@ -258,6 +263,9 @@ class FileSystem {
   // From now on a copy that replaces a previous one moves the previous one
   // into `versions` (nullptr: the previous copy goes, as by default).
   virtual void KeepVersions(VersionsFolder* /*versions*/) {}
+  // From now on CopyEntry copies in steps of kCopyStepBytes and tells the
+  // watcher after each (nullptr: no more).
+  virtual void WatchCopies(CopyProgress* /*watcher*/) {}
   // Whether CopyEntry flushes each copy into the folder on its own (FUSE and
   // network file systems) rather than leaving it to FlushFileSystem.
   virtual bool FlushesEachCopy(const OpenFolder& /*folder*/) { return false; }
@@ -271,6 +279,12 @@ class FileSystem {
       const OpenFolder& /*folder*/, std::chrono::milliseconds /*interval*/) {
     return nullptr;
   }
+
+  // Reads a copy back and compares it with its source (platform/ContentComparison.h).
+  virtual ContentMatch CompareContents(const std::string& sourcePath, const std::string& copyPath,
+                                       FsError& error);
+  // Dates a copy back so that the next back-up copies it again.
+  virtual bool MarkCopyOutOfDate(const std::string& copyPath, FsError& error);
 
   // Whether a second thread may open and list folders (OpenFolderPath,
   // OpenSubfolder, ListOpenFolder) while the first goes on with other calls.

@@ -49,6 +49,7 @@ class PosixFileSystem final : public FileSystem {
   bool FlushesEachCopy(const OpenFolder& folder) override;
   void JournalTemporaryFiles(TemporaryJournal* journal) override { naming_.journal = journal; }
   void KeepVersions(VersionsFolder* versions) override { naming_.versions = versions; }
+  void WatchCopies(CopyProgress* watcher) override { naming_.watcher = watcher; }
   bool KeepsExactTimes(const OpenFolder& folder) override;
   std::unique_ptr<BackgroundFlush> FlushInBackground(const OpenFolder& folder,
                                                      std::chrono::milliseconds interval) override;

@@ -19,12 +19,12 @@ namespace platform {
 
 namespace {
 
-constexpr std::size_t kMaxCopyChunk = std::size_t{1} << 30;
 constexpr int kNameTries = 16;  // unique temporary names tried before giving up
 
 // How one attempt ended besides success (0) and an errno.
 constexpr int kSourceChanged = -1;
 constexpr int kRedoAsNamedFile = -2;  // the unnamed file cannot be linked in: no /proc
+constexpr int kStopped = -3;          // the watcher stopped the copy between two steps
 
 bool KernelCannotCopy(int systemError) {
   return systemError == EXDEV || systemError == EINVAL || systemError == ENOSYS ||
@@ -76,6 +76,9 @@ struct ByteCopy {
   std::int64_t size;  // what the source held when it was opened
   bool sparse;        // it occupies fewer blocks than its size needs
   const CopyFaults* faults;
+  CopyProgress* watcher;
+  std::int64_t step;         // bytes copied between two reports to the watcher
+  std::int64_t reportAt;     // the offset of the next report
   std::int64_t written = 0;  // the offset reached in source and copy
   std::int64_t dataEnd = 0;  // sparse: where the current stretch of data ends
   bool targetFailed = false;
@@ -84,7 +87,9 @@ struct ByteCopy {
 
   // The most to copy next; runs the test's faults that are due.
   int Due(std::size_t& most) {
-    most = std::min(kMaxCopyChunk, static_cast<std::size_t>(size - written));
+    // A hole skipped may have passed the next report: it is due a step later.
+    if (reportAt <= written) reportAt = written + step;
+    most = static_cast<std::size_t>(std::min(size, reportAt) - written);
     if (sparse) most = std::min(most, static_cast<std::size_t>(dataEnd - written));
     if (faults == nullptr) return 0;
     if (faults->failAfterBytes >= 0) {
@@ -160,7 +165,16 @@ struct ByteCopy {
       if (n == 0) return 0;
       written += n;
       anyCopied = true;
+      if (written >= reportAt && !Report()) return kStopped;
     }
+  }
+
+  // A step is done: the watcher hears how far the copy has come. False when
+  // it stops the copy; the last step of a file is not reported, since the
+  // copy is complete.
+  bool Report() {
+    reportAt = written + step;
+    return watcher == nullptr || written >= size || watcher->Copied(written);
   }
 };
 
@@ -452,9 +466,20 @@ struct Attempt {
   }
 
   int Fill(int in, const struct stat& before, Output& out) {
-    ByteCopy bytes{in, out.fd, static_cast<std::int64_t>(before.st_size), HasHoles(before), faults};
-    if (int failure = bytes.Run(); failure != 0) {
-      return Failed(bytes.targetFailed ? CopyFailure::Target : CopyFailure::Source, failure);
+    const std::int64_t step =
+        faults != nullptr && faults->stepBytes > 0 ? faults->stepBytes : kCopyStepBytes;
+    ByteCopy bytes{in,
+                   out.fd,
+                   static_cast<std::int64_t>(before.st_size),
+                   HasHoles(before),
+                   faults,
+                   naming.watcher,
+                   step,
+                   step};
+    const int byteFailure = bytes.Run();
+    if (byteFailure == kStopped) return Failed(CopyFailure::Cancelled, ECANCELED);
+    if (byteFailure != 0) {
+      return Failed(bytes.targetFailed ? CopyFailure::Target : CopyFailure::Source, byteFailure);
     }
     struct stat after {};
     if (fstat(in, &after) != 0) return Failed(CopyFailure::Source, errno);

@@ -35,6 +35,7 @@ struct CopyFaults {
   // gets its name and, where a previous copy is kept, "exchanged" once the two
   // have swapped names and before the previous one moves to the versions folder.
   std::function<void(std::string_view)> steps;
+  std::int64_t stepBytes = 0;  // in place of kCopyStepBytes, when above 0
 };
 
 // Whether copies into the folder are flushed one by one before they get their
@@ -43,12 +44,15 @@ struct CopyFaults {
 bool FlushesEachCopy(const OpenFolder& target, const CopyFaults* faults = nullptr);
 
 // How a copy names its temporary files: the random letters, and the journal
-// each name goes into before its file is made (none: not recorded); and where
-// the previous copies it replaces are kept (none: they go).
+// each name goes into before its file is made (none: not recorded); where
+// the previous copies it replaces are kept (none: they go); and who hears of
+// its steps (none: nobody).
 struct TemporaryNaming {
   NameLetters letters;
   TemporaryJournal* journal = nullptr;
   VersionsFolder* versions = nullptr;
+  CopyProgress* watcher = nullptr;
+};
 };
 
 // How often a source that keeps changing is copied before it is given up.

@@ -3,8 +3,11 @@
 
 #include <unistd.h>
 
+#include <optional>
+
 #include "common/Utf8.h"
 #include "common/text/Text.h"
+#include "engine/TimeLeft.h"
 #include "platform/Terminal.h"
 
 namespace cli {
@@ -13,38 +16,44 @@ namespace {
 
 constexpr auto kRedrawInterval = std::chrono::milliseconds(100);
 
-std::string Elapsed(std::chrono::steady_clock::duration time) {
-  const long seconds =
-      static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(time).count());
-  char text[32];
-  if (seconds >= 3600) {
-    std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60,
-                  seconds % 60);
-  } else {
-    std::snprintf(text, sizeof text, "%ld:%02ld", seconds / 60, seconds % 60);
-  }
-  return text;
+std::string Grouped(std::int64_t n) {
+  return text::FormatGrouped(static_cast<double>(n), 0);
+}
+
+std::string Size(std::int64_t bytes) {
+  return text::FormatSizeKbMbGb(static_cast<double>(bytes), 1);
 }
 
 }  // namespace
 
+std::string ProgressText(const engine::RunState& run, std::int64_t elapsedMs,
+                         const std::string& folder) {
+  const engine::CopyFigures figures = engine::FiguresOf(run);
+  std::string line = engine::DurationText(elapsedMs / 1000) + "  ";
+  if (!run.progress.totalsKnown) {
+    line += Grouped(run.stats.lngTotalNumFiles) + " files, " + Grouped(figures.filesDone) +
+            " copied, " + text::FormatBytesAndMb(static_cast<double>(figures.bytesDone), false);
+  } else {
+    line += Grouped(figures.filesDone) + " of " + Grouped(figures.filesTotal) + " files, " +
+            Size(figures.bytesDone) + " of " + Size(figures.bytesTotal);
+    if (const std::optional<std::int64_t> left = engine::SecondsLeft(figures, elapsedMs))
+      line += ", " + engine::DurationText(*left) + " left";
+  }
+  return line + "  " + folder;
+}
+
 ProgressLine::ProgressLine(std::FILE* terminal, bool enabled)
     : terminal_(terminal), enabled_(enabled) {}
 
-std::string ProgressLine::Text(const engine::RunStatistics& stats) const {
-  return Elapsed(Clock::now() - start_) + "  " + text::FormatGrouped(stats.lngTotalNumFiles, 0) +
-         " files, " + text::FormatGrouped(stats.lngTotalNumFilesCopied, 0) + " copied, " +
-         text::FormatBytesAndMb(stats.dblTotalFilesize, false) + "  " + folder_;
-}
-
-void ProgressLine::Tick(const engine::RunStatistics& stats) {
+void ProgressLine::Tick(const engine::RunState& run) {
   if (!enabled_) return;
   const Clock::time_point now = Clock::now();
   if (now - drawn_ < kRedrawInterval) return;
   drawn_ = now;
   // One column short of the width: a full line would wrap on some terminals.
   const long width = platform::TerminalColumns(fileno(terminal_)) - 1;
-  std::string line = Text(stats);
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - start_);
+  std::string line = ProgressText(run, elapsed.count(), folder_);
   if (common::utf8::Count(line) > width) line.resize(common::utf8::OffsetOf(line, width));
   std::fprintf(terminal_, "\r%s\033[K", line.c_str());
   std::fflush(terminal_);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The runner's progress on a terminal: one line on standard error, redrawn at
-// most ten times a second, with the files seen and copied, the bytes copied,
-// the elapsed time and the folder being walked. Nothing at all when standard
+// most ten times a second, with the elapsed time, the files seen and copied,
+// the bytes copied (those of a large file as it goes) and the folder being
+// walked; once a back-up's totals are read, files and bytes of the totals and
+// the time left. Cut to the terminal's width. Nothing at all when standard
 // error is not a terminal, so that logs stay clean.
 #pragma once
 
@@ -13,6 +15,10 @@
 
 namespace cli {
 
+// The line's text for a run `elapsedMs` into its walk, before it is cut.
+std::string ProgressText(const engine::RunState& run, std::int64_t elapsedMs,
+                         const std::string& folder);
+
 class ProgressLine {
  public:
   // Shown only when `enabled` (standard error is a terminal).
@@ -20,7 +26,7 @@ class ProgressLine {
 
   void SetFolder(const std::string& folderText) { folder_ = folderText; }
   // Redraws the line when the last drawing is old enough.
-  void Tick(const engine::RunStatistics& stats);
+  void Tick(const engine::RunState& run);
   // Takes the line off the screen, before other text is written there; it
   // comes back at a tick once the redraw interval has passed.
   void Clear();
@@ -29,8 +35,6 @@ class ProgressLine {
 
  private:
   using Clock = std::chrono::steady_clock;
-
-  std::string Text(const engine::RunStatistics& stats) const;
 
   std::FILE* terminal_;
   bool enabled_;

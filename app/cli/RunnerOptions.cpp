@@ -21,6 +21,7 @@ constexpr OperationName kOperations[] = {
     {"check-state", RunnerOperation::CheckState},
     {"list", RunnerOperation::List},
     {"status", RunnerOperation::Status},
+    {"verify", RunnerOperation::Verify},
 };
 
 // An option with a value: "--name VALUE" or "--name=VALUE". Advances i past
@@ -72,6 +73,8 @@ bool TakeFlag(std::string_view argument, ParsedCommandLine& parsed, bool& operat
     options.noNotify = true;
   } else if (argument == "--create-target") {
     options.createTarget = true;
+  } else if (argument == "--verify") {
+    options.verify = true;
   } else if (argument == "--new-disk") {
     options.newDisk = true;
   } else if (argument == "--include-all") {

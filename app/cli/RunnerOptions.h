@@ -15,6 +15,7 @@ enum class RunnerOperation {
   CheckState,
   List,    // the included subfolders, or the source folder's own files when none are included
   Status,  // no run: what became of the back-ups to each target folder
+  Verify,  // no copy: the target's copies compared with their sources
 };
 
 struct RunnerOptions {
@@ -26,6 +27,7 @@ struct RunnerOptions {
   bool newDisk = false;   // back up where the target folder is now, though it was elsewhere
   bool quiet = false;     // standard output gets only the summary; no progress line
   bool noNotify = false;  // no desktop notification
+  bool verify = false;    // a back-up reads its copies back and compares them
   // A setup given on the command line instead of a setup file: the folders as
   // given (sourceFolder not "" says there is one), the included names, and
   // whether every level below them is walked.

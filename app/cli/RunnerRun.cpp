@@ -9,6 +9,7 @@
 #include "app/cli/ReportOutputs.h"
 #include "app/cli/RunnerSetup.h"
 #include "app/cli/Texts.h"
+#include "app/cli/VerifyCommand.h"
 #include "common/Messages.h"
 #include "engine/RunLog.h"
 #include "engine/RunOperation.h"
@@ -49,7 +50,7 @@ class RunnerEvents final : public platform::EventLoop {
   RunnerEvents(engine::RunState& run, ProgressLine& progress) : run_(run), progress_(progress) {}
   void ProcessEvents() override {
     if (platform::StopSignal() != 0) run_.blnStop = true;
-    progress_.Tick(run_.stats);
+    progress_.Tick(run_);
   }
   void Beep() override {}
 
@@ -64,7 +65,7 @@ struct Run {
 
   bool OpenReportFile();
   engine::OperationContext Context(engine::OperationChoices choices);
-  void OpenLog(const std::string& word);
+  void OpenLog(const engine::RunLogStart& start);
   int Finish();
 
   const RunnerOptions& options;
@@ -110,12 +111,12 @@ engine::OperationContext Run::Context(engine::OperationChoices choices) {
           events, services.clock,     services.texts};
 }
 
-void Run::OpenLog(const std::string& word) {
+void Run::OpenLog(const engine::RunLogStart& start) {
   const std::string folder = engine::RunLogFolder();
   platform::FsError error;
   if (folder.empty()) {
     services.prompts.Note(kNoStateFolder);
-  } else if (log.Open(services.fs, folder, services.clock.Now(), word, error)) {
+  } else if (log.Open(services.fs, folder, start, error)) {
     transcript.AddOutput(log);
   } else {
     services.prompts.Note(NoRunLogIn(folder, error.description));
@@ -156,7 +157,8 @@ Operation EngineOperation(RunnerOperation operation) {
     case RunnerOperation::CheckState: return Operation::CheckBackupState;
     case RunnerOperation::List: return Operation::ListFolders;
     case RunnerOperation::BackupModified:
-    case RunnerOperation::Status: break;
+    case RunnerOperation::Status:
+    case RunnerOperation::Verify: break;
   }
   return Operation::BackupModifiedFiles;
 }
@@ -167,7 +169,7 @@ class RunnerRun final : public engine::RunHooks {
  public:
   explicit RunnerRun(Run& r) : r_(r) {}
   bool OpenOutputs() override { return r_.OpenReportFile(); }
-  void StartRunLog(const std::string& word) override { r_.OpenLog(word); }
+  void StartRunLog(const engine::RunLogStart& start) override { r_.OpenLog(start); }
   void EndWalk() override { r_.services.progress.Stop(); }
   engine::RunNotices* Notices() override { return r_.services.notices; }
   std::string RunLogPath() const override { return r_.log.Path(); }
@@ -197,9 +199,11 @@ int RunFromCommandLine(const RunnerOptions& options, RunnerServices& services) {
   setup::Setup setup;
   std::vector<setup::DroppedName> dropped;
   if (!ChosenSetup(options, services, setup, dropped)) return kExitRefused;
+  if (options.operation == RunnerOperation::Verify) return VerifyTarget(setup, services);
   if (options.summaryOnly) setup.suppressDetailedReports = setup::CheckBox::Ticked;
   Run r(options, services, std::move(setup));
   r.run.intOperation = EngineOperation(options.operation);
+  r.run.blnVerify = options.verify;
   engine::OperationChoices choices = Choices(r);
   choices.droppedNames = std::move(dropped);
   engine::OperationContext ctx = r.Context(std::move(choices));

@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/cli/ScheduleMain.h"
 
-#include <clocale>
 #include <cstdio>
 
-#include "app/ProgramText.h"
 #include "app/cli/RunnerRun.h"
 #include "app/cli/Schedule.h"
 #include "app/cli/ScheduleTexts.h"
+#include "app/cli/Subcommand.h"
 #include "app/cli/Texts.h"
-#include "common/text/Text.h"
 #include "platform/CommandRunner.h"
 #include "platform/MountTable.h"
 #include "platform/Paths.h"
-#include "platform/PosixFileSystem.h"
 
 namespace cli {
 
@@ -37,23 +34,15 @@ std::string RunnerPath() {
 
 int ScheduleMain(int argc, const char* const* argv) {
   const ParsedSchedule command = ParseScheduleCommandLine(argc, argv);
-  if (command.help) return std::fputs(kScheduleUsage.c_str(), stdout) >= 0 ? kExitOk : kExitErrors;
-  if (!command.error.empty()) {
-    std::fprintf(stderr, "%s%s\n%s\n", kNotePrefix.c_str(), command.error.c_str(),
-                 kTryScheduleHelp.c_str());
-    return kExitRefused;
-  }
-  std::setlocale(LC_ALL, "");
-  ProgressLine progress(stderr, false);
-  SchedulerPrompts prompts(stderr, progress, false);
-  common::MessageCatalogue texts;
-  if (!app::LoadProgramText(texts, platform::ProgramFolder(), prompts)) return kExitRefused;
-  platform::PosixFileSystem fs{&text::LowerCaseAccented};
+  if (const std::optional<int> ended =
+          AnswerCommandLine(command.help, command.error, kScheduleUsage, kTryScheduleHelp))
+    return *ended;
+  SubcommandServices base;
+  if (!base.LoadTexts()) return kExitRefused;
   platform::PosixCommandRunner commands;
-  ScheduleServices services{texts,        fs,
-                            commands,     prompts,
-                            stdout,       UserUnitFolder(),
-                            RunnerPath(), platform::MountSources().mountInfo};
+  ScheduleServices services{
+      base.texts, base.fs,          commands,     base.prompts,
+      stdout,     UserUnitFolder(), RunnerPath(), platform::MountSources().mountInfo};
   return RunSchedule(command.options, services);
 }
 

@@ -26,6 +26,10 @@ inline const std::string kRunnerUsage =
     "                   files when no subfolder is included\n"
     "  status           for each target folder backed up to, show the last\n"
     "                   successful back-up and the last attempt with its outcome\n"
+    "  verify           copy nothing: read every copy in the target folder whose\n"
+    "                   size and time match its source, compare it byte by byte\n"
+    "                   and name each one that differs (a copy a back-up would\n"
+    "                   replace anyway is only counted as not backed up yet)\n"
     "\n"
     "The setup:\n"
     "  --setup FILE     run on the setup file FILE (.qmb) instead of the setup\n"
@@ -44,6 +48,11 @@ inline const std::string kRunnerUsage =
     "                   run log and --report FILE keep the whole report\n"
     "  --report FILE    write the report to FILE as well\n"
     "  --create-target  make a missing target folder instead of refusing to run\n"
+    "  --verify         a back-up reads every file it copied back from the target\n"
+    "                   disk once it is flushed and compares it with its source; a\n"
+    "                   copy that differs is an error and is copied again by the\n"
+    "                   next back-up (also Verify=true in the [Backup] group of\n"
+    "                   $XDG_CONFIG_HOME/quillmere.ini)\n"
     "  --new-disk       back up to the target folder where it is now, although its\n"
     "                   last backup went to another mounted disk (or the system's\n"
     "                   file-system table mounts a disk there that is absent), and\n"
@@ -63,6 +72,15 @@ inline const std::string kRunnerUsage =
     "  schedule --list  show what schedule made and the daily timer's state\n"
     "  schedule --off   disable and remove what schedule made, and nothing else\n"
     "\n"
+    "Getting a file back (the word first; see quillmere-cli restore --help):\n"
+    "  versions PATH    list the copy of the file PATH (in the source folder or\n"
+    "                   the target folder) and the previous copies back-ups kept\n"
+    "                   of it in the target's .quillmere-versions, newest first\n"
+    "  restore PATH [--version TIME] [--to DIR]\n"
+    "                   copy the copy (or the kept one of the run TIME) back:\n"
+    "                   beside the source file as 'name (restored 2026-12-19\n"
+    "                   02-00).ext', or into DIR; never over an existing file\n"
+    "\n"
     "The report goes to standard output as the run goes, and to a log under\n"
     "$XDG_STATE_HOME/quillmere/reports/ (~/.local/state/... when unset). Messages\n"
     "go to standard error, and so does the progress when it is a terminal.\n"
@@ -74,7 +92,14 @@ inline const std::string kRunnerUsage =
     "to: see --new-disk); 130 or 143 stopped by SIGINT or SIGTERM, after the file\n"
     "in progress and the summary. status exits 0, or 1 when a target's last\n"
     "successful back-up is older than OverdueDays=N of [Notifications] in\n"
-    "quillmere.ini (7 days when unset), or none has succeeded.\n";
+    "quillmere.ini (7 days when unset), or none has succeeded. verify exits 0, or\n"
+    "1 when a copy differs from its source or could not be read.\n";
+// --- verify ---
+inline const std::string kVerifyCompared = "Copies compared with their sources: ";
+inline const std::string kVerifyDiffering = "Copies that differ from their sources: ";
+inline const std::string kVerifyNotBackedUp =
+    "Files not backed up yet (new or modified since), not compared: ";
+inline const std::string kVerifyUnreadable = "Files or folders that could not be compared: ";
 inline const std::string kRunnerVersionPrefix = "quillmere-cli (Quillmere) ";
 inline constexpr const char* kAFileName = "a file name";
 inline constexpr const char* kAFolder = "a folder";

@@ -9,12 +9,15 @@
 #include <cstdio>
 
 #include "app/ProgramText.h"
+#include "app/cli/FileCommandMain.h"
+#include "app/cli/FileCommandOptions.h"
 #include "app/cli/RunnerRun.h"
 #include "app/cli/ScheduleMain.h"
 #include "app/cli/ScheduleOptions.h"
 #include "app/cli/StatusCommand.h"
 #include "app/cli/Texts.h"
 #include "common/text/Text.h"
+#include "engine/BackupSettings.h"
 #include "engine/NoticeSettings.h"
 #include "engine/OutcomeRecord.h"
 #include "engine/RunNotices.h"
@@ -38,6 +41,7 @@ constexpr std::chrono::minutes kActionWait{2};
 
 int main(int argc, char** argv) {
   if (cli::IsScheduleCommand(argc, argv)) return cli::ScheduleMain(argc, argv);
+  if (cli::IsFileCommand(argc, argv)) return cli::FileCommandMain(argc, argv);
   const cli::ParsedCommandLine command = cli::ParseRunnerCommandLine(argc, argv);
   if (command.help) return std::fputs(cli::RunnerUsageText().c_str(), stdout) >= 0 ? 0 : 1;
   if (command.version) return std::fputs(cli::RunnerVersionLine().c_str(), stdout) >= 0 ? 0 : 1;
@@ -77,7 +81,9 @@ int main(int argc, char** argv) {
                                stdout,
                                progressShown && platform::IsTerminal(STDOUT_FILENO),
                                &notices};
-  const int status = cli::RunFromCommandLine(command.options, services);
+  cli::RunnerOptions options = command.options;
+  if (engine::ReadBackupSettings(engine::SettingsFilePath()).verify) options.verify = true;
+  const int status = cli::RunFromCommandLine(options, services);
   if (const std::string log = notifier.WaitForAction(kActionWait); !log.empty()) {
     platform::PosixCommandRunner commands;
     commands.Run({"xdg-open", log});

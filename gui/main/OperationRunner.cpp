@@ -6,6 +6,8 @@
 #include <QGroupBox>
 
 #include "common/Messages.h"
+#include "engine/BackupSettings.h"
+#include "engine/NoticeSettings.h"
 #include "engine/RunOperation.h"
 #include "gui/main/WindowRun.h"
 #include "gui/report/ReportWindow.h"
@@ -64,6 +66,8 @@ engine::OperationContext OperationRunner::RunContext(const engine::OperationChoi
 void OperationRunner::RunOperation(engine::Operation operation) {
   RunAlone([this, operation] {
     run_.intOperation = operation;
+    // Read at each run, so that a changed settings file counts from the next back-up.
+    run_.blnVerify = engine::ReadBackupSettings(engine::SettingsFilePath()).verify;
     engine::OperationChoices choices;
     choices.listButtonCaption = buttons_.ListCaption();
     choices.listsSourceFiles = buttons_.ListsSourceFiles();

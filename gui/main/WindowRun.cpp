@@ -27,8 +27,8 @@ void WindowRun::ShowFileExtension(const std::string& extension) {
   host_.ShowFileExtension(extension);
 }
 
-void WindowRun::StartRunLog(const std::string& word) {
-  report_.StartRunLog(services_.fs, services_.clock.Now(), word);
+void WindowRun::StartRunLog(const engine::RunLogStart& start) {
+  report_.StartRunLog(services_.fs, start);
 }
 
 void WindowRun::FinishRunLog() {

@@ -24,7 +24,7 @@ class WindowRun final : public engine::RunHooks {
   // Backing up all files over earlier copies copies every one of them again.
   bool AgreeToBackUpAll(const std::string& target) override;
   void ShowFileExtension(const std::string& extension) override;
-  void StartRunLog(const std::string& word) override;
+  void StartRunLog(const engine::RunLogStart& start) override;
   void FinishRunLog() override;
   void BeginReport(const std::string& caption) override;
   void BeginWalk(const std::string& trimmedSkipList) override;

@@ -17,7 +17,7 @@ constexpr int kFlushMs = static_cast<int>(engine::kProgressLabelMs);
 
 }  // namespace
 
-ProgressLabels::ProgressLabels(QObject* parent, const std::array<QLabel*, 6>& widgets)
+ProgressLabels::ProgressLabels(QObject* parent, const std::array<QLabel*, 7>& widgets)
     : QObject(parent), widgets_(widgets), flushTimer_(new QTimer(this)) {
   flushTimer_->setSingleShot(true);
   connect(flushTimer_, &QTimer::timeout, this, &ProgressLabels::Flush);

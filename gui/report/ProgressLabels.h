@@ -22,7 +22,7 @@ class ProgressLabels final : public QObject {
 
  public:
   // The widgets in the order of engine::ReportLabel.
-  ProgressLabels(QObject* parent, const std::array<QLabel*, 6>& widgets);
+  ProgressLabels(QObject* parent, const std::array<QLabel*, 7>& widgets);
 
   void SetText(engine::ReportLabel label, const std::string& text);
   std::string Text(engine::ReportLabel label) const;
@@ -39,8 +39,8 @@ class ProgressLabels final : public QObject {
   };
   static std::size_t Index(engine::ReportLabel label) { return static_cast<std::size_t>(label); }
 
-  std::array<QLabel*, 6> widgets_;
-  std::array<Shown, 6> shown_{};
+  std::array<QLabel*, 7> widgets_;
+  std::array<Shown, 7> shown_{};
   QElapsedTimer sinceFlush_;
   QTimer* flushTimer_;
 };

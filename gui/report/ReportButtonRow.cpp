@@ -109,7 +109,7 @@ void ReportButtonRow::ShowCancelled() {
 }
 
 void ReportButtonRow::Place() {
-  const int row = twips::Top(c_.lblBytesCopied) + twips::Height(c_.lblBytesCopied) + kRowGap;
+  const int row = twips::Top(c_.lblTimeLeft) + twips::Height(c_.lblTimeLeft) + kRowGap;
   for (QWidget* button : {c_.cmdCopyToClipboard, c_.cmdPauseContinue, c_.cmdCancelClose})
     twips::SetTop(button, row);
   twips::SetLeft(c_.chkSuppressDisplayOfReport,

@@ -40,6 +40,7 @@ ReportControls CreateReportControls(QWidget* window) {
   c.lblBytesCopied = Named(new QLabel(window), "lblBytesCopied");
   c.lblFreeSpace = Named(new QLabel(window), "lblFreeSpace");
   c.lblFreeSpace->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  c.lblTimeLeft = Named(new QLabel(window), "lblTimeLeft");
   c.cmdCopyToClipboard = Named(new QPushButton(window), "cmdCopyToClipboard");
   c.cmdPauseContinue = Named(new QPushButton(window), "cmdPauseContinue");
   c.cmdCancelClose = Named(new QPushButton(window), "cmdCancelClose");

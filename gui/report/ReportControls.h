@@ -19,6 +19,7 @@ struct ReportControls {
   QPlainTextEdit* txbText = nullptr;
   QLabel* lblBytesCopied = nullptr;
   QLabel* lblFreeSpace = nullptr;
+  QLabel* lblTimeLeft = nullptr;  // added below the labels: done of the totals and the time left
   QPushButton* cmdCopyToClipboard = nullptr;
   QPushButton* cmdPauseContinue = nullptr;
   QPushButton* cmdCancelClose = nullptr;

@@ -76,6 +76,7 @@ void ReportLayout::ResizeForm(int topTwips, int heightTwips) {
   const int belowText = twips::Top(c_.txbText) + twips::Height(c_.txbText) + kRowGap;
   twips::SetTop(c_.lblBytesCopied, belowText);
   twips::SetTop(c_.lblFreeSpace, belowText);
+  twips::SetTop(c_.lblTimeLeft, belowText + twips::Height(c_.lblBytesCopied));
   buttons_.Centre();
 }
 

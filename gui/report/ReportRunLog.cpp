@@ -11,7 +11,7 @@
 
 namespace gui {
 
-void ReportRunLog::Start(platform::FileSystem& fs, std::time_t start, const std::string& word) {
+void ReportRunLog::Start(platform::FileSystem& fs, const engine::RunLogStart& start) {
   emptied_ = false;
   notMade_.clear();
   transcript_.reset();
@@ -24,7 +24,7 @@ void ReportRunLog::Start(platform::FileSystem& fs, std::time_t start, const std:
     notMade_ = engine::kNoRunLogFolder;
     return;
   }
-  if (!log_.Open(fs, folder, start, word, error)) {
+  if (!log_.Open(fs, folder, start, error)) {
     notMade_ = engine::RunLogNotMade(folder, error.description);
     return;
   }

@@ -22,9 +22,10 @@ class ReportRunLog {
  public:
   explicit ReportRunLog(ReportText& text) : text_(text) {}
 
-  // A run starts: its log named by its start and `word`. A log that cannot be
-  // made leaves the run without one; the report's end then says why.
-  void Start(platform::FileSystem& fs, std::time_t start, const std::string& word);
+  // A run starts: its log named by its start and word, opened with the setup.
+  // A log that cannot be made leaves the run without one; the report's end
+  // then says why.
+  void Start(platform::FileSystem& fs, const engine::RunLogStart& start);
   // The text box lost part of this run's report.
   void MarkEmptied() { emptied_ = true; }
   // The run's report is complete and its log closed. The report's last line

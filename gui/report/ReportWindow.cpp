@@ -34,8 +34,9 @@ ReportWindow::ReportWindow(QWidget& owner, ReportHost& host, const common::Messa
       host_(host),
       c_(CreateReportControls(this)),
       text_(c_.txbText),
-      labels_(new ProgressLabels(this, {c_.lblSourceDirpath, c_.lblTargetDirpath, c_.lblFileHeading,
-                                        c_.lblFileName, c_.lblBytesCopied, c_.lblFreeSpace})),
+      labels_(new ProgressLabels(
+          this, {c_.lblSourceDirpath, c_.lblTargetDirpath, c_.lblFileHeading, c_.lblFileName,
+                 c_.lblBytesCopied, c_.lblFreeSpace, c_.lblTimeLeft})),
       buttons_(new ReportButtonRow(*this, c_, host, texts, text_)),
       layout_(*this, c_, host, text_, *buttons_),
       wait_(*this, c_, host, text_, *labels_, *buttons_, runLog_, events),

@@ -59,8 +59,8 @@ class ReportWindow final : public QWidget {
   const std::string& ReportText() const { return text_.Text(); }
   // A run starts: from here on its report also goes to a log of its own, named
   // by its start and `word` (engine::OperationWord, engine::kListFilesWord).
-  void StartRunLog(platform::FileSystem& fs, std::time_t start, const std::string& word) {
-    runLog_.Start(fs, start, word);
+  void StartRunLog(platform::FileSystem& fs, const engine::RunLogStart& start) {
+    runLog_.Start(fs, start);
   }
   // The run's report is complete and its log closed.
   void FinishRunLog() { runLog_.Finish(); }

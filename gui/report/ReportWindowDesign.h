@@ -18,6 +18,7 @@ inline constexpr Place kPlaces[] = {
     {"txbText", 210, 1200, 8100, 4305},
     {"lblBytesCopied", 210, 5670, 5055, 225},
     {"lblFreeSpace", 5460, 5670, 2850, 225},
+    {"lblTimeLeft", 210, 5895, 8100, 225},  // added below the labels: the time left
     {"cmdCopyToClipboard", 210, 5985, 3165, 330},
     {"cmdPauseContinue", 3675, 5985, 1215, 330},
     {"cmdCancelClose", 6360, 5985, 2000, 330},
@@ -38,7 +39,8 @@ inline constexpr int kBelowListButton = 440, kBelowTargetBox = 720, kSmallHeight
 inline constexpr int kLargeTop = 850, kLargeShorter = 1000;
 
 // Below the text box: the labels, then the button row, each this far apart.
-inline constexpr int kBelowTextBox = 1400;  // the text box ends this far above the window's foot
+// the text box ends this far above the window's foot, room for the time-left line included
+inline constexpr int kBelowTextBox = 1625;
 inline constexpr int kRowGap = 100;
 
 // Button widths as their captions change.

@@ -43,6 +43,9 @@ TEST(RunnerOptions, OperationsAndOptionsInAnyOrder) {
   EXPECT_TRUE(Parse({"-V"}).version);
   EXPECT_TRUE(Parse({"-q"}).options.quiet);
   EXPECT_TRUE(Parse({"--quiet"}).options.quiet);
+  EXPECT_TRUE(Parse({"--verify", "backup-all"}).options.verify);
+  EXPECT_FALSE(none.options.verify);
+  EXPECT_EQ(Parse({"verify", "--setup=x.qmb"}).options.operation, RunnerOperation::Verify);
   // A dry run is the check, and saying both is no conflict.
   for (const auto& dry : {std::vector<const char*>{"-n"}, {"--dry-run"}, {"-n", "check-state"}}) {
     const cli::ParsedCommandLine parsed = Parse(dry);

@@ -28,8 +28,10 @@
 #include "tests/cli/RunnerProcess.h"
 #include "tests/support/CountingEventLoop.h"
 #include "tests/support/FixedClock.h"
+#include "tests/support/MountedHere.h"
 #include "tests/support/OpenGate.h"
 #include "tests/support/RecordingReportSink.h"
+#include "tests/support/RunLogFrame.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestTree.h"
 
@@ -205,7 +207,9 @@ TEST_F(RunnerTest, TheReportGoesToTheRunLogAndTheReportFileToo) {
   const std::set<std::string> logs = Names(home + "/state/quillmere/reports");
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_NE(logs.begin()->find("_backup-all.log"), std::string::npos) << *logs.begin();
-  EXPECT_EQ(tree.Read("home/state/quillmere/reports/" + *logs.begin()), result.out);
+  EXPECT_EQ(
+      testing_support::ReportInRunLog(tree.Read("home/state/quillmere/reports/" + *logs.begin())),
+      result.out);
 }
 
 TEST_F(RunnerTest, TheLastRunSetupIsTheDefault) {
@@ -438,6 +442,8 @@ TEST_F(RunnerTest, AMissingTargetIsMadeOnlyWhenAsked) {
 TEST_F(RunnerTest, ATargetOnAnotherDiskEndsWithTwoUnlessNewDiskIsGiven) {
   tree.File("source/a.txt", "a");
   tree.File("target/old.txt", "o");  // a check needs a target that holds something
+  if (!testing_support::MountTableHolds(setup.targetFolder))
+    GTEST_SKIP() << testing_support::kNoMountHoldsTheTree;
   // The last back-up went to a disk that is not mounted now.
   const std::string absent = "/media/quillmere-test-absent/Backup";
   platform::FsError error;

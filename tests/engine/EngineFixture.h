@@ -66,7 +66,9 @@ class RecordingHooks final : public engine::RunHooks {
   void ShowFileExtension(const std::string& extension) override {
     calls.push_back("ShowFileExtension " + extension);
   }
-  void StartRunLog(const std::string& word) override { calls.push_back("StartRunLog " + word); }
+  void StartRunLog(const engine::RunLogStart& start) override {
+    calls.push_back("StartRunLog " + start.word);
+  }
   void FinishRunLog() override { calls.push_back("FinishRunLog"); }
   void BeginReport(const std::string& caption) override {
     calls.push_back("BeginReport " + caption);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/PosixFileSystem.h"
+#include "tests/support/FixedClock.h"
 #include "tests/support/TestTree.h"
 
 namespace {
@@ -44,6 +45,9 @@ class RunLogTest : public ::testing::Test {
   }
 
   static constexpr std::time_t kStart = 1'700'000'000;  // 2023-11-14 22:13:20 UTC
+  engine::RunLogStart Start(const std::string& word) const { return {word, {}, &clock}; }
+
+  testing_support::FixedClock clock;  // at kStart
   TestTree tree;
   platform::PosixFileSystem fs;
   platform::FsError error;
@@ -55,10 +59,10 @@ class RunLogTest : public ::testing::Test {
 TEST_F(RunLogTest, NamedByStartAndOperationInAFolderMadeAsNeeded) {
   const std::string folder = tree.Path("state/quillmere/reports");
   engine::RunLog first;
-  ASSERT_TRUE(first.Open(fs, folder, kStart, "backup-modified", error)) << error.description;
+  ASSERT_TRUE(first.Open(fs, folder, Start("backup-modified"), error)) << error.description;
   EXPECT_EQ(first.Path(), folder + "/2023-11-14T22-13-20_backup-modified.log");
   engine::RunLog second;
-  ASSERT_TRUE(second.Open(fs, folder, kStart, "backup-modified", error));
+  ASSERT_TRUE(second.Open(fs, folder, Start("backup-modified"), error));
   EXPECT_EQ(second.Path(), folder + "/2023-11-14T22-13-20_backup-modified_2.log");
   EXPECT_TRUE(engine::IsRunLogName("2023-11-14T22-13-20_backup-modified_2.log"));
 }
@@ -77,13 +81,33 @@ TEST_F(RunLogTest, TheFolderFollowsTheStateFolder) {
 
 TEST_F(RunLogTest, EveryLineIsInTheFileAsSoonAsItEnds) {
   engine::RunLog log;
-  ASSERT_TRUE(log.Open(fs, tree.Path("logs"), kStart, "backup-all", error));
+  ASSERT_TRUE(log.Open(fs, tree.Path("logs"), Start("backup-all"), error));
   engine::ReportTranscript transcript({&log});
   transcript.Append("    2 files in /src/\r\n      /src/a");
   const std::string name = "logs/2023-11-14T22-13-20_backup-all.log";
-  EXPECT_EQ(tree.Read(name), "    2 files in /src/\n");
+  const std::string opening = "Run started 2023-11-14 22:13:20 +0000\n\n";
+  EXPECT_EQ(tree.Read(name), opening + "    2 files in /src/\n");
   transcript.Append(" New\r\n");
-  EXPECT_EQ(tree.Read(name), "    2 files in /src/\n      /src/a New\n");
+  EXPECT_EQ(tree.Read(name), opening + "    2 files in /src/\n      /src/a New\n");
+}
+
+// A log read later says when its run ran, on what setup, and how long it took.
+TEST_F(RunLogTest, OpensWithTheStartAndSetupAndClosesWithTheEndAndDuration) {
+  engine::RunLog log;
+  ASSERT_TRUE(log.Open(fs, tree.Path("logs"),
+                       {"backup-all", {"  Source folder: /src/", "  Target folder: /tgt/"}, &clock},
+                       error));
+  log.WriteLine("    2 files in /src/");
+  clock.now = kStart + 3723;  // one hour, two minutes and three seconds later
+  log.Close();
+  EXPECT_EQ(tree.Read("logs/2023-11-14T22-13-20_backup-all.log"),
+            "Run started 2023-11-14 22:13:20 +0000\n"
+            "  Source folder: /src/\n"
+            "  Target folder: /tgt/\n"
+            "\n"
+            "    2 files in /src/\n"
+            "\n"
+            "Run ended 2023-11-14 23:15:23 +0000, after 1:02:03\n");
 }
 
 TEST_F(RunLogTest, KeepsTheNewestAndRemovesNothingButLogs) {
@@ -102,7 +126,7 @@ TEST_F(RunLogTest, KeepsTheNewestAndRemovesNothingButLogs) {
   tree.Folder("logs/2000-01-01T00-00-00_folder.log");
 
   engine::RunLog log;
-  ASSERT_TRUE(log.Open(fs, folder, kStart, "list-files", error));
+  ASSERT_TRUE(log.Open(fs, folder, Start("list-files"), error));
   const std::set<std::string> names = Names(folder);
   EXPECT_EQ(names.count("2023-01-01T00-00-00_check-state.log"), 0u) << "the oldest log goes";
   EXPECT_EQ(names.count("2023-01-01T00-01-00_check-state.log"), 1u);
@@ -119,7 +143,7 @@ TEST_F(RunLogTest, RunsInTheSameSecondKeepTheirOrderPastTheLimit) {
   std::vector<std::string> paths;
   for (int run = 1; run <= engine::kRunLogsKept + 20; ++run) {
     engine::RunLog log;
-    ASSERT_TRUE(log.Open(fs, folder, kStart, "backup-all", error))
+    ASSERT_TRUE(log.Open(fs, folder, Start("backup-all"), error))
         << run << ": " << error.description;
     paths.push_back(log.Path());
   }
@@ -139,7 +163,7 @@ TEST_F(RunLogTest, RunsInTheSameSecondKeepTheirOrderPastTheLimit) {
 TEST_F(RunLogTest, ALogThatCannotBeMadeSaysWhy) {
   tree.File("blocked", "a file where the folder would go");
   engine::RunLog log;
-  EXPECT_FALSE(log.Open(fs, tree.Path("blocked/reports"), kStart, "backup-all", error));
+  EXPECT_FALSE(log.Open(fs, tree.Path("blocked/reports"), Start("backup-all"), error));
   EXPECT_FALSE(error.description.empty());
   EXPECT_FALSE(log.IsOpen());
   log.WriteLine("goes nowhere");

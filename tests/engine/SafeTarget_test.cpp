@@ -218,14 +218,22 @@ TEST_F(SafeTargetTest, ANameWithALineBreakStaysOnOneLineOfTheReport) {
   EXPECT_EQ(tree.Read("tgt/two\nlines.txt"), "x");  // the copy keeps the real name
 }
 
-TEST_F(SafeTargetTest, EveryCopyingRunEndsWithOneFlushAndSaysWhenItFails) {
+// A flush of the whole file system waits for other programs' writes too, so a
+// run that wrote nothing makes none; one that only removed a leftover did write.
+TEST_F(SafeTargetTest, ARunThatWroteAnythingEndsWithOneFlushAndSaysWhenItFails) {
   tree.File("src/a.txt", "a");
   tree.File("tgt/old.txt", "x");
   ASSERT_TRUE(Run(Operation::CheckBackupState));
   EXPECT_EQ(fs.Calls(FsOperation::FlushFileSystem), 0);
   ASSERT_TRUE(Run(Operation::BackupAllFiles));
   EXPECT_EQ(fs.Calls(FsOperation::FlushFileSystem), 1);
-  ASSERT_TRUE(Run(Operation::BackupModifiedFiles));  // nothing copied, flushed all the same
+  ASSERT_TRUE(Run(Operation::BackupModifiedFiles));  // nothing to do
+  EXPECT_EQ(run.stats.lngTotalNumFilesCopied, 0);
+  EXPECT_EQ(fs.Calls(FsOperation::FlushFileSystem), 1);
+  const std::string leftover = LeaveTemporaryFile("", "a.txt");
+  ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
+  EXPECT_EQ(run.stats.lngTotalNumFilesCopied, 0);
+  EXPECT_FALSE(fs.FileExists(Tgt(leftover)));
   EXPECT_EQ(fs.Calls(FsOperation::FlushFileSystem), 2);
 
   fs.Fail(FsOperation::FlushFileSystem, EIO);

@@ -27,6 +27,45 @@ TEST(FolderIsIncluded, IncludedFoldersAndTheTargetRoot) {
   EXPECT_FALSE(engine::FolderIsIncluded("/data/src/Docs/", setup));
 }
 
+// The walk asks each subfolder one look-up, carrying down whether its folder
+// lies within an included one; it must give what the whole rule gives.
+TEST(IncludedFolders, TheWalksLookUpPerFolderGivesTheWholeRule) {
+  setup::Setup setup;
+  setup.sourceFolder = "/data/src/";
+  setup.targetFolder = "/data/src/Docs/backup/";
+  setup.includedFolders = {"Docs", "Pics/2020//", "Music"};
+  const engine::IncludedFolders included(setup);
+  struct Case {
+    std::vector<std::string> names;  // the folders from the source down
+    bool within;
+  };
+  const std::vector<Case> cases = {
+      {{"Docs"}, true},
+      {{"Docs", "deep", "deeper"}, true},
+      {{"Docs", "backup"}, true},  // within, but the target root is not visited
+      {{"Docs2"}, false},
+      {{"docs"}, false},
+      {{"Pics"}, false},
+      {{"Pics", "2020"}, true},
+      {{"Pics", "2020", "May"}, true},
+      {{"Pics", "2021"}, false},
+      {{"Other", "Music"}, false},
+  };
+  for (const Case& c : cases) {
+    std::string path = setup.sourceFolder;
+    bool within = included.Within(path);
+    for (const std::string& name : c.names) {
+      path += name + "/";
+      within = included.SubfolderWithin(path, within);
+      EXPECT_EQ(within, included.Within(path)) << path;
+    }
+    EXPECT_EQ(within, c.within) << path;
+    EXPECT_EQ(included.Includes(path), c.within && !included.IsTargetRoot(path)) << path;
+  }
+  EXPECT_TRUE(included.IsTargetRoot("/data/src/Docs/backup/"));
+  EXPECT_FALSE(included.Includes("/data/src/Docs/backup"));
+}
+
 TEST(PathIsExcluded, FragmentsMatchAnywhereBelowTheSourceIgnoringCase) {
   const auto fragments =
       engine::FoldSkipFragments(setup::SplitExcludedFilepaths("temp, ÉTÉ ,,  "), "/");

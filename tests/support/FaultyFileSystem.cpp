@@ -55,6 +55,12 @@ FaultyFileSystem& FaultyFileSystem::DuringCopy(std::string sourcePath, std::int6
   return *this;
 }
 
+FaultyFileSystem& FaultyFileSystem::BeforeCompare(
+    std::function<void(const std::string& copyPath)> action) {
+  beforeCompare_ = std::move(action);
+  return *this;
+}
+
 FaultyFileSystem& FaultyFileSystem::BeforeWriteTextFile(
     std::function<void(const std::string& path)> action) {
   beforeWriteText_ = std::move(action);
@@ -86,6 +92,11 @@ FaultyFileSystem& FaultyFileSystem::RoundTimes() {
   return *this;
 }
 
+FaultyFileSystem& FaultyFileSystem::CopyInSteps(std::int64_t bytes) {
+  stepBytes_ = bytes;
+  return *this;
+}
+
 FaultyFileSystem& FaultyFileSystem::RefuseTargetNames(std::string characters, int systemError) {
   refusedCharacters_ = std::move(characters);
   refusedNameError_ = systemError;
@@ -113,12 +124,14 @@ void FaultyFileSystem::ClearFaults() {
   faults_.clear();
   copyActions_.clear();
   beforeWriteText_ = nullptr;
+  beforeCompare_ = nullptr;
   copySteps_ = nullptr;
   permissionsError_ = 0;
   timesError_ = 0;
   unnamedFilesRefused_ = false;
   remoteTarget_ = false;
   timesRounded_ = false;
+  stepBytes_ = 0;
   refusedCharacters_.clear();
   foldingFolders_.clear();
   freeSpace_.reset();
@@ -181,7 +194,9 @@ std::optional<CopyFaults> FaultyFileSystem::CopyFaultsFor(const std::string& sou
   faults.timesError = timesError_;
   faults.unnamedFilesRefused = unnamedFilesRefused_;
   if (remoteTarget_) faults.remoteTarget = true;
-  any = any || permissionsError_ != 0 || timesError_ != 0 || unnamedFilesRefused_ || remoteTarget_;
+  faults.stepBytes = stepBytes_;
+  any = any || permissionsError_ != 0 || timesError_ != 0 || unnamedFilesRefused_ ||
+        remoteTarget_ || stepBytes_ > 0;
   if (!any) return std::nullopt;
   return faults;
 }
@@ -397,6 +412,12 @@ bool FaultyFileSystem::FlushFileSystem(const OpenFolder& folder, FsError& error)
   if (const Fault* fault = Check(FsOperation::FlushFileSystem, folder.Path()))
     return Refused(ErrorFromErrno(fault->systemError), error);
   return real_.FlushFileSystem(folder, error);
+}
+
+ContentMatch FaultyFileSystem::CompareContents(const std::string& sourcePath,
+                                               const std::string& copyPath, FsError& error) {
+  if (beforeCompare_) beforeCompare_(copyPath);
+  return real_.CompareContents(sourcePath, copyPath, error);
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 //   faulty.RefuseTargetPermissions(EPERM);                // a FAT disk's fchmod
 //   faulty.FoldCaseIn("/tgt/");                           // a case-insensitive target folder
 //   faulty.Fail(FsOperation::WriteLine, ENOSPC, "/logs/*");  // a line file on a full disk
+//   faulty.CopyInSteps(4096);                             // copy progress every 4096 bytes
 // An operation on an entry of an open folder matches the folder's path followed
 // by the entry's name; a copy matches its source path.
 #pragma once
@@ -70,6 +71,9 @@ class FaultyFileSystem final : public FileSystem {
   // Runs action with the path before every text file is written: another
   // program that gets there first.
   FaultyFileSystem& BeforeWriteTextFile(std::function<void(const std::string& path)> action);
+  // Runs action with the copy's path before each copy is read back to be
+  // compared with its source: a disk that gives back other bytes than it took.
+  FaultyFileSystem& BeforeCompare(std::function<void(const std::string& copyPath)> action);
   // What a target file system without permission bits or times answers (every copy).
   FaultyFileSystem& RefuseTargetPermissions(int systemError);
   FaultyFileSystem& RefuseTargetTimes(int systemError);
@@ -87,6 +91,8 @@ class FaultyFileSystem final : public FileSystem {
   FaultyFileSystem& RefuseTargetNames(std::string characters, int systemError);
   // Names in that target folder compare ignoring (ASCII) case, as on FAT or exFAT.
   FaultyFileSystem& FoldCaseIn(std::string folderPath);
+  // Copies go in steps of this many bytes, so that a small file takes several.
+  FaultyFileSystem& CopyInSteps(std::int64_t bytes);
   // FreeSpace then answers these values (unless a FreeSpace fault matches).
   FaultyFileSystem& SetFreeSpace(std::uint64_t freeBytes, std::uint64_t totalBytes);
   void ClearFaults();
@@ -132,6 +138,8 @@ class FaultyFileSystem final : public FileSystem {
     return real_.IsWithin(folder, device, inode);
   }
   bool FlushFileSystem(const OpenFolder& folder, FsError& error) override;
+  ContentMatch CompareContents(const std::string& sourcePath, const std::string& copyPath,
+                               FsError& error) override;
   void JournalTemporaryFiles(TemporaryJournal* journal) override {
     naming_.journal = journal;
     real_.JournalTemporaryFiles(journal);
@@ -139,6 +147,10 @@ class FaultyFileSystem final : public FileSystem {
   void KeepVersions(VersionsFolder* versions) override {
     naming_.versions = versions;
     real_.KeepVersions(versions);
+  }
+  void WatchCopies(CopyProgress* watcher) override {
+    naming_.watcher = watcher;
+    real_.WatchCopies(watcher);
   }
   bool FlushesEachCopy(const OpenFolder& folder) override {
     return remoteTarget_ || real_.FlushesEachCopy(folder);
@@ -178,12 +190,14 @@ class FaultyFileSystem final : public FileSystem {
   std::vector<Fault> faults_;
   std::vector<CopyAction> copyActions_;
   std::function<void(const std::string&)> beforeWriteText_;
+  std::function<void(const std::string&)> beforeCompare_;
   std::function<void(const std::string&, std::string_view)> copySteps_;
   int permissionsError_ = 0;
   int timesError_ = 0;
   bool unnamedFilesRefused_ = false;
   bool remoteTarget_ = false;
   bool timesRounded_ = false;
+  std::int64_t stepBytes_ = 0;
   std::string refusedCharacters_;
   int refusedNameError_ = 0;
   std::vector<std::string> foldingFolders_;

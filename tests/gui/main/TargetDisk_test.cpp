@@ -15,6 +15,7 @@
 #include "engine/Texts.h"
 #include "platform/MountPointRecord.h"
 #include "tests/gui/main/OperationsWindow.h"
+#include "tests/support/MountedHere.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ TEST(TargetDiskQuestion, ABackUpToATargetOnAnotherDiskAsksFirstAndNoIsTheDefault
   w.tree.Folder("tgt");
   w.SetFolders(w.tree.Path("src"), w.tree.Path("tgt"));
   const std::string target = w.tree.Path("tgt/");
+  if (!testing_support::MountTableHolds(target))
+    GTEST_SKIP() << testing_support::kNoMountHoldsTheTree;
   const std::string absent = "/media/quillmere-test-absent/Backup";
   platform::FsError error;
   ASSERT_TRUE(platform::WriteMountPointRecord(engine::MountPointRecordFolder(), target,

@@ -28,6 +28,7 @@
 #include "tests/support/CountingEventLoop.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/RecordingReportSink.h"
+#include "tests/support/RunLogFrame.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/qt/FindControl.h"
 
@@ -157,7 +158,7 @@ TEST(WindowRunLog, AReportPastTheTextBoxsCapIsWholeInTheLogAndTheWindowNamesTheL
   const std::vector<std::string> logs = l.Logs();
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_TRUE(logs[0].ends_with("_check-state.log")) << logs[0];
-  const std::string log = Contents(l.LogPath(logs[0]));
+  const std::string log = testing_support::ReportInRunLog(Contents(l.LogPath(logs[0])));
   // Every line of the report, in order. Each emptied text box began afresh
   // with the line break that the walk adds to a text that does not end with
   // one, and the log has it too.
@@ -210,7 +211,8 @@ TEST(WindowRunLog, AShortReportIsTheSameInTheLogAsInTheWindow) {
     EXPECT_TRUE(logs[0].ends_with(c.logEnding)) << logs[0];
     const std::string& shown = w.report().ReportText();
     EXPECT_NE(shown.find(c.summary), std::string::npos) << shown;
-    EXPECT_EQ(Contents(l.LogPath(logs[0])), AsLogLines(shown)) << c.logEnding;
+    EXPECT_EQ(testing_support::ReportInRunLog(Contents(l.LogPath(logs[0]))), AsLogLines(shown))
+        << c.logEnding;
     EXPECT_EQ(shown.find("The whole report is in"), std::string::npos) << c.logEnding;
   }
 }
@@ -229,7 +231,7 @@ TEST(WindowRunLog, AfterTheCloseBoxDuringARunTheWindowNamesTheLogThatHoldsAll) {
   Press(w.Get("cmdBackupAllFiles"));
   const std::vector<std::string> logs = l.Logs();
   ASSERT_EQ(logs.size(), 1u);
-  const std::string log = Contents(l.LogPath(logs[0]));
+  const std::string log = testing_support::ReportInRunLog(Contents(l.LogPath(logs[0])));
   const std::string& shown = report.ReportText();
   EXPECT_NE(log.find("source folder = "), std::string::npos) << log;
   EXPECT_EQ(shown.find("source folder = "), std::string::npos) << shown;

@@ -332,13 +332,14 @@ TEST(ReportWindow, SmallFormLiesBelowTheTargetBoxWithItsButtonsInARow) {
       {.copyToClipboard = true, .pauseContinue = "Continue", .cancelClose = "Cancel operation"});
   const QWidget* text = TextBox(report);
   const QWidget* bytes = Find<QLabel>(report, "lblBytesCopied");
+  const QWidget* timeLeft = Find<QLabel>(report, "lblTimeLeft");
   const QWidget* copy = Button(report, "cmdCopyToClipboard");
   const QWidget* pause = Button(report, "cmdPauseContinue");
   const QWidget* cancel = Button(report, "cmdCancelClose");
   const QWidget* check = Find<QCheckBox>(report, "chkSuppressDisplayOfReport");
   const int width = twips::Width(&report);
   const int boxRight = twips::Left(text) + twips::Width(text);
-  const int row = twips::Top(bytes) + twips::Height(bytes) + 100;
+  const int row = twips::Top(timeLeft) + twips::Height(timeLeft) + 100;
   struct Rule {
     const char* what;
     int shown, expected;
@@ -348,8 +349,11 @@ TEST(ReportWindow, SmallFormLiesBelowTheTargetBoxWithItsButtonsInARow) {
       {"top", twips::Top(&report), twips::Top(&w.owner) + w.host.anchors.targetBoxTop + 720},
       {"height", twips::Height(&report), 4500},
       {"text box width", twips::Width(text), width - 2 * 210 - 220},
-      {"text box height", twips::Height(text), 4500 - 1200 - 1400},
+      // Room below the box for the labels and the time-left line under them.
+      {"text box height", twips::Height(text), 4500 - 1200 - 1625},
       {"labels below the box", twips::Top(bytes), twips::Top(text) + twips::Height(text) + 100},
+      {"time left below the labels", twips::Top(timeLeft),
+       twips::Top(bytes) + twips::Height(bytes)},
       {"copy row", twips::Top(copy), row},
       {"pause row", twips::Top(pause), row},
       {"cancel row", twips::Top(cancel), row},
