@@ -53,7 +53,6 @@ struct TemporaryNaming {
   VersionsFolder* versions = nullptr;
   CopyProgress* watcher = nullptr;
 };
-};
 
 // How often a source that keeps changing is copied before it is given up.
 inline constexpr int kCopyAttempts = 3;
