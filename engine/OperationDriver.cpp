@@ -86,7 +86,7 @@ void KeepVersions(OperationContext& ctx, platform::VersionsFolder& versions) {
   platform::OpenFolder target;
   platform::FsError error;
   if (!ctx.fs.OpenFolderPath(ctx.setup.targetFolder, target, error) ||
-      !versions.Open(target, platform::VersionsRunName(platform::CurrentFileTime().tv_sec))) {
+      !versions.Open(target, platform::CurrentFileTime().tv_sec)) {
     return;
   }
   ctx.fs.KeepVersions(&versions);

@@ -66,11 +66,34 @@ std::string VersionsRunName(std::time_t start) {
   return name;
 }
 
-bool VersionsFolder::Open(const OpenFolder& root, const std::string& runName) {
+bool VersionsFolder::Open(const OpenFolder& root, std::time_t start) {
   root_ = fcntl(root.Descriptor(), F_DUPFD_CLOEXEC, 0);
   rootPath_ = root.Path();
-  runName_ = runName;
+  start_ = start;
   return root_ >= 0;
+}
+
+// The run folder, made by this run the first time. A descriptor or -1 (errno).
+int VersionsFolder::OpenRunFolder() {
+  const int versions = OpenOrMake(root_, kVersionsFolderName);
+  if (versions < 0) return -1;
+  while (!runMade_) {
+    if (mkdirat(versions, VersionsRunName(start_).c_str(), 0777) == 0) {
+      runMade_ = true;
+    } else if (errno == EEXIST) {
+      ++start_;
+    } else {
+      const int failure = errno;
+      close(versions);
+      errno = failure;
+      return -1;
+    }
+  }
+  const int fd = openat(versions, VersionsRunName(start_).c_str(), kFolderFlags);
+  const int failure = errno;
+  close(versions);
+  errno = failure;
+  return fd;
 }
 
 int VersionsFolder::OpenOrMake(int parent, const std::string& name) const {
@@ -87,9 +110,8 @@ int VersionsFolder::OpenOrMake(int parent, const std::string& name) const {
 int VersionsFolder::Keep(const OpenFolder& folder, const std::string& name,
                          const std::string& keptName) {
   if (root_ < 0 || !folder.Path().starts_with(rootPath_)) return EINVAL;
-  std::string below = std::string(kVersionsFolderName) + "/" + runName_ + "/" +
-                      folder.Path().substr(rootPath_.size());
-  int at = fcntl(root_, F_DUPFD_CLOEXEC, 0);
+  const std::string below = folder.Path().substr(rootPath_.size());
+  int at = OpenRunFolder();
   for (std::size_t start = 0, slash;
        at >= 0 && (slash = below.find('/', start)) != std::string::npos; start = slash + 1) {
     if (slash == start) continue;

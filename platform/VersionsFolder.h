@@ -27,9 +27,11 @@ class VersionsFolder {
   VersionsFolder(const VersionsFolder&) = delete;
   VersionsFolder& operator=(const VersionsFolder&) = delete;
 
-  // Keeps versions below the target root folder in the run folder `runName`;
-  // nothing is made until the first previous copy comes.
-  bool Open(const OpenFolder& root, const std::string& runName);
+  // Keeps versions below the target root folder in the run folder named by
+  // `start`; nothing is made until the first previous copy comes. Where an
+  // earlier run (in the same second) holds that name, the run takes the next
+  // free second, so that no run's previous copies meet another's.
+  bool Open(const OpenFolder& root, std::time_t start);
 
   // Moves the entry `name` of `folder` (the root or below it) to the run
   // folder as `keptName` under the folder's path below the root, making the
@@ -48,10 +50,12 @@ class VersionsFolder {
 
  private:
   int OpenOrMake(int parent, const std::string& name) const;
+  int OpenRunFolder();
 
   int root_ = -1;
   std::string rootPath_;  // with a trailing separator
-  std::string runName_;
+  std::time_t start_ = 0;
+  bool runMade_ = false;  // the run folder is this run's own
   std::int64_t kept_ = 0;
 };
 

@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "platform/PosixFileSystem.h"
+#include "platform/VersionsFolder.h"
 #include "setup/SetupFile.h"
 #include "tests/cli/RunnerProcess.h"
 #include "tests/support/TestTree.h"
@@ -51,10 +52,17 @@ std::string RandomBytes(std::mt19937& random, std::size_t size) {
 }
 
 // Every file and folder below root, by relative path.
+// The entries below root, less the previous copies kept at its top.
 std::set<std::string> Entries(const fs::path& root) {
   std::set<std::string> entries;
-  for (const auto& entry : fs::recursive_directory_iterator(root))
-    entries.insert(fs::relative(entry.path(), root).string());
+  for (auto entry = fs::recursive_directory_iterator(root);
+       entry != fs::recursive_directory_iterator(); ++entry) {
+    if (entry.depth() == 0 && entry->path().filename() == platform::kVersionsFolderName) {
+      entry.disable_recursion_pending();
+      continue;
+    }
+    entries.insert(fs::relative(entry->path(), root).string());
+  }
   return entries;
 }
 

@@ -25,6 +25,7 @@
 
 #include "platform/PosixFileSystem.h"
 #include "platform/TemporaryNames.h"
+#include "platform/VersionsFolder.h"
 #include "setup/SetupFile.h"
 #include "tests/cli/RunnerProcess.h"
 #include "tests/support/OpenGate.h"
@@ -201,6 +202,7 @@ TEST_F(PowerCutTest, EveryFileIsItsPreviousCopyOrItsNewOneAfterACutOnXfs) {
   int leftovers = 0;
   for (const auto& entry : fs::directory_iterator(after + "/target")) {
     const std::string name = entry.path().filename().string();
+    if (name == platform::kVersionsFolderName) continue;
     if (platform::IsPartialCopyName(name)) {
       ++leftovers;
       EXPECT_TRUE(recorded.contains(name)) << name << " is a temporary file the journal lacks";
