@@ -81,6 +81,27 @@ TEST_F(KeptVersionsTest, APreviousCopyMovesIntoTheRunsFolderAndTheNewOneTakesIts
   EXPECT_EQ(report.Text().find(".quillmere-versions"), std::string::npos) << report.Text();
 }
 
+// Runs a second apart or less: each keeps its own previous copy, and an
+// earlier run's folder of the same name is left as it was.
+TEST_F(KeptVersionsTest, RunsInTheSameSecondKeepEachTheirOwnPreviousCopy) {
+  const std::time_t now = std::time(nullptr);
+  for (std::time_t second = now; second < now + 3; ++second)
+    tree.File("tgt/.quillmere-versions/" + platform::VersionsRunName(second) + "/a.txt",
+              "an earlier run's copy");
+  Modified("a.txt", "second", "first");
+  ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
+  tree.File("src/a.txt", "third", UtcTime(2024, 7, 1, 0, 0, 0));
+  ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
+
+  EXPECT_EQ(tree.Read("tgt/a.txt"), "third");
+  std::vector<std::string> kept;
+  for (const std::string& folder : Runs())
+    kept.push_back(tree.Read("tgt/.quillmere-versions/" + folder + "/a.txt"));
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (std::vector<std::string>{"an earlier run's copy", "an earlier run's copy",
+                                            "an earlier run's copy", "first", "second"}));
+}
+
 TEST_F(KeptVersionsTest, NoneKeptReplacesThePreviousCopyAsBefore) {
   KeepDays("0");
   Modified("a.txt", "new alpha", "previous alpha");
