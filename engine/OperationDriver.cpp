@@ -93,6 +93,16 @@ void KeepVersions(OperationContext& ctx, platform::VersionsFolder& versions) {
   ctx.run.stats.keepsVersions = true;
 }
 
+// A previous copy that could not go into the versions folder was replaced all
+// the same (the new copy is in place): the report names each one.
+void ReportPreviousCopiesLost(OperationContext& ctx, const platform::VersionsFolder& versions) {
+  for (const platform::VersionsFolder::NotKept& lost : versions.Lost()) {
+    ctx.report.Output(std::string(kCrLf) + kPreviousCopyNotKept + " " + Visible(lost.path) + "  " +
+                          platform::ErrorFromErrno(lost.error).description,
+                      true);
+  }
+}
+
 // The run folders kept longer than the setting go at the end of a copying run;
 // one that cannot go is reported and stays.
 void RemoveOldVersions(OperationContext& ctx, const platform::VersionsFolder& versions,
@@ -266,6 +276,7 @@ void WalkSourceTree(OperationContext& ctx) {
   ctx.fs.KeepVersions(nullptr);
   journal.Finish();
   ctx.run.stats.previousCopiesKept = static_cast<std::int32_t>(versions.Kept());
+  ReportPreviousCopiesLost(ctx, versions);
   if (ctx.run.stats.keepsVersions) RemoveOldVersions(ctx, versions, keepDays);
   flushes.Finish();
   // A stopped run ends at once, without reading back what it copied.

@@ -161,6 +161,8 @@ inline const std::string kUnreadFolders = "Number of folders that could not be r
 inline const std::string kLinkPointsNowhere = "(a link that points nowhere)";
 inline const std::string kVersionsNameLeftOut =
     "(left out: the target keeps its previous copies under this name)";
+// Before the path of a previous copy replaced without being kept, at a run's end.
+inline const std::string kPreviousCopyNotKept = "Previous copy not kept in the versions folder:";
 // An included-subfolder name of the setup file that was left out, before the summary.
 inline std::string IncludedNameLeftOut(const std::string& name, const std::string& reason) {
   return "Included subfolder \"" + name + "\" left out: " + reason + ".";

@@ -121,7 +121,10 @@ int VersionsFolder::Keep(const OpenFolder& folder, const std::string& name,
     at = next;
     errno = failure;
   }
-  if (at < 0) return errno;
+  if (at < 0) {
+    lost_.push_back({folder.Path() + keptName, errno});
+    return lost_.back().error;
+  }
   // A name kept already by this run (the same file replaced twice) stays.
   const int moved =
       renameat2(folder.Descriptor(), name.c_str(), at, keptName.c_str(), RENAME_NOREPLACE) == 0
@@ -132,7 +135,11 @@ int VersionsFolder::Keep(const OpenFolder& folder, const std::string& name,
           ? (renameat(folder.Descriptor(), name.c_str(), at, keptName.c_str()) == 0 ? 0 : errno)
           : moved;
   close(at);
-  if (result == 0) ++kept_;
+  if (result == 0) {
+    ++kept_;
+  } else {
+    lost_.push_back({folder.Path() + keptName, result});
+  }
   return result;
 }
 

@@ -41,6 +41,14 @@ class VersionsFolder {
   // The previous copies kept by this run.
   std::int64_t Kept() const { return kept_; }
 
+  // A previous copy that could not be moved into the run folder, and why.
+  struct NotKept {
+    std::string path;  // where it was
+    int error = 0;
+  };
+  // Each previous copy this run replaced without keeping it, for the report.
+  const std::vector<NotKept>& Lost() const { return lost_; }
+
   // The names of the run folders there are, in no order.
   std::vector<std::string> Runs() const;
 
@@ -57,6 +65,7 @@ class VersionsFolder {
   std::time_t start_ = 0;
   bool runMade_ = false;  // the run folder is this run's own
   std::int64_t kept_ = 0;
+  std::vector<NotKept> lost_;
 };
 
 }  // namespace platform

@@ -9,9 +9,12 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <optional>
 
+#include "engine/Texts.h"
 #include "platform/VersionsFolder.h"
 #include "tests/engine/EngineFixture.h"
 
@@ -100,6 +103,20 @@ TEST_F(KeptVersionsTest, RunsInTheSameSecondKeepEachTheirOwnPreviousCopy) {
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(kept, (std::vector<std::string>{"an earlier run's copy", "an earlier run's copy",
                                             "an earlier run's copy", "first", "second"}));
+}
+
+// Where the versions folder cannot be made (a file holds its name), the new
+// copy still takes its place and the report names the previous copy it lost.
+TEST_F(KeptVersionsTest, APreviousCopyThatCannotBeKeptIsNamedInTheReport) {
+  tree.File("tgt/.quillmere-versions", "a file of the user's");
+  Modified("a.txt", "new alpha", "previous alpha");
+  ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
+  EXPECT_EQ(tree.Read("tgt/a.txt"), "new alpha");
+  EXPECT_EQ(tree.Read("tgt/.quillmere-versions"), "a file of the user's");
+  EXPECT_EQ(
+      Count(engine::kPreviousCopyNotKept + " " + Tgt("a.txt") + "  " + std::strerror(ENOTDIR)), 1u)
+      << report.Text();
+  EXPECT_EQ(report.Text().find("Previous copies kept"), std::string::npos) << report.Text();
 }
 
 TEST_F(KeptVersionsTest, NoneKeptReplacesThePreviousCopyAsBefore) {
