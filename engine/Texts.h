@@ -216,6 +216,10 @@ inline const std::string kFlushedEachCopy =
     "Each copy was written through to the target disk before it took its name, since the "
     "target is a USB or network file system that a flush of the whole disk does not reach.";
 inline const std::string kRemovedLeftover = "Removed an unfinished copy left by an earlier run: ";
+// Before the path of the file whose previous copy a stopped run left under a
+// temporary name.
+inline const std::string kKeptLeftover =
+    "Moved into the versions folder the previous copy that a stopped run left of: ";
 inline const std::string kLeftoverNotRemoved =
     "Cannot remove the unfinished copy left by an earlier run: ";
 

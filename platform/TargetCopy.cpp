@@ -228,7 +228,7 @@ int CreateOutput(const OpenFolder& target, const std::string& targetName, CopyMo
     std::string name =
         i == 0 && !reserved.empty() ? reserved : PartialCopyName(targetName, naming.letters);
     if (naming.journal != nullptr && name != reserved) {
-      naming.journal->Record(target, name);
+      RecordTemporary(target, name, targetName, mode, naming);
       naming.journal->Flush();
     }
     out.fd = openat(folder, name.c_str(), kExclusive, permissions);
@@ -524,6 +524,18 @@ bool RunAttempts(Attempt& attempt, CopyOutcome& outcome, FsError& error) {
 }
 
 }  // namespace
+
+void RecordTemporary(const OpenFolder& target, const std::string& temporary,
+                     const std::string& targetName, CopyMode mode, const TemporaryNaming& naming) {
+  if (naming.journal == nullptr) return;
+  struct stat previous {};
+  const bool swapped =
+      mode == CopyMode::Replace && naming.versions != nullptr &&
+      fstatat(target.Descriptor(), targetName.c_str(), &previous, AT_SYMLINK_NOFOLLOW) == 0 &&
+      S_ISREG(previous.st_mode);
+  naming.journal->Record(target, temporary, swapped ? targetName : "",
+                         swapped ? previous.st_ino : 0);
+}
 
 bool FlushesEachCopy(const OpenFolder& target, const CopyFaults* faults) {
   if (faults != nullptr && faults->remoteTarget) return *faults->remoteTarget;

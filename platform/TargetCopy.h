@@ -54,6 +54,13 @@ struct TemporaryNaming {
   CopyProgress* watcher = nullptr;
 };
 
+// Records in the journal (if any) the temporary file a copy to targetName is
+// about to make; where the previous copy will be kept, with that copy's inode,
+// since for a moment after the two swap names it is the temporary file. The
+// caller flushes the journal before the file is made.
+void RecordTemporary(const OpenFolder& target, const std::string& temporary,
+                     const std::string& targetName, CopyMode mode, const TemporaryNaming& naming);
+
 // How often a source that keeps changing is copied before it is given up.
 inline constexpr int kCopyAttempts = 3;
 

@@ -6,17 +6,23 @@
 #include "engine/KeptVersions.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <optional>
 
 #include "engine/Texts.h"
+#include "platform/TemporaryNames.h"
 #include "platform/VersionsFolder.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/support/KeptCopies.h"
 
 namespace engine_tests {
 namespace {
@@ -46,6 +52,47 @@ class KeptVersionsTest : public EngineTest {
     std::vector<std::string> names;
     for (const auto& folder : listing.folders) names.push_back(folder.name);
     return names;
+  }
+
+  // A back-up in a child process, killed with SIGKILL once a copy reaches `step`.
+  void RunKilledAt(std::string_view step) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(ready[0]);
+      fs.OnCopySteps([&](const std::string&, std::string_view reached) {
+        if (reached != step) return;
+        if (write(ready[1], "s", 1) != 1) _exit(2);
+        for (;;) pause();  // killed here
+      });
+      Run(Operation::BackupModifiedFiles);
+      _exit(3);  // the run must not end
+    }
+    close(ready[1]);
+    char reached = 0;
+    ssize_t got;
+    do {
+      got = read(ready[0], &reached, 1);
+    } while (got < 0 && errno == EINTR);
+    close(ready[0]);
+    ASSERT_EQ(kill(child, SIGKILL), 0);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    ASSERT_EQ(got, 1) << "the child ended before the step " << step;
+  }
+
+  // The target's temporary files, with what they hold.
+  std::vector<std::string> Leftovers() {
+    platform::FolderListing listing;
+    platform::FsError error;
+    posix.ListFolder(target, platform::ListDetail::Entries, listing, error);
+    std::vector<std::string> held;
+    for (const auto& file : listing.files)
+      if (platform::IsPartialCopyName(file.name)) held.push_back(tree.Read("tgt/" + file.name));
+    return held;
   }
 
   // A source file newer than its copy in the target.
@@ -103,6 +150,35 @@ TEST_F(KeptVersionsTest, RunsInTheSameSecondKeepEachTheirOwnPreviousCopy) {
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(kept, (std::vector<std::string>{"an earlier run's copy", "an earlier run's copy",
                                             "an earlier run's copy", "first", "second"}));
+}
+
+// A run killed once the new copy and the previous one have swapped names leaves
+// the previous copy under the temporary name: the next run keeps it rather
+// than removing it as a leftover. Killed before the swap, the temporary file
+// holds the new copy, which is an unfinished copy like any other.
+TEST_F(KeptVersionsTest, APreviousCopyThatAStoppedRunLeftUnderATemporaryNameIsKept) {
+  const struct {
+    const char* step;
+    const char* inPlace;  // after the kill
+    bool swapped;         // the temporary file holds the previous copy
+  } cases[] = {{"place", "previous alpha", false}, {"exchanged", "new alpha", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    std::filesystem::remove_all(tree.Path("tgt"));
+    Modified("a.txt", "new alpha", "previous alpha");
+    RunKilledAt(c.step);
+    EXPECT_EQ(tree.Read("tgt/a.txt"), c.inPlace);
+    EXPECT_EQ(Leftovers(), std::vector<std::string>{c.swapped ? "previous alpha" : "new alpha"});
+
+    ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
+    EXPECT_EQ(tree.Read("tgt/a.txt"), "new alpha");
+    EXPECT_TRUE(Leftovers().empty());
+    // Kept once: by this run from the leftover, or as the copy it replaced.
+    EXPECT_EQ(testing_support::KeptCopies(target, "a.txt"),
+              std::vector<std::string>{"previous alpha"});
+    EXPECT_EQ(Count(engine::kKeptLeftover + Tgt("a.txt")), c.swapped ? 1u : 0u) << report.Text();
+    EXPECT_EQ(Count(engine::kRemovedLeftover), c.swapped ? 0u : 1u) << report.Text();
+  }
 }
 
 // Where the versions folder cannot be made (a file holds its name), the new
