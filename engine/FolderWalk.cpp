@@ -62,7 +62,8 @@ class WalkPathEntry {
 }  // namespace
 
 FolderWalk::FolderWalk(OperationContext& ctx, const platform::TemporaryJournal* journal,
-                       const RunTotalsReading* totals, TargetFlushes* flushes)
+                       const RunTotalsReading* totals, TargetFlushes* flushes,
+                       const platform::VersionsFolder* versions)
     : ctx_(ctx),
       wording_(ctx),
       targetDrive_(WalksFiles(ctx.run.intOperation)
@@ -74,7 +75,8 @@ FolderWalk::FolderWalk(OperationContext& ctx, const platform::TemporaryJournal* 
       included_(ctx.setup),
       targetRoot_(ctx.fs, ctx.setup.targetFolder),
       target_(ctx, platform::CurrentFileTime(), journal, flushes),
-      fileStep_(ctx, wording_, progress_, freeSpace_, target_),
+      room_(ctx, versions),
+      fileStep_(ctx, wording_, progress_, freeSpace_, target_, room_),
       copySteps_(ctx, progress_) {}
 
 bool FolderWalk::Yield() {

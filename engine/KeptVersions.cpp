@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/IniFile.h"
 #include "platform/VersionsFolder.h"
@@ -38,7 +39,12 @@ int ReadKeepDays(const std::string& settingsFile) {
 std::vector<std::string> RunsOlderThan(std::vector<std::string> runs, std::time_t now, int days) {
   // The names sort as their times do, so one name marks the limit.
   const std::string limit = platform::VersionsRunName(now - std::time_t{days} * 24 * 60 * 60);
-  std::erase_if(runs, [&](const std::string& run) { return !IsRunName(run) || run >= limit; });
+  std::erase_if(runs, [&](const std::string& run) { return run >= limit; });
+  return RunsOldestFirst(std::move(runs));
+}
+
+std::vector<std::string> RunsOldestFirst(std::vector<std::string> runs) {
+  std::erase_if(runs, [](const std::string& run) { return !IsRunName(run); });
   std::sort(runs.begin(), runs.end());
   return runs;
 }

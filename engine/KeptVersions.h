@@ -19,6 +19,8 @@ int ReadKeepDays(const std::string& settingsFile);
 // that began more than `days` days before `now`, oldest first; a folder of
 // any other name is not the program's and is never among them.
 std::vector<std::string> RunsOlderThan(std::vector<std::string> runs, std::time_t now, int days);
+// The run folders among `runs`, oldest first.
+std::vector<std::string> RunsOldestFirst(std::vector<std::string> runs);
 
 // The summary's line: how many previous copies the run kept, how many older
 // run folders it removed.

@@ -269,7 +269,8 @@ void WalkSourceTree(OperationContext& ctx) {
   ctx.report.SetLabelText(ReportLabel::lblTimeLeft, "");
   std::optional<RunTotalsReading> totals;
   if (copies) totals.emplace(ctx.fs, TotalsRulesOf(ctx));
-  FolderWalk(ctx, &journal, totals ? &*totals : nullptr, copies ? &flushes : nullptr)
+  FolderWalk(ctx, &journal, totals ? &*totals : nullptr, copies ? &flushes : nullptr,
+             ctx.run.stats.keepsVersions ? &versions : nullptr)
       .ProcessFolder(ctx.setup.sourceFolder);
   totals.reset();
   ctx.fs.JournalTemporaryFiles(nullptr);

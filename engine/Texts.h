@@ -216,6 +216,12 @@ inline const std::string kFlushedEachCopy =
     "Each copy was written through to the target disk before it took its name, since the "
     "target is a USB or network file system that a flush of the whole disk does not reach.";
 inline const std::string kRemovedLeftover = "Removed an unfinished copy left by an earlier run: ";
+// Before the path of a run folder of kept previous copies removed because a
+// copy would not fit on the target otherwise, or that could not be removed.
+inline const std::string kVersionsRemovedForRoom =
+    "Removed to make room for the copies, the oldest previous copies kept: ";
+inline const std::string kVersionsNotRemovedForRoom =
+    "Cannot remove, to make room, the previous copies kept in: ";
 // Before the path of the file whose previous copy a stopped run left under a
 // temporary name.
 inline const std::string kKeptLeftover =

@@ -49,6 +49,9 @@ class VersionsFolder {
   // Each previous copy this run replaced without keeping it, for the report.
   const std::vector<NotKept>& Lost() const { return lost_; }
 
+  // This run's own folder, once it has made it ("" before).
+  std::string RunName() const { return runMade_ ? VersionsRunName(start_) : ""; }
+
   // The names of the run folders there are, in no order.
   std::vector<std::string> Runs() const;
 

@@ -109,7 +109,13 @@ std::set<std::string> JournalRecords(const fs::path& folder) {
     for (int index = 0; at < text.size(); ++index) {
       const std::size_t end = text.find('\0', at);
       if (end == std::string::npos) break;
-      if (index >= 2) records.insert(text.substr(at, end - at));
+      std::string record = text.substr(at, end - at);
+      // "/<inode>/<name>/<path>": a file that may come to hold the previous copy of <name>.
+      if (record.starts_with('/')) {
+        const std::size_t path = record.find('/', record.find('/', 1) + 1);
+        record = path == std::string::npos ? "" : record.substr(path + 1);
+      }
+      if (index >= 2) records.insert(record);
       at = end + 1;
     }
   }

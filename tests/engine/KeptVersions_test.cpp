@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include "platform/TemporaryNames.h"
 #include "platform/VersionsFolder.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/support/ExfatImage.h"
 #include "tests/support/KeptCopies.h"
 
 namespace engine_tests {
@@ -179,6 +181,47 @@ TEST_F(KeptVersionsTest, APreviousCopyThatAStoppedRunLeftUnderATemporaryNameIsKe
     EXPECT_EQ(Count(engine::kKeptLeftover + Tgt("a.txt")), c.swapped ? 1u : 0u) << report.Text();
     EXPECT_EQ(Count(engine::kRemovedLeftover), c.swapped ? 0u : 1u) << report.Text();
   }
+}
+
+// On a real disk that is nearly full, the oldest kept previous copies make room,
+// one run folder at a time and each named, before a copy is given up: first
+// for a new file (the free-space check), then for a modified one (the disk
+// full while it is written, since its previous copy stays kept).
+TEST_F(KeptVersionsTest, ANearlyFullTargetMakesRoomFromTheOldestVersionsFirst) {
+  testing_support::ExfatImage disk(tree);
+  if (!disk.Mounted()) GTEST_SKIP() << "no exFAT image: " << disk.WhyNot();
+  target = disk.MountPoint() + "/";
+  setup.targetFolder = target;
+  constexpr std::int64_t kMiB = 1 << 20;
+  const std::time_t now = std::time(nullptr);
+  std::vector<std::string> runs;
+  for (int daysAgo : {3, 2, 1}) {
+    runs.push_back(platform::VersionsRunName(now - daysAgo * 24 * 3600));
+    tree.File("mnt/.quillmere-versions/" + runs.back() + "/old.bin", 8 * kMiB);
+  }
+  tree.File("mnt/b.bin", "the previous b", UtcTime(2024, 1, 1, 0, 0, 0));
+  struct statvfs st {};
+  ASSERT_EQ(statvfs(target.c_str(), &st), 0);
+  const auto free = static_cast<std::int64_t>(st.f_bavail) * static_cast<std::int64_t>(st.f_frsize);
+  ASSERT_GT(free, 2 * kMiB);
+  // a.bin fits once the oldest folder is gone; b.bin then needs the next one.
+  tree.File("src/a.bin", free + 2 * kMiB);
+  tree.File("src/b.bin", 8 * kMiB);
+
+  ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
+  EXPECT_EQ(tree.Read("mnt/a.bin"), tree.Read("src/a.bin"));
+  EXPECT_EQ(tree.Read("mnt/b.bin"), tree.Read("src/b.bin"));
+  EXPECT_EQ(testing_support::KeptCopies(target, "b.bin"),
+            std::vector<std::string>{"the previous b"});
+  EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 0) << report.Text();
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const std::string line =
+        engine::kVersionsRemovedForRoom + Tgt(".quillmere-versions/" + runs[i]);
+    EXPECT_EQ(Count(line), i < 2 ? 1u : 0u) << runs[i] << "\n" << report.Text();
+    EXPECT_EQ(posix.FileExists(Tgt(".quillmere-versions/" + runs[i] + "/old.bin")), i == 2);
+  }
+  EXPECT_LT(report.Text().find(Tgt(".quillmere-versions/" + runs[0])),
+            report.Text().find(Tgt(".quillmere-versions/" + runs[1])));
 }
 
 // Where the versions folder cannot be made (a file holds its name), the new
