@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "common/LocalTime.h"
 #include "common/PathSeparator.h"
 
 namespace engine {
@@ -71,12 +72,7 @@ std::string CopyTimeForName(const FileCopy& copy) {
     time[10] = ' ';
     return time;
   }
-  std::tm local{};
-  const std::time_t seconds = copy.modified.tv_sec;
-  localtime_r(&seconds, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H-%M", &local);
-  return text;
+  return common::LocalTimeText(copy.modified.tv_sec, "%Y-%m-%d %H-%M");
 }
 
 }  // namespace engine

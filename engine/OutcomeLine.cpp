@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/OutcomeLine.h"
 
+#include "common/LocalTime.h"
 #include "common/NumberFormat.h"
 #include "engine/Texts.h"
 
@@ -65,11 +66,7 @@ std::string OverdueLine(const OutcomeRecord& record, std::time_t now, int days) 
 }
 
 std::string LocalDay(std::time_t moment) {
-  std::tm local{};
-  localtime_r(&moment, &local);
-  char day[16];
-  std::strftime(day, sizeof day, "%Y-%m-%d", &local);
-  return day;
+  return common::LocalTimeText(moment, "%Y-%m-%d");
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/LocalTime.h"
 #include "common/PathSeparator.h"
 #include "engine/Texts.h"
 #include "engine/TimeLeft.h"
@@ -24,11 +25,7 @@ constexpr unsigned long kNameTries = 100;  // names taken by other programs mean
 
 // "2024-06-01 02:00:00 +0200": the local time, with its offset, as a log says it.
 std::string LogTime(std::time_t time) {
-  std::tm local{};
-  char text[40] = "";
-  if (localtime_r(&time, &local) != nullptr)
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %z", &local);
-  return text;
+  return common::LocalTimeText(time, "%Y-%m-%d %H:%M:%S %z");
 }
 
 std::string YesNo(setup::CheckBox box) {
@@ -42,11 +39,7 @@ std::string Joined(const std::vector<std::string>& names) {
 }
 
 std::string StartText(std::time_t start) {
-  std::tm local{};
-  char text[32] = "";
-  if (localtime_r(&start, &local) != nullptr)
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H-%M-%S", &local);
-  return text;
+  return common::LocalTimeText(start, "%Y-%m-%dT%H-%M-%S");
 }
 
 bool IsDigit(char c) {

@@ -8,6 +8,7 @@
 
 #include "app/cli/FileCommandTexts.h"
 #include "app/cli/RunnerRun.h"
+#include "common/LocalTime.h"
 #include "common/PathSeparator.h"
 #include "engine/FileVersions.h"
 #include "platform/Paths.h"
@@ -62,11 +63,7 @@ std::string NameOf(const std::string& path) {
 }
 
 std::string LocalTime(const timespec& moment) {
-  std::tm local{};
-  localtime_r(&moment.tv_sec, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-  return text;
+  return common::LocalTimeText(moment.tv_sec, "%Y-%m-%d %H:%M:%S");
 }
 
 int ListVersions(const engine::FileCopies& copies, FileCommandServices& services) {

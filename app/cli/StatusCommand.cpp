@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/cli/Texts.h"
+#include "common/LocalTime.h"
 #include "engine/OutcomeLine.h"
 #include "engine/OutcomeRecord.h"
 
@@ -12,11 +13,7 @@ namespace cli {
 namespace {
 
 std::string LocalTime(std::time_t moment) {
-  std::tm local{};
-  localtime_r(&moment, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
-  return text;
+  return common::LocalTimeText(moment, "%Y-%m-%d %H:%M");
 }
 
 std::string StatusOf(const engine::OutcomeRecord& record, std::time_t now, int overdueDays) {

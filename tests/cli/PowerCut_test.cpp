@@ -29,32 +29,20 @@
 #include "setup/SetupFile.h"
 #include "tests/cli/RunnerProcess.h"
 #include "tests/support/OpenGate.h"
+#include "tests/support/ShellCommand.h"
 #include "tests/support/TestTree.h"
 
 namespace cli_tests {
 namespace {
 
+using testing_support::Output;
+using testing_support::Runs;
 using testing_support::TestTree;
 using testing_support::UtcTime;
 namespace fs = std::filesystem;
 
 constexpr int kFiles = 300;
 constexpr int kHeldAt = 200;  // the runner is held when it opens this source file
-
-bool Runs(const std::string& command) {
-  return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string Output(const std::string& command) {
-  std::string text;
-  if (std::FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) text += buffer;
-    pclose(pipe);
-  }
-  while (!text.empty() && text.back() == '\n') text.pop_back();
-  return text;
-}
 
 std::string Read(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

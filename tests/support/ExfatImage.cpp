@@ -6,26 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "tests/support/ShellCommand.h"
+
 namespace testing_support {
-
-namespace {
-
-bool Runs(const std::string& command) {
-  return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string Output(const std::string& command) {
-  std::string text;
-  if (std::FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) text += buffer;
-    pclose(pipe);
-  }
-  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-  return text;
-}
-
-}  // namespace
 
 ExfatImage::ExfatImage(TestTree& tree) {
   if (geteuid() != 0) {
