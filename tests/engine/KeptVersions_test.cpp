@@ -6,11 +6,8 @@
 #include "engine/KeptVersions.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <stdlib.h>
 #include <sys/statvfs.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -58,32 +55,12 @@ class KeptVersionsTest : public EngineTest {
 
   // A back-up in a child process, killed with SIGKILL once a copy reaches `step`.
   void RunKilledAt(std::string_view step) {
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(ready[0]);
-      fs.OnCopySteps([&](const std::string&, std::string_view reached) {
-        if (reached != step) return;
-        if (write(ready[1], "s", 1) != 1) _exit(2);
-        for (;;) pause();  // killed here
+    const bool killed = RunKilledWhere([&](const std::function<void()>& halt) {
+      fs.OnCopySteps([step, halt](const std::string&, std::string_view reached) {
+        if (reached == step) halt();
       });
-      Run(Operation::BackupModifiedFiles);
-      _exit(3);  // the run must not end
-    }
-    close(ready[1]);
-    char reached = 0;
-    ssize_t got;
-    do {
-      got = read(ready[0], &reached, 1);
-    } while (got < 0 && errno == EINTR);
-    close(ready[0]);
-    ASSERT_EQ(kill(child, SIGKILL), 0);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    ASSERT_EQ(got, 1) << "the child ended before the step " << step;
+    });
+    ASSERT_TRUE(killed) << "the child ended before the step " << step;
   }
 
   // The target's temporary files, with what they hold.
