@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "app/cli/FileCommandTexts.h"
+#include "app/cli/ScheduleTexts.h"
 #include "app/cli/Texts.h"
 #include "common/VersionText.h"
 
@@ -55,7 +57,9 @@ void TakeOperation(std::string_view word, ParsedCommandLine& parsed, bool& seen)
     }
     return;
   }
-  parsed.error = UnknownOperation(std::string(word));
+  const bool command = word == kScheduleWord || word == kVersionsWord || word == kRestoreWord;
+  parsed.error =
+      command ? CommandComesFirst(std::string(word)) : UnknownOperation(std::string(word));
 }
 
 // An option without a value; false when `argument` is none of them.

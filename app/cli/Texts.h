@@ -115,6 +115,10 @@ inline const std::string kOnlyOneOperation = "only one operation can be given";
 inline std::string UnknownOperation(const std::string& word) {
   return "unknown operation '" + word + "'";
 }
+// A sub-command's word after an option: it is known only as the first word.
+inline std::string CommandComesFirst(const std::string& word) {
+  return "'" + word + "' must come first: quillmere-cli " + word + " ...";
+}
 inline std::string UnknownOption(const std::string& argument) {
   return "unknown option '" + argument + "'";
 }

@@ -77,6 +77,8 @@ TEST(RunnerOptions, LinesThatCannotBeRunSayWhy) {
       {{"-x"}, "unknown option '-x'"},
       {{"--", "--summary-only"}, "unknown operation '--summary-only'"},
       {{"-n", "backup-all"}, "only one operation can be given"},
+      {{"-q", "schedule"}, "'schedule' must come first: quillmere-cli schedule ..."},
+      {{"--setup", "x.qmb", "restore"}, "'restore' must come first: quillmere-cli restore ..."},
       {{"--source"}, "--source needs a folder"},
       {{"--include="}, "--include needs a name"},
       {{"--setup", "x.qmb", "--source", "/s", "--target", "/t"},
