@@ -34,6 +34,10 @@ void TargetFreeSpace::Read() {
   asked_ = true;
   readAt_ = clock_.SteadyMilliseconds();
   writtenSince_ = 0;
+  // Copies made ahead of their turn would take space that one copy at a time
+  // has not taken yet: they go first, so that a nearly full disk is judged at
+  // the same file whatever the copying threads have written.
+  fs_.DiscardPreparedCopies();
   // Until a reading succeeds again nothing is known, and nothing is checked.
   platform::FsError error;
   known_ = folders::GetFreeDiskSpace(fs_, path_, freeBytes, totalBytes, error);

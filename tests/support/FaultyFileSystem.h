@@ -18,13 +18,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/FileSystem.h"
-#include "platform/ReplacementBatch.h"
+#include "platform/PreparedCopies.h"
 #include "platform/TargetCopy.h"
 
 namespace platform {
@@ -129,9 +130,11 @@ class FaultyFileSystem final : public FileSystem {
   bool CopyEntry(const OpenFolder& source, const std::string& sourceName, const OpenFolder& target,
                  const std::string& targetName, CopyMode mode, CopyOutcome& outcome,
                  FsError& error) override;
-  void PrepareReplacements(const OpenFolder& source, const OpenFolder& target,
-                           const std::vector<std::string>& names) override;
-  void DiscardPreparedCopies() override { batch_.Discard(); }
+  void PrepareCopies(const OpenFolder& source, const OpenFolder& target,
+                     const std::vector<AheadEntry>& entries) override;
+  std::size_t PreparedCopiesHeld() const override { return prepared_.Held(); }
+  void DiscardPreparedCopies() override { prepared_.Discard(); }
+  void CopyInThreads(std::size_t threads) override { prepared_.SetThreads(threads); }
   LeftoverRemoval RemoveLeftover(const OpenFolder& folder, const std::string& name,
                                  const timespec& changedBefore, FsError& error) override;
   bool IsWithin(const OpenFolder& folder, dev_t device, ino_t inode) override {
@@ -148,9 +151,12 @@ class FaultyFileSystem final : public FileSystem {
     naming_.versions = versions;
     real_.KeepVersions(versions);
   }
+  // The end of a walk (nullptr) also forgets the faults drawn for copies it
+  // prepared and never came to.
   void WatchCopies(CopyProgress* watcher) override {
     naming_.watcher = watcher;
     real_.WatchCopies(watcher);
+    if (watcher == nullptr) drawn_.clear();
   }
   bool FlushesEachCopy(const OpenFolder& folder) override {
     return remoteTarget_ || real_.FlushesEachCopy(folder);
@@ -180,6 +186,9 @@ class FaultyFileSystem final : public FileSystem {
   const Fault* Check(FsOperation operation, const std::string& path);
   // The faults of a copy of that source, or nullopt for a plain copy.
   std::optional<CopyFaults> CopyFaultsFor(const std::string& sourcePath);
+  // The same, drawn once for each copy however often it is prepared: a copy
+  // prepared ahead and discarded meets the faults it drew when it is made.
+  std::optional<CopyFaults> DrawCopyFaults(const std::string& sourcePath);
   bool NameRefused(const std::string& name, FsError& error) const;
   bool FoldsCase(const OpenFolder& folder) const;
   // The entry of a case-folding folder whose name differs from `name` only in case.
@@ -203,7 +212,8 @@ class FaultyFileSystem final : public FileSystem {
   std::vector<std::string> foldingFolders_;
   std::array<int, kFsOperationCount> calls_{};
   std::optional<std::pair<std::uint64_t, std::uint64_t>> freeSpace_;
-  ReplacementBatch batch_;
+  std::map<std::string, std::optional<CopyFaults>> drawn_;  // by source path, not yet used
+  PreparedCopies prepared_;
 };
 
 }  // namespace platform
