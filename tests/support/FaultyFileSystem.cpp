@@ -332,6 +332,7 @@ bool FaultyFileSystem::CopyEntry(const OpenFolder& source, const std::string& so
   if (sourceName == targetName &&
       prepared_.Place(source, target, targetName, mode, naming_, placed, outcome, error)) {
     drawn_.erase(source.Path() + sourceName);
+    if (placed) ++placedAhead_;
     return placed;
   }
   outcome = CopyOutcome{};

@@ -100,6 +100,8 @@ class FaultyFileSystem final : public FileSystem {
 
   // Calls made of an operation so far, failed ones included.
   int Calls(FsOperation operation) const;
+  // Copies that were made ahead of their turn and given their names in it.
+  int PlacedAhead() const { return placedAhead_; }
 
   bool ListFolder(const std::string& folder, ListDetail detail, FolderListing& listing,
                   FsError& error) override;
@@ -211,6 +213,7 @@ class FaultyFileSystem final : public FileSystem {
   int refusedNameError_ = 0;
   std::vector<std::string> foldingFolders_;
   std::array<int, kFsOperationCount> calls_{};
+  int placedAhead_ = 0;
   std::optional<std::pair<std::uint64_t, std::uint64_t>> freeSpace_;
   std::map<std::string, std::optional<CopyFaults>> drawn_;  // by source path, not yet used
   PreparedCopies prepared_;
