@@ -24,6 +24,7 @@ void PreparedCopies::Prepare(const OpenFolder& source, const OpenFolder& target,
   source_ = source.Descriptor();
   target_ = &target;
   bool recorded = false;
+  bool namedFirst = false;  // a file is to be made under a reserved name
   for (Entry& entry : entries) {
     auto item = std::make_unique<Item>();
     item->source = source_;
@@ -31,19 +32,23 @@ void PreparedCopies::Prepare(const OpenFolder& source, const OpenFolder& target,
     item->name = std::move(entry.name);
     item->faults = std::move(entry.faults);
     item->plan = PlanAhead(target, item->name, entry.mode, naming.letters, item->Faults());
-    if (!item->plan.unnamed && naming.journal != nullptr) {
+    if (!item->plan.reserved.empty() && naming.journal != nullptr) {
       naming.journal->Record(target, item->plan.reserved);
       recorded = true;
+      namedFirst = namedFirst || !item->plan.unnamed;
     }
     items_.push_back(std::move(item));
   }
-  // Every temporary name is on the disk before the first of them is made.
-  if (recorded) naming.journal->Flush();
+  // Every temporary name is on the disk before a file has it: before the
+  // threads make files under them, or, where they only make unnamed files,
+  // while they do, before the first is linked in under its name.
+  if (recorded && namedFirst) naming.journal->Flush();
   {
     const std::lock_guard lock(mutex_);
     for (const std::unique_ptr<Item>& item : items_) queue_.push_back(item.get());
   }
   for (std::size_t i = 0; i < items_.size(); ++i) threads_.Run([this] { WriteNext(); });
+  if (recorded && !namedFirst) naming.journal->Flush();
 }
 
 // A job of a copying thread: the first copy that nobody has begun. A job

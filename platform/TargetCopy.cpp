@@ -564,8 +564,9 @@ AheadPlan PlanAhead(const OpenFolder& target, const std::string& targetName, Cop
                     NameLetters& letters, const CopyFaults* faults) {
   AheadPlan plan;
   plan.mode = mode;
-  plan.unnamed = mode == CopyMode::NewFile && CanMakeUnnamedFiles(target, faults);
-  if (!plan.unnamed) plan.reserved = PartialCopyName(targetName, letters);
+  plan.unnamed = CanMakeUnnamedFiles(target, faults);
+  if (!plan.unnamed || mode == CopyMode::Replace)
+    plan.reserved = PartialCopyName(targetName, letters);
   plan.wholeFlush = FlushesEachCopy(target, faults);
   plan.flush = mode == CopyMode::Replace || plan.wholeFlush;
   CreatedWithBits(target, 0);
@@ -579,7 +580,9 @@ bool WriteAhead(int sourceFolder, const std::string& sourceName, const OpenFolde
   Attempt attempt{sourceFolder, sourceName, target, sourceName, plan.mode, quiet, faults, outcome};
   attempt.plan = &plan;
   attempt.pending = &pending;
-  return RunAttempts(attempt, outcome, error);
+  if (!RunAttempts(attempt, outcome, error)) return false;
+  if (pending.unnamed && plan.mode == CopyMode::Replace) pending.linkAs = plan.reserved;
+  return true;
 }
 
 Placing PlacePending(const OpenFolder& target, const std::string& targetName, CopyMode mode,
@@ -591,7 +594,18 @@ Placing PlacePending(const OpenFolder& target, const std::string& targetName, Co
   out.temporary = std::move(pending.temporary);
   out.flushed = pending.flushed;
   pending.temporary.clear();
-  const int failure = PlaceOutput(target, targetName, mode, versions, faults, out);
+  int failure = 0;
+  if (!pending.linkAs.empty()) {
+    // An unnamed replacement gets its journalled temporary name first, for
+    // the rename over its previous copy.
+    failure = LinkUnnamed(target, pending.linkAs, out.fd);
+    if (failure == 0) {
+      out.unnamed = false;
+      out.temporary = std::move(pending.linkAs);
+    }
+    pending.linkAs.clear();
+  }
+  if (failure == 0) failure = PlaceOutput(target, targetName, mode, versions, faults, out);
   if (failure == 0) return Placing::Placed;
   out.Discard(target.Descriptor(), targetName);
   if (failure == kRedoAsNamedFile) return Placing::Redo;
@@ -604,6 +618,7 @@ void DiscardPending(const OpenFolder& target, PendingCopy& pending) {
   out.fd = std::exchange(pending.fd, -1);
   out.temporary = std::move(pending.temporary);
   pending.temporary.clear();
+  pending.linkAs.clear();
   out.Discard(target.Descriptor(), "");
 }
 

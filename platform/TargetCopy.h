@@ -68,6 +68,7 @@ struct PendingCopy {
   int fd = -1;
   bool unnamed = false;   // an O_TMPFILE file, linked in by its descriptor
   std::string temporary;  // else its temporary name
+  std::string linkAs;     // an unnamed replacement's temporary name, given just before its rename
   struct stat source {};  // the source as it was copied
   bool flushed = false;
 };
