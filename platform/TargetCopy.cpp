@@ -604,6 +604,8 @@ Placing PlacePending(const OpenFolder& target, const std::string& targetName, Co
       out.temporary = std::move(pending.linkAs);
     }
     pending.linkAs.clear();
+    // Something took the name reserved for it: copied again under another.
+    if (failure == EEXIST) failure = kRedoAsNamedFile;
   }
   if (failure == 0) failure = PlaceOutput(target, targetName, mode, versions, faults, out);
   if (failure == 0) return Placing::Placed;
