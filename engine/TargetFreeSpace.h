@@ -20,6 +20,9 @@ namespace engine {
 
 inline constexpr std::int64_t kFreeSpaceReadingMs = 250;
 inline constexpr std::uint64_t kFreeSpaceReadingBytes = std::uint64_t{64} << 20;
+// Within this much of a file's size, what the copies made ahead hold could
+// decide whether it fits: far more than they may hold (32 MiB and their blocks).
+inline constexpr double kNearlyFullBytes = double(std::uint64_t{1} << 30);
 
 class TargetFreeSpace {
  public:
@@ -35,7 +38,7 @@ class TargetFreeSpace {
 
  private:
   bool ReadingDue() const;
-  void Read();
+  void Read(std::int64_t size = 0);  // size: of the file to be judged against it
   std::optional<double> Estimate() const;
 
   platform::FileSystem& fs_;

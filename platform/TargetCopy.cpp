@@ -576,7 +576,9 @@ AheadPlan PlanAhead(const OpenFolder& target, const std::string& targetName, Cop
 bool WriteAhead(int sourceFolder, const std::string& sourceName, const OpenFolder& target,
                 const AheadPlan& plan, PendingCopy& pending, CopyOutcome& outcome, FsError& error,
                 const CopyFaults* faults) {
-  TemporaryNaming quiet;  // no journal, no versions, no watcher on this thread
+  // No journal, no versions, no watcher on this thread; made once per thread,
+  // since its letters ask the system for a seed.
+  static thread_local TemporaryNaming quiet;
   Attempt attempt{sourceFolder, sourceName, target, sourceName, plan.mode, quiet, faults, outcome};
   attempt.plan = &plan;
   attempt.pending = &pending;
