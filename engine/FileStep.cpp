@@ -78,18 +78,23 @@ FileStepEnd FileStep::ProcessFile(FolderState& folder, const std::string& S,
 std::optional<double> FileStep::FreeSpaceFor(std::int64_t size) {
   std::optional<double> freeBytes = freeSpace_.ForNewFile(size);
   while (freeBytes && static_cast<double>(size) >= *freeBytes && room_.RemoveOldest())
-    freeBytes = freeSpace_.Reread();
+    freeBytes = freeSpace_.Reread(size);
   return freeBytes;
 }
 
-bool FileStep::ReplacesCopy(FolderState& folder, const std::string& S,
-                            const platform::FileEntry& source) {
+std::optional<platform::CopyMode> FileStep::CopyModeAhead(FolderState& folder, const std::string& S,
+                                                          const platform::FileEntry& source) {
   const Operation operation = ctx_.run.intOperation;
-  if (!IsBackup(operation) || !InDateRange(source)) return false;
+  if (!IsBackup(operation) || !InDateRange(source)) return std::nullopt;
   const TargetEntry target = target_.LookUp(folder, source.name);
-  if (target.kind != TargetKind::File) return false;
-  if (operation != Operation::BackupAllFiles && !IsModified(folder, source, target)) return false;
-  return SystemOrSwapMessage(S, source.size) == 0;
+  if (target.kind != TargetKind::File && target.kind != TargetKind::None) return std::nullopt;
+  if (target.kind == TargetKind::File && operation != Operation::BackupAllFiles &&
+      !IsModified(folder, source, target)) {
+    return std::nullopt;
+  }
+  if (SystemOrSwapMessage(S, source.size) != 0) return std::nullopt;
+  return target.kind == TargetKind::File ? platform::CopyMode::Replace
+                                         : platform::CopyMode::NewFile;
 }
 
 bool FileStep::InDateRange(const platform::FileEntry& source) const {

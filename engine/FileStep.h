@@ -30,10 +30,12 @@ class FileStep {
   // One file of the folder's main pass; S is its source path.
   FileStepEnd ProcessFile(FolderState& folder, const std::string& S,
                           const platform::FileEntry& source);
-  // Whether ProcessFile will copy the file over its previous copy, as far as
-  // the target's listing tells; decided as ProcessFile decides, without a
-  // word in the report.
-  bool ReplacesCopy(FolderState& folder, const std::string& S, const platform::FileEntry& source);
+  // How ProcessFile will copy the file, as far as the target's listing tells
+  // (as a new file, or over its previous copy), or nullopt when it will not;
+  // decided as ProcessFile decides, without a word in the report. The free
+  // space is left to the file's turn.
+  std::optional<platform::CopyMode> CopyModeAhead(FolderState& folder, const std::string& S,
+                                                  const platform::FileEntry& source);
 
  private:
   bool Classify(FolderState& folder, const std::string& S, const platform::FileEntry& source,

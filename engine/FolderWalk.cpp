@@ -20,11 +20,12 @@ namespace {
 
 using common::kCrLf;
 
-// Replacements copied ahead and flushed together, at most this many or this
-// many bytes at a time: a stop waits for little, and few temporary files are
-// held open.
-constexpr std::size_t kReplacementBatchFiles = 64;
-constexpr std::int64_t kReplacementBatchBytes = std::int64_t{32} << 20;
+// Copies made ahead of their turn, at most this many or this many bytes at a
+// time, looked for among at most this many files: a stop waits for little,
+// and few descriptors are held open.
+constexpr std::size_t kAheadFiles = 64;
+constexpr std::int64_t kAheadBytes = std::int64_t{32} << 20;
+constexpr std::size_t kAheadLooks = 1024;
 
 std::string WithSeparator(std::string path) {
   if (!path.empty() && path.back() != common::kPathSeparator) path += common::kPathSeparator;
@@ -236,8 +237,8 @@ void FolderWalk::WriteFolderLine(FolderState& folder) {
 bool FolderWalk::MainPass(FolderState& folder, const platform::FolderListing& listing) {
   progress_.MainPassStarting();
   folder.files = &listing.files;
+  const AtExit discard{[&] { ctx_.fs.DiscardPreparedCopies(); }};
   const bool whole = MainPassFiles(folder, listing.files);
-  ctx_.fs.DiscardPreparedCopies();
   if (whole) folder.files = nullptr;
   return whole;
 }
@@ -248,8 +249,12 @@ bool FolderWalk::MainPassFiles(FolderState& folder, const std::vector<platform::
     const platform::FileEntry& file = files[i];
     sourcePath_.assign(folder.strFolder).append(file.name);
     if (!FilePasses(sourcePath_)) continue;
-    if (i >= preparedUntil && fileStep_.ReplacesCopy(folder, sourcePath_, file))
-      preparedUntil = PrepareReplacements(folder, files, i);
+    // Copies ahead go only into a target folder that is there: a new one is
+    // made at its first file's turn, and the copies after it follow.
+    if ((i >= preparedUntil || ctx_.fs.PreparedCopiesHeld() == 0) && TargetIsOpen(folder) &&
+        IsCopiedAhead(folder, sourcePath_, file)) {
+      preparedUntil = PrepareCopies(folder, files, i);
+    }
     const FileStepEnd end = fileStep_.ProcessFile(folder, sourcePath_, file);
     if (end == FileStepEnd::EndFolderCall) return false;
     if (end == FileStepEnd::LeaveMainPass) break;
@@ -258,27 +263,42 @@ bool FolderWalk::MainPassFiles(FolderState& folder, const std::vector<platform::
   return true;
 }
 
-// The files from `from` on that will replace their previous copies, up to a
-// bounded batch, are copied ahead and flushed together: each then only needs
-// its rename when its turn comes, and no rename puts a copy that is not yet on
-// the disk over its previous one. Returns the index after the last file
-// looked at.
-std::size_t FolderWalk::PrepareReplacements(FolderState& folder,
-                                            const std::vector<platform::FileEntry>& files,
-                                            std::size_t from) {
-  std::vector<std::string> names;
+bool FolderWalk::TargetIsOpen(const FolderState& folder) {
+  return folder.target == TargetFolder::Existed || folder.target == TargetFolder::Created;
+}
+
+// A file small enough to be copied in one step, so that no copy ahead holds a
+// pause or a cancel back, which the per-file step will copy.
+bool FolderWalk::IsCopiedAhead(FolderState& folder, const std::string& path,
+                               const platform::FileEntry& file) {
+  return file.size <= platform::kCopyStepBytes &&
+         fileStep_.CopyModeAhead(folder, path, file).has_value();
+}
+
+// The files from `from` on that the per-file step will copy, up to a bounded
+// batch, are copied ahead by the copying threads, a replacement flushed too:
+// each then only needs its name when its turn comes, and no rename puts a copy
+// that is not yet on the disk over its previous one. Returns the index after
+// the last file looked at.
+std::size_t FolderWalk::PrepareCopies(FolderState& folder,
+                                      const std::vector<platform::FileEntry>& files,
+                                      std::size_t from) {
+  std::vector<platform::AheadEntry> entries;
   std::int64_t bytes = 0;
+  const std::size_t end = std::min(files.size(), from + kAheadLooks);
   std::size_t i = from;
-  for (;
-       i < files.size() && names.size() < kReplacementBatchFiles && bytes < kReplacementBatchBytes;
-       ++i) {
-    aheadPath_.assign(folder.strFolder).append(files[i].name);
-    if (!FilePasses(aheadPath_) || !fileStep_.ReplacesCopy(folder, aheadPath_, files[i])) continue;
-    names.push_back(files[i].name);
-    bytes += std::max<std::int64_t>(files[i].size, 0);
+  for (; i < end && entries.size() < kAheadFiles && bytes < kAheadBytes; ++i) {
+    const platform::FileEntry& file = files[i];
+    aheadPath_.assign(folder.strFolder).append(file.name);
+    if (!FilePasses(aheadPath_) || file.size > platform::kCopyStepBytes) continue;
+    const std::optional<platform::CopyMode> mode =
+        fileStep_.CopyModeAhead(folder, aheadPath_, file);
+    if (!mode) continue;
+    entries.push_back({file.name, *mode});
+    bytes += std::max<std::int64_t>(file.size, 0);
   }
-  if (!names.empty()) target_.Writing();
-  ctx_.fs.PrepareReplacements(folder.source, folder.targetOpen, names);
+  if (!entries.empty()) target_.Writing();
+  ctx_.fs.PrepareCopies(folder.source, folder.targetOpen, entries);
   return i;
 }
 

@@ -59,8 +59,10 @@ class FolderWalk {
   void WriteFolderLine(FolderState& folder);
   bool MainPass(FolderState& folder, const platform::FolderListing& listing);
   bool MainPassFiles(FolderState& folder, const std::vector<platform::FileEntry>& files);
-  std::size_t PrepareReplacements(FolderState& folder,
-                                  const std::vector<platform::FileEntry>& files, std::size_t from);
+  static bool TargetIsOpen(const FolderState& folder);
+  bool IsCopiedAhead(FolderState& folder, const std::string& path, const platform::FileEntry& file);
+  std::size_t PrepareCopies(FolderState& folder, const std::vector<platform::FileEntry>& files,
+                            std::size_t from);
   void WriteFolderSummary(const FolderState& folder);
   void ReportBrokenLinks(FolderState& folder, const platform::FolderListing& listing);
   void PauseAfterFirstCopy(const FolderState& folder);

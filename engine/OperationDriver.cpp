@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/OperationDriver.h"
 
+#include <cstdlib>
 #include <optional>
 
 #include "common/LineBreak.h"
 #include "common/Messages.h"
 #include "common/text/Text.h"
+#include "engine/BackupSettings.h"
+#include "engine/CopyThreadCount.h"
 #include "engine/CopyVerification.h"
 #include "engine/FolderWalk.h"
 #include "engine/KeptVersions.h"
@@ -17,6 +20,7 @@
 #include "folders/DiskSpace.h"
 #include "folders/FolderServices.h"
 #include "platform/Paths.h"
+#include "platform/TargetStorage.h"
 #include "platform/TemporaryJournal.h"
 #include "platform/VersionsFolder.h"
 #include "setup/SetupModel.h"
@@ -78,6 +82,18 @@ void OpenTemporaryJournal(OperationContext& ctx, platform::TemporaryJournal& jou
     return;
   }
   ctx.fs.JournalTemporaryFiles(&journal);
+}
+
+// How many copies the run makes at once, by the target's storage and the
+// settings; a target that cannot be opened copies one at a time.
+void SizeCopyThreads(OperationContext& ctx) {
+  platform::OpenFolder target;
+  platform::FsError error;
+  const platform::Storage storage = ctx.fs.OpenFolderPath(ctx.setup.targetFolder, target, error)
+                                        ? platform::StorageOf(target.Descriptor())
+                                        : platform::Storage::Unknown;
+  ctx.fs.CopyInThreads(CopyThreadCount(storage, ReadBackupSettings(SettingsFilePath()).copyThreads,
+                                       std::getenv(kCopyThreadsVariable)));
 }
 
 // From now on the run moves the previous copies it replaces into the target's
@@ -261,6 +277,7 @@ void WalkSourceTree(OperationContext& ctx) {
   TargetFlushes flushes(ctx);
   platform::TemporaryJournal journal;
   if (copies) OpenTemporaryJournal(ctx, journal);
+  if (copies) SizeCopyThreads(ctx);
   platform::VersionsFolder versions;
   const int keepDays = copies ? ReadKeepDays(SettingsFilePath()) : 0;
   if (keepDays > 0) KeepVersions(ctx, versions);

@@ -28,7 +28,7 @@ bool TargetFreeSpace::ReadingDue() const {
          writtenSince_ >= kFreeSpaceReadingBytes;
 }
 
-void TargetFreeSpace::Read() {
+void TargetFreeSpace::Read(std::int64_t size) {
   double freeBytes = 0;
   double totalBytes = 0;
   asked_ = true;
@@ -37,6 +37,15 @@ void TargetFreeSpace::Read() {
   // Until a reading succeeds again nothing is known, and nothing is checked.
   platform::FsError error;
   known_ = folders::GetFreeDiskSpace(fs_, path_, freeBytes, totalBytes, error);
+  // Copies made ahead of their turn take space that one copy at a time has
+  // not taken yet. Where that could decide whether a file fits, they go and
+  // the disk is read again, so that a nearly full disk is judged at the same
+  // file whatever the copying threads have written.
+  if (known_ && freeBytes < static_cast<double>(size) + kNearlyFullBytes &&
+      fs_.PreparedCopiesHeld() > 0) {
+    fs_.DiscardPreparedCopies();
+    known_ = folders::GetFreeDiskSpace(fs_, path_, freeBytes, totalBytes, error);
+  }
   reading_ = freeBytes;
 }
 
@@ -48,18 +57,18 @@ std::optional<double> TargetFreeSpace::Estimate() const {
 
 std::optional<double> TargetFreeSpace::ForNewFile(std::int64_t size) {
   const bool fresh = ReadingDue();
-  if (fresh) Read();
+  if (fresh) Read(size);
   std::optional<double> estimate = Estimate();
   // Too close to call on an estimate: ask the system.
   if (!fresh && estimate && static_cast<double>(size) >= *estimate) {
-    Read();
+    Read(size);
     estimate = Estimate();
   }
   return estimate;
 }
 
-std::optional<double> TargetFreeSpace::Reread() {
-  Read();
+std::optional<double> TargetFreeSpace::Reread(std::int64_t size) {
+  Read(size);
   return Estimate();
 }
 

@@ -20,6 +20,9 @@ namespace engine {
 
 inline constexpr std::int64_t kFreeSpaceReadingMs = 250;
 inline constexpr std::uint64_t kFreeSpaceReadingBytes = std::uint64_t{64} << 20;
+// Within this much of a file's size, what the copies made ahead hold could
+// decide whether it fits: far more than they may hold (32 MiB and their blocks).
+inline constexpr double kNearlyFullBytes = double(std::uint64_t{1} << 30);
 
 class TargetFreeSpace {
  public:
@@ -28,8 +31,8 @@ class TargetFreeSpace {
   // The free bytes to check a new file of `size` bytes against; nullopt when
   // the last reading failed (the check is then skipped).
   std::optional<double> ForNewFile(std::int64_t size);
-  // The free bytes read afresh, after the run made room.
-  std::optional<double> Reread();
+  // The free bytes read afresh for a new file of `size` bytes, after the run made room.
+  std::optional<double> Reread(std::int64_t size);
   // The free bytes for the label.
   std::optional<double> Current();
   // A copy wrote this many bytes to the target.
@@ -37,7 +40,7 @@ class TargetFreeSpace {
 
  private:
   bool ReadingDue() const;
-  void Read();
+  void Read(std::int64_t size = 0);  // size: of the file to be judged against it
   std::optional<double> Estimate() const;
 
   platform::FileSystem& fs_;

@@ -117,6 +117,12 @@ enum class ListDetail {
 // copy that replaces the file at the name goes through a temporary file.
 enum class CopyMode { NewFile, Replace };
 
+// A file to be copied ahead of its turn into the file of the same name.
+struct AheadEntry {
+  std::string name;
+  CopyMode mode = CopyMode::NewFile;
+};
+
 // Which part of a copy failed.
 // Cancelled: the copy's watcher stopped it between two steps.
 enum class CopyFailure { None, Source, Target, SourceChanged, Cancelled };
@@ -229,7 +235,7 @@ class FileSystem {
   // complete, or where the file system cannot, a temporary file
   // (PartialCopyName) renamed to the name without replacing anything there; an
   // existing entry gives EEXIST. Replace: a temporary file, flushed, renamed
-  // over the name (or the copy PrepareReplacements made of it, renamed). On
+  // over the name (or the copy PrepareCopies made of it, named). On
   // FUSE and network file systems each copy is flushed (fsync) before it gets
   // its name. A source with holes keeps them. The copy gets the
   // source's permission bits (with the owner's write bit) and times on its
@@ -239,15 +245,20 @@ class FileSystem {
   virtual bool CopyEntry(const OpenFolder& source, const std::string& sourceName,
                          const OpenFolder& target, const std::string& targetName, CopyMode mode,
                          CopyOutcome& outcome, FsError& error) = 0;
-  // Writes the source folder's files `names`, each of which is to replace the
-  // file of its name in the target folder, into temporary files there ahead of
-  // their turn and flushes them together, so that the CopyEntry (Replace) calls
-  // that follow for them only rename. Only one batch is held: the next one, or
-  // DiscardPreparedCopies, removes what was not taken. Without it each
-  // replacement is flushed on its own.
-  virtual void PrepareReplacements(const OpenFolder& /*source*/, const OpenFolder& /*target*/,
-                                   const std::vector<std::string>& /*names*/) {}
+  // Has the source folder's files `entries` copied into the target folder
+  // ahead of their turn, each under its own name there and in its mode, by
+  // the copying threads (CopyInThreads), so that the CopyEntry calls that
+  // follow for them in the walk's order only give each its name (a
+  // replacement flushed first). Only one folder's copies are held: the next
+  // call, or DiscardPreparedCopies, removes what was not taken. Without it each
+  // copy is made, and each replacement flushed, in its own turn.
+  virtual void PrepareCopies(const OpenFolder& /*source*/, const OpenFolder& /*target*/,
+                             const std::vector<AheadEntry>& /*entries*/) {}
+  // How many copies are prepared and not yet taken.
+  virtual std::size_t PreparedCopiesHeld() const { return 0; }
   virtual void DiscardPreparedCopies() {}
+  // How many prepared copies have their bytes copied at once (at least one).
+  virtual void CopyInThreads(std::size_t /*threads*/) {}
   // Removes an entry with a PartialCopyName when it is a regular file whose
   // status last changed before `changedBefore`; anything else is kept. Where
   // keepAs is not empty the entry holds the previous copy of that name, which

@@ -390,17 +390,20 @@ bool PosixFileSystem::CopyEntry(const OpenFolder& source, const std::string& sou
                                 const OpenFolder& target, const std::string& targetName,
                                 CopyMode mode, CopyOutcome& outcome, FsError& error) {
   bool copied = false;
-  if (mode == CopyMode::Replace && sourceName == targetName &&
-      batch_.Place(source, target, targetName, naming_, copied, outcome, error)) {
+  if (sourceName == targetName &&
+      prepared_.Place(source, target, targetName, mode, naming_, copied, outcome, error)) {
     return copied;
   }
   return CopyIntoFolder(source.Descriptor(), sourceName, target, targetName, mode, naming_, outcome,
                         error);
 }
 
-void PosixFileSystem::PrepareReplacements(const OpenFolder& source, const OpenFolder& target,
-                                          const std::vector<std::string>& names) {
-  batch_.Prepare(source, target, names, naming_);
+void PosixFileSystem::PrepareCopies(const OpenFolder& source, const OpenFolder& target,
+                                    const std::vector<AheadEntry>& entries) {
+  std::vector<PreparedCopies::Entry> prepared;
+  prepared.reserve(entries.size());
+  for (const AheadEntry& entry : entries) prepared.push_back({entry.name, entry.mode, {}});
+  prepared_.Prepare(source, target, std::move(prepared), naming_);
 }
 
 LeftoverRemoval PosixFileSystem::RemoveLeftover(const OpenFolder& folder, const std::string& name,

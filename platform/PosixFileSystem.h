@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/FileSystem.h"
-#include "platform/ReplacementBatch.h"
+#include "platform/PreparedCopies.h"
 #include "platform/TargetCopy.h"
 
 namespace platform {
@@ -39,9 +39,11 @@ class PosixFileSystem final : public FileSystem {
   bool CopyEntry(const OpenFolder& source, const std::string& sourceName, const OpenFolder& target,
                  const std::string& targetName, CopyMode mode, CopyOutcome& outcome,
                  FsError& error) override;
-  void PrepareReplacements(const OpenFolder& source, const OpenFolder& target,
-                           const std::vector<std::string>& names) override;
-  void DiscardPreparedCopies() override { batch_.Discard(); }
+  void PrepareCopies(const OpenFolder& source, const OpenFolder& target,
+                     const std::vector<AheadEntry>& entries) override;
+  std::size_t PreparedCopiesHeld() const override { return prepared_.Held(); }
+  void DiscardPreparedCopies() override { prepared_.Discard(); }
+  void CopyInThreads(std::size_t threads) override { prepared_.SetThreads(threads); }
   LeftoverRemoval RemoveLeftover(const OpenFolder& folder, const std::string& name,
                                  const std::string& keepAs, const timespec& changedBefore,
                                  FsError& error) override;
@@ -62,7 +64,7 @@ class PosixFileSystem final : public FileSystem {
 
   NameSortKey sortKey_;
   TemporaryNaming naming_;
-  ReplacementBatch batch_;
+  PreparedCopies prepared_;
 };
 
 }  // namespace platform

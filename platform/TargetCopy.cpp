@@ -208,26 +208,33 @@ bool CanMakeUnnamedFiles(const OpenFolder& target, const CopyFaults* faults) {
 // Opens the file the bytes go into. A new file is made unnamed where the file
 // system can; otherwise, and for a file that replaces a copy, it is written
 // under a temporary name, so that no name ever holds a torn copy after a kill.
-// reserved: a temporary name recorded (and flushed) in the journal already,
-// tried first. Returns 0 or an errno.
+// A copy planned ahead (plan) is made as planned and nothing else: the name
+// reserved for it, recorded and flushed in the journal already, or an unnamed
+// file. Returns 0 or an errno.
 int CreateOutput(const OpenFolder& target, const std::string& targetName, CopyMode mode,
-                 mode_t permissions, TemporaryNaming& naming, const std::string& reserved,
+                 mode_t permissions, TemporaryNaming& naming, const AheadPlan* plan,
                  const CopyFaults* faults, Output& out) {
   const int folder = target.Descriptor();
-  if (mode == CopyMode::NewFile && CanMakeUnnamedFiles(target, faults)) {
+  constexpr int kExclusive = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  if (plan != nullptr && !plan->unnamed) {
+    out.fd = openat(folder, plan->reserved.c_str(), kExclusive, permissions);
+    if (out.fd < 0) return errno;
+    out.temporary = plan->reserved;
+    return 0;
+  }
+  if (plan != nullptr || (mode == CopyMode::NewFile && CanMakeUnnamedFiles(target, faults))) {
     out.fd = openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, permissions);
     if (out.fd >= 0) {
       out.unnamed = true;
       return 0;
     }
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
+    if (plan != nullptr || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+      return errno;
     target.unnamedFilesRefused = true;
   }
-  constexpr int kExclusive = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
   for (int i = 0; i < kNameTries; ++i) {
-    std::string name =
-        i == 0 && !reserved.empty() ? reserved : PartialCopyName(targetName, naming.letters);
-    if (naming.journal != nullptr && name != reserved) {
+    std::string name = PartialCopyName(targetName, naming.letters);
+    if (naming.journal != nullptr) {
       RecordTemporary(target, name, targetName, mode, naming);
       naming.journal->Flush();
     }
@@ -428,8 +435,8 @@ struct Attempt {
   TemporaryNaming& naming;
   const CopyFaults* faults;
   CopyOutcome& outcome;
-  const std::string& reserved;     // see CreateOutput
-  PendingCopy* pending = nullptr;  // the finished copy is left here instead of placed
+  const AheadPlan* plan = nullptr;  // see CreateOutput
+  PendingCopy* pending = nullptr;   // the finished copy is left here instead of placed
   bool notRegular = false;
 
   // Returns 0, kSourceChanged, kRedoAsNamedFile or an errno (outcome.failure
@@ -455,8 +462,8 @@ struct Attempt {
       return Failed(CopyFailure::Source, S_ISDIR(before.st_mode) ? EISDIR : EINVAL);
     }
     Output out;
-    if (int failure = CreateOutput(target, targetName, mode, CopyPermissions(before), naming,
-                                   reserved, faults, out);
+    if (int failure = CreateOutput(target, targetName, mode, CopyPermissions(before), naming, plan,
+                                   faults, out);
         failure != 0) {
       return Failed(CopyFailure::Target, failure);
     }
@@ -491,6 +498,7 @@ struct Attempt {
     }
     if (pending != nullptr) {
       pending->fd = std::exchange(out.fd, -1);
+      pending->unnamed = out.unnamed;
       pending->temporary = std::move(out.temporary);
       pending->source = before;
       out.temporary.clear();
@@ -560,41 +568,73 @@ bool SourceUnchanged(int sourceFolder, const std::string& sourceName, const stru
 bool CopyIntoFolder(int sourceFolder, const std::string& sourceName, const OpenFolder& target,
                     const std::string& targetName, CopyMode mode, TemporaryNaming& naming,
                     CopyOutcome& outcome, FsError& error, const CopyFaults* faults) {
-  const std::string none;
-  Attempt attempt{sourceFolder, sourceName, target,  targetName, mode,
-                  naming,       faults,     outcome, none};
+  Attempt attempt{sourceFolder, sourceName, target, targetName, mode, naming, faults, outcome};
   return RunAttempts(attempt, outcome, error);
 }
 
-bool WriteReplacement(int sourceFolder, const std::string& sourceName, const OpenFolder& target,
-                      const std::string& targetName, const std::string& reserved,
-                      TemporaryNaming& naming, PendingCopy& pending, CopyOutcome& outcome,
-                      FsError& error, const CopyFaults* faults) {
-  Attempt attempt{sourceFolder, sourceName, target,  targetName, CopyMode::Replace,
-                  naming,       faults,     outcome, reserved};
+AheadPlan PlanAhead(const OpenFolder& target, const std::string& targetName, CopyMode mode,
+                    NameLetters& letters, const CopyFaults* faults) {
+  AheadPlan plan;
+  plan.mode = mode;
+  plan.unnamed = CanMakeUnnamedFiles(target, faults);
+  if (!plan.unnamed || mode == CopyMode::Replace)
+    plan.reserved = PartialCopyName(targetName, letters);
+  plan.wholeFlush = FlushesEachCopy(target, faults);
+  plan.flush = mode == CopyMode::Replace || plan.wholeFlush;
+  CreatedWithBits(target, 0);
+  return plan;
+}
+
+bool WriteAhead(int sourceFolder, const std::string& sourceName, const OpenFolder& target,
+                const AheadPlan& plan, PendingCopy& pending, CopyOutcome& outcome, FsError& error,
+                const CopyFaults* faults) {
+  // No journal, no versions, no watcher on this thread; made once per thread,
+  // since its letters ask the system for a seed.
+  static thread_local TemporaryNaming quiet;
+  Attempt attempt{sourceFolder, sourceName, target, sourceName, plan.mode, quiet, faults, outcome};
+  attempt.plan = &plan;
   attempt.pending = &pending;
-  return RunAttempts(attempt, outcome, error);
+  if (!RunAttempts(attempt, outcome, error)) return false;
+  if (pending.unnamed && plan.mode == CopyMode::Replace) pending.linkAs = plan.reserved;
+  return true;
 }
 
-bool PlaceReplacement(const OpenFolder& target, const std::string& targetName, PendingCopy& pending,
-                      VersionsFolder* versions, FsError& error, const CopyFaults* faults) {
+Placing PlacePending(const OpenFolder& target, const std::string& targetName, CopyMode mode,
+                     PendingCopy& pending, VersionsFolder* versions, FsError& error,
+                     const CopyFaults* faults) {
   Output out;
   out.fd = std::exchange(pending.fd, -1);
+  out.unnamed = pending.unnamed;
   out.temporary = std::move(pending.temporary);
   out.flushed = pending.flushed;
   pending.temporary.clear();
-  const int failure = PlaceOutput(target, targetName, CopyMode::Replace, versions, faults, out);
-  if (failure == 0) return true;
+  int failure = 0;
+  if (!pending.linkAs.empty()) {
+    // An unnamed replacement gets its journalled temporary name first, for
+    // the rename over its previous copy.
+    failure = LinkUnnamed(target, pending.linkAs, out.fd);
+    if (failure == 0) {
+      out.unnamed = false;
+      out.temporary = std::move(pending.linkAs);
+    }
+    pending.linkAs.clear();
+    // Something took the name reserved for it: copied again under another.
+    if (failure == EEXIST) failure = kRedoAsNamedFile;
+  }
+  if (failure == 0) failure = PlaceOutput(target, targetName, mode, versions, faults, out);
+  if (failure == 0) return Placing::Placed;
   out.Discard(target.Descriptor(), targetName);
+  if (failure == kRedoAsNamedFile) return Placing::Redo;
   error = ErrorFromErrno(failure);
-  return false;
+  return Placing::Failed;
 }
 
-void DiscardReplacement(const OpenFolder& target, PendingCopy& pending) {
+void DiscardPending(const OpenFolder& target, PendingCopy& pending) {
   Output out;
   out.fd = std::exchange(pending.fd, -1);
   out.temporary = std::move(pending.temporary);
   pending.temporary.clear();
+  pending.linkAs.clear();
   out.Discard(target.Descriptor(), "");
 }
 

@@ -69,11 +69,13 @@ bool CopyIntoFolder(int sourceFolder, const std::string& sourceName, const OpenF
                     const std::string& targetName, CopyMode mode, TemporaryNaming& naming,
                     CopyOutcome& outcome, FsError& error, const CopyFaults* faults = nullptr);
 
-// A replacement written in full into its temporary file, not yet renamed over
-// the previous copy: so that the flushes of many can overlap (ReplacementBatch).
+// A copy written in full, not yet given its name: so that many can be written
+// and flushed at once (PreparedCopies), each named in its turn.
 struct PendingCopy {
   int fd = -1;
-  std::string temporary;
+  bool unnamed = false;   // an O_TMPFILE file, linked in by its descriptor
+  std::string temporary;  // else its temporary name
+  std::string linkAs;     // an unnamed replacement's temporary name, given just before its rename
   struct stat source {};  // the source as it was copied
   bool flushed = false;
 };
@@ -88,19 +90,45 @@ int FlushDescriptor(int fd, bool whole);
 // had when it was copied.
 bool SourceUnchanged(int sourceFolder, const std::string& sourceName, const struct stat& copied);
 
-// CopyIntoFolder in Replace mode up to the rename: the copy is left in
-// `pending`. reserved: a temporary name already recorded in the journal, used
-// unless it is taken.
-bool WriteReplacement(int sourceFolder, const std::string& sourceName, const OpenFolder& target,
-                      const std::string& targetName, const std::string& reserved,
-                      TemporaryNaming& naming, PendingCopy& pending, CopyOutcome& outcome,
-                      FsError& error, const CopyFaults* faults = nullptr);
-// Renames a pending copy over targetName, flushed first unless it was, the
-// previous copy moved into `versions` (if any); on a failure its temporary
-// file goes and the previous copy stays as it was.
-bool PlaceReplacement(const OpenFolder& target, const std::string& targetName, PendingCopy& pending,
-                      VersionsFolder* versions, FsError& error, const CopyFaults* faults = nullptr);
-// Removes a pending copy's temporary file.
-void DiscardReplacement(const OpenFolder& target, PendingCopy& pending);
+// How a copy made ahead of its turn on another thread is written, decided on
+// the walk's thread: that thread then touches neither the journal, nor what
+// the folder has learnt, nor the copy's watcher.
+struct AheadPlan {
+  CopyMode mode = CopyMode::NewFile;
+  bool unnamed = false;     // an O_TMPFILE file; else the reserved name
+  std::string reserved;     // recorded in the journal, and flushed, before it is made
+  bool flush = false;       // flushed once written: a replacement, or each copy (FUSE)
+  bool wholeFlush = false;  // fsync rather than fdatasync
+};
+
+// Plans the copy ahead of `targetName` in `mode`, on the walk's thread: what
+// the folder has to learn for it is learnt now (the umask, a default ACL, the
+// file system's kind), so that the thread that writes the copy only reads it.
+// The reserved name, if one is needed, is not yet recorded in the journal.
+AheadPlan PlanAhead(const OpenFolder& target, const std::string& targetName, CopyMode mode,
+                    NameLetters& letters, const CopyFaults* faults = nullptr);
+
+// Writes the copy as planned and leaves it in `pending`, unflushed: on any
+// thread. False as CopyIntoFolder fails; a reserved name already taken, or an
+// unnamed file the file system refuses, fails too (the copy is then made
+// again in its turn, where the folder can learn).
+bool WriteAhead(int sourceFolder, const std::string& sourceName, const OpenFolder& target,
+                const AheadPlan& plan, PendingCopy& pending, CopyOutcome& outcome, FsError& error,
+                const CopyFaults* faults = nullptr);
+
+// How the name was given to a pending copy.
+enum class Placing { Placed, Failed, Redo };
+// Gives a pending copy its name, on the walk's thread: a new file linked or
+// renamed in without replacing anything, a replacement renamed over its
+// previous copy (flushed first unless it was, the previous copy moved into
+// `versions` if there is one). On a failure its file goes and any previous
+// copy stays as it was; Redo: the copy has to be made again in the ordinary
+// way (an unnamed file that cannot be linked in here, or a replacement whose
+// reserved temporary name something else took meanwhile).
+Placing PlacePending(const OpenFolder& target, const std::string& targetName, CopyMode mode,
+                     PendingCopy& pending, VersionsFolder* versions, FsError& error,
+                     const CopyFaults* faults = nullptr);
+// Removes a pending copy's file.
+void DiscardPending(const OpenFolder& target, PendingCopy& pending);
 
 }  // namespace platform

@@ -328,9 +328,11 @@ TEST_F(CopyFailureTest, EachReplacementIsFlushedBeforeItsRenameAndAFailedFlushIs
   EXPECT_EQ(tree.Read("tgt/f7.txt"), "previous");
   EXPECT_EQ(NamesIn(""), (std::vector<std::string>{"f1.txt", "f2.txt", "f3.txt", "f4.txt", "f5.txt",
                                                    "f6.txt", "f7.txt", "f8.txt"}));
-  // The eighth was flushed ahead with the others and never renamed.
+  // The eighth, copied ahead with the others, went at the first failure, so
+  // that each question found only what one copy at a time leaves; it was
+  // never renamed.
   EXPECT_EQ(tree.Read("tgt/f8.txt"), "previous");
-  EXPECT_EQ(steps, std::vector<std::string>{"f8.txt flush"});
+  EXPECT_TRUE(steps.empty());
   steps.clear();
 
   fs.ClearFaults();

@@ -16,16 +16,12 @@
 #include "engine/TargetLookAhead.h"
 #include "platform/TemporaryNames.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/engine/EveryKindTree.h"
 
 namespace engine_tests {
 namespace {
 
 using engine::Operation;
-using testing_support::UtcTime;
-
-const timespec kOld = UtcTime(2020, 3, 1, 12, 0, 0);
-// What a killed run leaves beside left.txt.
-const std::string kLeftover = ".left.txt.qm-partial-Ab3dE9";
 
 std::vector<std::string> FileNames(const platform::FolderListing& listing) {
   std::vector<std::string> names;
@@ -74,32 +70,6 @@ TEST(TargetLookAhead, AReadingHoldsTheFilesWithTheirStatusAndFollowsNoLink) {
   EXPECT_EQ(FileNames(lookAhead.Take().listing), std::vector<std::string>{"b.txt"});
   // A reading never taken is closed with the thread.
   lookAhead.Start(&root.folder, "sub");
-}
-
-// One target of every kind, made alike under two roots.
-void MakeTarget(testing_support::TestTree& tree, const std::string& root) {
-  tree.File(root + "/same.txt", "same", kOld);
-  tree.File(root + "/changed.txt", "old");
-  tree.Symlink(root + "/linked.txt", "same.txt");
-  tree.Symlink(root + "/linked-folder", "../elsewhere");
-  tree.File(root + "/file-not-folder", "x");
-  tree.File(root + "/deep/one/kept.txt", "kept", kOld);
-  tree.Folder(root + "/extra-folder");
-  tree.File(root + "/deep/one/extra.txt", "extra");
-  tree.File(root + "/deep/" + kLeftover, "torn");
-}
-
-void MakeSource(testing_support::TestTree& tree) {
-  tree.File("src/same.txt", "same", kOld);
-  tree.File("src/changed.txt", "new content");
-  tree.File("src/new.txt", "new");
-  tree.File("src/linked.txt", "not through the link");
-  tree.File("src/linked-folder/in.txt", "not through the link");
-  tree.File("src/file-not-folder/in.txt", "cannot go there");
-  tree.File("src/deep/one/kept.txt", "kept", kOld);
-  tree.File("src/deep/one/two/three/new.txt", "deep and new");
-  tree.File("src/deep/left.txt", "whole");
-  tree.Folder("src/empty/inside");
 }
 
 // Every entry below a folder, links not followed: kind, size and content.

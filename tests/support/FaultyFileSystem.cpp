@@ -122,6 +122,7 @@ FaultyFileSystem& FaultyFileSystem::SetFreeSpace(std::uint64_t freeBytes,
 
 void FaultyFileSystem::ClearFaults() {
   faults_.clear();
+  drawn_.clear();
   copyActions_.clear();
   beforeWriteText_ = nullptr;
   beforeCompare_ = nullptr;
@@ -328,12 +329,15 @@ bool FaultyFileSystem::CopyEntry(const OpenFolder& source, const std::string& so
                                  const OpenFolder& target, const std::string& targetName,
                                  CopyMode mode, CopyOutcome& outcome, FsError& error) {
   bool placed = false;
-  if (mode == CopyMode::Replace && sourceName == targetName &&
-      batch_.Place(source, target, targetName, naming_, placed, outcome, error)) {
+  if (sourceName == targetName &&
+      prepared_.Place(source, target, targetName, mode, naming_, placed, outcome, error)) {
+    drawn_.erase(source.Path() + sourceName);
+    if (placed) ++placedAhead_;
     return placed;
   }
   outcome = CopyOutcome{};
-  const std::optional<CopyFaults> faults = CopyFaultsFor(source.Path() + sourceName);
+  const std::optional<CopyFaults> faults = DrawCopyFaults(source.Path() + sourceName);
+  drawn_.erase(source.Path() + sourceName);
   if (NameRefused(targetName, error)) {
     outcome.failure = CopyFailure::Target;
     return false;
@@ -352,20 +356,29 @@ bool FaultyFileSystem::CopyEntry(const OpenFolder& source, const std::string& so
   return copied;
 }
 
+std::optional<CopyFaults> FaultyFileSystem::DrawCopyFaults(const std::string& sourcePath) {
+  const auto drawn = drawn_.find(sourcePath);
+  if (drawn != drawn_.end()) return drawn->second;
+  return drawn_[sourcePath] = CopyFaultsFor(sourcePath);
+}
+
 // Names that the target refuses, or that a case-folding folder holds in
-// another case, are left to CopyEntry's own checks.
-void FaultyFileSystem::PrepareReplacements(const OpenFolder& source, const OpenFolder& target,
-                                           const std::vector<std::string>& names) {
-  std::vector<std::string> prepared;
-  std::vector<std::optional<CopyFaults>> faults;
+// another case, are left to CopyEntry's own checks, and so are copies that
+// run a test's actions (another program at work, the copy's steps told to its
+// watcher): those run on the walk's thread, in the copy's turn.
+void FaultyFileSystem::PrepareCopies(const OpenFolder& source, const OpenFolder& target,
+                                     const std::vector<AheadEntry>& entries) {
+  std::vector<PreparedCopies::Entry> prepared;
   FsError ignored;
-  for (const std::string& name : names) {
-    if (NameRefused(name, ignored) || (FoldsCase(target) && !OtherCaseEntry(target, name).empty()))
+  for (const AheadEntry& entry : entries) {
+    if (NameRefused(entry.name, ignored) ||
+        (FoldsCase(target) && !OtherCaseEntry(target, entry.name).empty()))
       continue;
-    prepared.push_back(name);
-    faults.push_back(CopyFaultsFor(source.Path() + name));
+    std::optional<CopyFaults> faults = DrawCopyFaults(source.Path() + entry.name);
+    if (faults && (faults->midway || faults->stepBytes > 0)) continue;
+    prepared.push_back({entry.name, entry.mode, std::move(faults)});
   }
-  batch_.Prepare(source, target, prepared, naming_, std::move(faults));
+  prepared_.Prepare(source, target, std::move(prepared), naming_);
 }
 
 LeftoverRemoval FaultyFileSystem::RemoveLeftover(const OpenFolder& folder, const std::string& name,

@@ -18,13 +18,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/FileSystem.h"
-#include "platform/ReplacementBatch.h"
+#include "platform/PreparedCopies.h"
 #include "platform/TargetCopy.h"
 
 namespace platform {
@@ -99,6 +100,8 @@ class FaultyFileSystem final : public FileSystem {
 
   // Calls made of an operation so far, failed ones included.
   int Calls(FsOperation operation) const;
+  // Copies that were made ahead of their turn and given their names in it.
+  int PlacedAhead() const { return placedAhead_; }
 
   bool ListFolder(const std::string& folder, ListDetail detail, FolderListing& listing,
                   FsError& error) override;
@@ -129,9 +132,11 @@ class FaultyFileSystem final : public FileSystem {
   bool CopyEntry(const OpenFolder& source, const std::string& sourceName, const OpenFolder& target,
                  const std::string& targetName, CopyMode mode, CopyOutcome& outcome,
                  FsError& error) override;
-  void PrepareReplacements(const OpenFolder& source, const OpenFolder& target,
-                           const std::vector<std::string>& names) override;
-  void DiscardPreparedCopies() override { batch_.Discard(); }
+  void PrepareCopies(const OpenFolder& source, const OpenFolder& target,
+                     const std::vector<AheadEntry>& entries) override;
+  std::size_t PreparedCopiesHeld() const override { return prepared_.Held(); }
+  void DiscardPreparedCopies() override { prepared_.Discard(); }
+  void CopyInThreads(std::size_t threads) override { prepared_.SetThreads(threads); }
   LeftoverRemoval RemoveLeftover(const OpenFolder& folder, const std::string& name,
                                  const std::string& keepAs, const timespec& changedBefore,
                                  FsError& error) override;
@@ -149,9 +154,12 @@ class FaultyFileSystem final : public FileSystem {
     naming_.versions = versions;
     real_.KeepVersions(versions);
   }
+  // The end of a walk (nullptr) also forgets the faults drawn for copies it
+  // prepared and never came to.
   void WatchCopies(CopyProgress* watcher) override {
     naming_.watcher = watcher;
     real_.WatchCopies(watcher);
+    if (watcher == nullptr) drawn_.clear();
   }
   bool FlushesEachCopy(const OpenFolder& folder) override {
     return remoteTarget_ || real_.FlushesEachCopy(folder);
@@ -181,6 +189,9 @@ class FaultyFileSystem final : public FileSystem {
   const Fault* Check(FsOperation operation, const std::string& path);
   // The faults of a copy of that source, or nullopt for a plain copy.
   std::optional<CopyFaults> CopyFaultsFor(const std::string& sourcePath);
+  // The same, drawn once for each copy however often it is prepared: a copy
+  // prepared ahead and discarded meets the faults it drew when it is made.
+  std::optional<CopyFaults> DrawCopyFaults(const std::string& sourcePath);
   bool NameRefused(const std::string& name, FsError& error) const;
   bool FoldsCase(const OpenFolder& folder) const;
   // The entry of a case-folding folder whose name differs from `name` only in case.
@@ -203,8 +214,10 @@ class FaultyFileSystem final : public FileSystem {
   int refusedNameError_ = 0;
   std::vector<std::string> foldingFolders_;
   std::array<int, kFsOperationCount> calls_{};
+  int placedAhead_ = 0;
   std::optional<std::pair<std::uint64_t, std::uint64_t>> freeSpace_;
-  ReplacementBatch batch_;
+  std::map<std::string, std::optional<CopyFaults>> drawn_;  // by source path, not yet used
+  PreparedCopies prepared_;
 };
 
 }  // namespace platform

@@ -55,10 +55,17 @@ ScriptedPrompts& ScriptedPrompts::Folder(std::string path) {
 
 void ScriptedPrompts::Clear() {
   queue_.clear();
+  look_ = nullptr;
   ForgetAsked();
 }
 
+ScriptedPrompts& ScriptedPrompts::WhenAsked(std::function<void(const AskedPrompt&)> look) {
+  look_ = std::move(look);
+  return *this;
+}
+
 RecordingPrompts::Reply ScriptedPrompts::ReplyTo(const AskedPrompt& prompt) {
+  if (look_) look_(prompt);
   if (queue_.empty() || queue_.front().kind != prompt.kind) {
     ADD_FAILURE() << "unexpected " << KindName(prompt.kind) << " \"" << prompt.title
                   << "\": " << prompt.text;

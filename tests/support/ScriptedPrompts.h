@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "tests/support/RecordingPrompts.h"
@@ -25,8 +26,12 @@ class ScriptedPrompts final : public RecordingPrompts {
   ScriptedPrompts& SaveFileName(std::string path);
   ScriptedPrompts& Folder(std::string path);  // "" means cancelled
 
+  // Runs `look` as each prompt is asked, before it is answered: what the
+  // user could look at meanwhile.
+  ScriptedPrompts& WhenAsked(std::function<void(const AskedPrompt&)> look);
+
   bool AllAnswersUsed() const { return queue_.empty(); }
-  void Clear();  // the queue and what was asked
+  void Clear();  // the queue, what was asked and the look
 
  protected:
   Reply ReplyTo(const AskedPrompt& prompt) override;
@@ -37,6 +42,7 @@ class ScriptedPrompts final : public RecordingPrompts {
     Reply reply;
   };
   std::deque<Queued> queue_;
+  std::function<void(const AskedPrompt&)> look_;
 };
 
 }  // namespace testing_support
