@@ -28,19 +28,27 @@ QPlainTextEdit* CreateTextBox(QWidget* window) {
   return box;
 }
 
+// A progress label shows its text as it is: a file named "<b>draft" is not
+// markup, and the many texts a run sets need no test for markup either.
+QLabel* CreateProgressLabel(QWidget* window, const char* name) {
+  QLabel* label = Named(new QLabel(window), name);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
 }  // namespace
 
 ReportControls CreateReportControls(QWidget* window) {
   ReportControls c;
-  c.lblSourceDirpath = Named(new QLabel(window), "lblSourceDirpath");
-  c.lblTargetDirpath = Named(new QLabel(window), "lblTargetDirpath");
-  c.lblFileHeading = Named(new QLabel(window), "lblFileHeading");
-  c.lblFileName = Named(new QLabel(window), "lblFileName");
+  c.lblSourceDirpath = CreateProgressLabel(window, "lblSourceDirpath");
+  c.lblTargetDirpath = CreateProgressLabel(window, "lblTargetDirpath");
+  c.lblFileHeading = CreateProgressLabel(window, "lblFileHeading");
+  c.lblFileName = CreateProgressLabel(window, "lblFileName");
   c.txbText = CreateTextBox(window);
-  c.lblBytesCopied = Named(new QLabel(window), "lblBytesCopied");
-  c.lblFreeSpace = Named(new QLabel(window), "lblFreeSpace");
+  c.lblBytesCopied = CreateProgressLabel(window, "lblBytesCopied");
+  c.lblFreeSpace = CreateProgressLabel(window, "lblFreeSpace");
   c.lblFreeSpace->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  c.lblTimeLeft = Named(new QLabel(window), "lblTimeLeft");
+  c.lblTimeLeft = CreateProgressLabel(window, "lblTimeLeft");
   c.cmdCopyToClipboard = Named(new QPushButton(window), "cmdCopyToClipboard");
   c.cmdPauseContinue = Named(new QPushButton(window), "cmdPauseContinue");
   c.cmdCancelClose = Named(new QPushButton(window), "cmdCancelClose");

@@ -615,6 +615,26 @@ TEST(ReportWindow, LabelsShowTheLatestTextOnceRepainted) {
   EXPECT_EQ(Find<QLabel>(report, "lblFileName")->text(), "file 999");
 }
 
+// A name that reads like markup is shown as it is, never rendered: the label is
+// at least as wide as the literal text.
+TEST(ReportWindow, LabelsShowNamesThatLookLikeMarkupAsTheyAre) {
+  ReportFixture w;
+  gui::ReportWindow& report = w.report;
+  const std::string name = "<b>draft <i>one.txt";
+  for (ReportLabel label :
+       {ReportLabel::lblSourceDirpath, ReportLabel::lblTargetDirpath, ReportLabel::lblFileHeading,
+        ReportLabel::lblFileName, ReportLabel::lblBytesCopied, ReportLabel::lblFreeSpace,
+        ReportLabel::lblTimeLeft})
+    report.Sink().SetLabelText(label, name);
+  report.Sink().Repaint();
+  for (const char* label : {"lblSourceDirpath", "lblTargetDirpath", "lblFileHeading", "lblFileName",
+                            "lblBytesCopied", "lblFreeSpace", "lblTimeLeft"}) {
+    const QLabel* shown = Find<QLabel>(report, label);
+    EXPECT_GE(shown->sizeHint().width(), shown->fontMetrics().horizontalAdvance(WidgetText(name)))
+        << label;
+  }
+}
+
 TEST(ReportWindow, ShowingTheLastReportAgainEnlargesItOnlyWhenLongAndDetailed) {
   struct Case {
     long length;
