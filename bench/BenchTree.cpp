@@ -128,20 +128,24 @@ int Warm(int count, char** roots) {
   return 0;
 }
 
-// The regular files below a root in walk order, relative to it.
+// The regular files below a root in walk order, relative to it, less the
+// previous copies a back-up keeps in the versions folder at a target's top.
 std::vector<std::string>* collected = nullptr;
 std::size_t rootLength = 0;
+constexpr const char* kVersionsFolder = "/.quillmere-versions";
 
-int Collect(const char* path, const struct stat* st, int type, FTW*) {
+int Collect(const char* path, const struct stat* st, int type, FTW* at) {
+  if (type == FTW_D && at->level == 1 && std::strcmp(path + rootLength, kVersionsFolder) == 0)
+    return FTW_SKIP_SUBTREE;
   if (type == FTW_F && S_ISREG(st->st_mode)) collected->emplace_back(path + rootLength);
-  return 0;
+  return FTW_CONTINUE;
 }
 
 std::vector<std::string> FilesBelow(const std::string& root) {
   std::vector<std::string> files;
   collected = &files;
   rootLength = root.size();
-  if (nftw(root.c_str(), Collect, 64, FTW_PHYS) != 0) Fail("cannot walk", root);
+  if (nftw(root.c_str(), Collect, 64, FTW_PHYS | FTW_ACTIONRETVAL) != 0) Fail("cannot walk", root);
   collected = nullptr;
   std::sort(files.begin(), files.end());
   return files;

@@ -28,12 +28,13 @@ std::string CaseTwinReasonFor(const std::string& twin) {
 }  // namespace
 
 FileStep::FileStep(OperationContext& ctx, ReportWording& wording, ProgressLabels& progress,
-                   TargetFreeSpace& freeSpace, TargetSide& target)
+                   TargetFreeSpace& freeSpace, TargetSide& target, VersionsRoom& room)
     : ctx_(ctx),
       wording_(wording),
       progress_(progress),
       freeSpace_(freeSpace),
       target_(target),
+      room_(room),
       failures_(ctx, progress),
       todayJdn_(dates::TodayJDN(ctx.clock)),
       secondsWest_(ctx.clock.TimeZoneSecondsWest()) {}
@@ -54,7 +55,7 @@ FileStepEnd FileStep::ProcessFile(FolderState& folder, const std::string& S,
   if (target.kind == TargetKind::Link) return failures_.TargetNotWritten(S, T, kTargetIsALink);
 
   if (!targetExists) {
-    if (const std::optional<double> freeBytes = freeSpace_.ForNewFile(source.size)) {
+    if (const std::optional<double> freeBytes = FreeSpaceFor(source.size)) {
       folder.dblFreeSpace = *freeBytes;
       if (*freeBytes == 0) return failures_.TargetDriveFull();
       if (static_cast<double>(source.size) >= *freeBytes)
@@ -70,6 +71,15 @@ FileStepEnd FileStep::ProcessFile(FolderState& folder, const std::string& S,
   // A read-only previous copy is replaced by a rename, which needs no write
   // permission on it: its mode stays as it is, for any hard link to it too.
   return CopyTheFile(folder, S, T, source.name, targetExists);
+}
+
+// The free space a new file is checked against, after room is made for it
+// from the oldest kept previous copies where it would not fit.
+std::optional<double> FileStep::FreeSpaceFor(std::int64_t size) {
+  std::optional<double> freeBytes = freeSpace_.ForNewFile(size);
+  while (freeBytes && static_cast<double>(size) >= *freeBytes && room_.RemoveOldest())
+    freeBytes = freeSpace_.Reread();
+  return freeBytes;
 }
 
 bool FileStep::ReplacesCopy(FolderState& folder, const std::string& S,
@@ -165,6 +175,11 @@ FileStepEnd FileStep::CopyTheFile(FolderState& folder, const std::string& S, con
     return ctx_.fs.CopyEntry(folder.source, name, folder.targetOpen, name, mode, outcome, error);
   };
   bool copied = copy();
+  // A full disk where the oldest kept previous copies can make room.
+  while (!copied && outcome.failure == platform::CopyFailure::Target &&
+         error.systemError == ENOSPC && room_.RemoveOldest()) {
+    copied = copy();
+  }
   if (!copied && !replace && outcome.failure == platform::CopyFailure::Target &&
       error.systemError == EEXIST) {
     // A name that an earlier file of this folder holds already, in another case.

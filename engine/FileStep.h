@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/FileStepFailures.h"
@@ -15,6 +16,7 @@
 #include "engine/ReportWording.h"
 #include "engine/TargetFreeSpace.h"
 #include "engine/TargetSide.h"
+#include "engine/VersionsRoom.h"
 
 namespace engine {
 
@@ -23,7 +25,7 @@ class FileStep {
   // Takes today's day number and the time zone from ctx: a run that passes
   // midnight keeps the day it started on.
   FileStep(OperationContext& ctx, ReportWording& wording, ProgressLabels& progress,
-           TargetFreeSpace& freeSpace, TargetSide& target);
+           TargetFreeSpace& freeSpace, TargetSide& target, VersionsRoom& room);
 
   // One file of the folder's main pass; S is its source path.
   FileStepEnd ProcessFile(FolderState& folder, const std::string& S,
@@ -45,6 +47,7 @@ class FileStep {
   bool InWindowsFolder(const std::string& lowerPath) const;
   FileStepEnd CopyTheFile(FolderState& folder, const std::string& S, const std::string& T,
                           const std::string& name, bool replace);
+  std::optional<double> FreeSpaceFor(std::int64_t size);
   void NoteTimesNotKept();
 
   OperationContext& ctx_;
@@ -52,6 +55,7 @@ class FileStep {
   ProgressLabels& progress_;
   TargetFreeSpace& freeSpace_;
   TargetSide& target_;
+  VersionsRoom& room_;
   FileStepFailures failures_;
   long todayJdn_ = 0;
   long secondsWest_ = 0;

@@ -12,11 +12,12 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "platform/VersionsFolder.h"
 
 namespace engine {
 
 // The folder at the top of a target folder that holds the kept copies.
-inline constexpr std::string_view kVersionsFolderName = ".quillmere-versions";
+inline constexpr std::string_view kVersionsFolderName = platform::kVersionsFolderName;
 
 struct FileCopy {
   std::string path;  // the whole path of the copy

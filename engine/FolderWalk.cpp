@@ -12,6 +12,7 @@
 #include "engine/FolderFailures.h"
 #include "engine/Texts.h"
 #include "folders/FolderServices.h"
+#include "platform/VersionsFolder.h"
 
 namespace engine {
 
@@ -61,7 +62,8 @@ class WalkPathEntry {
 }  // namespace
 
 FolderWalk::FolderWalk(OperationContext& ctx, const platform::TemporaryJournal* journal,
-                       const RunTotalsReading* totals, TargetFlushes* flushes)
+                       const RunTotalsReading* totals, TargetFlushes* flushes,
+                       const platform::VersionsFolder* versions)
     : ctx_(ctx),
       wording_(ctx),
       targetDrive_(WalksFiles(ctx.run.intOperation)
@@ -73,7 +75,8 @@ FolderWalk::FolderWalk(OperationContext& ctx, const platform::TemporaryJournal* 
       included_(ctx.setup),
       targetRoot_(ctx.fs, ctx.setup.targetFolder),
       target_(ctx, platform::CurrentFileTime(), journal, flushes),
-      fileStep_(ctx, wording_, progress_, freeSpace_, target_),
+      room_(ctx, versions),
+      fileStep_(ctx, wording_, progress_, freeSpace_, target_, room_),
       copySteps_(ctx, progress_) {}
 
 bool FolderWalk::Yield() {
@@ -324,11 +327,22 @@ void FolderWalk::PauseAfterFirstCopy(const FolderState& folder) {
   run.blnPausedAfterFirstCopy = true;
 }
 
+// The target keeps the previous copies in a folder of this name at its top: a
+// source folder of that name there would be copied into them.
+bool FolderWalk::IsVersionsFolder(const FolderState& folder, const std::string& name) const {
+  return folder.parent == nullptr && name == platform::kVersionsFolderName;
+}
+
 void FolderWalk::VisitSubfolders(FolderState& folder, const platform::FolderListing& listing) {
   for (const platform::FolderEntry& subfolder : listing.folders) {
     const std::string path = folder.strFolder + subfolder.name + common::kPathSeparator;
     const bool within = included_.SubfolderWithin(path, folder.withinIncluded);
     if (!within || included_.IsTargetRoot(path)) continue;
+    if (IsVersionsFolder(folder, subfolder.name)) {
+      EndOpenLine(ctx_);
+      ctx_.report.Output("      " + Visible(path) + "  " + kVersionsNameLeftOut, true);
+      continue;
+    }
     const bool isTarget = subfolder.inode != 0 && targetRoot_.Is(subfolder.device, subfolder.inode);
     if (!isTarget && !PathIsExcluded(path, skip_)) {
       FolderState child;

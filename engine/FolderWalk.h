@@ -24,6 +24,7 @@
 #include "engine/TargetFreeSpace.h"
 #include "engine/TargetIdentity.h"
 #include "engine/TargetSide.h"
+#include "engine/VersionsRoom.h"
 #include "engine/WalkFilters.h"
 
 namespace engine {
@@ -38,8 +39,10 @@ class FolderWalk {
   // earlier runs are known by it alone, the reading that adds up what it will
   // copy gives the progress its totals, and the flushes of its target are told
   // of every write into it.
+  // Where it keeps previous copies, the oldest of them make room on a full target.
   explicit FolderWalk(OperationContext& ctx, const platform::TemporaryJournal* journal = nullptr,
-                      const RunTotalsReading* totals = nullptr, TargetFlushes* flushes = nullptr);
+                      const RunTotalsReading* totals = nullptr, TargetFlushes* flushes = nullptr,
+                      const platform::VersionsFolder* versions = nullptr);
 
   // Walks strFolder (the source root for a run) and the subfolders to be visited.
   // Returns when the tree is done, blnStop is set, or the search pass of
@@ -61,6 +64,7 @@ class FolderWalk {
   void WriteFolderSummary(const FolderState& folder);
   void ReportBrokenLinks(FolderState& folder, const platform::FolderListing& listing);
   void PauseAfterFirstCopy(const FolderState& folder);
+  bool IsVersionsFolder(const FolderState& folder, const std::string& name) const;
   void VisitSubfolders(FolderState& folder, const platform::FolderListing& listing);
   bool FilePasses(const std::string& path) const;
   bool IsOnWalkPath(const platform::OpenFolder& folder) const;
@@ -78,6 +82,7 @@ class FolderWalk {
   std::string sourcePath_;                         // reused path buffer: no allocation per file
   std::string aheadPath_;                          // the same for the files looked at ahead
   TargetSide target_;
+  VersionsRoom room_;
   FileStep fileStep_;
   CopySteps copySteps_;
 };

@@ -8,6 +8,8 @@
 #include "common/text/Text.h"
 #include "engine/CopyVerification.h"
 #include "engine/FolderWalk.h"
+#include "engine/KeptVersions.h"
+#include "engine/NoticeSettings.h"
 #include "engine/ReportWording.h"
 #include "engine/RunTotals.h"
 #include "engine/TargetDisk.h"
@@ -16,6 +18,7 @@
 #include "folders/FolderServices.h"
 #include "platform/Paths.h"
 #include "platform/TemporaryJournal.h"
+#include "platform/VersionsFolder.h"
 #include "setup/SetupModel.h"
 
 namespace engine {
@@ -75,6 +78,46 @@ void OpenTemporaryJournal(OperationContext& ctx, platform::TemporaryJournal& jou
     return;
   }
   ctx.fs.JournalTemporaryFiles(&journal);
+}
+
+// From now on the run moves the previous copies it replaces into the target's
+// versions folder; a target that cannot be opened keeps none.
+void KeepVersions(OperationContext& ctx, platform::VersionsFolder& versions) {
+  platform::OpenFolder target;
+  platform::FsError error;
+  if (!ctx.fs.OpenFolderPath(ctx.setup.targetFolder, target, error) ||
+      !versions.Open(target, platform::CurrentFileTime().tv_sec)) {
+    return;
+  }
+  ctx.fs.KeepVersions(&versions);
+  ctx.run.stats.keepsVersions = true;
+}
+
+// A previous copy that could not go into the versions folder was replaced all
+// the same (the new copy is in place): the report names each one.
+void ReportPreviousCopiesLost(OperationContext& ctx, const platform::VersionsFolder& versions) {
+  for (const platform::VersionsFolder::NotKept& lost : versions.Lost()) {
+    ctx.report.Output(std::string(kCrLf) + kPreviousCopyNotKept + " " + Visible(lost.path) + "  " +
+                          platform::ErrorFromErrno(lost.error).description,
+                      true);
+  }
+}
+
+// The run folders kept longer than the setting go at the end of a copying run;
+// one that cannot go is reported and stays.
+void RemoveOldVersions(OperationContext& ctx, const platform::VersionsFolder& versions,
+                       int keepDays) {
+  const auto old = RunsOlderThan(versions.Runs(), platform::CurrentFileTime().tv_sec, keepDays);
+  for (const std::string& run : old) {
+    const int failure = versions.RemoveRun(run);
+    if (failure == 0) {
+      ++ctx.run.stats.versionRunsRemoved;
+    } else {
+      ctx.report.Output(std::string(kCrLf) + "Old versions not removed: " + run + "  " +
+                            platform::ErrorFromErrno(failure).description,
+                        true);
+    }
+  }
 }
 
 // Where the copies were flushed one by one (FUSE, network file systems), the
@@ -218,16 +261,24 @@ void WalkSourceTree(OperationContext& ctx) {
   TargetFlushes flushes(ctx);
   platform::TemporaryJournal journal;
   if (copies) OpenTemporaryJournal(ctx, journal);
+  platform::VersionsFolder versions;
+  const int keepDays = copies ? ReadKeepDays(SettingsFilePath()) : 0;
+  if (keepDays > 0) KeepVersions(ctx, versions);
   ctx.run.progress = RunProgress{.startedMs = ctx.clock.SteadyMilliseconds()};
   // The time-left line is a copying run's; an earlier run's line goes.
   ctx.report.SetLabelText(ReportLabel::lblTimeLeft, "");
   std::optional<RunTotalsReading> totals;
   if (copies) totals.emplace(ctx.fs, TotalsRulesOf(ctx));
-  FolderWalk(ctx, &journal, totals ? &*totals : nullptr, copies ? &flushes : nullptr)
+  FolderWalk(ctx, &journal, totals ? &*totals : nullptr, copies ? &flushes : nullptr,
+             ctx.run.stats.keepsVersions ? &versions : nullptr)
       .ProcessFolder(ctx.setup.sourceFolder);
   totals.reset();
   ctx.fs.JournalTemporaryFiles(nullptr);
+  ctx.fs.KeepVersions(nullptr);
   journal.Finish();
+  ctx.run.stats.previousCopiesKept = static_cast<std::int32_t>(versions.Kept());
+  ReportPreviousCopiesLost(ctx, versions);
+  if (ctx.run.stats.keepsVersions) RemoveOldVersions(ctx, versions, keepDays);
   flushes.Finish();
   // A stopped run ends at once, without reading back what it copied.
   if (copies && ctx.run.blnVerify && !ctx.run.blnStop) VerifyCopies(ctx);
@@ -255,6 +306,12 @@ void WriteSummary(OperationContext& ctx) {
   if (IsBackup(ctx.run.intOperation) && ctx.run.stats.lngTotalNumFilesCopied > 0 &&
       TargetFlushesEachCopy(ctx)) {
     ctx.report.Output(kFlushedEachCopy, true);
+  }
+  const RunStatistics& stats = ctx.run.stats;
+  if (IsBackup(ctx.run.intOperation) &&
+      (stats.previousCopiesKept > 0 || stats.versionRunsRemoved > 0)) {
+    ctx.report.Output(VersionsSummaryLine(stats.previousCopiesKept, stats.versionRunsRemoved),
+                      true);
   }
   ctx.report.MoveCaretToEnd();
 }

@@ -48,6 +48,11 @@ struct RunStatistics {
   // Bytes. Sizes are added as exact 64-bit values, so totals stay exact up to 2^53.
   double dblTotalFilesize = 0;
   std::int32_t systemFilesSkipped = 0;  // large system and swap files, never copied
+  // Previous copies moved into the target's versions folder, and the run folders
+  // there removed as older than kept; keepsVersions: the run keeps them at all.
+  bool keepsVersions = false;
+  std::int32_t previousCopiesKept = 0;
+  std::int32_t versionRunsRemoved = 0;
 };
 
 // How far a copying run has come beyond its statistics, for the progress line

@@ -58,6 +58,11 @@ std::optional<double> TargetFreeSpace::ForNewFile(std::int64_t size) {
   return estimate;
 }
 
+std::optional<double> TargetFreeSpace::Reread() {
+  Read();
+  return Estimate();
+}
+
 std::optional<double> TargetFreeSpace::Current() {
   if (ReadingDue()) Read();
   return Estimate();

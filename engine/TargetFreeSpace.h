@@ -28,6 +28,8 @@ class TargetFreeSpace {
   // The free bytes to check a new file of `size` bytes against; nullopt when
   // the last reading failed (the check is then skipped).
   std::optional<double> ForNewFile(std::int64_t size);
+  // The free bytes read afresh, after the run made room.
+  std::optional<double> Reread();
   // The free bytes for the label.
   std::optional<double> Current();
   // A copy wrote this many bytes to the target.

@@ -160,13 +160,20 @@ void TargetSide::RemoveLeftovers(FolderState& folder, platform::FolderListing& l
 bool TargetSide::RemoveLeftover(FolderState& folder, const std::string& name) {
   platform::FsError error;
   Writing();
+  // A stopped run may have left a previous copy under its temporary name,
+  // swapped out for the new copy: kept, it goes where the run would have put it.
+  const std::string previousOf =
+      ctx_.run.stats.keepsVersions ? journal_->PreviousCopyIn(folder.targetOpen, name) : "";
   const platform::LeftoverRemoval removal =
-      ctx_.fs.RemoveLeftover(folder.targetOpen, name, runStart_, error);
+      ctx_.fs.RemoveLeftover(folder.targetOpen, name, previousOf, runStart_, error);
   if (removal == platform::LeftoverRemoval::Kept) return false;
   const std::string path = Visible(folder.targetFolder + name);
   EndOpenLine(ctx_);
   if (removal == platform::LeftoverRemoval::Removed) {
-    ctx_.report.Output("      " + kRemovedLeftover + path, true);
+    ctx_.report.Output(
+        "      " + (previousOf.empty() ? kRemovedLeftover + path
+                                       : kKeptLeftover + Visible(folder.targetFolder + previousOf)),
+        true);
     return true;
   }
   ctx_.report.Output("      " + kLeftoverNotRemoved + path + "  " + error.description, true);

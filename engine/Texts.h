@@ -159,6 +159,10 @@ inline const std::string kModifiedOrNotBackedUpCount =
 inline const std::string kUnreadFolders = "Number of folders that could not be read: ";
 // After a file line's path: a source link that leads nowhere, skipped, not an error.
 inline const std::string kLinkPointsNowhere = "(a link that points nowhere)";
+inline const std::string kVersionsNameLeftOut =
+    "(left out: the target keeps its previous copies under this name)";
+// Before the path of a previous copy replaced without being kept, at a run's end.
+inline const std::string kPreviousCopyNotKept = "Previous copy not kept in the versions folder:";
 // An included-subfolder name of the setup file that was left out, before the summary.
 inline std::string IncludedNameLeftOut(const std::string& name, const std::string& reason) {
   return "Included subfolder \"" + name + "\" left out: " + reason + ".";
@@ -212,6 +216,16 @@ inline const std::string kFlushedEachCopy =
     "Each copy was written through to the target disk before it took its name, since the "
     "target is a USB or network file system that a flush of the whole disk does not reach.";
 inline const std::string kRemovedLeftover = "Removed an unfinished copy left by an earlier run: ";
+// Before the path of a run folder of kept previous copies removed because a
+// copy would not fit on the target otherwise, or that could not be removed.
+inline const std::string kVersionsRemovedForRoom =
+    "Removed to make room for the copies, the oldest previous copies kept: ";
+inline const std::string kVersionsNotRemovedForRoom =
+    "Cannot remove, to make room, the previous copies kept in: ";
+// Before the path of the file whose previous copy a stopped run left under a
+// temporary name.
+inline const std::string kKeptLeftover =
+    "Moved into the versions folder the previous copy that a stopped run left of: ";
 inline const std::string kLeftoverNotRemoved =
     "Cannot remove the unfinished copy left by an earlier run: ";
 

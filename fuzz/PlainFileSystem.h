@@ -44,7 +44,8 @@ class PlainFileSystem final : public platform::FileSystem {
                  const std::string&, platform::CopyMode, platform::CopyOutcome&,
                  platform::FsError& error) override;
   platform::LeftoverRemoval RemoveLeftover(const platform::OpenFolder&, const std::string&,
-                                           const timespec&, platform::FsError&) override {
+                                           const std::string&, const timespec&,
+                                           platform::FsError&) override {
     return platform::LeftoverRemoval::Kept;
   }
   bool IsWithin(const platform::OpenFolder&, dev_t, ino_t) override { return false; }

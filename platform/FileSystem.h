@@ -25,6 +25,7 @@
 namespace platform {
 
 class TemporaryJournal;
+class VersionsFolder;
 
 // The program's error numbers for file-system failures.
 inline constexpr int kErrorPermissionDenied = 70;  // EACCES, EPERM, EROFS
@@ -248,9 +249,13 @@ class FileSystem {
                                    const std::vector<std::string>& /*names*/) {}
   virtual void DiscardPreparedCopies() {}
   // Removes an entry with a PartialCopyName when it is a regular file whose
-  // status last changed before `changedBefore`; anything else is kept.
+  // status last changed before `changedBefore`; anything else is kept. Where
+  // keepAs is not empty the entry holds the previous copy of that name, which
+  // a stopped run swapped out: it moves into the versions folder (KeepVersions)
+  // instead, as keepAs, and counts as removed.
   virtual LeftoverRemoval RemoveLeftover(const OpenFolder& folder, const std::string& name,
-                                         const timespec& changedBefore, FsError& error) = 0;
+                                         const std::string& keepAs, const timespec& changedBefore,
+                                         FsError& error) = 0;
   // Whether the open folder is the folder (device, inode) or lies below it,
   // going up through its real parents.
   virtual bool IsWithin(const OpenFolder& folder, dev_t device, ino_t inode) = 0;
@@ -259,6 +264,9 @@ class FileSystem {
   // From now on CopyEntry records each temporary file in the journal before it
   // makes it (nullptr: no more).
   virtual void JournalTemporaryFiles(TemporaryJournal* /*journal*/) {}
+  // From now on a copy that replaces a previous one moves the previous one
+  // into `versions` (nullptr: the previous copy goes, as by default).
+  virtual void KeepVersions(VersionsFolder* /*versions*/) {}
   // From now on CopyEntry copies in steps of kCopyStepBytes and tells the
   // watcher after each (nullptr: no more).
   virtual void WatchCopies(CopyProgress* /*watcher*/) {}

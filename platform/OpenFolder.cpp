@@ -22,6 +22,7 @@ OpenFolder::OpenFolder(OpenFolder&& other) noexcept
       defaultAcl(other.defaultAcl),
       flushEachCopy(other.flushEachCopy),
       noReplaceRenameRefused(other.noReplaceRenameRefused),
+      exchangeRefused(other.exchangeRefused),
       hardLinksRefused(other.hardLinksRefused),
       descriptor_(std::exchange(other.descriptor_, -1)),
       path_(std::move(other.path_)),
@@ -38,6 +39,7 @@ OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept {
     defaultAcl = other.defaultAcl;
     flushEachCopy = other.flushEachCopy;
     noReplaceRenameRefused = other.noReplaceRenameRefused;
+    exchangeRefused = other.exchangeRefused;
     hardLinksRefused = other.hardLinksRefused;
     descriptor_ = std::exchange(other.descriptor_, -1);
     path_ = std::move(other.path_);

@@ -51,6 +51,8 @@ class OpenFolder {
   // without replacing (RENAME_NOREPLACE refused), and whether it makes no hard links.
   mutable std::optional<bool> flushEachCopy;
   mutable bool noReplaceRenameRefused = false;
+  // Whether it cannot swap two names in one rename (RENAME_EXCHANGE refused).
+  mutable bool exchangeRefused = false;
   mutable bool hardLinksRefused = false;
 
  private:

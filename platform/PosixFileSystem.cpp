@@ -287,6 +287,7 @@ bool PosixFileSystem::OpenSubfolder(const OpenFolder& parent, const std::string&
       folder.unnamedFilesRefused = parent.unnamedFilesRefused;
       folder.flushEachCopy = parent.flushEachCopy;
       folder.noReplaceRenameRefused = parent.noReplaceRenameRefused;
+      folder.exchangeRefused = parent.exchangeRefused;
       folder.hardLinksRefused = parent.hardLinksRefused;
     }
     return true;
@@ -403,6 +404,7 @@ void PosixFileSystem::PrepareReplacements(const OpenFolder& source, const OpenFo
 }
 
 LeftoverRemoval PosixFileSystem::RemoveLeftover(const OpenFolder& folder, const std::string& name,
+                                                const std::string& keepAs,
                                                 const timespec& changedBefore, FsError& error) {
   struct stat st {};
   if (!IsPartialCopyName(name) ||
@@ -414,9 +416,12 @@ LeftoverRemoval PosixFileSystem::RemoveLeftover(const OpenFolder& folder, const 
       st.st_ctim.tv_sec < changedBefore.tv_sec ||
       (st.st_ctim.tv_sec == changedBefore.tv_sec && st.st_ctim.tv_nsec < changedBefore.tv_nsec);
   if (!older) return LeftoverRemoval::Kept;
-  if (unlinkat(folder.Descriptor(), name.c_str(), 0) == 0) return LeftoverRemoval::Removed;
-  if (errno == ENOENT) return LeftoverRemoval::Kept;
-  Failed(error, errno);
+  const int failure = !keepAs.empty() && naming_.versions != nullptr
+                          ? naming_.versions->Keep(folder, name, keepAs)
+                          : (unlinkat(folder.Descriptor(), name.c_str(), 0) == 0 ? 0 : errno);
+  if (failure == 0) return LeftoverRemoval::Removed;
+  if (failure == ENOENT) return LeftoverRemoval::Kept;
+  Failed(error, failure);
   return LeftoverRemoval::Failed;
 }
 

@@ -43,11 +43,13 @@ class PosixFileSystem final : public FileSystem {
                            const std::vector<std::string>& names) override;
   void DiscardPreparedCopies() override { batch_.Discard(); }
   LeftoverRemoval RemoveLeftover(const OpenFolder& folder, const std::string& name,
-                                 const timespec& changedBefore, FsError& error) override;
+                                 const std::string& keepAs, const timespec& changedBefore,
+                                 FsError& error) override;
   bool IsWithin(const OpenFolder& folder, dev_t device, ino_t inode) override;
   bool FlushFileSystem(const OpenFolder& folder, FsError& error) override;
   bool FlushesEachCopy(const OpenFolder& folder) override;
   void JournalTemporaryFiles(TemporaryJournal* journal) override { naming_.journal = journal; }
+  void KeepVersions(VersionsFolder* versions) override { naming_.versions = versions; }
   void WatchCopies(CopyProgress* watcher) override { naming_.watcher = watcher; }
   bool KeepsExactTimes(const OpenFolder& folder) override;
   std::unique_ptr<BackgroundFlush> FlushInBackground(const OpenFolder& folder,

@@ -34,7 +34,7 @@ void ReplacementBatch::Prepare(const OpenFolder& source, const OpenFolder& targe
     items_[i].name = names[i];
     if (i < faults.size()) items_[i].faults = std::move(faults[i]);
     reserved[i] = PartialCopyName(names[i], naming.letters);
-    if (naming.journal != nullptr) naming.journal->Record(target, reserved[i]);
+    RecordTemporary(target, reserved[i], names[i], CopyMode::Replace, naming);
   }
   // Every temporary name is on the disk before the first of them is made.
   if (naming.journal != nullptr) naming.journal->Flush();
@@ -98,7 +98,7 @@ bool ReplacementBatch::Place(const OpenFolder& source, const OpenFolder& target,
     return true;
   }
   if (item.written && SourceUnchanged(source_, name, item.pending.source)) {
-    copied = PlaceReplacement(target, name, item.pending, error, faults);
+    copied = PlaceReplacement(target, name, item.pending, naming.versions, error, faults);
     outcome = copied ? item.outcome : CopyOutcome{};
     if (!copied) outcome.failure = CopyFailure::Target;
     return true;

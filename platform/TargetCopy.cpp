@@ -228,7 +228,7 @@ int CreateOutput(const OpenFolder& target, const std::string& targetName, CopyMo
     std::string name =
         i == 0 && !reserved.empty() ? reserved : PartialCopyName(targetName, naming.letters);
     if (naming.journal != nullptr && name != reserved) {
-      naming.journal->Record(target, name);
+      RecordTemporary(target, name, targetName, mode, naming);
       naming.journal->Flush();
     }
     out.fd = openat(folder, name.c_str(), kExclusive, permissions);
@@ -307,14 +307,41 @@ int FlushBeforeNaming(const OpenFolder& target, CopyMode mode, const CopyFaults*
   return 0;
 }
 
+// Puts a replacement in place of its previous copy, which goes to `versions`
+// where there is one, so that the name always holds one of the two whole: the
+// names are swapped in one rename and the previous copy, now under the
+// temporary name, moves on; where they cannot be swapped (FUSE), the previous
+// copy moves first and the new one follows. A previous copy that cannot be
+// kept is replaced. Returns 0 or an errno.
+int RenameOver(const OpenFolder& target, const std::string& temporary,
+               const std::string& targetName, VersionsFolder* versions, const CopyFaults* faults) {
+  const int folder = target.Descriptor();
+  const auto replace = [&] {
+    return renameat(folder, temporary.c_str(), folder, targetName.c_str()) == 0 ? 0 : errno;
+  };
+  if (versions == nullptr) return replace();
+  if (!target.exchangeRefused) {
+    if (renameat2(folder, temporary.c_str(), folder, targetName.c_str(), RENAME_EXCHANGE) == 0) {
+      Step(faults, "exchanged");
+      if (versions->Keep(target, temporary, targetName) != 0)
+        unlinkat(folder, temporary.c_str(), 0);
+      return 0;
+    }
+    if (errno == ENOENT) return replace();  // nothing there to keep
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
+    target.exchangeRefused = true;
+  }
+  versions->Keep(target, targetName, targetName);
+  return replace();
+}
+
 // Gives the finished file its name, flushed first where it must be. Returns 0,
 // an errno or kRedoAsNamedFile.
 int PlaceOutput(const OpenFolder& target, const std::string& targetName, CopyMode mode,
-                const CopyFaults* faults, Output& out) {
+                VersionsFolder* versions, const CopyFaults* faults, Output& out) {
   if (const int failure = FlushBeforeNaming(target, mode, faults, out); failure != 0)
     return failure;
   Step(faults, "place");
-  const int folder = target.Descriptor();
   if (out.unnamed) {
     if (const int failure = LinkUnnamed(target, targetName, out.fd); failure != 0) return failure;
     out.unnamed = false;
@@ -328,10 +355,9 @@ int PlaceOutput(const OpenFolder& target, const std::string& targetName, CopyMod
   const int closed = close(out.fd);
   out.fd = -1;
   if (closed != 0) return errno;
-  const int renamed =
-      mode == CopyMode::Replace
-          ? (renameat(folder, out.temporary.c_str(), folder, targetName.c_str()) == 0 ? 0 : errno)
-          : RenameWithoutReplacing(target, out.temporary, targetName);
+  const int renamed = mode == CopyMode::Replace
+                          ? RenameOver(target, out.temporary, targetName, versions, faults)
+                          : RenameWithoutReplacing(target, out.temporary, targetName);
   if (renamed != 0) return renamed;
   out.temporary.clear();
   return 0;
@@ -468,7 +494,8 @@ struct Attempt {
       pending->temporary = std::move(out.temporary);
       pending->source = before;
       out.temporary.clear();
-    } else if (int failure = PlaceOutput(target, targetName, mode, faults, out); failure != 0) {
+    } else if (int failure = PlaceOutput(target, targetName, mode, naming.versions, faults, out);
+               failure != 0) {
       return failure == kRedoAsNamedFile ? failure : Failed(CopyFailure::Target, failure);
     }
     outcome.bytesCopied = bytes.written;
@@ -497,6 +524,18 @@ bool RunAttempts(Attempt& attempt, CopyOutcome& outcome, FsError& error) {
 }
 
 }  // namespace
+
+void RecordTemporary(const OpenFolder& target, const std::string& temporary,
+                     const std::string& targetName, CopyMode mode, const TemporaryNaming& naming) {
+  if (naming.journal == nullptr) return;
+  struct stat previous {};
+  const bool swapped =
+      mode == CopyMode::Replace && naming.versions != nullptr &&
+      fstatat(target.Descriptor(), targetName.c_str(), &previous, AT_SYMLINK_NOFOLLOW) == 0 &&
+      S_ISREG(previous.st_mode);
+  naming.journal->Record(target, temporary, swapped ? targetName : "",
+                         swapped ? previous.st_ino : 0);
+}
 
 bool FlushesEachCopy(const OpenFolder& target, const CopyFaults* faults) {
   if (faults != nullptr && faults->remoteTarget) return *faults->remoteTarget;
@@ -538,13 +577,13 @@ bool WriteReplacement(int sourceFolder, const std::string& sourceName, const Ope
 }
 
 bool PlaceReplacement(const OpenFolder& target, const std::string& targetName, PendingCopy& pending,
-                      FsError& error, const CopyFaults* faults) {
+                      VersionsFolder* versions, FsError& error, const CopyFaults* faults) {
   Output out;
   out.fd = std::exchange(pending.fd, -1);
   out.temporary = std::move(pending.temporary);
   out.flushed = pending.flushed;
   pending.temporary.clear();
-  const int failure = PlaceOutput(target, targetName, CopyMode::Replace, faults, out);
+  const int failure = PlaceOutput(target, targetName, CopyMode::Replace, versions, faults, out);
   if (failure == 0) return true;
   out.Discard(target.Descriptor(), targetName);
   error = ErrorFromErrno(failure);

@@ -16,6 +16,7 @@
 #include "platform/FileSystem.h"
 #include "platform/TemporaryJournal.h"
 #include "platform/TemporaryNames.h"
+#include "platform/VersionsFolder.h"
 
 namespace platform {
 
@@ -30,8 +31,9 @@ struct CopyFaults {
   int flushError = 0;                  // the flush of the copy answers this errno
   bool unnamedFilesRefused = false;    // the file system cannot make O_TMPFILE files
   std::optional<bool> remoteTarget;    // in place of the target's statfs type
-  // Told "flush" when a copy is flushed on its descriptor and "place" when it
-  // gets its name, in that order.
+  // Told "flush" when a copy is flushed on its descriptor, "place" when it
+  // gets its name and, where a previous copy is kept, "exchanged" once the two
+  // have swapped names and before the previous one moves to the versions folder.
   std::function<void(std::string_view)> steps;
   std::int64_t stepBytes = 0;  // in place of kCopyStepBytes, when above 0
 };
@@ -42,13 +44,22 @@ struct CopyFaults {
 bool FlushesEachCopy(const OpenFolder& target, const CopyFaults* faults = nullptr);
 
 // How a copy names its temporary files: the random letters, and the journal
-// each name goes into before its file is made (none: not recorded); and who
-// hears of its steps (none: nobody).
+// each name goes into before its file is made (none: not recorded); where
+// the previous copies it replaces are kept (none: they go); and who hears of
+// its steps (none: nobody).
 struct TemporaryNaming {
   NameLetters letters;
   TemporaryJournal* journal = nullptr;
+  VersionsFolder* versions = nullptr;
   CopyProgress* watcher = nullptr;
 };
+
+// Records in the journal (if any) the temporary file a copy to targetName is
+// about to make; where the previous copy will be kept, with that copy's inode,
+// since for a moment after the two swap names it is the temporary file. The
+// caller flushes the journal before the file is made.
+void RecordTemporary(const OpenFolder& target, const std::string& temporary,
+                     const std::string& targetName, CopyMode mode, const TemporaryNaming& naming);
 
 // How often a source that keeps changing is copied before it is given up.
 inline constexpr int kCopyAttempts = 3;
@@ -84,10 +95,11 @@ bool WriteReplacement(int sourceFolder, const std::string& sourceName, const Ope
                       const std::string& targetName, const std::string& reserved,
                       TemporaryNaming& naming, PendingCopy& pending, CopyOutcome& outcome,
                       FsError& error, const CopyFaults* faults = nullptr);
-// Renames a pending copy over targetName, flushed first unless it was; on a
-// failure its temporary file goes and the previous copy stays as it was.
+// Renames a pending copy over targetName, flushed first unless it was, the
+// previous copy moved into `versions` (if any); on a failure its temporary
+// file goes and the previous copy stays as it was.
 bool PlaceReplacement(const OpenFolder& target, const std::string& targetName, PendingCopy& pending,
-                      FsError& error, const CopyFaults* faults = nullptr);
+                      VersionsFolder* versions, FsError& error, const CopyFaults* faults = nullptr);
 // Removes a pending copy's temporary file.
 void DiscardReplacement(const OpenFolder& target, PendingCopy& pending);
 

@@ -56,6 +56,31 @@ int OpenBelow(int parent, const std::string& name) {
   return openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
+// A record of a temporary file that may come to hold the previous copy of the
+// name it replaces: "/<inode>/<name>/<path below the root>". A path below
+// the root never starts with a separator, so the two kinds cannot be confused.
+std::string SwapRecord(ino_t previous, const std::string& replaced, const std::string& relative) {
+  return "/" + std::to_string(previous) + "/" + replaced + "/" + relative;
+}
+
+// The path below the root a record names, with what it says of a swap; an
+// empty path for a record that cannot be read.
+std::string Parse(const std::string& record, std::string& replaced, ino_t& previous) {
+  replaced.clear();
+  previous = 0;
+  if (!record.starts_with('/')) return record;
+  const std::size_t inodeEnd = record.find('/', 1);
+  const std::size_t nameEnd =
+      inodeEnd == std::string::npos ? std::string::npos : record.find('/', inodeEnd + 1);
+  if (nameEnd == std::string::npos || nameEnd == inodeEnd + 1 || inodeEnd == 1) return "";
+  for (std::size_t i = 1; i < inodeEnd; ++i) {
+    if (record[i] < '0' || record[i] > '9') return "";
+    previous = previous * 10 + static_cast<ino_t>(record[i] - '0');
+  }
+  replaced = record.substr(inodeEnd + 1, nameEnd - inodeEnd - 1);
+  return record.substr(nameEnd + 1);
+}
+
 // The header and the root, the first two records of a journal.
 std::string Heading(const std::string& rootPath) {
   std::string heading(kHeader);
@@ -98,8 +123,13 @@ bool TemporaryJournal::Open(const std::string& journalFolder, const OpenFolder& 
   if (root_ < 0) return Failed(error, errno);
   const std::vector<std::string> records = Records(ReadAll(fd_));
   // A journal of another target (two paths of one hash) is not this one's.
-  if (records.size() >= 2 && records[0] == kHeader && records[1] == rootPath_)
-    earlier_.insert(records.begin() + 2, records.end());
+  if (records.size() < 2 || records[0] != kHeader || records[1] != rootPath_) return true;
+  for (std::size_t i = 2; i < records.size(); ++i) {
+    Earlier earlier;
+    earlier.record = records[i];
+    const std::string relative = Parse(records[i], earlier.replaced, earlier.previous);
+    if (!relative.empty()) earlier_[relative] = std::move(earlier);
+  }
   return true;
 }
 
@@ -111,11 +141,27 @@ bool TemporaryJournal::RecordedEarlier(const OpenFolder& folder, const std::stri
   return folder.Path().starts_with(rootPath_) && earlier_.contains(Relative(folder, name));
 }
 
-bool TemporaryJournal::Record(const OpenFolder& folder, const std::string& name) {
+std::string TemporaryJournal::PreviousCopyIn(const OpenFolder& folder,
+                                             const std::string& name) const {
+  if (!folder.Path().starts_with(rootPath_)) return "";
+  const auto found = earlier_.find(Relative(folder, name));
+  if (found == earlier_.end() || found->second.previous == 0) return "";
+  struct stat st {};
+  if (fstatat(folder.Descriptor(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+      !S_ISREG(st.st_mode) || st.st_ino != found->second.previous) {
+    return "";
+  }
+  return found->second.replaced;
+}
+
+bool TemporaryJournal::Record(const OpenFolder& folder, const std::string& name,
+                              const std::string& replaced, ino_t previous) {
   if (fd_ < 0 || !folder.Path().starts_with(rootPath_)) return false;
   struct stat st {};
   std::string record = fstat(fd_, &st) == 0 && st.st_size == 0 ? Heading(rootPath_) : "";
-  record.append(Relative(folder, name)).append(1, '\0');
+  const std::string relative = Relative(folder, name);
+  const bool swap = previous != 0 && !replaced.empty() && replaced.find('/') == std::string::npos;
+  record.append(swap ? SwapRecord(previous, replaced, relative) : relative).append(1, '\0');
   unflushed_ = true;
   return WriteFully(fd_, record) == 0;
 }
@@ -153,8 +199,8 @@ bool TemporaryJournal::StillThere(const std::string& relative) const {
 bool TemporaryJournal::Finish() {
   if (fd_ < 0) return false;
   std::string kept;
-  for (const std::string& relative : earlier_)
-    if (StillThere(relative)) kept.append(relative).append(1, '\0');
+  for (const auto& [relative, earlier] : earlier_)
+    if (StillThere(relative)) kept.append(earlier.record).append(1, '\0');
   earlier_.clear();
   if (ftruncate(fd_, 0) != 0) return false;
   if (!kept.empty() && WriteFully(fd_, Heading(rootPath_) + kept) != 0) return false;

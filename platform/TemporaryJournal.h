@@ -6,8 +6,10 @@
 // its look, so a user's file that merely has such a name is never taken for one.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "platform/FileSystem.h"
 #include "platform/OpenFolder.h"
@@ -31,8 +33,16 @@ class TemporaryJournal {
 
   // Records the temporary file `name` that is about to be made in `folder`.
   // False when it could not be recorded. The record reaches the disk only with
-  // the next Flush, which must come before the file is made.
-  bool Record(const OpenFolder& folder, const std::string& name);
+  // the next Flush, which must come before the file is made. A copy that will
+  // swap names with the previous copy `replaced` (inode `previous`) says so:
+  // a run stopped after the swap leaves that previous copy under `name`.
+  bool Record(const OpenFolder& folder, const std::string& name, const std::string& replaced = "",
+              ino_t previous = 0);
+
+  // The name whose previous copy an earlier run's temporary file `name` in
+  // `folder` holds (the run swapped the two and was stopped before it moved
+  // the previous copy on), told by the file's inode; "" for any other leftover.
+  std::string PreviousCopyIn(const OpenFolder& folder, const std::string& name) const;
 
   // Puts the records made since the last flush on the disk (and, once, the
   // journal's new entry in its folder), so that after a power cut no temporary
@@ -56,7 +66,13 @@ class TemporaryJournal {
   bool unflushed_ = false;
   int root_ = -1;         // a descriptor of the target root of its own
   std::string rootPath_;  // the root's path with a trailing separator
-  std::unordered_set<std::string> earlier_;
+  // What earlier runs left, by path below the root.
+  struct Earlier {
+    std::string record;    // as it stands in the journal
+    std::string replaced;  // the name whose previous copy it may hold, or ""
+    ino_t previous = 0;    // that previous copy's inode
+  };
+  std::unordered_map<std::string, Earlier> earlier_;
 };
 
 }  // namespace platform

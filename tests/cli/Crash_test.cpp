@@ -2,9 +2,10 @@
 // Back-ups killed at random moments, each followed by the next attempt, as a
 // power cut or the out-of-memory killer would end them. After every kill each
 // copy that had a previous version is that version or the new one, byte for
-// byte, and never missing; a file that had no copy is absent or complete. A
-// run that gets to its end leaves the target equal to the source, with no
-// leftover of the runs killed before it.
+// byte, and never missing, and the previous version replaced is kept; a file
+// that had no copy is absent or complete. A run that gets to its end leaves the
+// target equal to the source, with no leftover of the runs killed before it,
+// and every previous version in its versions folder.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -22,8 +23,11 @@
 #include <thread>
 
 #include "platform/PosixFileSystem.h"
+#include "platform/TemporaryNames.h"
+#include "platform/VersionsFolder.h"
 #include "setup/SetupFile.h"
 #include "tests/cli/RunnerProcess.h"
+#include "tests/support/KeptCopies.h"
 #include "tests/support/TestTree.h"
 
 namespace cli_tests {
@@ -50,11 +54,17 @@ std::string RandomBytes(std::mt19937& random, std::size_t size) {
   return bytes;
 }
 
-// Every file and folder below root, by relative path.
+// The entries below root, less the previous copies kept at its top.
 std::set<std::string> Entries(const fs::path& root) {
   std::set<std::string> entries;
-  for (const auto& entry : fs::recursive_directory_iterator(root))
-    entries.insert(fs::relative(entry.path(), root).string());
+  for (auto entry = fs::recursive_directory_iterator(root);
+       entry != fs::recursive_directory_iterator(); ++entry) {
+    if (entry.depth() == 0 && entry->path().filename() == platform::kVersionsFolderName) {
+      entry.disable_recursion_pending();
+      continue;
+    }
+    entries.insert(fs::relative(entry->path(), root).string());
+  }
   return entries;
 }
 
@@ -120,6 +130,10 @@ class RunnerCrashTest : public ::testing::Test {
         ASSERT_TRUE(now == old->second || now == content)
             << "kill " << kill << ": " << name << " is neither its previous copy nor the new one ("
             << now.size() << " bytes)";
+        if (now != old->second) {
+          ASSERT_TRUE(PreviousCopyKept(name, old->second))
+              << "kill " << kill << ": the previous copy of " << name << " is lost";
+        }
       } else if (fs::exists(copy)) {
         const std::string now = Read(copy);
         const bool shorter = !unnamedFiles && now.size() < content.size() &&
@@ -129,6 +143,29 @@ class RunnerCrashTest : public ::testing::Test {
             << " of " << content.size() << " bytes)";
       }
     }
+  }
+
+  // Whether the previous copy of `name` is in the versions folder or, where the
+  // kill came just after it swapped names with the new copy, under the
+  // temporary name, for the next run to move there.
+  bool PreviousCopyKept(const std::string& name, const std::string& content) {
+    const std::string target = tree.Path("target");
+    for (const std::string& kept : testing_support::KeptCopies(target, name))
+      if (kept == content) return true;
+    for (const auto& entry : fs::directory_iterator(fs::path(target + "/" + name).parent_path()))
+      if (platform::IsPartialCopyName(entry.path().filename().string()) &&
+          Read(entry.path()) == content)
+        return true;
+    return false;
+  }
+
+  // After a run that ended: the target is the source, and nothing else, and
+  // every previous copy it replaced is kept once.
+  void ExpectPreviousCopiesKept(const std::string& when) {
+    for (const auto& [name, content] : previous)
+      EXPECT_EQ(testing_support::KeptCopies(tree.Path("target"), name),
+                std::vector<std::string>{content})
+          << when << ": " << name;
   }
 
   // After a run that ended: the target is the source, and nothing else.
@@ -180,11 +217,13 @@ TEST_F(RunnerCrashTest, FiftyKillsAtRandomMomentsNeverLeaveATornCopy) {
     // ones began. The next attempts start again from the older copies.
     ASSERT_EQ(result.status, 0) << "attempt " << kill << ":\n" << result.err;
     ExpectTargetEqualsSource("after attempt " + std::to_string(kill));
+    ExpectPreviousCopiesKept("after attempt " + std::to_string(kill));
     MakeTarget();
   }
   const RunnerResult last = RunRunner(home, {"--setup", setupFile});
   ASSERT_EQ(last.status, 0) << last.err;
   ExpectTargetEqualsSource("after the last run");
+  ExpectPreviousCopiesKept("after the last run");
   // Enough kills must fall during the back-ups; a machine much faster than
   // the calibration run would otherwise make the test pass without testing.
   EXPECT_GE(killedMidway, kKills / 5) << "too few kills came during a back-up";

@@ -25,6 +25,7 @@
 
 #include "platform/PosixFileSystem.h"
 #include "platform/TemporaryNames.h"
+#include "platform/VersionsFolder.h"
 #include "setup/SetupFile.h"
 #include "tests/cli/RunnerProcess.h"
 #include "tests/support/OpenGate.h"
@@ -96,7 +97,13 @@ std::set<std::string> JournalRecords(const fs::path& folder) {
     for (int index = 0; at < text.size(); ++index) {
       const std::size_t end = text.find('\0', at);
       if (end == std::string::npos) break;
-      if (index >= 2) records.insert(text.substr(at, end - at));
+      std::string record = text.substr(at, end - at);
+      // "/<inode>/<name>/<path>": a file that may come to hold the previous copy of <name>.
+      if (record.starts_with('/')) {
+        const std::size_t path = record.find('/', record.find('/', 1) + 1);
+        record = path == std::string::npos ? "" : record.substr(path + 1);
+      }
+      if (index >= 2) records.insert(record);
       at = end + 1;
     }
   }
@@ -189,6 +196,7 @@ TEST_F(PowerCutTest, EveryFileIsItsPreviousCopyOrItsNewOneAfterACutOnXfs) {
   int leftovers = 0;
   for (const auto& entry : fs::directory_iterator(after + "/target")) {
     const std::string name = entry.path().filename().string();
+    if (name == platform::kVersionsFolderName) continue;
     if (platform::IsPartialCopyName(name)) {
       ++leftovers;
       EXPECT_TRUE(recorded.contains(name)) << name << " is a temporary file the journal lacks";

@@ -28,6 +28,7 @@
 #include "tests/cli/RunnerProcess.h"
 #include "tests/support/CountingEventLoop.h"
 #include "tests/support/FixedClock.h"
+#include "tests/support/KeptCopies.h"
 #include "tests/support/MountedHere.h"
 #include "tests/support/OpenGate.h"
 #include "tests/support/RecordingReportSink.h"
@@ -535,14 +536,20 @@ TEST_F(RunnerTest, SigtermDuringALargeCopyEndsWith143AndLeavesNoHalfCopy) {
   EXPECT_NE(result.out.find(texts.GetText(msg::kOperationCancelled)), std::string::npos)
       << result.out;
   EXPECT_NE(result.out.find("Number of files copied: "), std::string::npos);
-  EXPECT_EQ(Names(setup.targetFolder), std::set<std::string>(names.begin(), names.end()));
+  EXPECT_EQ(testing_support::CopyNames(setup.targetFolder),
+            std::set<std::string>(names.begin(), names.end()));
   int previous = 0;
   for (int i = 0; i < 4; ++i) {
-    const std::string copy = tree.Read("target/" + names[static_cast<std::size_t>(i)]);
-    if (copy == "previous copy " + std::to_string(i)) {
+    const std::string& name = names[static_cast<std::size_t>(i)];
+    const std::string copy = tree.Read("target/" + name);
+    const std::string before = "previous copy " + std::to_string(i);
+    if (copy == before) {
       ++previous;
     } else {
-      EXPECT_EQ(copy, tree.Read("source/" + names[static_cast<std::size_t>(i)])) << i;
+      EXPECT_EQ(copy, tree.Read("source/" + name)) << i;
+      EXPECT_EQ(testing_support::KeptCopies(setup.targetFolder, name),
+                std::vector<std::string>{before})
+          << name << ": its previous copy is not kept";
     }
   }
   EXPECT_EQ(tree.Read("target/large0.bin"), tree.Read("source/large0.bin"));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/cli/RunnerProcess.h"
+#include "tests/support/KeptCopies.h"
 #include "tests/support/OpenGate.h"
 #include "tests/support/TestTree.h"
 
@@ -22,13 +23,6 @@ namespace {
 
 using testing_support::TestTree;
 using testing_support::UtcTime;
-
-std::set<std::string> Names(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    names.insert(entry.path().filename().string());
-  return names;
-}
 
 TEST(WindowProgramStop, AStopSignalMidRunEndsTheCopyCleanlyAndSaysSo) {
   if (geteuid() != 0) GTEST_SKIP() << "holding a file's open for the test needs root";
@@ -57,7 +51,8 @@ TEST(WindowProgramStop, AStopSignalMidRunEndsTheCopyCleanlyAndSaysSo) {
         program.Pid(), [&] { program.Signal(signal); }, "large0.bin.");
     const RunnerResult result = program.Wait();
     EXPECT_EQ(result.status, 128 + signal) << result.err;
-    EXPECT_EQ(Names(tree.Path("target")), std::set<std::string>(names.begin(), names.end()));
+    EXPECT_EQ(testing_support::CopyNames(tree.Path("target")),
+              std::set<std::string>(names.begin(), names.end()));
     int previous = 0;
     for (const std::string& name : names) {
       const std::string copy = tree.Read("target/" + name);
@@ -65,6 +60,8 @@ TEST(WindowProgramStop, AStopSignalMidRunEndsTheCopyCleanlyAndSaysSo) {
         ++previous;
       } else {
         EXPECT_EQ(copy, tree.Read("source/" + name)) << name;
+        EXPECT_EQ(testing_support::KeptCopies(tree.Path("target"), name).size(), 1u)
+            << name << ": its previous copy is not kept";
       }
     }
     EXPECT_GE(previous, 1) << "the run went on past the stop";

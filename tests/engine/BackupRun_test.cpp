@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "common/Messages.h"
+#include "engine/KeptVersions.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace engine_tests {
@@ -82,7 +83,8 @@ TEST_F(ModifiedFileTest, SizeOrTimeBeyondTheToleranceIsCopiedAnHoursShiftIsNot) 
                                  "\r\nNumber of files not previously backed up: 0\r\n"
                                  "Number of files copied: " +
                                  (c.copied ? "1" : "0") + "\r\nSum of sizes of files copied: " +
-                                 (c.copied ? "3" : "0") + " bytes\r\n")
+                                 (c.copied ? "3" : "0") + " bytes\r\n" +
+                                 (c.copied ? engine::VersionsSummaryLine(1, 0) + "\r\n" : ""))
         << c.target;
     EXPECT_EQ(tree.Read("tgt/a.txt"), c.copied ? "new" : c.target);
   }
@@ -320,7 +322,8 @@ TEST_F(BackupRunTest, RefusedListingIsUnknownInListFoldersAndAFailureInTheOthers
   const std::string backedUpAll =
       "\r\nNumber of non-empty folders accessed: 1\r\nNumber of files copied: 1\r\n"
       "Number of errors when attempting to copy a file: 1\r\n"
-      "Sum of sizes of files copied: 1 bytes\r\nquestions: 0";
+      "Sum of sizes of files copied: 1 bytes\r\n" +
+      engine::VersionsSummaryLine(1, 0) + "\r\nquestions: 0";
   const struct {
     Operation operation;
     bool suppressed;

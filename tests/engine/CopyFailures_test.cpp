@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/Messages.h"
+#include "engine/KeptVersions.h"
 #include "engine/Texts.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/support/FaultyFileSystem.h"
@@ -252,14 +253,16 @@ TEST_F(CopyFailureTest, FolderThatCannotBeListedIsReportedAndAbandonedAfterTheQu
                                        "\r\n\r\n" + T(msg::kErrorsSoFar) + "1.\r\n" +
                                        T(msg::kAskStopOperation));
     EXPECT_EQ(prompts.Last().title, T(msg::kProblemDuringBackup));
-    EXPECT_EQ(report.Text(), Header() + "    1 file  in {source folder}  Copied.\r\n      " +
-                                 T(msg::kCannotAccess) + " " + Src("Docs/") + "  " +
-                                 std::strerror(c.systemError) +
-                                 "\r\n\r\n"
-                                 "Number of non-empty folders accessed: 1\r\n"
-                                 "Number of files copied: 1\r\n"
-                                 "Number of errors when attempting to copy a file: 1\r\n"
-                                 "Sum of sizes of files copied: 1 bytes\r\n");
+    EXPECT_EQ(report.Text(),
+              Header() + "    1 file  in {source folder}  Copied.\r\n      " +
+                  T(msg::kCannotAccess) + " " + Src("Docs/") + "  " + std::strerror(c.systemError) +
+                  "\r\n\r\n"
+                  "Number of non-empty folders accessed: 1\r\n"
+                  "Number of files copied: 1\r\n"
+                  "Number of errors when attempting to copy a file: 1\r\n"
+                  "Sum of sizes of files copied: 1 bytes\r\n" +
+                  // the first run finds no previous copy to keep
+                  (&c == &cases[0] ? "" : engine::VersionsSummaryLine(1, 0) + "\r\n"));
     EXPECT_FALSE(fs.FileExists(Tgt("Docs/More/c.txt")));
   }
 }

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/engine/EngineFixture.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 
 #include "common/Messages.h"
@@ -29,6 +34,36 @@ bool EngineTest::Run(Operation operation) {
   run.intOperation = operation;
   engine::OperationContext ctx = Context();
   return engine::RunOperation(ctx, host, hooks) == engine::RunOutcome::Ran;
+}
+
+bool EngineTest::RunKilledWhere(const std::function<void(const std::function<void()>& halt)>& arm,
+                                const std::function<void()>& halted) {
+  int ready[2];
+  if (pipe(ready) != 0) return false;
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    close(ready[0]);
+    arm([&] {
+      if (write(ready[1], "h", 1) != 1) _exit(2);
+      for (;;) pause();  // killed here
+    });
+    Run(Operation::BackupModifiedFiles);
+    _exit(3);  // the run must not end
+  }
+  close(ready[1]);
+  char byte = 0;
+  ssize_t got;
+  do {
+    got = read(ready[0], &byte, 1);
+  } while (got < 0 && errno == EINTR);
+  close(ready[0]);
+  if (got == 1 && halted) halted();
+  kill(child, SIGKILL);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return got == 1 && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 std::string EngineTest::Header() const {

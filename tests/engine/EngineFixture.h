@@ -100,6 +100,12 @@ class EngineTest : public ::testing::Test {
   std::string Header() const;
   // How often the report holds `what` (overlapping occurrences counted).
   std::size_t Count(const std::string& what) const;
+  // Runs a back-up of modified files in a child process and kills it with
+  // SIGKILL where it halts: `arm` (run in the child) sets up the faults that
+  // call `halt` at the moment wanted; `halted` runs in this process while the
+  // child waits there. False when the child ended without halting.
+  bool RunKilledWhere(const std::function<void(const std::function<void()>& halt)>& arm,
+                      const std::function<void()>& halted = {});
   // Makes a temporary file in the target folder (relative, "" or with a
   // trailing separator) as a run killed in its copy leaves it: recorded in
   // the target's journal of temporary files. Returns its name.

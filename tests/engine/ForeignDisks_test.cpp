@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/KeptVersions.h"
 #include "engine/Texts.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/support/ExfatImage.h"
@@ -39,10 +40,13 @@ TEST_F(ForeignDiskTest, RefusedPermissionBitsAreSkippedWithoutAWord) {
     ASSERT_TRUE(Run(Operation::BackupAllFiles));
     EXPECT_EQ(run.stats.lngTotalNumFilesCopied, 2);
     EXPECT_EQ(run.stats.lngTotalNumCopyErrors, 0) << report.Text();
-    EXPECT_EQ(report.Text(), Header() + "    2 files in " + source +
-                                 "  Both copied.\r\n\r\nNumber of non-empty folders accessed: 1\r\n"
-                                 "Number of files copied: 2\r\n"
-                                 "Sum of sizes of files copied: 2 bytes\r\n");
+    EXPECT_EQ(report.Text(),
+              Header() + "    2 files in " + source +
+                  "  Both copied.\r\n\r\nNumber of non-empty folders accessed: 1\r\n"
+                  "Number of files copied: 2\r\n"
+                  "Sum of sizes of files copied: 2 bytes\r\n" +
+                  // the first run finds no previous copies to keep
+                  (refusal == EPERM ? "" : engine::VersionsSummaryLine(2, 0) + "\r\n"));
   }
 }
 
@@ -137,7 +141,8 @@ TEST_F(ForeignDiskTest, TheClosingLineSaysACopyWasFlushedOnItsOwn) {
   ASSERT_TRUE(Run(Operation::BackupModifiedFiles));
   EXPECT_EQ(Count(engine::kFlushedEachCopy), 0u) << report.Text();  // nothing copied
   ASSERT_TRUE(Run(Operation::BackupAllFiles));
-  EXPECT_TRUE(report.Text().ends_with("bytes\r\n" + engine::kFlushedEachCopy + "\r\n"))
+  EXPECT_TRUE(report.Text().ends_with("bytes\r\n" + engine::kFlushedEachCopy + "\r\n" +
+                                      engine::VersionsSummaryLine(1, 0) + "\r\n"))
       << report.Text();
 }
 

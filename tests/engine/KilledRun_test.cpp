@@ -3,9 +3,6 @@
 // second run: the previous copy is intact throughout, and the second run
 // reports and removes what the killed one left and copies the file.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <set>
@@ -25,35 +22,13 @@ class KilledRunTest : public EngineTest {
   // Starts a back-up in a child process that stops once half the file is
   // copied, and kills it there with SIGKILL.
   void RunAndKillHalfway(const std::string& sourceFile) {
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(ready[0]);
-      fs.DuringCopy(sourceFile, kLargeFile / 2, [&] {
-        const char halfway = 'h';
-        if (write(ready[1], &halfway, 1) != 1) _exit(2);
-        for (;;) pause();  // killed here
-      });
-      Run(Operation::BackupModifiedFiles);
-      _exit(3);  // the run must not end
-    }
-    close(ready[1]);
-    char halfway = 0;
-    ssize_t got;
-    do {
-      got = read(ready[0], &halfway, 1);
-    } while (got < 0 && errno == EINTR);
-    close(ready[0]);
-    ASSERT_EQ(got, 1) << "the child ended before it was halfway";
-    whatTheKilledRunLeft = Entries();
-    if (posix.FileExists(Tgt("big.bin"))) targetDuringTheCopy = tree.Read("tgt/big.bin");
-    ASSERT_EQ(kill(child, SIGKILL), 0);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    const bool killed = RunKilledWhere(
+        [&](const std::function<void()>& halt) { fs.DuringCopy(sourceFile, kLargeFile / 2, halt); },
+        [&] {
+          whatTheKilledRunLeft = Entries();
+          if (posix.FileExists(Tgt("big.bin"))) targetDuringTheCopy = tree.Read("tgt/big.bin");
+        });
+    ASSERT_TRUE(killed) << "the child ended before it was halfway";
   }
 
   std::set<std::string> Entries() {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <regex>
 #include <thread>
 #include <vector>
 
@@ -107,6 +108,9 @@ std::vector<std::string> Snapshot(const std::string& root) {
   std::vector<std::string> entries;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
     std::string line = entry.path().string().substr(root.size());
+    // A run folder of kept versions is named by the second its run started.
+    static const std::regex kRunFolder("^/\\.quillmere-versions/[^/]+");
+    line = std::regex_replace(line, kRunFolder, "/.quillmere-versions/<run>");
     if (entry.is_symlink()) {
       line += " -> " + fs::read_symlink(entry.path()).string();
     } else if (entry.is_regular_file()) {

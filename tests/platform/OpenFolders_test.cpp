@@ -121,7 +121,7 @@ TEST_F(OpenFoldersTest, RemoveLeftoverTakesOnlyOlderPartialCopies) {
   const bool sameTick = st.st_ctim.tv_sec == before.tv_sec && st.st_ctim.tv_nsec == before.tv_nsec;
   for (const auto& [name, removal] : cases) {
     if (sameTick && name == partial) continue;
-    EXPECT_EQ(fs.RemoveLeftover(folder, name, before, error), removal) << name;
+    EXPECT_EQ(fs.RemoveLeftover(folder, name, "", before, error), removal) << name;
   }
   EXPECT_EQ(fs.FileExists(tree.Path("t/" + partial)), sameTick);
   EXPECT_TRUE(fs.FileExists(tree.Path("t/" + newer)));

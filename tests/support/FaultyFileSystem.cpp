@@ -369,12 +369,13 @@ void FaultyFileSystem::PrepareReplacements(const OpenFolder& source, const OpenF
 }
 
 LeftoverRemoval FaultyFileSystem::RemoveLeftover(const OpenFolder& folder, const std::string& name,
+                                                 const std::string& keepAs,
                                                  const timespec& changedBefore, FsError& error) {
   if (const Fault* fault = Check(FsOperation::RemoveLeftover, folder.Path() + name)) {
     error = ErrorFromErrno(fault->systemError);
     return LeftoverRemoval::Failed;
   }
-  return real_.RemoveLeftover(folder, name, changedBefore, error);
+  return real_.RemoveLeftover(folder, name, keepAs, changedBefore, error);
 }
 
 // The real line file, with the faults of its writes and its close; a write

@@ -133,7 +133,8 @@ class FaultyFileSystem final : public FileSystem {
                            const std::vector<std::string>& names) override;
   void DiscardPreparedCopies() override { batch_.Discard(); }
   LeftoverRemoval RemoveLeftover(const OpenFolder& folder, const std::string& name,
-                                 const timespec& changedBefore, FsError& error) override;
+                                 const std::string& keepAs, const timespec& changedBefore,
+                                 FsError& error) override;
   bool IsWithin(const OpenFolder& folder, dev_t device, ino_t inode) override {
     return real_.IsWithin(folder, device, inode);
   }
@@ -143,6 +144,10 @@ class FaultyFileSystem final : public FileSystem {
   void JournalTemporaryFiles(TemporaryJournal* journal) override {
     naming_.journal = journal;
     real_.JournalTemporaryFiles(journal);
+  }
+  void KeepVersions(VersionsFolder* versions) override {
+    naming_.versions = versions;
+    real_.KeepVersions(versions);
   }
   void WatchCopies(CopyProgress* watcher) override {
     naming_.watcher = watcher;
