@@ -240,8 +240,11 @@ up_to_date_target() {
   settle "$1" "$2"
 }
 
-# Some files of an up-to-date target made out of date before each run.
+# Some files of an up-to-date target made out of date before each run. The
+# previous copies the last run kept go first, so that every run meets the
+# same target.
 changed_target() {
+  rm -rf "$2/.quillmere-versions"
   "$TREE_TOOL" stale "$2" "$CHANGED_FILES" >/dev/null
   settle "$1" "$2"
 }
@@ -343,6 +346,7 @@ rows_changed() {
   compare --check "$src" "$mirror" "back up new and modified, 1,000 changed" changed_target \
     "$src" "$mirror" -- backup-modified "$src" "$mirror" \
     -- 0.6 "rsync -a && sync" sh -c 'rsync -a "$1/" "$2/" && sync' sh "$src" "$mirror"
+  rm -rf "$mirror/.quillmere-versions"  # the later rows' target holds no kept copies
 }
 
 rows_large_file() {
