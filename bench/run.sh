@@ -316,17 +316,17 @@ busy_up_to_date_target() {
   awk '/^(Dirty|Writeback):/ { kib += $2 } END { print kib }' /proc/meminfo >>"$SCRATCH/dirty.kib"
 }
 
-# The least and the most that was unwritten before a run, and whether the
-# machine's limits had already written much of it out.
+# The least and the most that was unwritten before a run, and in how many runs
+# the machine's limits had already written much of it out.
 print_unwritten() {
   sort -n "$SCRATCH/dirty.kib" | awk -v want="$UNWRITTEN_MIB" \
       -v limits="$(sysctl -n vm.dirty_background_ratio vm.dirty_ratio vm.dirty_background_bytes \
         vm.dirty_bytes 2>/dev/null | paste -sd/)" '
-    NR == 1 { least = $1 } { most = $1 }
+    NR == 1 { least = $1 } { most = $1; if ($1 / 1024 >= want * 3 / 4) ++held }
     END {
-      printf "  unwritten on the system before each run: %.0f to %.0f MiB (%d MiB written; vm.dirty background/ratio/background bytes/bytes %s)%s\n",
-             least / 1024, most / 1024, want, limits,
-             least / 1024 < want / 2 ? ": the machine flushed it at once, the row does not show a busy disk" : ""
+      printf "  unwritten on the system before each run: %.0f to %.0f MiB (%d MiB written; vm.dirty background/ratio/background bytes/bytes %s); %d of %d runs began with at least 3/4 of it unwritten%s\n",
+             least / 1024, most / 1024, want, limits, held, NR,
+             held == 0 ? ": the machine flushed it at once, the row does not show a busy disk" : ""
     }'
 }
 
