@@ -3,6 +3,8 @@
 // the target with readdir and make one fstatat per entry, relative to its
 // folder's handle. Any engine must at least list both trees and learn each
 // file's size and time, so its time on an up-to-date target is measured against this.
+// Each folder named is walked on a thread of its own, as a walk that reads the
+// source and the target side by side at best does.
 //
 //   qm_bench_floor <folder>...
 #include <dirent.h>
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -66,17 +69,27 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: qm_bench_floor <folder>...\n");
     return 2;
   }
+  const auto sides = static_cast<std::size_t>(argc - 1);
+  std::vector<Counts> counts(sides);
+  std::vector<int> errors(sides, 0);  // 0 when the side was read whole, else its errno
+  std::vector<std::thread> walks;
+  for (std::size_t i = 0; i < sides; ++i) {
+    walks.emplace_back([&, i] {
+      errno = 0;
+      const int fd = open(argv[i + 1], O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (fd < 0 || !Walk(fd, counts[i])) errors[i] = errno != 0 ? errno : EIO;
+    });
+  }
+  for (std::thread& walk : walks) walk.join();
   int status = 0;
-  for (int i = 1; i < argc; ++i) {
-    Counts counts;
-    const int fd = open(argv[i], O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 || !Walk(fd, counts)) {
-      std::fprintf(stderr, "qm_bench_floor: cannot read all of %s: %s\n", argv[i],
-                   std::strerror(errno));
+  for (std::size_t i = 0; i < sides; ++i) {
+    if (errors[i] != 0) {
+      std::fprintf(stderr, "qm_bench_floor: cannot read all of %s: %s\n", argv[i + 1],
+                   std::strerror(errors[i]));
       status = 1;
     }
-    std::printf("%ld files in %ld folders, %lld bytes: %s\n", counts.files, counts.folders,
-                counts.bytes, argv[i]);
+    std::printf("%ld files in %ld folders, %lld bytes: %s\n", counts[i].files, counts[i].folders,
+                counts[i].bytes, argv[i + 1]);
   }
   return status;
 }

@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Times Quillmere's back-up engine against cp, rsync and the floor of a walk on
-# the same synthetic trees. Each row runs both sides in turn, each after the
-# same set-up, and prints both medians, the ratio, the goal, whether it is met,
-# the load during the row and the peak memory. Every copy the engine made is
+# Times Quillmere's back-up engine against cp, rsync, a bare copy with eight
+# threads and the floor of a walk on the same synthetic trees. Each row runs
+# both sides in turn, each after the same set-up, and prints both medians, the
+# ratio, the goal, whether it is met, the load during the row and the peak
+# memory. After every run of either side that leaves a copy, the copy is
 # checked against its source (bytes, mode, modification time).
 #
 #   bench/run.sh [--scratch DIR] [--build DIR] [--repeat N] [--rows LIST] [--keep] [--baseline DIR]
 #
 # --scratch  where the trees go (default $TMPDIR or /var/tmp, /quillmere-bench);
-#            it must be a real disk, not tmpfs. About 8 GiB are needed.
+#            it must be a real disk, not tmpfs. About 10 GiB are needed.
 # --build    the build folder (default build-bench/ in the repository)
 # --repeat   runs per side and row, alternating; the median is reported
-#            (default 5; fewer give no measurement worth quoting)
+#            (default 7; fewer than 5 give no measurement worth quoting)
 # --rows     the rows to run, separated by commas (default all): start-up, back-up-all,
-#            nothing-changed, changed, large-file, scaling, included, system-calls, runner
+#            nothing-changed, busy-disk, changed, large-file, scaling, included, sshfs,
+#            system-calls, runner
 # --keep     keep the trees afterwards, so the next run need not make them again
 # --baseline the build folder of another version (one without the totals
 #            reading, say); only the runner's no-op and back-up-all rows run,
@@ -23,7 +25,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../scripts/prepare.sh"
 
 SCRATCH=${TMPDIR:-/var/tmp}/quillmere-bench
 BUILD=$QM_ROOT/build-bench
-REPEAT=5
+REPEAT=7
 KEEP=0
 ROWS=all
 BASELINE=
@@ -35,7 +37,7 @@ while [ $# -gt 0 ]; do
     --rows) ROWS=$2; shift 2 ;;
     --keep) KEEP=1; shift ;;
     --baseline) BASELINE=$(cd "$2" && pwd); shift 2 ;;
-    *) sed -n '2,21p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,23p' "$0" >&2; exit 2 ;;
   esac
 done
 [[ $REPEAT =~ ^[1-9][0-9]*$ ]] || { echo "--repeat takes a positive count" >&2; exit 2; }
@@ -43,15 +45,20 @@ done
 readonly SEED=20240601
 readonly LARGE_FILE_BYTES=$((1024 * 1024 * 1024))
 readonly CHANGED_FILES=1000
+readonly UNWRITTEN_MIB=1536  # what another program leaves unwritten on the disk in the busy-disk row
+# Eight copies at once, folders made first: the parallel copy a user would script.
+readonly XARGS_COPY='cd "$1" && find . -mindepth 1 -type d -print0 | (cd "$2" && xargs -0 mkdir -p) &&
+  find . -type f -print0 | xargs -0 -P8 -n 256 cp -a --parents -t "$2"'
 STARTUP_S=0  # the engine's start-up and shutdown, from the one-file run
 
 build_tools() {
   cmake -S "$QM_ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$BUILD" --target qm_bench_tree qm_bench_timed qm_bench_floor quillmere_bench \
-    >/dev/null
+  cmake --build "$BUILD" --target qm_bench_tree qm_bench_timed qm_bench_floor qm_bench_copy \
+    quillmere_bench >/dev/null
   TREE_TOOL=$BUILD/bench/qm_bench_tree
   TIMED=$BUILD/bench/qm_bench_timed
   FLOOR=$BUILD/bench/qm_bench_floor
+  BARE_COPY=$BUILD/bench/qm_bench_copy
   ENGINE=$BUILD/bench/quillmere_bench
 }
 
@@ -145,64 +152,81 @@ timed() {
   cat "$SCRATCH/last-run.time" >>"$results"
 }
 
-# check_same SOURCE COPY: the engine's copy holds every file with its bytes,
-# mode and time; a difference ends the benchmark.
-check_same() {
-  local said
-  if said=$("$TREE_TOOL" same "$1" "$2"); then
-    echo "  check: $said"
-  else
-    echo "  FAULT: the engine's copy differs from its source:" >&2
-    echo "$said" >&2
+# checked_run RESULTS COMMAND...: timed, then the copy it left checked when
+# CHECK (SOURCE COPY) is set; a difference ends the benchmark.
+CHECK=()
+checked_run() {
+  timed "$@"
+  [ ${#CHECK[@]} -eq 0 ] && return 0
+  if ! CHECKED=$("$TREE_TOOL" same "${CHECK[@]}"); then
+    echo "  FAULT: the copy $2 made differs from its source:" >&2
+    echo "$CHECKED" >&2
     exit 1
   fi
 }
 
-# compare [--inner] TITLE GOAL TOOL-LABEL SETUP-FUNCTION SETUP-ARGS -- TOOL-COMMAND -- ENGINE-ARGS
-# Runs both sides REPEAT times, alternating, each after the same setup, and
-# prints one row of the table. The "inner" ratio takes the engine's start-up
-# and shutdown (the one-file run) off its time; --inner judges the goal by it,
-# for a tool that has no start-up to speak of.
+# A line under a row for the check that every run's copy was alike.
+print_checked() {
+  [ ${#CHECK[@]} -gt 0 ] && echo "  check after each of the $1 runs: $CHECKED"
+  return 0
+}
+
+# compare [--check SOURCE COPY] TITLE SETUP-FUNCTION SETUP-ARGS -- ENGINE-ARGS
+#         -- GOAL TOOL-LABEL TOOL-COMMAND [-- GOAL TOOL-LABEL TOOL-COMMAND]...
+# Runs the engine and each tool REPEAT times, in turn, each after the same
+# setup, and prints one row of the table per tool, the engine's median beside
+# the tool's (GOAL - for a row shown for information). The "inner" ratio takes
+# the engine's start-up and shutdown (the one-file run) off its time, for the
+# tools that have no start-up to speak of; the goal is judged on the whole
+# ratio. --check checks the copy after every run of every side.
 compare() {
-  local judge=whole
-  [ "$1" = --inner ] && { judge=inner; shift; }
-  local title=$1 goal=$2 label=$3 setup=$4 setup_args=() tool=() engine=()
-  shift 4
+  CHECK=()
+  [ "$1" = --check ] && { CHECK=("$2" "$3"); shift 3; }
+  local title=$1 setup=$2 setup_args=() engine=() goals=() labels=() words=() starts=() lengths=()
+  shift 2
   while [ "$1" != -- ]; do setup_args+=("$1"); shift; done
   shift
-  while [ "$1" != -- ]; do tool+=("$1"); shift; done
-  shift
-  engine=("$@")
-  local tool_results="$SCRATCH/tool.results" engine_results="$SCRATCH/engine.results" i
-  local load_before load_after engine_says=""
-  : >"$tool_results"
+  while [ "$1" != -- ]; do engine+=("$1"); shift; done
+  while [ $# -gt 0 ]; do
+    goals+=("$2")
+    labels+=("$3")
+    shift 3
+    starts+=("${#words[@]}")
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do words+=("$1"); shift; done
+    lengths+=("$((${#words[@]} - ${starts[-1]}))")
+  done
+  local engine_results="$SCRATCH/engine.results" i k load_before load_after engine_says=""
   : >"$engine_results"
+  for k in "${!labels[@]}"; do : >"$SCRATCH/tool-$k.results"; done
   load_before=$(load)
   for ((i = 1; i <= REPEAT; i++)); do
+    for k in "${!labels[@]}"; do
+      "$setup" "${setup_args[@]}"
+      checked_run "$SCRATCH/tool-$k.results" "${words[@]:${starts[k]}:${lengths[k]}}"
+    done
     "$setup" "${setup_args[@]}"
-    timed "$tool_results" "${tool[@]}"
-    "$setup" "${setup_args[@]}"
-    timed "$engine_results" "$ENGINE" "${engine[@]}"
+    checked_run "$engine_results" "$ENGINE" "${engine[@]}"
     [ "$i" -eq 1 ] && engine_says=$(grep '^engine:' "$SCRATCH/last-run.log" || true)
   done
   load_after=$(load)
-  local tool_s engine_s tool_kib engine_kib
-  tool_s=$(median_seconds "$tool_results")
+  local engine_s engine_kib
   engine_s=$(median_seconds "$engine_results")
-  tool_kib=$(peak_kib "$tool_results")
   engine_kib=$(peak_kib "$engine_results")
-  awk -v title="$title" -v label="$label" -v goal="$goal" -v ts="$tool_s" -v es="$engine_s" \
-      -v up="$STARTUP_S" -v judge="$judge" -v tk="$tool_kib" -v ek="$engine_kib" \
-      -v load="$load_before-$load_after" 'BEGIN {
-    ratio = ts > 0 ? es / ts : 0
-    inner = ts > 0 ? (es - up) / ts : 0
-    judged = judge == "inner" ? inner : ratio
-    met = goal == "-" ? "" : (judged <= goal + 0 ? "met" : "missed")
-    printf "%-46s %-17s %7.3f %7.3f %5.2f %5.2f%s %-6s %-6s %-9s %6.1f %6.1f\n", title, label, ts,
-           es, ratio, inner, (judge == "inner" ? "*" : " "), (goal == "-" ? "" : "<= " goal), met,
-           load, tk / 1024, ek / 1024
-  }'
+  for k in "${!labels[@]}"; do
+    awk -v title="$title" -v label="${labels[k]}" -v goal="${goals[k]}" -v es="$engine_s" \
+        -v ts="$(median_seconds "$SCRATCH/tool-$k.results")" -v up="$STARTUP_S" \
+        -v tk="$(peak_kib "$SCRATCH/tool-$k.results")" -v ek="$engine_kib" \
+        -v load="$load_before-$load_after" 'BEGIN {
+      ratio = ts > 0 ? es / ts : 0
+      inner = ts > 0 ? (es - up) / ts : 0
+      met = goal == "-" ? "" : (ratio <= goal + 0 ? "met" : "missed")
+      printf "%-50s %-22s %7.3f %7.3f %5.2f %5.2f  %-7s %-6s %-11s %6.1f %6.1f\n", title, label, ts,
+             es, ratio, inner, (goal == "-" ? "" : "<= " goal), met, load, tk / 1024, ek / 1024
+    }'
+  done
   [ -n "$engine_says" ] && printf '  %s\n' "$engine_says"
+  print_checked "$(((${#labels[@]} + 1) * REPEAT))"
+  rm -f "$SCRATCH"/tool-*.results
   return 0
 }
 
@@ -216,21 +240,25 @@ up_to_date_target() {
   settle "$1" "$2"
 }
 
-# Some files of an up-to-date target made out of date before each run.
+# Some files of an up-to-date target made out of date before each run. The
+# previous copies the last run kept go first, so that every run meets the
+# same target.
 changed_target() {
+  rm -rf "$2/.quillmere-versions"
   "$TREE_TOOL" stale "$2" "$CHANGED_FILES" >/dev/null
   settle "$1" "$2"
 }
 
 print_header() {
-  echo "Quillmere back-up engine against cp, rsync and the floor of a walk"
-  echo "(median of $REPEAT alternating runs per side; ratio = engine / tool; inner = the engine"
-  echo " without its start-up and shutdown, the one-file run; * = goal judged on inner; load ="
-  echo " 1-minute load average before-after the row; MiB = peak resident memory)"
+  echo "Quillmere back-up engine against cp, rsync, a bare copy and the floor of a walk"
+  echo "(median of $REPEAT alternating runs per side; ratio = engine / tool, which the goal judges;"
+  echo " inner = the engine without its start-up and shutdown, the one-file run; load = 1-minute"
+  echo " load average before-after the row; MiB = peak resident memory)"
+  echo "$(date -u '+%Y-%m-%d %H:%M UTC'), commit $(git -C "$QM_ROOT" rev-parse --short HEAD 2>/dev/null || echo unknown), load $(cut -d' ' -f1-3 /proc/loadavg)"
   echo "scratch: $SCRATCH ($FSTYPE), $(nproc) CPUs, $(uname -sr), $(cp --version | head -1), $(rsync --version | awk 'NR == 1 { print $1, $3 }')"
   [ "$REPEAT" -lt 5 ] && echo "(fewer than 5 runs per side: a quick look, not a measurement)"
   echo
-  printf "%-46s %-17s %7s %7s %5s %5s  %-6s %-6s %-9s %6s %6s\n" run "compared with" "tool s" \
+  printf "%-50s %-22s %7s %7s %5s %5s  %-7s %-6s %-11s %6s %6s\n" run "compared with" "tool s" \
          "eng. s" ratio inner goal met load "tool" "engine"
 }
 
@@ -246,7 +274,7 @@ row_start_up() {
     timed "$results" "$ENGINE" backup-modified "$SCRATCH/one" "$SCRATCH/one-mirror"
   done
   STARTUP_S=$(median_seconds "$results")
-  printf "%-46s %-17s %7s %7.3f %5s %5s  %-6s %-6s %-9s %6s %6.1f\n" \
+  printf "%-50s %-22s %7s %7.3f %5s %5s  %-7s %-6s %-11s %6s %6.1f\n" \
     "start-up and shutdown: one file, nothing to do" "" "" "$STARTUP_S" "" "" "" "" \
     "$load_before-$(load)" "" "$(peak_kib "$results" | awk '{ print $1 / 1024 }')"
 }
@@ -255,47 +283,80 @@ rows_back_up_all() {
   local small=$SCRATCH/small src=$SCRATCH/tree target=$SCRATCH/target
   # The engine ends every copying run with a flush of the target disk (syncfs),
   # which its times include: against cp, the same work is cp and a sync.
-  compare "back up all, empty target (10,000)" 0.95 "cp -a && sync" fresh_target "$small" \
-    "$target" -- sh -c 'cp -a "$1/." "$2" && sync' sh "$small" "$target" \
-    -- backup-all "$small" "$target"
-  check_same "$small" "$target"
-  compare "back up all, empty target (100,000)" 0.95 "cp -a && sync" fresh_target "$src" \
-    "$target" -- sh -c 'cp -a "$1/." "$2" && sync' sh "$src" "$target" \
-    -- backup-all "$src" "$target"
-  check_same "$src" "$target"
-  compare "back up all, empty target (100,000)" - "cp -a (no flush)" fresh_target "$src" \
-    "$target" -- cp -a "$src/." "$target" -- backup-all "$src" "$target"
+  compare --check "$small" "$target" "back up all, empty target (10,000)" fresh_target \
+    "$small" "$target" -- backup-all "$small" "$target" \
+    -- 0.55 "cp -a && sync" sh -c 'cp -a "$1/." "$2" && sync' sh "$small" "$target"
+  compare --check "$src" "$target" "back up all, empty target (100,000)" fresh_target \
+    "$src" "$target" -- backup-all "$src" "$target" \
+    -- 0.55 "cp -a && sync" sh -c 'cp -a "$1/." "$2" && sync' sh "$src" "$target" \
+    -- 1.0 "xargs -P8 cp -a && sync" sh -c "$XARGS_COPY && sync" sh "$src" "$target" \
+    -- - "8 threads && sync" "$BARE_COPY" "$src" "$target" 8 \
+    -- - "cp -a (no flush)" cp -a "$src/." "$target"
 }
 
 rows_nothing_to_do() {
   local src=$SCRATCH/tree mirror=$SCRATCH/tree-mirror
-  compare "back up new and modified, nothing changed" 0.65 "rsync -a" up_to_date_target \
-    "$src" "$mirror" -- rsync -a "$src/" "$mirror/" -- backup-modified "$src" "$mirror"
-  compare --inner "back up new and modified, nothing changed" 1.0 "floor" up_to_date_target \
-    "$src" "$mirror" -- "$FLOOR" "$src" "$mirror" -- backup-modified "$src" "$mirror"
-  compare "check backup state, nothing changed" 1.0 "rsync -a --dry-run" up_to_date_target \
-    "$src" "$mirror" -- rsync -a --dry-run "$src/" "$mirror/" -- check-state "$src" "$mirror"
-  check_same "$src" "$mirror"
+  # The floor walks the source and the target each on a thread of its own.
+  compare --check "$src" "$mirror" "back up new and modified, nothing changed" up_to_date_target \
+    "$src" "$mirror" -- backup-modified "$src" "$mirror" \
+    -- 0.45 "rsync -a" rsync -a "$src/" "$mirror/" \
+    -- 1.0 "floor (2 threads)" "$FLOOR" "$src" "$mirror"
+  compare "check backup state, nothing changed" up_to_date_target "$src" "$mirror" \
+    -- check-state "$src" "$mirror" -- 1.0 "rsync -a --dry-run" rsync -a --dry-run "$src/" "$mirror/"
+}
+
+# An up-to-date target on a disk where another program has just written
+# UNWRITTEN_MIB that the kernel has not yet written out (no sync after it; the
+# machine's vm.dirty settings as they are). What the system still had
+# unwritten when the run began (dirty or under writeback) is noted in dirty.kib.
+busy_up_to_date_target() {
+  rm -f "$SCRATCH/unwritten"  # the last run's, before the sync, which would write it out
+  settle "$1" "$2"
+  dd if=/dev/zero of="$SCRATCH/unwritten" bs=1M count="$UNWRITTEN_MIB" status=none
+  awk '/^(Dirty|Writeback):/ { kib += $2 } END { print kib }' /proc/meminfo >>"$SCRATCH/dirty.kib"
+}
+
+# The least and the most that was unwritten before a run, and in how many runs
+# the machine's limits had already written much of it out.
+print_unwritten() {
+  sort -n "$SCRATCH/dirty.kib" | awk -v want="$UNWRITTEN_MIB" \
+      -v limits="$(sysctl -n vm.dirty_background_ratio vm.dirty_ratio vm.dirty_background_bytes \
+        vm.dirty_bytes 2>/dev/null | paste -sd/)" '
+    NR == 1 { least = $1 } { most = $1; if ($1 / 1024 >= want * 3 / 4) ++held }
+    END {
+      printf "  unwritten on the system before each run: %.0f to %.0f MiB (%d MiB written; vm.dirty background/ratio/background bytes/bytes %s); %d of %d runs began with at least 3/4 of it unwritten%s\n",
+             least / 1024, most / 1024, want, limits, held, NR,
+             held == 0 ? ": the machine flushed it at once, the row does not show a busy disk" : ""
+    }'
+}
+
+rows_busy_disk() {
+  local src=$SCRATCH/tree mirror=$SCRATCH/tree-mirror
+  : >"$SCRATCH/dirty.kib"
+  compare --check "$src" "$mirror" "nothing changed, 1.5 GiB unwritten on the disk" \
+    busy_up_to_date_target "$src" "$mirror" -- backup-modified "$src" "$mirror" \
+    -- 1.3 "check backup state" "$ENGINE" check-state "$src" "$mirror" \
+    -- - "rsync -a" rsync -a "$src/" "$mirror/"
+  print_unwritten
+  rm -f "$SCRATCH/unwritten" "$SCRATCH/dirty.kib"
 }
 
 rows_changed() {
   local src=$SCRATCH/tree mirror=$SCRATCH/tree-mirror
-  compare "back up new and modified, 1,000 changed" 0.7 "rsync -a" changed_target "$src" \
-    "$mirror" -- rsync -a "$src/" "$mirror/" -- backup-modified "$src" "$mirror"
-  check_same "$src" "$mirror"
+  compare --check "$src" "$mirror" "back up new and modified, 1,000 changed" changed_target \
+    "$src" "$mirror" -- backup-modified "$src" "$mirror" \
+    -- 0.6 "rsync -a && sync" sh -c 'rsync -a "$1/" "$2/" && sync' sh "$src" "$mirror"
+  rm -rf "$mirror/.quillmere-versions"  # the later rows' target holds no kept copies
 }
 
 rows_large_file() {
   local large=$SCRATCH/large target=$SCRATCH/target
   # The engine's time includes the flush of the whole gigabyte: the goal is
   # judged against cp and a sync, the same work; cp alone is shown beside it.
-  compare "back up one 1 GiB file" - "cp (no flush)" fresh_target "$large" "$target" \
-    -- cp "$large/large.bin" "$target/" -- backup-all "$large" "$target"
-  check_same "$large" "$target"
-  compare "back up one 1 GiB file" 1.05 "cp && sync" fresh_target "$large" "$target" \
-    -- sh -c 'cp "$1" "$2/" && sync' sh "$large/large.bin" "$target" \
-    -- backup-all "$large" "$target"
-  check_same "$large" "$target"
+  compare --check "$large" "$target" "back up one 1 GiB file" fresh_target "$large" "$target" \
+    -- backup-all "$large" "$target" \
+    -- - "cp -p (no flush)" cp -p "$large/large.bin" "$target/" \
+    -- 1.05 "cp -p && sync" sh -c 'cp -p "$1" "$2/" && sync' sh "$large/large.bin" "$target"
 }
 
 # The run with nothing to do at three sizes: the time per file (start-up taken
@@ -322,7 +383,7 @@ rows_scaling() {
     for (k = 0; k < 3; k++) {
       files[k] = v[3 * k + 1]; secs[k] = v[3 * k + 2]; mib[k] = v[3 * k + 3] / 1024
       us[k] = (secs[k] - up) / files[k] * 1e6
-      printf "%-46s %-17s %7s %7.3f %5s %5s  %-6s %-6s %-9s %6s %6.1f\n",
+      printf "%-50s %-22s %7s %7.3f %5s %5s  %-7s %-6s %-11s %6s %6.1f\n",
              sprintf("nothing to do, %d files: %.2f us per file", files[k], us[k]), "", "", secs[k],
              "", "", "", "", load, "", mib[k]
     }
@@ -331,9 +392,9 @@ rows_scaling() {
     # grows by less than 2 MiB from 10,000 to 300,000 files.
     linear = us[2] <= us[1] * 1.2
     flat = mib[2] - mib[0] < 2
-    printf "%-46s %-17s %7s %7s %5s %5s  %-6s %-6s\n", "nothing to do, 10k to 300k: linear", "",
+    printf "%-50s %-22s %7s %7s %5s %5s  %-7s %-6s\n", "nothing to do, 10k to 300k: linear", "",
            "", "", "", "", "", linear ? "met" : "missed"
-    printf "%-46s %-17s %7s %7s %5s %5s  %-6s %-6s   (%+.1f MiB)\n",
+    printf "%-50s %-22s %7s %7s %5s %5s  %-7s %-6s   (%+.1f MiB)\n",
            "nothing to do, 10k to 300k: memory flat", "", "", "", "", "", "", flat ? "met" : "missed",
            mib[2] - mib[0]
   }'
@@ -354,30 +415,156 @@ make_flat_tree() {
   fi
 }
 
-# Check backup state over 10,000 and 20,000 included folders, alternating:
-# linear in folders means about twice the time for twice the folders.
+# Check backup state over 10,000 and 20,000 included folders, and the floor
+# over the same trees, alternating: linear in folders means about twice the
+# time for twice the folders. The floor's ratio shows what the trees allow.
 rows_included() {
-  local counts=(10000 20000) k i load_before
+  local counts=(10000 20000) k i load_before tree
   for k in 0 1; do
     make_flat_tree "flat-${counts[k]}" "${counts[k]}"
     : >"$SCRATCH/included-$k.results"
+    : >"$SCRATCH/included-floor-$k.results"
   done
   load_before=$(load)
   for ((i = 1; i <= REPEAT; i++)); do
     for k in 0 1; do
-      up_to_date_target "$SCRATCH/flat-${counts[k]}" "$SCRATCH/flat-${counts[k]}-mirror"
-      timed "$SCRATCH/included-$k.results" "$ENGINE" check-state "$SCRATCH/flat-${counts[k]}" \
-        "$SCRATCH/flat-${counts[k]}-mirror"
+      tree=$SCRATCH/flat-${counts[k]}
+      up_to_date_target "$tree" "$tree-mirror"
+      timed "$SCRATCH/included-$k.results" "$ENGINE" check-state "$tree" "$tree-mirror"
+      up_to_date_target "$tree" "$tree-mirror"
+      timed "$SCRATCH/included-floor-$k.results" "$FLOOR" "$tree" "$tree-mirror"
     done
   done
-  local small large
-  small=$(median_seconds "$SCRATCH/included-0.results")
-  large=$(median_seconds "$SCRATCH/included-1.results")
-  awk -v a="$small" -v b="$large" -v load="$load_before-$(load)" 'BEGIN {
-    printf "%-46s %-17s %7.3f %7.3f %5.2f %5s  %-6s %-6s %-9s\n",
-           "check backup state, 20,000 included folders", "10,000 folders", a, b, b / a, "",
-           "2.3", b / a <= 2.3 ? "met" : "missed", load
+  awk -v a="$(median_seconds "$SCRATCH/included-0.results")" \
+      -v b="$(median_seconds "$SCRATCH/included-1.results")" \
+      -v fa="$(median_seconds "$SCRATCH/included-floor-0.results")" \
+      -v fb="$(median_seconds "$SCRATCH/included-floor-1.results")" \
+      -v load="$load_before-$(load)" 'BEGIN {
+    printf "%-50s %-22s %7.3f %7.3f %5.2f %5s  %-7s %-6s %-11s\n",
+           "check backup state, 20,000 included folders", "itself at 10,000", a, b, b / a, "",
+           "<= 2.3", b / a <= 2.3 ? "met" : "missed", load
+    printf "%-50s %-22s %7.3f %7.3f %5.2f\n", "  the floor, 20,000 folders", "itself at 10,000", fa, fb,
+           fb / fa
   }'
+}
+
+# --- A network share: sshfs over 127.0.0.1 -----------------------------------
+#
+# An sshd of the bench's own on a free high port, with its own configuration,
+# host key and client key in $SCRATCH/ssh; the machine's ssh setup and ~/.ssh
+# are not read or changed. sshd needs its privilege-separation folder when it
+# runs as root: made for the row when missing, and removed again.
+
+SSH_DIR='' SSHD_PID='' SSH_PORT='' MADE_PRIVSEP=0 SHARE_MOUNT=''
+
+# Why the share cannot be set up here, or nothing when it can.
+sshfs_missing() {
+  command -v sshfs >/dev/null || { echo "sshfs is not installed"; return; }
+  [ -x /usr/sbin/sshd ] || { echo "sshd (openssh-server) is not installed"; return; }
+  command -v ssh-keygen >/dev/null || { echo "ssh-keygen is not installed"; return; }
+  command -v fusermount3 >/dev/null || command -v fusermount >/dev/null ||
+    { echo "fusermount is not installed"; return; }
+  { [ -r /dev/fuse ] && [ -w /dev/fuse ]; } || echo "/dev/fuse cannot be opened by this user"
+}
+
+ssh_options() {
+  printf '%s\n' -F /dev/null -p "$SSH_PORT" -o "IdentityFile=$SSH_DIR/client_key" \
+    -o IdentitiesOnly=yes -o BatchMode=yes -o StrictHostKeyChecking=no \
+    -o "UserKnownHostsFile=$SSH_DIR/known_hosts"
+}
+
+write_sshd_config() {
+  printf '%s\n' "Port $SSH_PORT" "ListenAddress 127.0.0.1" "HostKey $SSH_DIR/host_key" \
+    "PidFile $SSH_DIR/sshd.pid" "AuthorizedKeysFile $SSH_DIR/authorized_keys" "StrictModes no" \
+    "PasswordAuthentication no" "KbdInteractiveAuthentication no" "UsePAM no" \
+    "PermitRootLogin prohibit-password" "Subsystem sftp internal-sftp" >"$SSH_DIR/sshd_config"
+}
+
+# Starts sshd on a free port and waits until a login works; false when it never does.
+start_sshd() {
+  SSH_DIR=$SCRATCH/ssh
+  rm -rf "$SSH_DIR" && mkdir -m 700 "$SSH_DIR"
+  ssh-keygen -q -t ed25519 -N '' -f "$SSH_DIR/host_key"
+  ssh-keygen -q -t ed25519 -N '' -f "$SSH_DIR/client_key"
+  cp "$SSH_DIR/client_key.pub" "$SSH_DIR/authorized_keys"
+  if [ "$(id -u)" -eq 0 ] && [ ! -d /run/sshd ]; then
+    mkdir -m 755 /run/sshd && MADE_PRIVSEP=1
+  fi
+  local wait options=()
+  for _ in 1 2 3 4 5; do
+    SSH_PORT=$((20000 + RANDOM % 40000))
+    ss -Hltn "sport = :$SSH_PORT" 2>/dev/null | grep -q . && continue
+    write_sshd_config
+    /usr/sbin/sshd -D -f "$SSH_DIR/sshd_config" -E "$SSH_DIR/sshd.log" &
+    SSHD_PID=$!
+    mapfile -t options < <(ssh_options)
+    # Polled, not slept on: sshd listens once it has read its keys.
+    for ((wait = 0; wait < 200; wait++)); do
+      kill -0 "$SSHD_PID" 2>/dev/null || break
+      ssh "${options[@]}" "$(id -un)@127.0.0.1" true 2>/dev/null && return 0
+      sleep 0.05
+    done
+    stop_sshd
+  done
+  return 1
+}
+
+stop_sshd() {
+  if [ -n "$SSHD_PID" ]; then
+    kill "$SSHD_PID" 2>/dev/null
+    wait "$SSHD_PID" 2>/dev/null
+    SSHD_PID=
+  fi
+}
+
+unmount_share() {
+  if [ -n "$SHARE_MOUNT" ] && mountpoint -q "$SHARE_MOUNT"; then
+    fusermount3 -u "$SHARE_MOUNT" 2>/dev/null || fusermount -u "$SHARE_MOUNT"
+  fi
+}
+
+# A fresh mount over an empty target, so that no run finds the listings of
+# the one before it in sshfs's caches.
+share_fresh_target() {
+  local options=()
+  unmount_share
+  empty_target "$SCRATCH/share-remote/target"
+  mapfile -t options < <(ssh_options)
+  sshfs "${options[@]}" "$(id -un)@127.0.0.1:$SCRATCH/share-remote" "$SHARE_MOUNT"
+  settle "$1"
+}
+
+end_share() {
+  unmount_share
+  stop_sshd
+  if [ "$MADE_PRIVSEP" -eq 1 ]; then
+    rmdir /run/sshd
+    MADE_PRIVSEP=0
+  fi
+  rm -rf "$SSH_DIR" "$SCRATCH/share-remote" "$SCRATCH/share-mount"
+}
+
+rows_share() {
+  local small=$SCRATCH/small title="10,000 small files onto sshfs (127.0.0.1)" missing
+  missing=$(sshfs_missing)
+  if [ -z "$missing" ]; then
+    trap end_share EXIT
+    start_sshd || missing="no login to a local sshd (see $SCRATCH/ssh/sshd.log)"
+  fi
+  if [ -n "$missing" ]; then
+    printf "%-50s skipped: %s\n" "$title" "$missing"
+    return 0
+  fi
+  SHARE_MOUNT=$SCRATCH/share-mount
+  mkdir -p "$SCRATCH/share-remote" "$SHARE_MOUNT"
+  local target=$SHARE_MOUNT/target landed=$SCRATCH/share-remote/target
+  # The copies are checked on the serving side, where they landed.
+  compare --check "$small" "$landed" "$title" share_fresh_target "$small" \
+    -- backup-all "$small" "$target" \
+    -- 1.0 "xargs -P8 cp -a" sh -c "$XARGS_COPY" sh "$small" "$target" \
+    -- - "cp -a" cp -a "$small/." "$target"
+  end_share
+  trap - EXIT
 }
 
 # syscalls_per_file LABEL FILES SETUP-FUNCTION SETUP-ARGS -- COMMAND...: the
@@ -438,18 +625,22 @@ runner_setup() {
   } >"$SCRATCH/runner.qmb"
 }
 
-# compare_runner TITLE GOAL TOOL-LABEL SETUP-FUNCTION SETUP-ARGS -- TOOL-COMMAND -- OPERATION SOURCE TARGET
+# compare_runner [--check SOURCE COPY] TITLE GOAL TOOL-LABEL SETUP-FUNCTION SETUP-ARGS -- TOOL-COMMAND -- OPERATION SOURCE TARGET
 # Runs the tool, the window-driven engine and the runner REPEAT times each,
 # alternating, after the same setup, and prints one row: the three median times,
-# the runner against the tool and its goal, and the runner's peak memory.
+# the runner against the tool and its goal GOAL, the window program against the
+# runner and its goal (WINDOW_SHARE_GOAL), the load and the runner's peak memory.
+readonly WINDOW_SHARE_GOAL=1.05
 compare_runner() {
+  CHECK=()
+  [ "$1" = --check ] && { CHECK=("$2" "$3"); shift 3; }
   local title=$1 goal=$2 label=$3 setup=$4 setup_args=() tool=()
   shift 4
   while [ "$1" != -- ]; do setup_args+=("$1"); shift; done
   shift
   while [ "$1" != -- ]; do tool+=("$1"); shift; done
   shift
-  local operation=$1 source=$2 target=$3 i runner_says=""
+  local operation=$1 source=$2 target=$3 i runner_says="" load_before
   runner_setup "$source" "$target"
   local runner=("$RUNNER" --setup "$SCRATCH/runner.qmb" --summary-only "$operation")
   local tool_results="$SCRATCH/tool.results" engine_results="$SCRATCH/engine.results"
@@ -457,13 +648,14 @@ compare_runner() {
   : >"$tool_results"
   : >"$engine_results"
   : >"$runner_results"
+  load_before=$(load)
   for ((i = 1; i <= REPEAT; i++)); do
     "$setup" "${setup_args[@]}"
-    timed "$tool_results" "${tool[@]}"
+    checked_run "$tool_results" "${tool[@]}"
     "$setup" "${setup_args[@]}"
-    timed "$engine_results" "$ENGINE" "$operation" "$source" "$target"
+    checked_run "$engine_results" "$ENGINE" "$operation" "$source" "$target"
     "$setup" "${setup_args[@]}"
-    timed "$runner_results" "${runner[@]}"
+    checked_run "$runner_results" "${runner[@]}"
     [ "$i" -eq 1 ] && runner_says=$(grep -E '^Number of (files|non-empty|modified)' "$SCRATCH/last-run.log" | paste -sd ';' || true)
   done
   local tool_s engine_s runner_s runner_kib
@@ -472,20 +664,25 @@ compare_runner() {
   runner_s=$(median_seconds "$runner_results")
   runner_kib=$(peak_kib "$runner_results")
   awk -v title="$title" -v label="$label" -v goal="$goal" -v ts="$tool_s" -v es="$engine_s" \
-      -v rs="$runner_s" -v rk="$runner_kib" 'BEGIN {
+      -v rs="$runner_s" -v rk="$runner_kib" -v wgoal="$WINDOW_SHARE_GOAL" \
+      -v load="$load_before-$(load)" 'BEGIN {
     ratio = ts > 0 ? rs / ts : 0
-    printf "%-50s %-14s %8.3f %8.3f %8.3f %6.2f  <= %-4.2f %-4s %9.1f\n", title, label, ts, es, rs,
-           ratio, goal, (ratio <= goal ? "yes" : "NO"), rk / 1024
+    share = rs > 0 ? es / rs : 0
+    printf "%-50s %-14s %8.3f %8.3f %8.3f %6.2f <= %-4.2f %-6s %6.2f <= %-4.2f %-6s %-11s %6.1f\n",
+           title, label, ts, es, rs, ratio, goal, (ratio <= goal ? "met" : "missed"), share, wgoal,
+           (share <= wgoal ? "met" : "missed"), load, rk / 1024
   }'
   [ -n "$runner_says" ] && printf '  runner: %s\n' "$runner_says"
+  print_checked "$((3 * REPEAT))"
   return 0
 }
 
 print_runner_header() {
   echo
-  echo "quillmere-cli beside the window-driven engine, same trees and tools (median of $REPEAT runs each)"
-  printf "%-50s %-14s %8s %8s %8s %6s  %-7s %-4s %9s\n" run "compared with" "tool s" "engine s" \
-         "runner s" ratio goal met "run. MiB"
+  echo "quillmere-cli beside the window program (the window-driven engine, offscreen), same trees"
+  echo "and tools (median of $REPEAT runs each; window = window s / runner s)"
+  printf "%-50s %-14s %8s %8s %8s %6s %-14s %6s %-14s %-11s %6s\n" run "compared with" "tool s" \
+         "window s" "runner s" "r/tool" "goal met" window "goal met" load "r. MiB"
 }
 
 runner_rows() {
@@ -493,16 +690,16 @@ runner_rows() {
   build_runner
   print_runner_header
   # The runner ends a copying run with the flush, as the engine does: against cp, a sync too.
-  compare_runner "back up all files into an empty target (10,000)" 1.1 "cp -a && sync" \
-    fresh_target "$SCRATCH/small" "$target" -- sh -c 'cp -a "$1/." "$2" && sync' sh \
-    "$SCRATCH/small" "$target" -- backup-all "$SCRATCH/small" "$target"
-  compare_runner "back up all files into an empty target (100,000)" 1.1 "cp -a && sync" \
-    fresh_target "$src" "$target" -- sh -c 'cp -a "$1/." "$2" && sync' sh "$src" "$target" -- \
-    backup-all "$src" "$target"
-  check_same "$src" "$target"
-  compare_runner "back up new and modified, nothing changed" 1.0 "rsync -a" up_to_date_target \
-    "$src" "$SCRATCH/tree-mirror" -- rsync -a "$src/" "$SCRATCH/tree-mirror/" -- \
-    backup-modified "$src" "$SCRATCH/tree-mirror"
+  compare_runner --check "$SCRATCH/small" "$target" \
+    "back up all files into an empty target (10,000)" 1.1 "cp -a && sync" fresh_target \
+    "$SCRATCH/small" "$target" -- sh -c 'cp -a "$1/." "$2" && sync' sh "$SCRATCH/small" \
+    "$target" -- backup-all "$SCRATCH/small" "$target"
+  compare_runner --check "$src" "$target" "back up all files into an empty target (100,000)" 1.1 \
+    "cp -a && sync" fresh_target "$src" "$target" -- sh -c 'cp -a "$1/." "$2" && sync' sh "$src" \
+    "$target" -- backup-all "$src" "$target"
+  compare_runner --check "$src" "$SCRATCH/tree-mirror" "back up new and modified, nothing changed" \
+    1.0 "rsync -a" up_to_date_target "$src" "$SCRATCH/tree-mirror" \
+    -- rsync -a "$src/" "$SCRATCH/tree-mirror/" -- backup-modified "$src" "$SCRATCH/tree-mirror"
   rm -f "$SCRATCH/runner.qmb" "$SCRATCH/runner.results"
 }
 
@@ -577,12 +774,12 @@ main() {
   fi
   prepare_scratch
   make_tree small 10000 500
-  wanted back-up-all nothing-changed changed scaling system-calls runner &&
+  wanted back-up-all nothing-changed busy-disk changed scaling system-calls runner &&
     make_tree tree 100000 5000
   wanted scaling && make_tree big 300000 15000
   wanted large-file && make_large_file
   make_mirror "$SCRATCH/small" "$SCRATCH/small-mirror"
-  wanted nothing-changed changed scaling system-calls runner &&
+  wanted nothing-changed busy-disk changed scaling system-calls runner &&
     make_mirror "$SCRATCH/tree" "$SCRATCH/tree-mirror"
   wanted scaling && make_mirror "$SCRATCH/big" "$SCRATCH/big-mirror"
   print_header
@@ -590,10 +787,12 @@ main() {
   row_start_up
   wanted back-up-all && rows_back_up_all
   wanted nothing-changed && rows_nothing_to_do
+  wanted busy-disk && rows_busy_disk
   wanted changed && rows_changed
   wanted large-file && rows_large_file
   wanted scaling && rows_scaling
   wanted included && rows_included
+  wanted sshfs && rows_share
   wanted system-calls && rows_system_calls
   wanted runner && runner_rows
   rm -rf "$SCRATCH/target" "$SCRATCH"/*.results "$SCRATCH"/last-run.* "$SCRATCH/strace.txt" \
