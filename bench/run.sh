@@ -79,6 +79,11 @@ prepare_scratch() {
   # folder, never into the user's own state and runtime folders.
   mkdir -p "$SCRATCH/state" && mkdir -p -m 700 "$SCRATCH/runtime"
   export XDG_STATE_HOME=$SCRATCH/state XDG_RUNTIME_DIR=$SCRATCH/runtime
+  # The settings are the defaults (versions kept, copying threads chosen by the disk),
+  # not the user's own; the versions-off row has a settings file of its own.
+  mkdir -p "$SCRATCH/config" "$SCRATCH/versions-off"
+  printf '[Versions]\nKeepDays=0\n' >"$SCRATCH/versions-off/quillmere.ini"
+  export XDG_CONFIG_HOME=$SCRATCH/config
 }
 
 # make_tree NAME FILES FOLDERS: the tree $SCRATCH/NAME, made again only when its
@@ -347,6 +352,11 @@ rows_changed() {
     "$src" "$mirror" -- backup-modified "$src" "$mirror" \
     -- 0.6 "rsync -a && sync" sh -c 'rsync -a "$1/" "$2/" && sync' sh "$src" "$mirror"
   rm -rf "$mirror/.quillmere-versions"  # the later rows' target holds no kept copies
+  # The same with no versions kept: each previous copy is replaced.
+  XDG_CONFIG_HOME=$SCRATCH/versions-off compare --check "$src" "$mirror" \
+    "1,000 changed, versions off" changed_target "$src" "$mirror" \
+    -- backup-modified "$src" "$mirror" \
+    -- 0.6 "rsync -a && sync" sh -c 'rsync -a "$1/" "$2/" && sync' sh "$src" "$mirror"
 }
 
 rows_large_file() {
