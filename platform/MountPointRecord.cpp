@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string_view>
 
 #include "platform/PrivateFolders.h"
@@ -97,7 +98,15 @@ bool WriteMountPointRecord(const std::string& folder, const std::string& target,
   const std::string text = std::string(kHeader) + "\n" + Line("target", Key(target)) +
                            Line("mount-point", mount.mountPoint) + Line("source", mount.source) +
                            Line("type", mount.type);
-  return ReplaceFile(folder + "/" + MountPointRecordName(target), text, error);
+  const std::string path = folder + "/" + MountPointRecordName(target);
+  // Every back-up that succeeds records its mount again, mostly the same one:
+  // a record that says so already is left as it is, since its flush would
+  // wait for whatever else the disk is writing.
+  std::ifstream existing(path, std::ios::binary);
+  const std::string held{std::istreambuf_iterator<char>(existing),
+                         std::istreambuf_iterator<char>()};
+  if (existing && held == text) return true;
+  return ReplaceFile(path, text, error);
 }
 
 }  // namespace platform

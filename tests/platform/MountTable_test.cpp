@@ -4,6 +4,7 @@
 #include "platform/MountTable.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -127,6 +128,14 @@ TEST(MountPointRecord, WrittenWholeReadBackAndKeptApartFromOtherTargets) {
       folder, target, {"/media/anna/My Backup", "/dev/sdb1", "exfat"}, error))
       << error.description;
   ASSERT_TRUE(platform::WriteMountPointRecord(folder, target, {"/", "/dev/vda", "ext4"}, error));
+  // The same record again is not written again (its flush would wait for the disk).
+  const std::string record = folder + "/" + platform::MountPointRecordName(target);
+  struct stat before {};
+  struct stat after {};
+  ASSERT_EQ(stat(record.c_str(), &before), 0);
+  ASSERT_TRUE(platform::WriteMountPointRecord(folder, target, {"/", "/dev/vda", "ext4"}, error));
+  ASSERT_EQ(stat(record.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
   // Trailing separators name the same folder.
   ASSERT_TRUE(platform::ReadMountPointRecord(folder, "/media/anna/My Backup/line\nbreak", read));
   EXPECT_EQ(read.mountPoint, "/");
