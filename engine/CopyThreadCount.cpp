@@ -10,8 +10,9 @@ namespace {
 constexpr std::size_t kRotatingThreads = 2;
 constexpr std::size_t kSolidStateThreads = 8;
 constexpr std::size_t kRemoteThreads = 8;
-// Neither kind is known (a file system on no block device): as many as a
-// solid-state disk, the common case, but fewer so a slow disk is not swamped.
+// Neither kind is known (a file system on no block device, or a virtio disk,
+// which calls itself rotating whatever lies below): fewer than for a
+// solid-state disk, the common case, so that a slow disk is not swamped.
 constexpr std::size_t kUnknownThreads = 4;
 
 }  // namespace

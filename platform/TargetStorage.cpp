@@ -6,6 +6,8 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <string_view>
+
 #include "platform/RemoteFileSystem.h"
 
 namespace platform {
@@ -22,6 +24,17 @@ char FirstByte(int folder, const char* name) {
   return byte;
 }
 
+// Whether the disk's driver is a virtio disk's. Such a disk cannot learn
+// what lies below it on the host, so the system calls it rotating whatever
+// it is: its rotational flag says nothing.
+bool IsVirtioDisk(int folder, const char* driverLink) {
+  char target[256];
+  const ssize_t length = readlinkat(folder, driverLink, target, sizeof target - 1);
+  if (length <= 0) return false;
+  const std::string_view driver(target, static_cast<std::size_t>(length));
+  return driver.substr(driver.find_last_of('/') + 1) == "virtio_blk";
+}
+
 }  // namespace
 
 Storage StorageOf(int folderDescriptor, const std::string& sysBlock) {
@@ -35,9 +48,11 @@ Storage StorageOf(int folderDescriptor, const std::string& sysBlock) {
   // A partition has no queue of its own: its disk is the folder above it.
   struct stat partition {};
   const bool isPartition = fstatat(entry, "partition", &partition, 0) == 0;
-  char rotational = FirstByte(entry, isPartition ? "../queue/rotational" : "queue/rotational");
+  const char rotational =
+      FirstByte(entry, isPartition ? "../queue/rotational" : "queue/rotational");
+  const bool virtio = IsVirtioDisk(entry, isPartition ? "../device/driver" : "device/driver");
   close(entry);
-  if (rotational == '1') return Storage::Rotating;
+  if (rotational == '1') return virtio ? Storage::Unknown : Storage::Rotating;
   if (rotational == '0') return Storage::SolidState;
   return Storage::Unknown;
 }

@@ -14,7 +14,8 @@ enum class Storage { Rotating, SolidState, Remote, Unknown };
 // device that holds the folder (its major:minor from fstat; a partition is
 // followed to its disk) and that disk's queue/rotational in sysBlock (the
 // system's /sys/dev/block; tests name a folder of their own). Unknown where
-// no block device says (a file system on no disk, such as tmpfs or btrfs).
+// no block device says (a file system on no disk, such as tmpfs or btrfs),
+// and for a virtio disk, which says it rotates whatever the host has below.
 Storage StorageOf(int folderDescriptor, const std::string& sysBlock = "/sys/dev/block");
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The kind of storage a folder lies on, read from a stand-in for the system's
 // /sys/dev/block made in the test's own folder: a whole disk, a partition
-// followed to its disk, and a device the system says nothing about.
+// followed to its disk, a device the system says nothing about, and a virtio
+// disk's default word.
 #include "platform/TargetStorage.h"
 
 #include <fcntl.h>
@@ -58,6 +59,22 @@ TEST_F(TargetStorageTest, ADeviceTheSystemSaysNothingAboutIsUnknown) {
   EXPECT_EQ(Probe(), Storage::Unknown);
   tree.File("sys/dev/block/" + device_ + "/queue/rotational", "");
   EXPECT_EQ(Probe(), Storage::Unknown);
+}
+
+// A virtio disk is called rotating by default, whatever the host keeps it on;
+// another driver's word stands.
+TEST_F(TargetStorageTest, AVirtioDiskThatSaysItRotatesIsUnknown) {
+  const std::string disk = "sys/dev/block/" + device_;
+  tree.File(disk + "/queue/rotational", "1\n");
+  tree.Folder(disk + "/device");
+  tree.Symlink(disk + "/device/driver", "../../../bus/virtio/drivers/virtio_blk");
+  EXPECT_EQ(Probe(), Storage::Unknown);
+  tree.File(disk + "/queue/rotational", "0\n");
+  EXPECT_EQ(Probe(), Storage::SolidState);
+  unlink(tree.Path(disk + "/device/driver").c_str());
+  tree.Symlink(disk + "/device/driver", "../../../bus/scsi/drivers/sd");
+  tree.File(disk + "/queue/rotational", "1\n");
+  EXPECT_EQ(Probe(), Storage::Rotating);
 }
 
 }  // namespace
