@@ -49,6 +49,10 @@ readonly UNWRITTEN_MIB=1536  # what another program leaves unwritten on the disk
 # Eight copies at once, folders made first: the parallel copy a user would script.
 readonly XARGS_COPY='cd "$1" && find . -mindepth 1 -type d -print0 | (cd "$2" && xargs -0 mkdir -p) &&
   find . -type f -print0 | xargs -0 -P8 -n 256 cp -a --parents -t "$2"'
+# The same, then every copy flushed to its disk on its own, eight at a time: what
+# durable copies cost where a flush of the whole file system does not reach the
+# disk (FUSE and network shares).
+readonly XARGS_FLUSHED="$XARGS_COPY"' && cd "$2" && find . -type f -print0 | xargs -0 -P8 -n 256 sync -d'
 STARTUP_S=0  # the engine's start-up and shutdown, from the one-file run
 
 build_tools() {
@@ -572,6 +576,7 @@ rows_share() {
   compare --check "$small" "$landed" "$title" share_fresh_target "$small" \
     -- backup-all "$small" "$target" \
     -- 1.0 "xargs -P8 cp -a" sh -c "$XARGS_COPY" sh "$small" "$target" \
+    -- - "xargs -P8 cp -a, each flushed" sh -c "$XARGS_FLUSHED" sh "$small" "$target" \
     -- - "cp -a" cp -a "$small/." "$target"
   end_share
   trap - EXIT
