@@ -131,14 +131,18 @@ TargetLookAhead::Batch* TargetLookAhead::BatchOf(Ticket ticket) {
   return nullptr;
 }
 
+// Those the walk read in turn or dropped are passed over for good.
+bool TargetLookAhead::HasQueued(Batch& batch) {
+  while (batch.next < batch.requests.size() && batch.requests[batch.next].step != Step::kQueued)
+    ++batch.next;
+  return batch.next < batch.requests.size();
+}
+
 bool TargetLookAhead::NextQueued(Ticket& ticket) {
   for (auto it = batches_.rbegin(); it != batches_.rend(); ++it) {
-    Batch& batch = *it;
-    while (batch.next < batch.requests.size() && batch.requests[batch.next].step != Step::kQueued)
-      ++batch.next;
-    if (batch.next < batch.requests.size()) {
-      ticket = batch.first + batch.next;
-      ++batch.next;
+    if (HasQueued(*it)) {
+      ticket = it->first + it->next;
+      ++it->next;
       return true;
     }
   }
@@ -146,20 +150,13 @@ bool TargetLookAhead::NextQueued(Ticket& ticket) {
 }
 
 bool TargetLookAhead::ThreadHasWork() {
-  if (held_ >= kMostHeld) return false;
-  return std::any_of(batches_.begin(), batches_.end(), [](const Batch& batch) {
-    return std::any_of(batch.requests.begin() + static_cast<std::ptrdiff_t>(batch.next),
-                       batch.requests.end(),
-                       [](const Request& request) { return request.step == Step::kQueued; });
-  });
+  return held_ < kMostHeld && std::any_of(batches_.begin(), batches_.end(), HasQueued);
 }
 
 bool TargetLookAhead::Release(Batch& batch, bool freed) {
   if (freed) --held_;
-  const bool allGone =
-      std::all_of(batch.requests.begin(), batch.requests.end(),
-                  [](const Request& request) { return request.step == Step::kGone; });
-  if (allGone) batches_.erase(batches_.begin() + (&batch - batches_.data()));
+  if (++batch.gone == batch.requests.size())
+    batches_.erase(batches_.begin() + (&batch - batches_.data()));
   return freed && threadWaiting_ && ThreadHasWork();
 }
 

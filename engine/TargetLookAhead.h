@@ -75,6 +75,7 @@ class TargetLookAhead {
     const platform::OpenFolder* parent = nullptr;
     std::vector<Request> requests;
     std::size_t next = 0;  // the first the thread has not looked at
+    std::size_t gone = 0;  // taken or dropped
   };
 
   void Run();
@@ -82,6 +83,7 @@ class TargetLookAhead {
   Batch* BatchOf(Ticket ticket);
   // The next reading for the thread, from the batch asked last; the mutex held.
   bool NextQueued(Ticket& ticket);
+  static bool HasQueued(Batch& batch);
   bool ThreadHasWork();
   // After a request of the batch is gone (freed: it had been read): the batch
   // goes once all of it has. True when the thread waits for the place freed,
