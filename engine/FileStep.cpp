@@ -121,13 +121,22 @@ bool FileStep::Classify(FolderState& folder, const std::string& S,
 
 bool FileStep::IsModified(FolderState& folder, const platform::FileEntry& source,
                           const TargetEntry& target) {
-  if (!folder.exactTimes)
-    folder.exactTimes =
-        ctx_.fs.KeepsExactTimes(folder.source) && ctx_.fs.KeepsExactTimes(folder.targetOpen);
+  if (!folder.exactTimes) folder.exactTimes = KeepExactTimes(folder);
   const TimeComparison comparison =
       *folder.exactTimes ? TimeComparison::Exact : TimeComparison::Tolerant;
   return FileIsModified(source.size, source.modified, target.status.size, target.status.modified,
                         comparison);
+}
+
+bool FileStep::KeepExactTimes(const FolderState& folder) {
+  const dev_t source = folder.source.Device();
+  const dev_t target = folder.targetOpen.Device();
+  if (!exactTimes_ || exactTimes_->source != source || exactTimes_->target != target) {
+    exactTimes_ = ExactTimesOf{
+        source, target,
+        ctx_.fs.KeepsExactTimes(folder.source) && ctx_.fs.KeepsExactTimes(folder.targetOpen)};
+  }
+  return exactTimes_->exact;
 }
 
 void FileStep::WriteFileLine(FolderState& folder, const std::string& S, int message) {

@@ -5,6 +5,8 @@
 // source's size and time come from the folder listing.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,6 +44,7 @@ class FileStep {
                 const TargetEntry& target);
   bool IsModified(FolderState& folder, const platform::FileEntry& source,
                   const TargetEntry& target);
+  bool KeepExactTimes(const FolderState& folder);
   bool InDateRange(const platform::FileEntry& source) const;
   void WriteFileLine(FolderState& folder, const std::string& S, int message);
   bool OversizedSystemOrSwapFile(const std::string& S, std::int64_t size);
@@ -62,6 +65,15 @@ class FileStep {
   long todayJdn_ = 0;
   long secondsWest_ = 0;
   bool timesNoteWritten_ = false;
+  // Whether the file systems of a source and a target device both keep times
+  // exactly, for the last pair asked: a device is one file system, so its
+  // folders need not each ask again.
+  struct ExactTimesOf {
+    dev_t source = 0;
+    dev_t target = 0;
+    bool exact = false;
+  };
+  std::optional<ExactTimesOf> exactTimes_;
   std::string targetPath_;  // reused path buffer: no allocation per file
 };
 

@@ -13,6 +13,15 @@
 
 namespace engine {
 
+// The target folders of a folder's subfolders, asked to be read beside the
+// walk (engine/TargetLookAhead) all at once, in the order the walk visits them.
+struct SubfoldersAhead {
+  bool asked = false;
+  std::uint64_t first = 0;         // the first one's ticket; the others follow on
+  std::vector<std::string> names;  // of the subfolders
+  std::size_t next = 0;            // the first not yet handed to its subfolder's call
+};
+
 // How the per-file step ends for the walk.
 enum class FileStepEnd { NextFile, LeaveMainPass, EndFolderCall };
 
@@ -39,9 +48,10 @@ struct FolderState {
   TargetFolder target = TargetFolder::Unknown;
   platform::OpenFolder targetOpen;
   bool targetNamesKnown = false;
-  TargetNames targetNames;           // what the target folder held when reached
-  bool targetMayHoldFolders = true;  // false once its listing showed none
-  bool lookAheadPending = false;     // its target is being read beside the walk
+  TargetNames targetNames;                 // what the target folder held when reached
+  bool targetMayHoldFolders = true;        // false once its listing showed none
+  std::optional<std::uint64_t> lookAhead;  // its target's reading beside the walk
+  SubfoldersAhead subfoldersAhead;
   // Whether both its file systems keep times exactly; asked at its first file
   // that has a copy to compare with.
   std::optional<bool> exactTimes;

@@ -353,8 +353,39 @@ bool FolderWalk::IsVersionsFolder(const FolderState& folder, const std::string& 
   return folder.parent == nullptr && name == platform::kVersionsFolderName;
 }
 
+// Whether the walk goes into a subfolder that lies within the included
+// folders: not the target, the target's versions folder, or one the skip list
+// leaves out.
+bool FolderWalk::Enters(const FolderState& folder, const platform::FolderEntry& subfolder,
+                        const std::string& path) const {
+  if (IsVersionsFolder(folder, subfolder.name)) return false;
+  const bool isTarget = subfolder.inode != 0 && targetRoot_.Is(subfolder.device, subfolder.inode);
+  return !isTarget && !PathIsExcluded(path, skip_);
+}
+
+// The names of the subfolders from `from` on that the walk will go into.
+std::vector<std::string> FolderWalk::SubfoldersEntered(const FolderState& folder,
+                                                       const platform::FolderListing& listing,
+                                                       std::size_t from) const {
+  std::vector<std::string> names;
+  for (std::size_t i = from; i < listing.folders.size(); ++i) {
+    const platform::FolderEntry& subfolder = listing.folders[i];
+    const std::string path = folder.strFolder + subfolder.name + common::kPathSeparator;
+    if (included_.SubfolderWithin(path, folder.withinIncluded) && !included_.IsTargetRoot(path) &&
+        Enters(folder, subfolder, path)) {
+      names.push_back(subfolder.name);
+    }
+  }
+  return names;
+}
+
 void FolderWalk::VisitSubfolders(FolderState& folder, const platform::FolderListing& listing) {
-  for (const platform::FolderEntry& subfolder : listing.folders) {
+  // The subfolders' targets are read beside the walk from the first one it
+  // goes into on, and what their calls did not take goes before the folder.
+  bool askedAhead = false;
+  const AtExit forget{[&] { target_.DropSubfoldersAhead(folder); }};
+  for (std::size_t i = 0; i < listing.folders.size(); ++i) {
+    const platform::FolderEntry& subfolder = listing.folders[i];
     const std::string path = folder.strFolder + subfolder.name + common::kPathSeparator;
     const bool within = included_.SubfolderWithin(path, folder.withinIncluded);
     if (!within || included_.IsTargetRoot(path)) continue;
@@ -363,8 +394,9 @@ void FolderWalk::VisitSubfolders(FolderState& folder, const platform::FolderList
       ctx_.report.Output("      " + Visible(path) + "  " + kVersionsNameLeftOut, true);
       continue;
     }
-    const bool isTarget = subfolder.inode != 0 && targetRoot_.Is(subfolder.device, subfolder.inode);
-    if (!isTarget && !PathIsExcluded(path, skip_)) {
+    if (Enters(folder, subfolder, path)) {
+      if (!askedAhead) target_.LookAheadSubfolders(folder, SubfoldersEntered(folder, listing, i));
+      askedAhead = true;
       FolderState child;
       child.parent = &folder;
       child.name = subfolder.name;

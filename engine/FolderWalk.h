@@ -67,6 +67,11 @@ class FolderWalk {
   void ReportBrokenLinks(FolderState& folder, const platform::FolderListing& listing);
   void PauseAfterFirstCopy(const FolderState& folder);
   bool IsVersionsFolder(const FolderState& folder, const std::string& name) const;
+  bool Enters(const FolderState& folder, const platform::FolderEntry& subfolder,
+              const std::string& path) const;
+  std::vector<std::string> SubfoldersEntered(const FolderState& folder,
+                                             const platform::FolderListing& listing,
+                                             std::size_t from) const;
   void VisitSubfolders(FolderState& folder, const platform::FolderListing& listing);
   bool FilePasses(const std::string& path) const;
   bool IsOnWalkPath(const platform::OpenFolder& folder) const;

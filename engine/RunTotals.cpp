@@ -65,7 +65,6 @@ class TotalsCounter {
              const TargetReading& target) {
     const bool modifiedOnly = rules_.operation == Operation::BackupModifiedFiles;
     TargetNames names;
-    std::optional<bool> exactTimes;
     if (modifiedOnly && target.listed) names.Assign(target.listing);
     std::string path;
     for (const platform::FileEntry& file : listing.files) {
@@ -79,9 +78,8 @@ class TotalsCounter {
       if (modifiedOnly) {
         const TargetNames::Entry held = names.At(file.name);
         if (held.held == TargetNames::Held::File) {
-          if (!exactTimes) exactTimes = fs_.KeepsExactTimes(target.folder);
           const TimeComparison comparison =
-              *exactTimes ? TimeComparison::Exact : TimeComparison::Tolerant;
+              KeepsExactTimes(target.folder) ? TimeComparison::Exact : TimeComparison::Tolerant;
           if (!FileIsModified(file.size, file.modified, held.file->size, held.file->modified,
                               comparison)) {
             continue;
@@ -91,6 +89,13 @@ class TotalsCounter {
       ++totals_.files;
       totals_.bytes += std::max<std::int64_t>(file.size, 0);
     }
+  }
+
+  // Asked once per device, which is one file system, not in every folder.
+  bool KeepsExactTimes(const platform::OpenFolder& folder) {
+    if (!exactTimes_ || exactTimes_->first != folder.Device())
+      exactTimes_ = std::make_pair(folder.Device(), fs_.KeepsExactTimes(folder));
+    return exactTimes_->second;
   }
 
   void Subfolders(const std::string& folder, const platform::OpenFolder& source,
@@ -119,6 +124,7 @@ class TotalsCounter {
   IncludedFolders included_;
   TargetIdentity targetRoot_;
   std::vector<std::pair<dev_t, ino_t>> path_;
+  std::optional<std::pair<dev_t, bool>> exactTimes_;  // the last target device asked
   RunTotals totals_;
 };
 

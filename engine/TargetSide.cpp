@@ -34,9 +34,10 @@ TargetSide::TargetSide(OperationContext& ctx, timespec runStart,
 
 bool TargetSide::Open(FolderState& folder) {
   if (folder.target == TargetFolder::Unknown) {
-    if (folder.lookAheadPending) {
-      folder.lookAheadPending = false;
-      UseReading(folder, lookAhead_.Take());
+    if (folder.lookAhead) {
+      const TargetLookAhead::Ticket ticket = *folder.lookAhead;
+      folder.lookAhead.reset();
+      UseReading(folder, lookAhead_.Take(ticket));
     } else if (folder.parent == nullptr) {
       UseReading(folder, ReadTargetFolder(ctx_.fs, nullptr, folder.targetFolder));
     } else if (Open(*folder.parent)) {
@@ -48,25 +49,51 @@ bool TargetSide::Open(FolderState& folder) {
   return folder.target == TargetFolder::Existed || folder.target == TargetFolder::Created;
 }
 
-// The thread beside the walk reads the folder's target while the walk reads
-// its source; where the parent's target holds no folders, nothing is looked for.
+// The thread beside the walk reads the root's target while the walk reads its
+// source, and the targets of a folder's subfolders while the walk is busy with
+// the first of them.
 void TargetSide::LookAhead(FolderState& folder) {
   if (!lookAhead_.Running()) return;
-  const platform::OpenFolder* parent = nullptr;
-  if (folder.parent != nullptr) {
-    FolderState& up = *folder.parent;
-    if (!Open(up) || !up.targetMayHoldFolders) return;
-    parent = &up.targetOpen;
+  if (folder.parent == nullptr) {
+    folder.lookAhead = lookAhead_.Ask(nullptr, {folder.targetFolder});
+    return;
   }
-  lookAhead_.Start(parent, parent == nullptr ? folder.targetFolder : folder.name);
-  folder.lookAheadPending = true;
+  SubfoldersAhead& ahead = folder.parent->subfoldersAhead;
+  if (!ahead.asked) return;
+  const auto from = ahead.names.begin() + static_cast<std::ptrdiff_t>(ahead.next);
+  const auto at = std::find(from, ahead.names.end(), folder.name);
+  if (at == ahead.names.end()) return;
+  const auto index = static_cast<std::size_t>(at - ahead.names.begin());
+  // Those passed over (the walk stopped short of them) are not read.
+  for (std::size_t skipped = ahead.next; skipped < index; ++skipped)
+    lookAhead_.Drop(ahead.first + skipped);
+  folder.lookAhead = ahead.first + index;
+  ahead.next = index + 1;
 }
 
 // A folder read ahead that its call did not need is closed with it.
 void TargetSide::DropLookAhead(FolderState& folder) {
-  if (!folder.lookAheadPending) return;
-  folder.lookAheadPending = false;
-  lookAhead_.Take();
+  if (!folder.lookAhead) return;
+  lookAhead_.Drop(*folder.lookAhead);
+  folder.lookAhead.reset();
+}
+
+// Where the parent's target holds no folders, nothing is looked for.
+void TargetSide::LookAheadSubfolders(FolderState& folder, std::vector<std::string> names) {
+  if (!lookAhead_.Running() || names.empty()) return;
+  if (!Open(folder) || !folder.targetMayHoldFolders) return;
+  SubfoldersAhead& ahead = folder.subfoldersAhead;
+  ahead.first = lookAhead_.Ask(&folder.targetOpen, names);
+  ahead.names = std::move(names);
+  ahead.next = 0;
+  ahead.asked = true;
+}
+
+void TargetSide::DropSubfoldersAhead(FolderState& folder) {
+  SubfoldersAhead& ahead = folder.subfoldersAhead;
+  if (!ahead.asked) return;
+  lookAhead_.Forget(ahead.first);
+  ahead = SubfoldersAhead{};
 }
 
 void TargetSide::UseReading(FolderState& folder, TargetReading reading) {

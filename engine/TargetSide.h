@@ -9,6 +9,7 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "engine/FolderState.h"
 #include "engine/OperationContext.h"
@@ -45,10 +46,17 @@ class TargetSide {
   enum class Creation { Done, Failed, Link };
   // culprit: the target folder that could not be made, or the link in its way.
   Creation Create(FolderState& folder, std::string& culprit);
-  // Starts reading the folder's target beside the walk where a thread can.
+  // The folder's target read beside the walk where a thread can: the root's
+  // asked for, a subfolder's found among those its parent asked for.
   void LookAhead(FolderState& folder);
-  // Takes a reading that the folder's call did not need.
+  // Drops a reading that the folder's call did not need.
   void DropLookAhead(FolderState& folder);
+  // Asks for the targets of the subfolders the walk will visit, by their names
+  // in its order, to be read beside it.
+  void LookAheadSubfolders(FolderState& folder, std::vector<std::string> names);
+  // Drops what the subfolders' calls did not take; called before the folder's
+  // target is closed.
+  void DropSubfoldersAhead(FolderState& folder);
   TargetEntry LookUp(FolderState& folder, const std::string& name);
   // The source file before `name` in this folder whose name differs from it
   // only in case, or "".

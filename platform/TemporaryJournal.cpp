@@ -138,7 +138,9 @@ std::string TemporaryJournal::Relative(const OpenFolder& folder, const std::stri
 }
 
 bool TemporaryJournal::RecordedEarlier(const OpenFolder& folder, const std::string& name) const {
-  return folder.Path().starts_with(rootPath_) && earlier_.contains(Relative(folder, name));
+  // Asked of every file of every target folder: with nothing recorded, no path is made.
+  return !earlier_.empty() && folder.Path().starts_with(rootPath_) &&
+         earlier_.contains(Relative(folder, name));
 }
 
 std::string TemporaryJournal::PreviousCopyIn(const OpenFolder& folder,

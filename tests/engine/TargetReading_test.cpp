@@ -43,8 +43,7 @@ TEST(TargetLookAhead, AReadingHoldsTheFilesWithTheirStatusAndFollowsNoLink) {
     EXPECT_TRUE(lookAhead.Running());
   }
 
-  lookAhead.Start(nullptr, tree.Path("t"));
-  engine::TargetReading root = lookAhead.Take();
+  engine::TargetReading root = lookAhead.Take(lookAhead.Ask(nullptr, {tree.Path("t")}));
   ASSERT_TRUE(root.opened && root.listed);
   EXPECT_EQ(FileNames(root.listing), std::vector<std::string>{"a.txt"});
   EXPECT_EQ(root.listing.files[0].size, 5);
@@ -61,15 +60,51 @@ TEST(TargetLookAhead, AReadingHoldsTheFilesWithTheirStatusAndFollowsNoLink) {
     int error;
   } refused[] = {{"to-sub", ELOOP}, {"missing", ENOENT}, {"a.txt", ENOTDIR}};
   for (const auto& folder : refused) {
-    lookAhead.Start(&root.folder, folder.name);
-    const engine::TargetReading reading = lookAhead.Take();
+    const engine::TargetReading reading =
+        lookAhead.Take(lookAhead.Ask(&root.folder, {folder.name}));
     EXPECT_FALSE(reading.opened) << folder.name;
     EXPECT_EQ(reading.error.systemError, folder.error) << folder.name;
   }
-  lookAhead.Start(&root.folder, "sub");
-  EXPECT_EQ(FileNames(lookAhead.Take().listing), std::vector<std::string>{"b.txt"});
-  // A reading never taken is closed with the thread.
-  lookAhead.Start(&root.folder, "sub");
+  const engine::TargetLookAhead::Ticket sub = lookAhead.Ask(&root.folder, {"sub"});
+  EXPECT_EQ(FileNames(lookAhead.Take(sub).listing), std::vector<std::string>{"b.txt"});
+  // A reading asked and never taken is closed before its parent.
+  lookAhead.Forget(lookAhead.Ask(&root.folder, {"sub"}));
+}
+
+// The walk asks for a folder's subfolders at once and for the subfolders of the
+// first of them while the others may be read: each ticket must still hand over
+// its own folder, whether the thread read it, reads it now or never came to it.
+TEST(TargetLookAhead, EachTicketOfNestedBatchesHandsOverItsOwnFolder) {
+  testing_support::TestTree tree;
+  const std::vector<std::string> names = {"a", "b", "c", "d", "e", "f"};
+  for (const std::string& name : names) {
+    tree.File("t/" + name + "/" + name + ".txt", name);
+    tree.File("t/a/" + name + "/in-a-" + name + ".txt", name);
+  }
+  platform::PosixFileSystem fs;
+  engine::TargetLookAhead lookAhead(fs, true);
+  engine::TargetReading root = lookAhead.Take(lookAhead.Ask(nullptr, {tree.Path("t")}));
+  ASSERT_TRUE(root.opened);
+  const engine::TargetLookAhead::Ticket outer = lookAhead.Ask(&root.folder, names);
+  engine::TargetReading a = lookAhead.Take(outer);
+  ASSERT_TRUE(a.opened);
+  EXPECT_EQ(FileNames(a.listing), std::vector<std::string>{"a.txt"});
+  {
+    const engine::TargetLookAhead::Ticket inner = lookAhead.Ask(&a.folder, names);
+    for (std::size_t i = 0; i < names.size(); i += 2) {
+      EXPECT_EQ(FileNames(lookAhead.Take(inner + i).listing),
+                std::vector<std::string>{"in-a-" + names[i] + ".txt"});
+    }
+    lookAhead.Drop(inner + 1);
+    lookAhead.Forget(inner);  // the rest of it, before a goes
+  }
+  for (std::size_t i = 1; i < names.size() - 1; ++i) {
+    EXPECT_EQ(FileNames(lookAhead.Take(outer + i).listing),
+              std::vector<std::string>{names[i] + ".txt"});
+  }
+  lookAhead.Forget(outer);
+  // A batch taken whole or forgotten is gone: its tickets hand over nothing.
+  EXPECT_FALSE(lookAhead.Take(outer + names.size() - 1).opened);
 }
 
 // Every entry below a folder, links not followed: kind, size and content.
