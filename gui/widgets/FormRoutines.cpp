@@ -90,7 +90,10 @@ void SetControlsEnabled(QWidget* window, bool enabled, EnableOptions options) {
               (options.alsoLabels && kind == Kind::Label);
     if (follows) control->setEnabled(enabled);
   });
-  window->repaint();
+  // Each control that changed is painted at the next pass of the event loop,
+  // which a run lets come within a frame, together with the report window. No
+  // forced repaint here: a walk shorter than a frame then never flashes the
+  // disabled look, and a run's window work waits on no paint of its own.
 }
 
 void RestoreIfMinimised(QWidget* window) {

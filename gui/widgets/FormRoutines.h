@@ -40,7 +40,8 @@ struct EnableOptions {
 };
 
 // Combo boxes, check boxes, command buttons and option buttons always follow
-// enabled; frames, text boxes and labels when asked. Then the window is repainted.
+// enabled; frames, text boxes and labels when asked. Each control changed is
+// painted at the next pass of the event loop.
 void SetControlsEnabled(QWidget* window, bool enabled, EnableOptions options = {});
 
 // A minimised window back to its normal size; any other left as it is.
