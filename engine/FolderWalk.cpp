@@ -314,10 +314,9 @@ bool FolderWalk::IsCopiedAhead(FolderState& folder, const std::string& path,
 // The files from `from` on that the per-file step will copy, up to a bounded
 // batch, are copied ahead by the copying threads, a replacement flushed too:
 // each then only needs its name when its turn comes, and no rename puts a copy
-// that is not yet on the disk over its previous one. Returns the index after
-// the last file looked at.
-// A new target folder is made at its first file's turn: until then its
-// copies are written in the folder above it.
+// that is not yet on the disk over its previous one. A new target folder is
+// made at its first file's turn: until then its copies are written in the
+// folder above it. Returns the index after the last file looked at.
 std::size_t FolderWalk::PrepareCopies(FolderState& folder,
                                       const std::vector<platform::FileEntry>& files,
                                       std::size_t from) {
