@@ -85,16 +85,20 @@ std::optional<double> FileStep::FreeSpaceFor(std::int64_t size) {
 std::optional<platform::CopyMode> FileStep::CopyModeAhead(FolderState& folder, const std::string& S,
                                                           const platform::FileEntry& source) {
   const Operation operation = ctx_.run.intOperation;
-  if (!IsBackup(operation) || !InDateRange(source)) return std::nullopt;
+  if (!CopiedIntoNewFolder(S, source)) return std::nullopt;
   const TargetEntry target = target_.LookUp(folder, source.name);
   if (target.kind != TargetKind::File && target.kind != TargetKind::None) return std::nullopt;
   if (target.kind == TargetKind::File && operation != Operation::BackupAllFiles &&
       !IsModified(folder, source, target)) {
     return std::nullopt;
   }
-  if (SystemOrSwapMessage(S, source.size) != 0) return std::nullopt;
   return target.kind == TargetKind::File ? platform::CopyMode::Replace
                                          : platform::CopyMode::NewFile;
+}
+
+bool FileStep::CopiedIntoNewFolder(const std::string& S, const platform::FileEntry& source) const {
+  return IsBackup(ctx_.run.intOperation) && InDateRange(source) &&
+         SystemOrSwapMessage(S, source.size) == 0;
 }
 
 bool FileStep::InDateRange(const platform::FileEntry& source) const {

@@ -38,6 +38,9 @@ class FileStep {
   // space is left to the file's turn.
   std::optional<platform::CopyMode> CopyModeAhead(FolderState& folder, const std::string& S,
                                                   const platform::FileEntry& source);
+  // The same for a file of a folder whose target folder is not there:
+  // whether it will be copied, as a new file.
+  bool CopiedIntoNewFolder(const std::string& S, const platform::FileEntry& source) const;
 
  private:
   bool Classify(FolderState& folder, const std::string& S, const platform::FileEntry& source,

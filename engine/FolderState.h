@@ -3,6 +3,7 @@
 // held open, its counts, and what is known of its parallel target folder.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -44,6 +45,11 @@ struct FolderState {
   bool throughLink = false;     // reached through a symbolic link
   bool withinIncluded = false;  // it lies within one of the included folders
   const std::vector<platform::FileEntry>* files = nullptr;  // during the main pass
+  // Its subfolders as listed, and which of them is being walked: where the
+  // walk goes next, for the copies made ahead of their turn.
+  const std::vector<platform::FolderEntry>* subfolders = nullptr;
+  std::size_t visiting = 0;
+  std::size_t preparedAhead = 0;  // its files looked at for copies before its main pass
   // The parallel target folder (engine/TargetSide).
   TargetFolder target = TargetFolder::Unknown;
   platform::OpenFolder targetOpen;

@@ -103,6 +103,7 @@ void FolderWalk::ProcessFolder(const std::string& strFolder) {
                       root.strFolder.substr(std::min(sourceRoot.size(), root.strFolder.size()));
   ctx_.fs.WatchCopies(&copySteps_);
   const AtExit unwatch{[&] { ctx_.fs.WatchCopies(nullptr); }};
+  const AtExit dropAhead{[&] { DropListedAhead(); }};
   WalkFolder(root);
   progress_.ShowNow();
 }
@@ -140,12 +141,26 @@ void FolderWalk::ListAndWalk(FolderState& folder) {
   platform::FsError error;
   const auto detail = run.intOperation == Operation::CheckForFile ? platform::ListDetail::NamesOnly
                                                                   : platform::ListDetail::Full;
-  const bool opened = OpenSource(folder, error);
+  ListedAhead ahead;
+  const bool taken = TakeListedAhead(folder, ahead);
+  if (taken) {
+    folder.source = std::move(ahead.source);
+    listing = std::move(ahead.listing);
+    error = ahead.error;
+    folder.preparedAhead = ahead.preparedUntil;
+  }
+  // What was prepared for a folder whose files are not walked goes at once.
+  const AtExit discard{[&] {
+    if (taken) ctx_.fs.DiscardPreparedCopiesOf(folder.source);
+  }};
+  const bool opened = taken ? ahead.opened : OpenSource(folder, error);
   // The target, or a source link into it, would copy the back-up into itself.
   if (opened && IsLeftOut(folder)) return;
-  if (opened && ctx_.fs.ListOpenFolder(folder.source, detail, listing, error)) {
+  if (opened &&
+      (taken ? ahead.listed : ctx_.fs.ListOpenFolder(folder.source, detail, listing, error))) {
     // A folder reached again through a link is already being walked: a loop.
     if (IsOnWalkPath(folder.source)) return;
+    folder.subfolders = &listing.folders;
     folder.lngNumFiles = static_cast<std::int32_t>(listing.files.size());
   } else if (error.number == platform::kErrorPermissionDenied) {
     // Refused: no files and no subfolders; list-folders shows it as "?" and
@@ -179,8 +194,7 @@ void FolderWalk::ListAndWalk(FolderState& folder) {
   listing.files.clear();
   listing.files.shrink_to_fit();
   folder.targetNames.Clear();
-  if (folder.strFolder != sourceRoot && ctx_.setup.includeSubfolders != setup::CheckBox::Ticked)
-    return;
+  if (!WalksSubfolders(folder)) return;
   if (Yield()) return;
   VisitSubfolders(folder, listing);
 }
@@ -237,27 +251,30 @@ void FolderWalk::WriteFolderLine(FolderState& folder) {
 bool FolderWalk::MainPass(FolderState& folder, const platform::FolderListing& listing) {
   progress_.MainPassStarting();
   folder.files = &listing.files;
-  const AtExit discard{[&] { ctx_.fs.DiscardPreparedCopies(); }};
+  const AtExit discard{[&] { ctx_.fs.DiscardPreparedCopiesOf(folder.source); }};
   const bool whole = MainPassFiles(folder, listing.files);
   if (whole) folder.files = nullptr;
   return whole;
 }
 
 bool FolderWalk::MainPassFiles(FolderState& folder, const std::vector<platform::FileEntry>& files) {
-  std::size_t preparedUntil = 0;
+  std::size_t preparedUntil = folder.preparedAhead;
+  bool listedAhead = false;
   for (std::size_t i = 0; i < files.size(); ++i) {
     const platform::FileEntry& file = files[i];
     sourcePath_.assign(folder.strFolder).append(file.name);
     if (!FilePasses(sourcePath_)) continue;
-    // Copies ahead go only into a target folder that is there: a new one is
-    // made at its first file's turn, and the copies after it follow.
-    if ((i >= preparedUntil || ctx_.fs.PreparedCopiesHeld() == 0) && TargetIsOpen(folder) &&
+    if ((i >= preparedUntil || ctx_.fs.PreparedCopiesHeld() == 0) &&
         IsCopiedAhead(folder, sourcePath_, file)) {
       preparedUntil = PrepareCopies(folder, files, i);
     }
     const FileStepEnd end = fileStep_.ProcessFile(folder, sourcePath_, file);
     if (end == FileStepEnd::EndFolderCall) return false;
     if (end == FileStepEnd::LeaveMainPass) break;
+    // Once the first file has settled what the target folder is, the copying
+    // threads go on with the next folder's files behind this one's.
+    if (!listedAhead) ListAhead(folder);
+    listedAhead = true;
     if (Yield()) break;
   }
   return true;
@@ -265,6 +282,25 @@ bool FolderWalk::MainPassFiles(FolderState& folder, const std::vector<platform::
 
 bool FolderWalk::TargetIsOpen(const FolderState& folder) {
   return folder.target == TargetFolder::Existed || folder.target == TargetFolder::Created;
+}
+
+// The nearest target folder at or above this one that is there, where every
+// folder between is missing: copies for below it can be written in it as
+// unnamed files, on the file system the missing folders will be made on.
+const platform::OpenFolder* FolderWalk::OpenTargetAbove(const FolderState* folder) {
+  for (; folder != nullptr; folder = folder->parent) {
+    if (TargetIsOpen(*folder)) return &folder->targetOpen;
+    if (folder->target != TargetFolder::Missing) return nullptr;
+  }
+  return nullptr;
+}
+
+// Where copies for a subfolder of `parent` can be written before its turn: a
+// target folder known to hold no folders, or the one above a missing one.
+const platform::OpenFolder* FolderWalk::NewFoldersGoInto(const FolderState& parent) {
+  if (TargetIsOpen(parent))
+    return parent.targetNamesKnown && !parent.targetMayHoldFolders ? &parent.targetOpen : nullptr;
+  return parent.target == TargetFolder::Missing ? OpenTargetAbove(parent.parent) : nullptr;
 }
 
 // A file small enough to be copied in one step, so that no copy ahead holds a
@@ -278,28 +314,125 @@ bool FolderWalk::IsCopiedAhead(FolderState& folder, const std::string& path,
 // The files from `from` on that the per-file step will copy, up to a bounded
 // batch, are copied ahead by the copying threads, a replacement flushed too:
 // each then only needs its name when its turn comes, and no rename puts a copy
-// that is not yet on the disk over its previous one. Returns the index after
-// the last file looked at.
+// that is not yet on the disk over its previous one. A new target folder is
+// made at its first file's turn: until then its copies are written in the
+// folder above it. Returns the index after the last file looked at.
 std::size_t FolderWalk::PrepareCopies(FolderState& folder,
                                       const std::vector<platform::FileEntry>& files,
                                       std::size_t from) {
+  const bool open = TargetIsOpen(folder);
+  const platform::OpenFolder* into = open ? &folder.targetOpen
+                                     : folder.target == TargetFolder::Missing
+                                         ? OpenTargetAbove(folder.parent)
+                                         : nullptr;
+  if (into == nullptr) return from + 1;
   std::vector<platform::AheadEntry> entries;
+  const std::size_t end = CollectAhead(folder.strFolder, files, from, &folder, entries);
+  if (!entries.empty()) target_.Writing();
+  ctx_.fs.PrepareCopies(folder.source, *into,
+                        open ? platform::AheadInto::TheirFolder : platform::AheadInto::Elsewhere,
+                        entries);
+  return end;
+}
+
+// The files from `from` on that will be copied, as far as the folder's
+// target tells (none: a folder whose target is not there), up to what may be
+// held ahead in all. Returns the index after the last file looked at.
+std::size_t FolderWalk::CollectAhead(const std::string& strFolder,
+                                     const std::vector<platform::FileEntry>& files,
+                                     std::size_t from, FolderState* folder,
+                                     std::vector<platform::AheadEntry>& entries) {
+  const std::size_t held = ctx_.fs.PreparedCopiesHeld();
   std::int64_t bytes = 0;
   const std::size_t end = std::min(files.size(), from + kAheadLooks);
   std::size_t i = from;
-  for (; i < end && entries.size() < kAheadFiles && bytes < kAheadBytes; ++i) {
+  for (; i < end && held + entries.size() < kAheadFiles && bytes < kAheadBytes; ++i) {
     const platform::FileEntry& file = files[i];
-    aheadPath_.assign(folder.strFolder).append(file.name);
+    aheadPath_.assign(strFolder).append(file.name);
     if (!FilePasses(aheadPath_) || file.size > platform::kCopyStepBytes) continue;
     const std::optional<platform::CopyMode> mode =
-        fileStep_.CopyModeAhead(folder, aheadPath_, file);
+        folder != nullptr ? fileStep_.CopyModeAhead(*folder, aheadPath_, file)
+        : fileStep_.CopiedIntoNewFolder(aheadPath_, file)
+            ? std::optional<platform::CopyMode>(platform::CopyMode::NewFile)
+            : std::nullopt;
     if (!mode) continue;
     entries.push_back({file.name, *mode});
     bytes += std::max<std::int64_t>(file.size, 0);
   }
-  if (!entries.empty()) target_.Writing();
-  ctx_.fs.PrepareCopies(folder.source, folder.targetOpen, entries);
   return i;
+}
+
+// Lists the folder the walk comes to next, where its target folder is not
+// there yet, and has its files copied ahead as unnamed files: the copying
+// threads work on them while the walk gives this folder's copies their
+// names. The listing and what its opening or its listing met are its own in
+// its turn, so that nothing is read twice.
+void FolderWalk::ListAhead(const FolderState& folder) {
+  if (!IsBackup(ctx_.run.intOperation) || listedAhead_ ||
+      ctx_.fs.PreparedCopiesHeld() >= kAheadFiles)
+    return;
+  const FolderState* parent = nullptr;
+  const platform::FolderEntry* next = NextFolder(folder, parent);
+  if (next == nullptr || next->throughLink) return;
+  const platform::OpenFolder* into = NewFoldersGoInto(*parent);
+  if (into == nullptr) return;
+  ListedAhead ahead;
+  ahead.strFolder = parent->strFolder + next->name + common::kPathSeparator;
+  ahead.opened = ctx_.fs.OpenSubfolder(parent->source, next->name, platform::Side::Source,
+                                       ahead.source, ahead.error);
+  // The target folder, met inside the source, is left out in its turn, unlisted.
+  if (ahead.opened && !targetRoot_.Is(ahead.source.Device(), ahead.source.Inode())) {
+    ahead.listed = ctx_.fs.ListOpenFolder(ahead.source, platform::ListDetail::Full, ahead.listing,
+                                          ahead.error);
+  }
+  if (ahead.listed) {
+    std::vector<platform::AheadEntry> entries;
+    ahead.preparedUntil = CollectAhead(ahead.strFolder, ahead.listing.files, 0, nullptr, entries);
+    if (!entries.empty()) {
+      target_.Writing();
+      ctx_.fs.PrepareCopies(ahead.source, *into, platform::AheadInto::Elsewhere, entries);
+    }
+  }
+  listedAhead_ = std::move(ahead);
+}
+
+// The folder the walk comes to after this one's files, as far as the
+// listings on the walk path tell: its first subfolder that is walked, else
+// the next one after it or after a folder above it; `parent` is the folder it lies in.
+const platform::FolderEntry* FolderWalk::NextFolder(const FolderState& folder,
+                                                    const FolderState*& parent) {
+  parent = &folder;
+  std::size_t from = 0;
+  if (!WalksSubfolders(folder)) {
+    if (folder.parent == nullptr) return nullptr;
+    parent = folder.parent;
+    from = parent->visiting + 1;
+  }
+  for (;;) {
+    if (parent->subfolders != nullptr) {
+      for (std::size_t i = from; i < parent->subfolders->size(); ++i)
+        if (WillWalk(*parent, (*parent->subfolders)[i])) return &(*parent->subfolders)[i];
+    }
+    if (parent->parent == nullptr) return nullptr;
+    from = parent->parent->visiting + 1;
+    parent = parent->parent;
+  }
+}
+
+bool FolderWalk::TakeListedAhead(FolderState& folder, ListedAhead& taken) {
+  if (!listedAhead_) return false;
+  if (listedAhead_->strFolder != folder.strFolder) {
+    DropListedAhead();  // the walk went elsewhere
+    return false;
+  }
+  taken = std::move(*listedAhead_);
+  listedAhead_.reset();
+  return true;
+}
+
+void FolderWalk::DropListedAhead() {
+  if (listedAhead_ && listedAhead_->opened) ctx_.fs.DiscardPreparedCopiesOf(listedAhead_->source);
+  listedAhead_.reset();
 }
 
 void FolderWalk::WriteFolderSummary(const FolderState& folder) {
@@ -353,6 +486,18 @@ bool FolderWalk::IsVersionsFolder(const FolderState& folder, const std::string& 
   return folder.parent == nullptr && name == platform::kVersionsFolderName;
 }
 
+bool FolderWalk::WalksSubfolders(const FolderState& folder) const {
+  return folder.strFolder == ctx_.setup.sourceFolder ||
+         ctx_.setup.includeSubfolders == setup::CheckBox::Ticked;
+}
+
+// Whether VisitSubfolders goes into the subfolder.
+bool FolderWalk::WillWalk(const FolderState& parent, const platform::FolderEntry& subfolder) const {
+  const std::string path = parent.strFolder + subfolder.name + common::kPathSeparator;
+  return included_.SubfolderWithin(path, parent.withinIncluded) && !included_.IsTargetRoot(path) &&
+         Enters(parent, subfolder, path);
+}
+
 // Whether the walk goes into a subfolder that lies within the included
 // folders: not the target, the target's versions folder, or one the skip list
 // leaves out.
@@ -397,6 +542,7 @@ void FolderWalk::VisitSubfolders(FolderState& folder, const platform::FolderList
     if (Enters(folder, subfolder, path)) {
       if (!askedAhead) target_.LookAheadSubfolders(folder, SubfoldersEntered(folder, listing, i));
       askedAhead = true;
+      folder.visiting = i;
       FolderState child;
       child.parent = &folder;
       child.name = subfolder.name;

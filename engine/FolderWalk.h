@@ -11,6 +11,7 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,9 +61,29 @@ class FolderWalk {
   bool MainPass(FolderState& folder, const platform::FolderListing& listing);
   bool MainPassFiles(FolderState& folder, const std::vector<platform::FileEntry>& files);
   static bool TargetIsOpen(const FolderState& folder);
+  static const platform::OpenFolder* OpenTargetAbove(const FolderState* folder);
+  static const platform::OpenFolder* NewFoldersGoInto(const FolderState& parent);
   bool IsCopiedAhead(FolderState& folder, const std::string& path, const platform::FileEntry& file);
   std::size_t PrepareCopies(FolderState& folder, const std::vector<platform::FileEntry>& files,
                             std::size_t from);
+  // A folder listed ahead of its turn, with the copies of its files prepared.
+  struct ListedAhead {
+    std::string strFolder;
+    platform::OpenFolder source;
+    bool opened = false;
+    bool listed = false;
+    platform::FsError error;  // of its opening or its listing, told in its turn
+    platform::FolderListing listing;
+    std::size_t preparedUntil = 0;
+  };
+  std::size_t CollectAhead(const std::string& strFolder,
+                           const std::vector<platform::FileEntry>& files, std::size_t from,
+                           FolderState* folder, std::vector<platform::AheadEntry>& entries);
+  void ListAhead(const FolderState& folder);
+  const platform::FolderEntry* NextFolder(const FolderState& folder, const FolderState*& parent);
+  bool WillWalk(const FolderState& parent, const platform::FolderEntry& subfolder) const;
+  bool TakeListedAhead(FolderState& folder, ListedAhead& taken);
+  void DropListedAhead();
   void WriteFolderSummary(const FolderState& folder);
   void ReportBrokenLinks(FolderState& folder, const platform::FolderListing& listing);
   void PauseAfterFirstCopy(const FolderState& folder);
@@ -72,6 +93,7 @@ class FolderWalk {
   std::vector<std::string> SubfoldersEntered(const FolderState& folder,
                                              const platform::FolderListing& listing,
                                              std::size_t from) const;
+  bool WalksSubfolders(const FolderState& folder) const;
   void VisitSubfolders(FolderState& folder, const platform::FolderListing& listing);
   bool FilePasses(const std::string& path) const;
   bool IsOnWalkPath(const platform::OpenFolder& folder) const;
@@ -88,6 +110,7 @@ class FolderWalk {
   std::vector<std::pair<dev_t, ino_t>> walkPath_;  // folders being walked, for link loops
   std::string sourcePath_;                         // reused path buffer: no allocation per file
   std::string aheadPath_;                          // the same for the files looked at ahead
+  std::optional<ListedAhead> listedAhead_;         // the folder the walk comes to next
   TargetSide target_;
   VersionsRoom room_;
   FileStep fileStep_;

@@ -123,6 +123,11 @@ struct AheadEntry {
   CopyMode mode = CopyMode::NewFile;
 };
 
+// Where copies ahead of their turn are written: into their own target folder,
+// or, where that is not made yet, as unnamed files into another target folder
+// on the same file system, from which each is linked into its own at its turn.
+enum class AheadInto { TheirFolder, Elsewhere };
+
 // Which part of a copy failed.
 // Cancelled: the copy's watcher stopped it between two steps.
 enum class CopyFailure { None, Source, Target, SourceChanged, Cancelled };
@@ -245,18 +250,21 @@ class FileSystem {
   virtual bool CopyEntry(const OpenFolder& source, const std::string& sourceName,
                          const OpenFolder& target, const std::string& targetName, CopyMode mode,
                          CopyOutcome& outcome, FsError& error) = 0;
-  // Has the source folder's files `entries` copied into the target folder
-  // ahead of their turn, each under its own name there and in its mode, by
-  // the copying threads (CopyInThreads), so that the CopyEntry calls that
-  // follow for them in the walk's order only give each its name (a
-  // replacement flushed first). Only one folder's copies are held: the next
-  // call, or DiscardPreparedCopies, removes what was not taken. Without it each
-  // copy is made, and each replacement flushed, in its own turn.
+  // Has the source folder's files `entries` copied ahead of their turn, each
+  // for its own name in its mode, by the copying threads (CopyInThreads), so
+  // that the CopyEntry calls that follow for them in the walk's order only
+  // give each its name (a replacement flushed first): into the target folder,
+  // or (AheadInto::Elsewhere) as unnamed files into it, for a folder of the
+  // same file system that is not made yet. Several folders' copies may be
+  // held, after one another in the walk's order; DiscardPreparedCopiesOf
+  // removes what was not taken of one, DiscardPreparedCopies all. Without it
+  // each copy is made, and each replacement flushed, in its own turn.
   virtual void PrepareCopies(const OpenFolder& /*source*/, const OpenFolder& /*target*/,
-                             const std::vector<AheadEntry>& /*entries*/) {}
+                             AheadInto /*into*/, const std::vector<AheadEntry>& /*entries*/) {}
   // How many copies are prepared and not yet taken.
   virtual std::size_t PreparedCopiesHeld() const { return 0; }
   virtual void DiscardPreparedCopies() {}
+  virtual void DiscardPreparedCopiesOf(const OpenFolder& /*source*/) {}
   // How many prepared copies have their bytes copied at once (at least one).
   virtual void CopyInThreads(std::size_t /*threads*/) {}
   // Removes an entry with a PartialCopyName when it is a regular file whose

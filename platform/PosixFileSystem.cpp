@@ -399,11 +399,11 @@ bool PosixFileSystem::CopyEntry(const OpenFolder& source, const std::string& sou
 }
 
 void PosixFileSystem::PrepareCopies(const OpenFolder& source, const OpenFolder& target,
-                                    const std::vector<AheadEntry>& entries) {
+                                    AheadInto into, const std::vector<AheadEntry>& entries) {
   std::vector<PreparedCopies::Entry> prepared;
   prepared.reserve(entries.size());
   for (const AheadEntry& entry : entries) prepared.push_back({entry.name, entry.mode, {}});
-  prepared_.Prepare(source, target, std::move(prepared), naming_);
+  prepared_.Prepare(source, target, into, std::move(prepared), naming_);
 }
 
 LeftoverRemoval PosixFileSystem::RemoveLeftover(const OpenFolder& folder, const std::string& name,

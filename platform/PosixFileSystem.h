@@ -39,10 +39,11 @@ class PosixFileSystem final : public FileSystem {
   bool CopyEntry(const OpenFolder& source, const std::string& sourceName, const OpenFolder& target,
                  const std::string& targetName, CopyMode mode, CopyOutcome& outcome,
                  FsError& error) override;
-  void PrepareCopies(const OpenFolder& source, const OpenFolder& target,
+  void PrepareCopies(const OpenFolder& source, const OpenFolder& target, AheadInto into,
                      const std::vector<AheadEntry>& entries) override;
   std::size_t PreparedCopiesHeld() const override { return prepared_.Held(); }
   void DiscardPreparedCopies() override { prepared_.Discard(); }
+  void DiscardPreparedCopiesOf(const OpenFolder& source) override { prepared_.DiscardOf(source); }
   void CopyInThreads(std::size_t threads) override { prepared_.SetThreads(threads); }
   LeftoverRemoval RemoveLeftover(const OpenFolder& folder, const std::string& name,
                                  const std::string& keepAs, const timespec& changedBefore,

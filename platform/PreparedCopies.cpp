@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/PreparedCopies.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <string_view>
 #include <utility>
@@ -17,21 +20,34 @@ void Step(const CopyFaults* faults, std::string_view step) {
 
 }  // namespace
 
-void PreparedCopies::Prepare(const OpenFolder& source, const OpenFolder& target,
+PreparedCopies::Source::Source(const OpenFolder& folder)
+    : fd(fcntl(folder.Descriptor(), F_DUPFD_CLOEXEC, 0)),
+      device(folder.Device()),
+      inode(folder.Inode()) {}
+
+PreparedCopies::Source::~Source() {
+  if (fd >= 0) close(fd);
+}
+
+void PreparedCopies::Prepare(const OpenFolder& source, const OpenFolder& target, AheadInto into,
                              std::vector<Entry> entries, TemporaryNaming& naming) {
-  Discard();
   if (entries.empty()) return;
-  source_ = source.Descriptor();
-  target_ = &target;
+  const auto held = std::make_shared<const Source>(source);
+  const bool elsewhere = into == AheadInto::Elsewhere;
+  const std::size_t first = items_.size();
   bool recorded = false;
   bool namedFirst = false;  // a file is to be made under a reserved name
   for (Entry& entry : entries) {
+    // Only an unnamed new file can be written in a folder other than its own.
+    if (elsewhere && entry.mode != CopyMode::NewFile) continue;
     auto item = std::make_unique<Item>();
-    item->source = source_;
+    item->source = held;
     item->target = &target;
+    item->elsewhere = elsewhere;
     item->name = std::move(entry.name);
     item->faults = std::move(entry.faults);
     item->plan = PlanAhead(target, item->name, entry.mode, naming.letters, item->Faults());
+    if (elsewhere && !item->plan.unnamed) continue;
     if (!item->plan.reserved.empty() && naming.journal != nullptr) {
       RecordTemporary(target, item->plan.reserved, item->name, entry.mode, naming);
       recorded = true;
@@ -45,15 +61,15 @@ void PreparedCopies::Prepare(const OpenFolder& source, const OpenFolder& target,
   if (recorded && namedFirst) naming.journal->Flush();
   {
     const std::lock_guard lock(mutex_);
-    for (const std::unique_ptr<Item>& item : items_) queue_.push_back(item.get());
+    for (std::size_t i = first; i < items_.size(); ++i) queue_.push_back(items_[i].get());
   }
-  for (std::size_t i = 0; i < items_.size(); ++i) threads_.Run([this] { WriteNext(); });
+  for (std::size_t i = first; i < items_.size(); ++i) threads_.Run([this] { WriteNext(); });
   if (recorded && !namedFirst) naming.journal->Flush();
 }
 
 // A job of a copying thread: the first copy that nobody has begun. A job
-// handed in for a batch that went meanwhile finds the queue empty, or takes a
-// later batch's copy, which it may as well.
+// handed in for a copy that went meanwhile finds the queue empty, or takes a
+// later copy, which it may as well.
 void PreparedCopies::WriteNext() {
   Item* item = nullptr;
   {
@@ -71,12 +87,12 @@ void PreparedCopies::WriteNext() {
   finished_.notify_all();
 }
 
-// On a copying thread, or on the walk's when it comes to a copy no thread began.
+// On a copying thread.
 void PreparedCopies::Write(Item& item) {
   FsError error;
   {
     const CopyThreads::Slot slot(threads_);
-    item.written = WriteAhead(item.source, item.name, *item.target, item.plan, item.pending,
+    item.written = WriteAhead(item.source->fd, item.name, *item.target, item.plan, item.pending,
                               item.outcome, error, item.Faults());
   }
   if (!item.written || !item.plan.flush) return;
@@ -87,32 +103,33 @@ void PreparedCopies::Write(Item& item) {
   item.pending.flushed = item.flushError == 0;
 }
 
+// The walk does not copy a file itself that no thread has begun: it would
+// take the thread's place while the others wait for their next copies, and
+// its own work (the listing, the names) would wait behind the copy.
 void PreparedCopies::Finish(Item& item) {
   std::unique_lock lock(mutex_);
-  if (item.state == State::Queued) {
-    std::erase(queue_, &item);
-    item.state = State::Running;
-    lock.unlock();
-    Write(item);
-    lock.lock();
-    item.state = State::Done;
-    return;
-  }
   finished_.wait(lock, [&] { return item.state == State::Done; });
+}
+
+// Whether the item holds a copy of the source folder's file meant for this target folder.
+bool PreparedCopies::Written(const Item& item, const OpenFolder& source, const OpenFolder& target) {
+  return item.source->device == source.Device() && item.source->inode == source.Inode() &&
+         (item.elsewhere ||
+          (item.target->Device() == target.Device() && item.target->Inode() == target.Inode()));
 }
 
 bool PreparedCopies::Place(const OpenFolder& source, const OpenFolder& target,
                            const std::string& name, CopyMode mode, TemporaryNaming& naming,
                            bool& copied, CopyOutcome& outcome, FsError& error) {
-  if (source.Descriptor() != source_ || &target != target_) return false;
-  const auto found = std::find_if(items_.begin(), items_.end(),
-                                  [&](const auto& item) { return item->name == name; });
+  const auto found = std::find_if(items_.begin(), items_.end(), [&](const auto& item) {
+    return item->name == name && Written(*item, source, target);
+  });
   if (found == items_.end()) return false;
   Item& item = **found;
   Finish(item);
   if (item.plan.mode != mode) {
     // Decided otherwise in its turn: the copy is made there as decided.
-    if (item.written) DiscardPending(target, item.pending);
+    if (item.written) DiscardPending(*item.target, item.pending);
     items_.erase(found);
     return false;
   }
@@ -120,7 +137,7 @@ bool PreparedCopies::Place(const OpenFolder& source, const OpenFolder& target,
   items_.erase(found);
   const CopyFaults* faults = taken->Faults();
   if (taken->written && taken->flushError != 0) {
-    DiscardPending(target, taken->pending);
+    DiscardPending(*taken->target, taken->pending);
     Discard();
     outcome = CopyOutcome{};
     outcome.failure = CopyFailure::Target;
@@ -128,7 +145,7 @@ bool PreparedCopies::Place(const OpenFolder& source, const OpenFolder& target,
     copied = false;
     return true;
   }
-  if (taken->written && SourceUnchanged(source_, name, taken->pending.source)) {
+  if (taken->written && SourceUnchanged(source.Descriptor(), name, taken->pending.source)) {
     if (taken->pending.flushed) Step(faults, "flush");
     const Placing placing =
         PlacePending(target, name, mode, taken->pending, naming.versions, error, faults);
@@ -145,37 +162,48 @@ bool PreparedCopies::Place(const OpenFolder& source, const OpenFolder& target,
       return true;
     }
   }
-  copied = Redo(*taken, target, naming, outcome, error);
+  copied = Redo(*taken, source, target, naming, outcome, error);
   return true;
 }
 
 // Made again in its turn, as one copy at a time makes it, with nothing written
 // ahead of it left on the disk.
-bool PreparedCopies::Redo(Item& item, const OpenFolder& target, TemporaryNaming& naming,
-                          CopyOutcome& outcome, FsError& error) {
-  if (item.written) DiscardPending(target, item.pending);
-  const int source = source_;
+bool PreparedCopies::Redo(Item& item, const OpenFolder& source, const OpenFolder& target,
+                          TemporaryNaming& naming, CopyOutcome& outcome, FsError& error) {
+  if (item.written) DiscardPending(*item.target, item.pending);
   Discard();
-  return CopyIntoFolder(source, item.name, target, item.name, item.plan.mode, naming, outcome,
-                        error, item.Faults());
+  return CopyIntoFolder(source.Descriptor(), item.name, target, item.name, item.plan.mode, naming,
+                        outcome, error, item.Faults());
+}
+
+template <typename Drop>
+void PreparedCopies::DiscardWhere(Drop drop) {
+  {
+    std::unique_lock lock(mutex_);
+    std::erase_if(queue_, [&](const Item* item) { return drop(*item); });
+    for (const std::unique_ptr<Item>& item : items_)
+      if (item->state == State::Queued && drop(*item)) item->state = State::Done;
+    finished_.wait(lock, [&] {
+      return std::none_of(items_.begin(), items_.end(), [&](const auto& item) {
+        return item->state == State::Running && drop(*item);
+      });
+    });
+  }
+  std::erase_if(items_, [&](const std::unique_ptr<Item>& item) {
+    if (!drop(*item)) return false;
+    if (item->written) DiscardPending(*item->target, item->pending);
+    return true;
+  });
 }
 
 void PreparedCopies::Discard() {
-  {
-    std::unique_lock lock(mutex_);
-    queue_.clear();
-    for (const std::unique_ptr<Item>& item : items_)
-      if (item->state == State::Queued) item->state = State::Done;
-    finished_.wait(lock, [&] {
-      return std::none_of(items_.begin(), items_.end(),
-                          [](const auto& item) { return item->state == State::Running; });
-    });
-  }
-  for (const std::unique_ptr<Item>& item : items_)
-    if (item->written) DiscardPending(*target_, item->pending);
-  items_.clear();
-  target_ = nullptr;
-  source_ = -1;
+  DiscardWhere([](const Item&) { return true; });
+}
+
+void PreparedCopies::DiscardOf(const OpenFolder& source) {
+  DiscardWhere([&](const Item& item) {
+    return item.source->device == source.Device() && item.source->inode == source.Inode();
+  });
 }
 
 }  // namespace platform

@@ -624,7 +624,9 @@ Placing PlacePending(const OpenFolder& target, const std::string& targetName, Co
   if (failure == 0) failure = PlaceOutput(target, targetName, mode, versions, faults, out);
   if (failure == 0) return Placing::Placed;
   out.Discard(target.Descriptor(), targetName);
-  if (failure == kRedoAsNamedFile) return Placing::Redo;
+  // An unnamed file written in a folder on another file system than this one
+  // (a mount point between them) cannot be linked in here.
+  if (failure == kRedoAsNamedFile || (failure == EXDEV && out.unnamed)) return Placing::Redo;
   error = ErrorFromErrno(failure);
   return Placing::Failed;
 }

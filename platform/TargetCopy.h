@@ -123,8 +123,9 @@ enum class Placing { Placed, Failed, Redo };
 // previous copy (flushed first unless it was, the previous copy moved into
 // `versions` if there is one). On a failure its file goes and any previous
 // copy stays as it was; Redo: the copy has to be made again in the ordinary
-// way (an unnamed file that cannot be linked in here, or a replacement whose
-// reserved temporary name something else took meanwhile).
+// way (an unnamed file that cannot be linked in here, written on another file
+// system, or a replacement whose reserved temporary name something else took
+// meanwhile).
 Placing PlacePending(const OpenFolder& target, const std::string& targetName, CopyMode mode,
                      PendingCopy& pending, VersionsFolder* versions, FsError& error,
                      const CopyFaults* faults = nullptr);

@@ -33,9 +33,11 @@ TEST(WindowProgramStop, AStopSignalMidRunEndsTheCopyCleanlyAndSaysSo) {
     const std::string home = tree.Path("home");
     MakeRunnerHome(home);
     std::vector<std::string> names;
+    // Each larger than one copy step, so that it is copied in its own turn,
+    // under its temporary name, and not ahead of it as an unnamed file.
     for (int i = 0; i < 4; ++i) {
       names.push_back("large" + std::to_string(i) + ".bin");
-      tree.File("source/" + names.back(), std::int64_t{(16 << 20) + i});
+      tree.File("source/" + names.back(), std::int64_t{(16 << 20) + 1 + i});
       tree.File("target/" + names.back(), "previous copy " + std::to_string(i),
                 UtcTime(2020, 1, 1, 12, 0, 0));
     }

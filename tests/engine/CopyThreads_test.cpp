@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copies made ahead of their turn by eight copying threads against one: over
 // a tree of every kind of entry, with many small files new and changed around
-// a file too large to be copied ahead, every report line, question, count and
+// a file too large to be copied ahead, and new folders whose copies are made
+// before the walk comes to them, every report line, question, count and
 // entry of the target (names, bytes, modes and times) must be the same; and
-// so through the fault seam, where a copy fails halfway and the disk fills up
-// at one file.
+// so through the fault seam, where a copy fails halfway, the disk fills up at
+// one file, or a new folder's place in the target is taken by a link or a
+// file after its copies were made.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <regex>
 #include <string>
@@ -66,6 +69,25 @@ void MakeManySource(testing_support::TestTree& tree) {
   tree.SparseFile("src/many/f075-large.bin", platform::kCopyStepBytes + 1);
 }
 
+// Folders that no target holds: their copies are made ahead as unnamed files,
+// the next folder's while the walk is at this one; one is left out by the
+// skip list.
+constexpr const char* kFreshFolders[] = {"fresh/a", "fresh/a/sub",        "fresh/b", "fresh/c",
+                                         "fresh/d", "fresh/skipped-here", "fresh/e"};
+
+std::string Fresh(const std::string& folder, int i) {
+  return std::string(folder) + "/f" + std::to_string(i) + ".txt";
+}
+
+const timespec kFresh = testing_support::UtcTime(2024, 6, 1, 12, 0, 0);
+
+void MakeFreshSource(testing_support::TestTree& tree) {
+  for (const char* folder : kFreshFolders) {
+    for (int i = 0; i < 4; ++i)
+      tree.File("src/" + Fresh(folder, i), Fresh(folder, i) + " new", kFresh);
+  }
+}
+
 // Every other one of the many files is in the target already, an older copy.
 void MakeManyTarget(testing_support::TestTree& tree, const std::string& root) {
   for (int i = 0; i < kManyFiles; i += 2) tree.File(root + "/" + Many(i), "older", kOld);
@@ -113,9 +135,12 @@ class CopyThreadsTest : public EngineTest, public ::testing::WithParamInterface<
   CopyThreadsTest() {
     MakeSource(tree);
     MakeManySource(tree);
+    MakeFreshSource(tree);
     setup.includedFolders = {std::begin(kEveryKindFolders), std::end(kEveryKindFolders)};
     setup.includedFolders.push_back("many");
+    setup.includedFolders.push_back("fresh");
     setup.includeSubfolders = setup::CheckBox::Ticked;
+    setup.excludedFilepaths = "skipped-here";
   }
 
   // One run into a fresh target under root with that many copying threads:
@@ -178,8 +203,22 @@ class CopyThreadsTest : public EngineTest, public ::testing::WithParamInterface<
     EXPECT_EQ(eight.report, one.report);
     EXPECT_EQ(eight.questions, one.questions);
     EXPECT_EQ(eight.counts, one.counts);
-    EXPECT_EQ(eight.targetAtQuestions, one.targetAtQuestions);
-    EXPECT_EQ(eight.target, one.target);
+    ASSERT_EQ(eight.targetAtQuestions.size(), one.targetAtQuestions.size());
+    for (std::size_t i = 0; i < one.targetAtQuestions.size(); ++i)
+      ExpectSameEntries(one.targetAtQuestions[i], eight.targetAtQuestions[i]);
+    ExpectSameEntries(one.target, eight.target);
+  }
+
+  // Names only the entries that differ: a target holds a few hundred.
+  static void ExpectSameEntries(const std::vector<std::string>& one,
+                                const std::vector<std::string>& eight) {
+    std::vector<std::string> onlyOne;
+    std::vector<std::string> onlyEight;
+    std::set_difference(one.begin(), one.end(), eight.begin(), eight.end(),
+                        std::back_inserter(onlyOne));
+    std::set_difference(eight.begin(), eight.end(), one.begin(), one.end(),
+                        std::back_inserter(onlyEight));
+    EXPECT_EQ(onlyEight, onlyOne);
   }
 };
 
@@ -199,28 +238,76 @@ TEST_P(CopyThreadsTest, EightThreadsReportAndLeaveExactlyWhatOneDoes) {
 
 // Through the fault seam: a copy that fails halfway is that file's error in
 // its turn, and a disk that fills up at one file ends the run there with the
-// same question, the copies made ahead of it gone. The target cannot make
-// unnamed files, so that a copy made ahead would show under its temporary
-// name at a question.
-TEST_P(CopyThreadsTest, AFailingCopyAndAFullDiskComeAtTheSameFileWithTheSameQuestion) {
-  const auto faults = [&](const std::string&) {
-    fs.RefuseUnnamedFiles();
-    fs.FailCopyAfter(Src(Many(40)), 5, EIO);
-    fs.FailCopy(Src(Many(101)), ENOSPC);
-    prompts.No();  // file-not-folder
-    prompts.Ok();  // the full disk
+// same question, the copies made ahead of it gone. A new folder whose place in
+// the target another program takes, with a link or a file, after its copies
+// were made ahead gets nothing, through the link or anywhere; a source file
+// rewritten after its copy was made is copied as it is in its turn. The
+// target cannot make unnamed files in the first case, so that a copy made
+// ahead would show under its temporary name at a question.
+TEST_P(CopyThreadsTest, FaultsComeAtTheSameFileWithTheSameQuestionAsOneCopyAtATime) {
+  const std::string outside = tree.Path("outside");
+  const struct {
+    const char* name;
+    std::function<void(const std::string& target)> arrange;
+    std::function<void(const RunResult& eight)> check;
+  } cases[] = {
+      {"a copy failing halfway, then a full disk",
+       [&](const std::string&) {
+         fs.RefuseUnnamedFiles();
+         fs.FailCopyAfter(Src(Many(40)), 5, EIO);
+         fs.FailCopy(Src(Many(101)), ENOSPC);
+         prompts.No();  // file-not-folder
+         prompts.Ok();  // the full disk
+       },
+       [&](const RunResult& eight) {
+         EXPECT_GT(eight.placedAhead, 0);
+         ASSERT_EQ(eight.questions.size(), 2u);
+         EXPECT_NE(eight.report.find(Src(Many(40))), std::string::npos);
+         // Nothing after the full disk was copied, and nothing of it is left.
+         EXPECT_FALSE(std::filesystem::exists(tree.Path("eight/" + Many(103))));
+         EXPECT_EQ(std::filesystem::exists(tree.Path("eight/" + Many(100))),
+                   std::filesystem::exists(tree.Path("one/" + Many(100))));
+       }},
+      {"new folders taken by a file and a link, a source rewritten",
+       [&](const std::string& into) {
+         std::filesystem::create_directories(outside);
+         // At the second file of fresh/b and of fresh/d: the next folder's
+         // copies are made by then.
+         fs.DuringCopy(Src(Fresh("fresh/b", 1)), 0, [into, this] {
+           tree.File(into.substr(tree.Path().size() + 1) + "fresh/c", "a file", kOld);
+           tree.File("src/" + Fresh("fresh/b", 3), "rewritten since", kOld);
+         });
+         fs.DuringCopy(Src(Fresh("fresh/d", 1)), 0, [into, outside] {
+           std::error_code ignored;
+           std::filesystem::create_directory_symlink(outside, into + "fresh/e", ignored);
+         });
+         prompts.No();  // file-not-folder
+         prompts.No();  // fresh/c
+       },
+       [&](const RunResult& eight) {
+         EXPECT_GT(eight.placedAhead, 0);
+         EXPECT_EQ(tree.Read("eight/fresh/c"), "a file");
+         EXPECT_TRUE(std::filesystem::is_empty(outside));
+         EXPECT_EQ(tree.Read("eight/" + Fresh("fresh/b", 3)), "rewritten since");
+         EXPECT_EQ(tree.Read("eight/" + Fresh("fresh/d", 3)), Fresh("fresh/d", 3) + " new");
+         EXPECT_FALSE(std::filesystem::exists(tree.Path("eight/fresh/skipped-here")));
+         ASSERT_EQ(eight.questions.size(), 2u);
+         EXPECT_NE(eight.questions[1].find("fresh/c"), std::string::npos);
+       }},
   };
-  const RunResult one = RunWith("1", "one", fs, faults);
-  const RunResult eight = RunWith("8", "eight", fs, faults);
-  ExpectSame(one, eight);
-  EXPECT_GT(one.placedAhead, 0);
-  EXPECT_GT(eight.placedAhead, 0);
-  ASSERT_EQ(eight.questions.size(), 2u);
-  EXPECT_NE(eight.report.find(Src(Many(40))), std::string::npos);
-  // Nothing after the full disk was copied, and nothing of it is left.
-  EXPECT_FALSE(std::filesystem::exists(tree.Path("eight/" + Many(103))));
-  EXPECT_EQ(std::filesystem::exists(tree.Path("eight/" + Many(100))),
-            std::filesystem::exists(tree.Path("one/" + Many(100))));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(tree.Path("one"));
+    std::filesystem::remove_all(tree.Path("eight"));
+    std::filesystem::remove_all(outside);
+    MakeFreshSource(tree);
+    const RunResult one = RunWith("1", "one", fs, c.arrange);
+    std::filesystem::remove_all(outside);
+    MakeFreshSource(tree);
+    const RunResult eight = RunWith("8", "eight", fs, c.arrange);
+    ExpectSame(one, eight);
+    c.check(eight);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBackUps, CopyThreadsTest,

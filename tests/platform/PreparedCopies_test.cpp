@@ -7,9 +7,12 @@
 #include "platform/PreparedCopies.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,7 +89,8 @@ TEST_F(PreparedCopiesTest, EachIsFlushedBeforeItsRenameAndRenamedInItsTurn) {
     platform::TemporaryJournal journal;
     ASSERT_TRUE(journal.Open(tree.Path("journals"), target, error)) << error.description;
     faulty.JournalTemporaryFiles(&journal);
-    faulty.PrepareCopies(source, target, Replacing({"a.txt", "b.txt", "c.txt"}));
+    faulty.PrepareCopies(source, target, platform::AheadInto::TheirFolder,
+                         Replacing({"a.txt", "b.txt", "c.txt"}));
     EXPECT_EQ(faulty.PreparedCopiesHeld(), 3u);
 
     // A kill at any moment leaves the previous copies, and only temporary
@@ -127,7 +131,7 @@ TEST_F(PreparedCopiesTest, ANewFileHasNoNameBeforeItsTurnAndReplacesNothing) {
     platform::TemporaryJournal journal;
     ASSERT_TRUE(journal.Open(tree.Path("journals"), target, error));
     faulty.JournalTemporaryFiles(&journal);
-    faulty.PrepareCopies(source, target,
+    faulty.PrepareCopies(source, target, platform::AheadInto::TheirFolder,
                          {{"new.txt", CopyMode::NewFile}, {"taken.txt", CopyMode::NewFile}});
     platform::TemporaryJournal next;
     ASSERT_TRUE(next.Open(tree.Path("journals"), target, error));
@@ -152,7 +156,9 @@ TEST_F(PreparedCopiesTest, AFailedFlushIsTheCopysFailureAndKeepsThePreviousCopy)
   for (const bool prepared : {true, false}) {
     SCOPED_TRACE(prepared ? "prepared" : "on its own");
     faulty.Fail(platform::FsOperation::FlushCopy, EIO, tree.Path("src/b.txt"));
-    if (prepared) faulty.PrepareCopies(source, target, Replacing({"a.txt", "b.txt"}));
+    if (prepared)
+      faulty.PrepareCopies(source, target, platform::AheadInto::TheirFolder,
+                           Replacing({"a.txt", "b.txt"}));
     ASSERT_TRUE(Copy("a.txt"));
     EXPECT_FALSE(Copy("b.txt"));
     EXPECT_EQ(outcome.failure, CopyFailure::Target);
@@ -166,7 +172,8 @@ TEST_F(PreparedCopiesTest, AFailedFlushIsTheCopysFailureAndKeepsThePreviousCopy)
 
 TEST_F(PreparedCopiesTest, ASourceChangedSincePreparedIsCopiedAgainAndTheRestIsDiscarded) {
   faulty.CopyInThreads(8);
-  faulty.PrepareCopies(source, target, Replacing({"a.txt", "b.txt", "c.txt"}));
+  faulty.PrepareCopies(source, target, platform::AheadInto::TheirFolder,
+                       Replacing({"a.txt", "b.txt", "c.txt"}));
   tree.File("src/a.txt", "rewritten since");
   ASSERT_TRUE(Copy("a.txt"));
   EXPECT_EQ(tree.Read("dst/a.txt"), "rewritten since");
@@ -187,7 +194,8 @@ TEST_F(PreparedCopiesTest, ASourceChangedSincePreparedIsCopiedAgainAndTheRestIsD
 TEST_F(PreparedCopiesTest, ACopyThatFailedAheadIsMadeAgainInItsTurnWithTheRestGoneFirst) {
   faulty.CopyInThreads(8);
   faulty.FailCopy(tree.Path("src/a.txt"), ENOSPC);
-  faulty.PrepareCopies(source, target, Replacing({"a.txt", "b.txt", "c.txt"}));
+  faulty.PrepareCopies(source, target, platform::AheadInto::TheirFolder,
+                       Replacing({"a.txt", "b.txt", "c.txt"}));
   EXPECT_FALSE(Copy("a.txt"));
   EXPECT_EQ(error.systemError, ENOSPC);
   EXPECT_EQ(outcome.failure, CopyFailure::Target);
@@ -195,6 +203,53 @@ TEST_F(PreparedCopiesTest, ACopyThatFailedAheadIsMadeAgainInItsTurnWithTheRestGo
   EXPECT_TRUE(Temporaries().empty());
   for (const char* name : {"a.txt", "b.txt", "c.txt"})
     EXPECT_EQ(tree.Read(std::string("dst/") + name), "previous");
+}
+
+// A copy for a target folder not made yet is an unnamed file in another
+// folder until its turn, then linked into its own folder; one that cannot be
+// written so (a replacement) is left to its turn, and one whose folder lies on
+// another file system is made again in its turn. What is not taken leaves
+// nothing anywhere.
+TEST_F(PreparedCopiesTest, ACopyForAFolderNotMadeYetIsLinkedIntoItAtItsTurn) {
+  const std::vector<platform::AheadEntry> entries = {
+      {"a.txt", CopyMode::NewFile}, {"b.txt", CopyMode::NewFile}, {"c.txt", CopyMode::Replace}};
+  faulty.CopyInThreads(8);
+  faulty.PrepareCopies(source, target, platform::AheadInto::Elsewhere, entries);
+  EXPECT_EQ(faulty.PreparedCopiesHeld(), 2u);
+  tree.Folder("dst/new");
+  OpenFolder made;
+  ASSERT_TRUE(faulty.OpenFolderPath(tree.Path("dst/new"), made, error));
+  ASSERT_TRUE(faulty.CopyEntry(source, "a.txt", made, "a.txt", CopyMode::NewFile, outcome, error))
+      << error.description;
+  EXPECT_EQ(faulty.PlacedAhead(), 1);
+  EXPECT_EQ(tree.Read("dst/new/a.txt"), "new a.txt");
+  EXPECT_EQ(tree.Read("dst/a.txt"), "previous");
+  faulty.DiscardPreparedCopiesOf(source);
+  EXPECT_EQ(faulty.PreparedCopiesHeld(), 0u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tree.Path("dst/new")), {}), 1);
+  EXPECT_TRUE(Temporaries().empty());
+
+  // Written on another file system than the folder it is meant for.
+  const std::filesystem::path shm = "/dev/shm";
+  struct stat here {};
+  struct stat there {};
+  if (stat(tree.Path().c_str(), &here) != 0 || stat(shm.c_str(), &there) != 0 ||
+      here.st_dev == there.st_dev) {
+    GTEST_SKIP() << "no second file system at " << shm;
+  }
+  std::string pattern = (shm / "qm-prepared-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  {
+    OpenFolder other;
+    ASSERT_TRUE(faulty.OpenFolderPath(pattern, other, error));
+    faulty.PrepareCopies(source, other, platform::AheadInto::Elsewhere, entries);
+    ASSERT_TRUE(
+        faulty.CopyEntry(source, "b.txt", made, "b.txt", CopyMode::NewFile, outcome, error));
+    EXPECT_EQ(tree.Read("dst/new/b.txt"), "new b.txt");
+    EXPECT_EQ(faulty.PreparedCopiesHeld(), 0u);
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(pattern));
+  std::filesystem::remove(pattern);
 }
 
 }  // namespace

@@ -328,29 +328,41 @@ bool FaultyFileSystem::CreateSubfolder(const OpenFolder& parent, const std::stri
 bool FaultyFileSystem::CopyEntry(const OpenFolder& source, const std::string& sourceName,
                                  const OpenFolder& target, const std::string& targetName,
                                  CopyMode mode, CopyOutcome& outcome, FsError& error) {
-  bool placed = false;
-  if (sourceName == targetName &&
-      prepared_.Place(source, target, targetName, mode, naming_, placed, outcome, error)) {
-    drawn_.erase(source.Path() + sourceName);
-    if (placed) ++placedAhead_;
-    return placed;
-  }
   outcome = CopyOutcome{};
-  const std::optional<CopyFaults> faults = DrawCopyFaults(source.Path() + sourceName);
-  drawn_.erase(source.Path() + sourceName);
-  if (NameRefused(targetName, error)) {
+  const std::string key = source.Path() + sourceName;
+  // Faults are drawn for a refused copy too, so that a fault's count of calls
+  // is the same whichever way the copy goes.
+  const auto refused = [&] {
+    DrawCopyFaults(key);
+    drawn_.erase(key);
     outcome.failure = CopyFailure::Target;
+  };
+  if (NameRefused(targetName, error)) {  // never copied ahead
+    refused();
     return false;
   }
+  // A case-folding folder refuses a new file a name it holds in another case,
+  // whether the copy was made ahead or is made now, as a link or a rename
+  // there would; what was made ahead goes, as after any failure.
   const std::string other = FoldsCase(target) ? OtherCaseEntry(target, targetName) : "";
   if (!other.empty() && mode == CopyMode::NewFile) {
+    refused();
+    prepared_.Discard();
     outcome.failure = CopyFailure::Target;
     return Refused(ErrorFromErrno(EEXIST), error);
   }
-  const bool copied =
-      faults ? CopyIntoFolder(source.Descriptor(), sourceName, target, targetName, mode, naming_,
-                              outcome, error, &*faults)
-             : real_.CopyEntry(source, sourceName, target, targetName, mode, outcome, error);
+  bool copied = false;
+  if (sourceName == targetName &&
+      prepared_.Place(source, target, targetName, mode, naming_, copied, outcome, error)) {
+    drawn_.erase(key);
+    if (copied) ++placedAhead_;
+  } else {
+    const std::optional<CopyFaults> faults = DrawCopyFaults(key);
+    drawn_.erase(key);
+    copied = faults ? CopyIntoFolder(source.Descriptor(), sourceName, target, targetName, mode,
+                                     naming_, outcome, error, &*faults)
+                    : real_.CopyEntry(source, sourceName, target, targetName, mode, outcome, error);
+  }
   // A case-folding folder's rename replaces the file of the other case.
   if (copied && !other.empty()) unlinkat(target.Descriptor(), other.c_str(), 0);
   return copied;
@@ -365,20 +377,22 @@ std::optional<CopyFaults> FaultyFileSystem::DrawCopyFaults(const std::string& so
 // Names that the target refuses, or that a case-folding folder holds in
 // another case, are left to CopyEntry's own checks, and so are copies that
 // run a test's actions (another program at work, the copy's steps told to its
-// watcher): those run on the walk's thread, in the copy's turn.
+// watcher): those run on the walk's thread, in the copy's turn. So are all
+// copies into a case-folding folder not made yet, which cannot be looked at.
 void FaultyFileSystem::PrepareCopies(const OpenFolder& source, const OpenFolder& target,
-                                     const std::vector<AheadEntry>& entries) {
+                                     AheadInto into, const std::vector<AheadEntry>& entries) {
   std::vector<PreparedCopies::Entry> prepared;
   FsError ignored;
   for (const AheadEntry& entry : entries) {
     if (NameRefused(entry.name, ignored) ||
-        (FoldsCase(target) && !OtherCaseEntry(target, entry.name).empty()))
+        (FoldsCase(target) &&
+         (into == AheadInto::Elsewhere || !OtherCaseEntry(target, entry.name).empty())))
       continue;
     std::optional<CopyFaults> faults = DrawCopyFaults(source.Path() + entry.name);
     if (faults && (faults->midway || faults->stepBytes > 0)) continue;
     prepared.push_back({entry.name, entry.mode, std::move(faults)});
   }
-  prepared_.Prepare(source, target, std::move(prepared), naming_);
+  prepared_.Prepare(source, target, into, std::move(prepared), naming_);
 }
 
 LeftoverRemoval FaultyFileSystem::RemoveLeftover(const OpenFolder& folder, const std::string& name,
