@@ -15,8 +15,8 @@
 # --repeat   runs per side and row, alternating; the median is reported
 #            (default 7; fewer than 5 give no measurement worth quoting)
 # --rows     the rows to run, separated by commas (default all): start-up, back-up-all,
-#            nothing-changed, busy-disk, changed, large-file, scaling, included, sshfs,
-#            system-calls, runner
+#            back-up-small (its 10,000-file row alone), nothing-changed, busy-disk, changed,
+#            large-file, scaling, included, sshfs, system-calls, runner
 # --keep     keep the trees afterwards, so the next run need not make them again
 # --baseline the build folder of another version (one without the totals
 #            reading, say); only the runner's no-op and back-up-all rows run,
@@ -288,13 +288,19 @@ row_start_up() {
     "$load_before-$(load)" "" "$(peak_kib "$results" | awk '{ print $1 / 1024 }')"
 }
 
-rows_back_up_all() {
-  local small=$SCRATCH/small src=$SCRATCH/tree target=$SCRATCH/target
+rows_back_up_small() {
+  local small=$SCRATCH/small target=$SCRATCH/target
   # The engine ends every copying run with a flush of the target disk (syncfs),
   # which its times include: against cp, the same work is cp and a sync.
   compare --check "$small" "$target" "back up all, empty target (10,000)" fresh_target \
     "$small" "$target" -- backup-all "$small" "$target" \
-    -- 0.55 "cp -a && sync" sh -c 'cp -a "$1/." "$2" && sync' sh "$small" "$target"
+    -- 0.55 "cp -a && sync" sh -c 'cp -a "$1/." "$2" && sync' sh "$small" "$target" \
+    -- 1.0 "xargs -P8 cp -a && sync" sh -c "$XARGS_COPY && sync" sh "$small" "$target" \
+    -- - "8 threads && sync" "$BARE_COPY" "$small" "$target" 8
+}
+
+rows_back_up_large() {
+  local src=$SCRATCH/tree target=$SCRATCH/target
   compare --check "$src" "$target" "back up all, empty target (100,000)" fresh_target \
     "$src" "$target" -- backup-all "$src" "$target" \
     -- 0.55 "cp -a && sync" sh -c 'cp -a "$1/." "$2" && sync' sh "$src" "$target" \
@@ -800,7 +806,8 @@ main() {
   print_header
   # Every row's inner ratio takes the start-up off: it is always measured.
   row_start_up
-  wanted back-up-all && rows_back_up_all
+  wanted back-up-all back-up-small && rows_back_up_small
+  wanted back-up-all && rows_back_up_large
   wanted nothing-changed && rows_nothing_to_do
   wanted busy-disk && rows_busy_disk
   wanted changed && rows_changed
