@@ -131,6 +131,10 @@ void FolderWalk::WalkFolder(FolderState& folder) {
   // Taken however the call ends, an exception included: the reading thread
   // opens the folder inside the parent's handle, which must outlive it.
   const AtExit drop{[&] { target_.DropLookAhead(folder); }};
+  // Copies made ahead for a folder below this one may be written in its target
+  // folder: where the walk left it before their turn (it stopped), they go
+  // before that folder closes, with no thread still writing in it.
+  const AtExit dropBelow{[&] { DropListedAheadBelow(folder); }};
   ListAndWalk(folder);
 }
 
@@ -433,6 +437,10 @@ bool FolderWalk::TakeListedAhead(FolderState& folder, ListedAhead& taken) {
 void FolderWalk::DropListedAhead() {
   if (listedAhead_ && listedAhead_->opened) ctx_.fs.DiscardPreparedCopiesOf(listedAhead_->source);
   listedAhead_.reset();
+}
+
+void FolderWalk::DropListedAheadBelow(const FolderState& folder) {
+  if (listedAhead_ && listedAhead_->strFolder.starts_with(folder.strFolder)) DropListedAhead();
 }
 
 void FolderWalk::WriteFolderSummary(const FolderState& folder) {

@@ -84,6 +84,7 @@ class FolderWalk {
   bool WillWalk(const FolderState& parent, const platform::FolderEntry& subfolder) const;
   bool TakeListedAhead(FolderState& folder, ListedAhead& taken);
   void DropListedAhead();
+  void DropListedAheadBelow(const FolderState& folder);
   void WriteFolderSummary(const FolderState& folder);
   void ReportBrokenLinks(FolderState& folder, const platform::FolderListing& listing);
   void PauseAfterFirstCopy(const FolderState& folder);
