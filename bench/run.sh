@@ -16,7 +16,8 @@
 #            (default 7; fewer than 5 give no measurement worth quoting)
 # --rows     the rows to run, separated by commas (default all): start-up, back-up-all,
 #            back-up-small (its 10,000-file row alone), nothing-changed, busy-disk, changed,
-#            large-file, scaling, included, sshfs, system-calls, runner
+#            large-file, scaling, included, sshfs, system-calls, runner, runner-small (its rows
+#            without the 100,000-file back-up-all)
 # --keep     keep the trees afterwards, so the next run need not make them again
 # --baseline the build folder of another version (one without the totals
 #            reading, say); only the runner's no-op and back-up-all rows run,
@@ -37,7 +38,7 @@ while [ $# -gt 0 ]; do
     --rows) ROWS=$2; shift 2 ;;
     --keep) KEEP=1; shift ;;
     --baseline) BASELINE=$(cd "$2" && pwd); shift 2 ;;
-    *) sed -n '2,23p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,24p' "$0" >&2; exit 2 ;;
   esac
 done
 [[ $REPEAT =~ ^[1-9][0-9]*$ ]] || { echo "--repeat takes a positive count" >&2; exit 2; }
@@ -715,9 +716,11 @@ runner_rows() {
     "back up all files into an empty target (10,000)" 1.1 "cp -a && sync" fresh_target \
     "$SCRATCH/small" "$target" -- sh -c 'cp -a "$1/." "$2" && sync' sh "$SCRATCH/small" \
     "$target" -- backup-all "$SCRATCH/small" "$target"
-  compare_runner --check "$src" "$target" "back up all files into an empty target (100,000)" 1.1 \
-    "cp -a && sync" fresh_target "$src" "$target" -- sh -c 'cp -a "$1/." "$2" && sync' sh "$src" \
-    "$target" -- backup-all "$src" "$target"
+  if wanted runner; then
+    compare_runner --check "$src" "$target" "back up all files into an empty target (100,000)" \
+      1.1 "cp -a && sync" fresh_target "$src" "$target" -- sh -c 'cp -a "$1/." "$2" && sync' sh \
+      "$src" "$target" -- backup-all "$src" "$target"
+  fi
   compare_runner --check "$src" "$SCRATCH/tree-mirror" "back up new and modified, nothing changed" \
     1.0 "rsync -a" up_to_date_target "$src" "$SCRATCH/tree-mirror" \
     -- rsync -a "$src/" "$SCRATCH/tree-mirror/" -- backup-modified "$src" "$SCRATCH/tree-mirror"
@@ -795,12 +798,12 @@ main() {
   fi
   prepare_scratch
   make_tree small 10000 500
-  wanted back-up-all nothing-changed busy-disk changed scaling system-calls runner &&
+  wanted back-up-all nothing-changed busy-disk changed scaling system-calls runner runner-small &&
     make_tree tree 100000 5000
   wanted scaling && make_tree big 300000 15000
   wanted large-file && make_large_file
   make_mirror "$SCRATCH/small" "$SCRATCH/small-mirror"
-  wanted nothing-changed busy-disk changed scaling system-calls runner &&
+  wanted nothing-changed busy-disk changed scaling system-calls runner runner-small &&
     make_mirror "$SCRATCH/tree" "$SCRATCH/tree-mirror"
   wanted scaling && make_mirror "$SCRATCH/big" "$SCRATCH/big-mirror"
   print_header
@@ -816,7 +819,7 @@ main() {
   wanted included && rows_included
   wanted sshfs && rows_share
   wanted system-calls && rows_system_calls
-  wanted runner && runner_rows
+  wanted runner runner-small && runner_rows
   rm -rf "$SCRATCH/target" "$SCRATCH"/*.results "$SCRATCH"/last-run.* "$SCRATCH/strace.txt" \
     "$SCRATCH/state" "$SCRATCH/runtime"
   if [ "$KEEP" -eq 0 ]; then
