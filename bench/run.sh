@@ -289,25 +289,27 @@ row_start_up() {
     "$load_before-$(load)" "" "$(peak_kib "$results" | awk '{ print $1 / 1024 }')"
 }
 
+# back_up_all_row TITLE SOURCE [-- MORE PEERS...]: back up all of SOURCE into an
+# empty target, against cp, the eight-way xargs copy and the bare eight-thread
+# copy, each with a sync. The engine ends every copying run with a flush of the
+# target disk (syncfs), which its times include: the peers do the same work.
+back_up_all_row() {
+  local title=$1 src=$2 target=$SCRATCH/target
+  shift 2
+  compare --check "$src" "$target" "$title" fresh_target "$src" "$target" \
+    -- backup-all "$src" "$target" \
+    -- 0.55 "cp -a && sync" sh -c 'cp -a "$1/." "$2" && sync' sh "$src" "$target" \
+    -- 1.0 "xargs -P8 cp -a && sync" sh -c "$XARGS_COPY && sync" sh "$src" "$target" \
+    -- - "8 threads && sync" "$BARE_COPY" "$src" "$target" 8 "$@"
+}
+
 rows_back_up_small() {
-  local small=$SCRATCH/small target=$SCRATCH/target
-  # The engine ends every copying run with a flush of the target disk (syncfs),
-  # which its times include: against cp, the same work is cp and a sync.
-  compare --check "$small" "$target" "back up all, empty target (10,000)" fresh_target \
-    "$small" "$target" -- backup-all "$small" "$target" \
-    -- 0.55 "cp -a && sync" sh -c 'cp -a "$1/." "$2" && sync' sh "$small" "$target" \
-    -- 1.0 "xargs -P8 cp -a && sync" sh -c "$XARGS_COPY && sync" sh "$small" "$target" \
-    -- - "8 threads && sync" "$BARE_COPY" "$small" "$target" 8
+  back_up_all_row "back up all, empty target (10,000)" "$SCRATCH/small"
 }
 
 rows_back_up_large() {
-  local src=$SCRATCH/tree target=$SCRATCH/target
-  compare --check "$src" "$target" "back up all, empty target (100,000)" fresh_target \
-    "$src" "$target" -- backup-all "$src" "$target" \
-    -- 0.55 "cp -a && sync" sh -c 'cp -a "$1/." "$2" && sync' sh "$src" "$target" \
-    -- 1.0 "xargs -P8 cp -a && sync" sh -c "$XARGS_COPY && sync" sh "$src" "$target" \
-    -- - "8 threads && sync" "$BARE_COPY" "$src" "$target" 8 \
-    -- - "cp -a (no flush)" cp -a "$src/." "$target"
+  back_up_all_row "back up all, empty target (100,000)" "$SCRATCH/tree" \
+    -- - "cp -a (no flush)" cp -a "$SCRATCH/tree/." "$SCRATCH/target"
 }
 
 rows_nothing_to_do() {
