@@ -521,14 +521,8 @@ std::vector<std::string> FolderWalk::SubfoldersEntered(const FolderState& folder
                                                        const platform::FolderListing& listing,
                                                        std::size_t from) const {
   std::vector<std::string> names;
-  for (std::size_t i = from; i < listing.folders.size(); ++i) {
-    const platform::FolderEntry& subfolder = listing.folders[i];
-    const std::string path = folder.strFolder + subfolder.name + common::kPathSeparator;
-    if (included_.SubfolderWithin(path, folder.withinIncluded) && !included_.IsTargetRoot(path) &&
-        Enters(folder, subfolder, path)) {
-      names.push_back(subfolder.name);
-    }
-  }
+  for (std::size_t i = from; i < listing.folders.size(); ++i)
+    if (WillWalk(folder, listing.folders[i])) names.push_back(listing.folders[i].name);
   return names;
 }
 
