@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -238,7 +239,9 @@ TEST_F(PreparedCopiesTest, ACopyForAFolderNotMadeYetIsLinkedIntoItAtItsTurn) {
     GTEST_SKIP() << "no second file system at " << shm;
   }
   std::string pattern = (shm / "qm-prepared-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  // A machine may keep /dev/shm for its owner alone, or have none mounted there.
+  if (mkdtemp(pattern.data()) == nullptr)
+    GTEST_SKIP() << "no folder can be made in " << shm << ": " << std::strerror(errno);
   {
     OpenFolder other;
     ASSERT_TRUE(faulty.OpenFolderPath(pattern, other, error));
