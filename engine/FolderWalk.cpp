@@ -123,6 +123,8 @@ bool FolderWalk::IsLeftOut(const FolderState& folder) {
 }
 
 void FolderWalk::WalkFolder(FolderState& folder) {
+  // Numbered as the reading that writes replacements ahead numbers them.
+  ctx_.fs.WalkReaches(foldersReached_++);
   RunState& run = ctx_.run;
   if (run.blnStop) return;
   if (run.intOperation == Operation::CheckForFile && run.blnFileExists) return;

@@ -11,6 +11,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -112,6 +113,7 @@ class FolderWalk {
   std::string sourcePath_;                         // reused path buffer: no allocation per file
   std::string aheadPath_;                          // the same for the files looked at ahead
   std::optional<ListedAhead> listedAhead_;         // the folder the walk comes to next
+  std::uint64_t foldersReached_ = 0;               // the next folder's number in the walk's order
   TargetSide target_;
   VersionsRoom room_;
   FileStep fileStep_;

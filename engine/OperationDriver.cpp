@@ -13,6 +13,7 @@
 #include "engine/FolderWalk.h"
 #include "engine/KeptVersions.h"
 #include "engine/NoticeSettings.h"
+#include "engine/ReplacementScout.h"
 #include "engine/ReportWording.h"
 #include "engine/RunTotals.h"
 #include "engine/TargetDisk.h"
@@ -285,10 +286,13 @@ void WalkSourceTree(OperationContext& ctx) {
   // The time-left line is a copying run's; an earlier run's line goes.
   ctx.report.SetLabelText(ReportLabel::lblTimeLeft, "");
   std::optional<RunTotalsReading> totals;
-  if (copies) totals.emplace(ctx.fs, TotalsRulesOf(ctx));
+  if (copies) totals.emplace(ctx.fs, ReadingRulesOf(ctx));
+  std::optional<ReplacementScout> scout;
+  if (copies) scout.emplace(ctx.fs, ReadingRulesOf(ctx));
   FolderWalk(ctx, &journal, totals ? &*totals : nullptr, copies ? &flushes : nullptr,
              ctx.run.stats.keepsVersions ? &versions : nullptr)
       .ProcessFolder(ctx.setup.sourceFolder);
+  scout.reset();
   totals.reset();
   ctx.fs.JournalTemporaryFiles(nullptr);
   ctx.fs.KeepVersions(nullptr);

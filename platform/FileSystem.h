@@ -128,6 +128,11 @@ struct AheadEntry {
 // on the same file system, from which each is linked into its own at its turn.
 enum class AheadInto { TheirFolder, Elsewhere };
 
+// How a replacement offered ahead of the walk was answered: written ahead;
+// passed over (the walk is at its folder or beyond, or it is too large to be
+// held); or refused, as every later one will be.
+enum class AheadAnswer { Taken, Passed, Refused };
+
 // Which part of a copy failed.
 // Cancelled: the copy's watcher stopped it between two steps.
 enum class CopyFailure { None, Source, Target, SourceChanged, Cancelled };
@@ -267,6 +272,23 @@ class FileSystem {
   virtual void DiscardPreparedCopiesOf(const OpenFolder& /*source*/) {}
   // How many prepared copies have their bytes copied at once (at least one).
   virtual void CopyInThreads(std::size_t /*threads*/) {}
+  // Replacements written ahead of the walk for folders it has not come to,
+  // offered by a second reading of the trees on a thread of its own (between
+  // Begin and End, one run's): the source folder's file `name` whose previous
+  // copy is in `target`, in the walk's folder number `folder`, waiting while
+  // as many are held as may be. Each shows in the target only when the walk's
+  // CopyEntry comes to it; WalkReaches tells the walk's folder number, and
+  // what was held for earlier folders goes. The Discard calls above and
+  // PreparedCopiesHeld take these in too. Without it nothing is written ahead.
+  virtual void BeginReplacementsAhead() {}
+  virtual AheadAnswer ReplaceAhead(std::shared_ptr<const OpenFolder> /*source*/,
+                                   std::shared_ptr<const OpenFolder> /*target*/,
+                                   const std::string& /*name*/, std::int64_t /*size*/,
+                                   std::uint64_t /*folder*/) {
+    return AheadAnswer::Refused;
+  }
+  virtual void WalkReaches(std::uint64_t /*folder*/) {}
+  virtual void EndReplacementsAhead() {}
   // Removes an entry with a PartialCopyName when it is a regular file whose
   // status last changed before `changedBefore`; anything else is kept. Where
   // keepAs is not empty the entry holds the previous copy of that name, which

@@ -391,9 +391,18 @@ bool PosixFileSystem::CopyEntry(const OpenFolder& source, const std::string& sou
                                 CopyMode mode, CopyOutcome& outcome, FsError& error) {
   bool copied = false;
   if (sourceName == targetName &&
-      prepared_.Place(source, target, targetName, mode, naming_, copied, outcome, error)) {
+      (prepared_.Place(source, target, targetName, mode, naming_, copied, outcome, error) ||
+       ahead_.Place(source, target, targetName, mode, naming_, copied, outcome, error))) {
     return copied;
   }
+  copied = CopyIntoFolder(source.Descriptor(), sourceName, target, targetName, mode, naming_,
+                          outcome, error);
+  // Copies held ahead take room that one copy at a time would not have taken
+  // yet: a full disk is judged without them.
+  const bool full = outcome.failure == CopyFailure::Target &&
+                    (error.systemError == ENOSPC || error.systemError == EDQUOT);
+  if (copied || !full || PreparedCopiesHeld() == 0) return copied;
+  DiscardPreparedCopies();
   return CopyIntoFolder(source.Descriptor(), sourceName, target, targetName, mode, naming_, outcome,
                         error);
 }
@@ -402,8 +411,31 @@ void PosixFileSystem::PrepareCopies(const OpenFolder& source, const OpenFolder& 
                                     AheadInto into, const std::vector<AheadEntry>& entries) {
   std::vector<PreparedCopies::Entry> prepared;
   prepared.reserve(entries.size());
-  for (const AheadEntry& entry : entries) prepared.push_back({entry.name, entry.mode, {}});
+  for (const AheadEntry& entry : entries) {
+    // A replacement written ahead of the walk already is not written twice.
+    if (entry.mode == CopyMode::Replace && ahead_.Holds(source, entry.name)) continue;
+    prepared.push_back({entry.name, entry.mode, {}});
+  }
   prepared_.Prepare(source, target, into, std::move(prepared), naming_);
+}
+
+std::size_t PosixFileSystem::PreparedCopiesHeld() const {
+  return prepared_.Held() + ahead_.Held();
+}
+
+void PosixFileSystem::DiscardPreparedCopies() {
+  prepared_.Discard();
+  ahead_.Discard();
+}
+
+void PosixFileSystem::DiscardPreparedCopiesOf(const OpenFolder& source) {
+  prepared_.DiscardOf(source);
+  ahead_.DiscardOf(source);
+}
+
+void PosixFileSystem::CopyInThreads(std::size_t threads) {
+  prepared_.SetThreads(threads);
+  ahead_.SetThreads(threads);
 }
 
 LeftoverRemoval PosixFileSystem::RemoveLeftover(const OpenFolder& folder, const std::string& name,

@@ -2,8 +2,11 @@
 // The file-system object on POSIX system calls.
 #pragma once
 
+#include <utility>
+
 #include "platform/FileSystem.h"
 #include "platform/PreparedCopies.h"
+#include "platform/ReplacementsAhead.h"
 #include "platform/TargetCopy.h"
 
 namespace platform {
@@ -41,10 +44,18 @@ class PosixFileSystem final : public FileSystem {
                  FsError& error) override;
   void PrepareCopies(const OpenFolder& source, const OpenFolder& target, AheadInto into,
                      const std::vector<AheadEntry>& entries) override;
-  std::size_t PreparedCopiesHeld() const override { return prepared_.Held(); }
-  void DiscardPreparedCopies() override { prepared_.Discard(); }
-  void DiscardPreparedCopiesOf(const OpenFolder& source) override { prepared_.DiscardOf(source); }
-  void CopyInThreads(std::size_t threads) override { prepared_.SetThreads(threads); }
+  std::size_t PreparedCopiesHeld() const override;
+  void DiscardPreparedCopies() override;
+  void DiscardPreparedCopiesOf(const OpenFolder& source) override;
+  void CopyInThreads(std::size_t threads) override;
+  void BeginReplacementsAhead() override { ahead_.Begin(); }
+  AheadAnswer ReplaceAhead(std::shared_ptr<const OpenFolder> source,
+                           std::shared_ptr<const OpenFolder> target, const std::string& name,
+                           std::int64_t size, std::uint64_t folder) override {
+    return ahead_.Add(std::move(source), std::move(target), name, size, folder);
+  }
+  void WalkReaches(std::uint64_t folder) override { ahead_.WalkReaches(folder); }
+  void EndReplacementsAhead() override { ahead_.End(); }
   LeftoverRemoval RemoveLeftover(const OpenFolder& folder, const std::string& name,
                                  const std::string& keepAs, const timespec& changedBefore,
                                  FsError& error) override;
@@ -66,6 +77,7 @@ class PosixFileSystem final : public FileSystem {
   NameSortKey sortKey_;
   TemporaryNaming naming_;
   PreparedCopies prepared_;
+  mutable ReplacementsAhead ahead_;
 };
 
 }  // namespace platform

@@ -533,16 +533,27 @@ bool RunAttempts(Attempt& attempt, CopyOutcome& outcome, FsError& error) {
 
 }  // namespace
 
-void RecordTemporary(const OpenFolder& target, const std::string& temporary,
-                     const std::string& targetName, CopyMode mode, const TemporaryNaming& naming) {
-  if (naming.journal == nullptr) return;
+ino_t SwappedPreviousCopy(const OpenFolder& target, const std::string& targetName, CopyMode mode,
+                          const TemporaryNaming& naming) {
   struct stat previous {};
   const bool swapped =
       mode == CopyMode::Replace && naming.versions != nullptr &&
       fstatat(target.Descriptor(), targetName.c_str(), &previous, AT_SYMLINK_NOFOLLOW) == 0 &&
       S_ISREG(previous.st_mode);
-  naming.journal->Record(target, temporary, swapped ? targetName : "",
-                         swapped ? previous.st_ino : 0);
+  return swapped ? previous.st_ino : 0;
+}
+
+bool RecordTemporary(const OpenFolder& target, const std::string& temporary,
+                     const std::string& targetName, ino_t previous, const TemporaryNaming& naming) {
+  return naming.journal != nullptr &&
+         naming.journal->Record(target, temporary, previous != 0 ? targetName : "", previous);
+}
+
+void RecordTemporary(const OpenFolder& target, const std::string& temporary,
+                     const std::string& targetName, CopyMode mode, const TemporaryNaming& naming) {
+  if (naming.journal == nullptr) return;
+  RecordTemporary(target, temporary, targetName,
+                  SwappedPreviousCopy(target, targetName, mode, naming), naming);
 }
 
 bool FlushesEachCopy(const OpenFolder& target, const CopyFaults* faults) {

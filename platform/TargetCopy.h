@@ -60,6 +60,14 @@ struct TemporaryNaming {
 // caller flushes the journal before the file is made.
 void RecordTemporary(const OpenFolder& target, const std::string& temporary,
                      const std::string& targetName, CopyMode mode, const TemporaryNaming& naming);
+// The inode of the previous copy that a copy to targetName will swap names
+// with (a replacement, the previous copy kept), or 0.
+ino_t SwappedPreviousCopy(const OpenFolder& target, const std::string& targetName, CopyMode mode,
+                          const TemporaryNaming& naming);
+// Records the temporary name with that inode, as found beforehand; false when
+// there is no journal or the record could not be made.
+bool RecordTemporary(const OpenFolder& target, const std::string& temporary,
+                     const std::string& targetName, ino_t previous, const TemporaryNaming& naming);
 
 // How often a source that keeps changing is copied before it is given up.
 inline constexpr int kCopyAttempts = 3;

@@ -51,7 +51,7 @@ class RunTotalsTest : public EngineTest {
     hooks.atWalk = [&] {
       const engine::OperationContext ctx = Context();
       const std::atomic<bool> stop{false};
-      EXPECT_TRUE(engine::CountRunTotals(posix, engine::TotalsRulesOf(ctx), stop, result.totals));
+      EXPECT_TRUE(engine::CountRunTotals(posix, engine::ReadingRulesOf(ctx), stop, result.totals));
     };
     EXPECT_TRUE(Run(operation)) << report.Text();
     result.filesCopied = run.stats.lngTotalNumFilesCopied;
@@ -107,7 +107,7 @@ TEST_F(RunTotalsTest, AStoppedReadingSaysSo) {
   const engine::OperationContext ctx = Context();
   const std::atomic<bool> stop{true};
   engine::RunTotals totals;
-  EXPECT_FALSE(engine::CountRunTotals(posix, engine::TotalsRulesOf(ctx), stop, totals));
+  EXPECT_FALSE(engine::CountRunTotals(posix, engine::ReadingRulesOf(ctx), stop, totals));
 }
 
 }  // namespace
