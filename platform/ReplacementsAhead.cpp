@@ -120,12 +120,10 @@ std::size_t ReplacementsAhead::Held() {
 
 // The held replacement of the file, once a thread has written it; no longer held.
 std::unique_ptr<ReplacementsAhead::Item> ReplacementsAhead::Take(const OpenFolder& source,
-                                                                 const OpenFolder& target,
                                                                  const std::string& name) {
   std::unique_lock lock(mutex_);
   const auto found = std::find_if(items_.begin(), items_.end(), [&](const auto& item) {
-    return item->name == name && SameFolder(*item->source, source) &&
-           SameFolder(*item->target, target);
+    return item->name == name && SameFolder(*item->source, source);
   });
   if (found == items_.end()) return nullptr;
   // The walk waits for a thread rather than copy the file itself: the others
@@ -144,9 +142,12 @@ std::unique_ptr<ReplacementsAhead::Item> ReplacementsAhead::Take(const OpenFolde
 bool ReplacementsAhead::Place(const OpenFolder& source, const OpenFolder& target,
                               const std::string& name, CopyMode mode, TemporaryNaming& naming,
                               bool& copied, CopyOutcome& outcome, FsError& error) {
-  const std::unique_ptr<Item> item = Take(source, target, name);
+  const std::unique_ptr<Item> item = Take(source, name);
   if (item == nullptr) return false;
+  // Written into another folder than the walk's by that name (the folder was
+  // replaced meanwhile), it is not used either.
   const bool usable = item->written && item->flushError == 0 && mode == CopyMode::Replace &&
+                      SameFolder(*item->target, target) &&
                       SourceUnchanged(source.Descriptor(), name, item->pending.source);
   if (!usable || !Recorded(*item, target, mode, naming)) {
     if (item->written) DiscardPending(*item->target, item->pending);

@@ -84,8 +84,7 @@ class ReplacementsAhead {
   bool Room(std::int64_t size) const;
   void WriteNext();
   void Write(Item& item);
-  std::unique_ptr<Item> Take(const OpenFolder& source, const OpenFolder& target,
-                             const std::string& name);
+  std::unique_ptr<Item> Take(const OpenFolder& source, const std::string& name);
   bool Recorded(Item& item, const OpenFolder& target, CopyMode mode, TemporaryNaming& naming);
   void RecordOthers(TemporaryNaming& naming);
   template <typename Drop>
