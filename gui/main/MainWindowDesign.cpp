@@ -29,6 +29,7 @@ QPushButton* MenuButton(QWidget* menu, const char* name, const char* caption, in
 QLabel* Label(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
               int height) {
   auto* label = Named(new QLabel(QString::fromUtf8(caption), parent), name);
+  label->setTextFormat(Qt::PlainText);
   label->setGeometry(TwipsRect(left, top, width, height));
   label->setWordWrap(height > kLineHeight);
   label->setAlignment(Qt::AlignLeft | (height > kLineHeight ? Qt::AlignTop : Qt::AlignVCenter));

@@ -117,6 +117,8 @@ constexpr int kSetupSavedBelow = 500, kSetupSavedRight = 160;
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top,
                     int width);
 QPushButton* MenuButton(QWidget* menu, const char* name, const char* caption, int top);
+// A label shows its text as it is, never as markup: many hold a folder, a mount
+// point or a file's name, and a folder named "<b>x" is not bold.
 QLabel* Label(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
               int height);
 QCheckBox* CheckBox(QWidget* parent, const char* name, const char* caption, int top,

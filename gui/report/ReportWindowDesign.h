@@ -19,10 +19,12 @@ inline constexpr Place kPlaces[] = {
     {"lblBytesCopied", 210, 5670, 5055, 225},
     {"lblFreeSpace", 5460, 5670, 2850, 225},
     {"lblTimeLeft", 210, 5895, 8100, 225},  // added below the labels: the time left
-    {"cmdCopyToClipboard", 210, 5985, 3165, 330},
-    {"cmdPauseContinue", 3675, 5985, 1215, 330},
-    {"cmdCancelClose", 6360, 5985, 2000, 330},
-    {"chkSuppressDisplayOfReport", 2400, 6480, 2985, 330},
+    // The row lies kRowGap below the time-left line, where ReportButtonRow::Place
+    // puts it at each showing; the window as loaded agrees with that.
+    {"cmdCopyToClipboard", 210, 6220, 3165, 330},
+    {"cmdPauseContinue", 3675, 6220, 1215, 330},
+    {"cmdCancelClose", 6360, 6220, 2000, 330},
+    {"chkSuppressDisplayOfReport", 2400, 6650, 2985, 330},
 };
 inline constexpr int kWidth = 8700, kHeight = 7200;
 

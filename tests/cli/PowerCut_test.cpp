@@ -169,7 +169,7 @@ TEST_F(PowerCutTest, EveryFileIsItsPreviousCopyOrItsNewOneAfterACutOnXfs) {
     ASSERT_TRUE(gate.Made()) << "cannot hold a file's open: " << std::strerror(errno);
     RunnerProcess runner(home, {"--setup", setupFile, "backup-modified"});
     bool copied = false;
-    gate.HoldOnceAt(
+    ASSERT_TRUE(gate.HoldOnceAt(
         runner.Pid(),
         [&] {
           runner.Signal(SIGSTOP);
@@ -181,7 +181,7 @@ TEST_F(PowerCutTest, EveryFileIsItsPreviousCopyOrItsNewOneAfterACutOnXfs) {
           copied = Runs("cp --sparse=always '" + image + "' '" + image + ".cut'");
           runner.Signal(SIGKILL);
         },
-        Name(kHeldAt));
+        Name(kHeldAt)));
     runner.Wait();
     ASSERT_TRUE(copied) << "the image could not be copied";
   }

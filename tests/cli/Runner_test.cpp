@@ -530,7 +530,7 @@ TEST_F(RunnerTest, SigtermDuringALargeCopyEndsWith143AndLeavesNoHalfCopy) {
   testing_support::OpenGate gate(tree.Path("source/large1.bin"));
   ASSERT_TRUE(gate.Made()) << "cannot hold a file's open: " << std::strerror(errno);
   RunnerProcess runner(home, {"--setup", setupPath, "backup-all"});
-  gate.HoldOnceAt(runner.Pid(), [&] { runner.Signal(SIGTERM); });
+  ASSERT_TRUE(gate.HoldOnceAt(runner.Pid(), [&] { runner.Signal(SIGTERM); }));
   const RunnerResult result = runner.Wait();
   EXPECT_EQ(result.status, 143) << result.err;
   EXPECT_NE(result.out.find(texts.GetText(msg::kOperationCancelled)), std::string::npos)

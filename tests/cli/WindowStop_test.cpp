@@ -49,8 +49,9 @@ TEST(WindowProgramStop, AStopSignalMidRunEndsTheCopyCleanlyAndSaysSo) {
     testing_support::OpenGate gate(tree.Path("target"), true);
     ASSERT_TRUE(gate.Made());
     RunnerProcess program(home, {"backup"}, QM_WINDOW_PATH);
-    gate.HoldOnceAt(
-        program.Pid(), [&] { program.Signal(signal); }, "large0.bin.");
+    // Without the open there is no copy to stop; the program is killed on the way out.
+    ASSERT_TRUE(gate.HoldOnceAt(
+        program.Pid(), [&] { program.Signal(signal); }, "large0.bin."));
     const RunnerResult result = program.Wait();
     EXPECT_EQ(result.status, 128 + signal) << result.err;
     EXPECT_EQ(testing_support::CopyNames(tree.Path("target")),

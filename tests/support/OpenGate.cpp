@@ -45,11 +45,19 @@ bool Ended(pid_t pid) {
 
 }  // namespace
 
-void OpenGate::HoldOnceAt(pid_t pid, const std::function<void()>& whileHeld,
+bool OpenGate::HoldOnceAt(pid_t pid, const std::function<void()>& whileHeld,
                           const std::string& pathPart) {
-  for (;;) {
+  const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
+  bool held = false;
+  while (!held) {
+    // Other opens keep coming while the one awaited may never come.
+    if (std::chrono::steady_clock::now() >= giveUp) {
+      ADD_FAILURE() << "process " << pid << " did not open a file whose path holds \"" << pathPart
+                    << "\" within " << kLongestWait.count() << " s";
+      break;
+    }
     // Between events, a look at whether the process still lives: one that
-    // ended without opening the file would otherwise be waited for forever.
+    // ended without opening the file fails the test at once, not at the bound.
     pollfd ready{fd_, POLLIN, 0};
     if (poll(&ready, 1, 100) == 0) {
       if (!Ended(pid)) continue;
@@ -59,16 +67,20 @@ void OpenGate::HoldOnceAt(pid_t pid, const std::function<void()>& whileHeld,
     fanotify_event_metadata event{};
     const ssize_t n = read(fd_, &event, sizeof event);
     if (n < 0 && errno == EINTR) continue;
-    ASSERT_EQ(n, static_cast<ssize_t>(sizeof event)) << std::strerror(errno);
-    const bool ours = event.pid == pid && PathOf(event.fd).find(pathPart) != std::string::npos;
-    if (ours) whileHeld();
+    if (n != static_cast<ssize_t>(sizeof event)) {
+      ADD_FAILURE() << "cannot read the open's event: " << std::strerror(errno);
+      break;
+    }
+    held = event.pid == pid && PathOf(event.fd).find(pathPart) != std::string::npos;
+    if (held) whileHeld();
     const fanotify_response allow{event.fd, FAN_ALLOW};
     EXPECT_EQ(write(fd_, &allow, sizeof allow), static_cast<ssize_t>(sizeof allow));
     close(event.fd);
-    if (ours) break;
   }
+  // Closing lets any open still held go on.
   close(fd_);
   fd_ = -1;
+  return held;
 }
 
 }  // namespace testing_support

@@ -7,6 +7,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -23,11 +24,18 @@ class OpenGate {
 
   bool Made() const { return fd_ >= 0; }
 
+  // A wait for the open longer than this fails the test: far longer than any
+  // run takes to come to the open on a busy machine, it never decides a
+  // passing run, only turns an open that never comes into a failure.
+  static constexpr std::chrono::seconds kLongestWait{120};
+
   // Waits for an open by `pid` of a file whose path holds `pathPart`, runs
   // `whileHeld`, then lets the open go on and stops watching. Other opens are
-  // let go at once; a process that ends first fails the test.
-  void HoldOnceAt(pid_t pid, const std::function<void()>& whileHeld,
-                  const std::string& pathPart = "");
+  // let go at once. Returns whether the open came; a process that ends first,
+  // or no such open within kLongestWait, fails the test and returns false, so
+  // that the caller does not go on to wait for a run that is stuck.
+  [[nodiscard]] bool HoldOnceAt(pid_t pid, const std::function<void()>& whileHeld,
+                                const std::string& pathPart = "");
 
  private:
   int fd_;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 #include <filesystem>
 
@@ -15,11 +16,13 @@
 #include "common/Messages.h"
 #include "common/PreviousRunRecord.h"
 #include "common/VersionText.h"
+#include "engine/OutcomeRecord.h"
 #include "gui/main/OperationRunner.h"
 #include "gui/main/SetupFiles.h"
 #include "gui/widgets/ButtonRelease.h"
 #include "gui/widgets/PopUpNotice.h"
 #include "platform/qt/WidgetText.h"
+#include "tests/support/TestTree.h"
 #include "tests/support/qt/MainWindowHarness.h"
 
 namespace {
@@ -143,6 +146,44 @@ TEST(MainWindowStartup, UnreadableRecordLeavesThePreviousRunLineEmptyAndSaysNoth
   harness.Load();
   EXPECT_EQ(Shown(Find<QLabel>(harness.window(), "lblPreviousRun")), "");
   EXPECT_TRUE(Find<QLabel>(harness.window(), "lblPreviousRun")->isVisible());
+}
+
+// Texts from outside the program (a folder's name, a stored record) that read
+// like markup are shown as they are: a label left to guess would take the
+// first line for HTML when it holds a known tag.
+TEST(MainWindowStartup, NamesThatLookLikeMarkupAreShownAsTheyAre) {
+  testing_support::TestTree tree;
+  MainWindowHarness harness;
+  const std::string name = "<b>draft</b> <i>one";
+  setup::Setup last;
+  last.sourceFolder = tree.Folder("source") + "/";
+  last.targetFolder = tree.Folder(name) + "/";
+  harness.WriteLastRun(last);
+  platform::FsError error;
+  ASSERT_TRUE(engine::WriteOutcome(harness.fs, engine::OutcomeFolder(),
+                                   {last.targetFolder, harness.clock.now, "x", 0, ""}, error));
+  const std::string previous = name + " 01/02/2024 at 10:00:00";
+  harness.records
+      .values[{harness.Text(msg::kRecordKeyPath), harness.Text(msg::kPreviousRunValueName)}] =
+      previous;
+  gui::MainWindow& window = harness.Load();
+
+  const struct {
+    const char* label;
+    std::string shows;  // the outside text the label holds
+  } rows[] = {
+      {"lblOverdueBackup", tree.Path(name)},
+      {"lblPreviousRun", previous},
+  };
+  for (const auto& row : rows) {
+    const QLabel* label = Find<QLabel>(window, row.label);
+    EXPECT_TRUE(label->isVisible()) << row.label;
+    EXPECT_TRUE(label->text().contains(WidgetText(row.shows))) << row.label;
+    const bool rendered =
+        label->textFormat() == Qt::RichText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    EXPECT_FALSE(rendered) << row.label << " renders " << Shown(label);
+  }
 }
 
 // --- Clocks ---------------------------------------------------------------------

@@ -373,6 +373,40 @@ TEST(ReportWindow, SmallFormLiesBelowTheTargetBoxWithItsButtonsInARow) {
   EXPECT_NEAR(twips::Left(cancel) + twips::Width(cancel), boxRight, platform::kTwipsPerPixel);
 }
 
+// The time-left line lies clear of the row below it in each form the window
+// takes: as loaded, at its design size; in the small form; and at the design
+// height, which a window shown with a report too long for the small form keeps.
+TEST(ReportWindow, TheTimeLeftLineLiesClearOfTheButtonRow) {
+  struct Case {
+    const char* form;
+    long length;  // of the report shown; -1: the window as loaded, not shown
+    int height;   // the window's, in twips
+  };
+  for (const Case c :
+       {Case{"as loaded", -1, 7200}, Case{"small", 400, 4500}, Case{"design size", 700, 7200}}) {
+    SCOPED_TRACE(c.form);
+    ReportFixture w;
+    gui::ReportWindow& report = w.report;
+    if (c.length >= 0) {
+      report.Sink().SetReportText(std::string(c.length, 'r'));
+      report.SetReportButtons({.copyToClipboard = true,
+                               .pauseContinue = "Continue",
+                               .cancelClose = "Cancel operation"});
+      report.ShowAndActivate();
+    }
+    ASSERT_EQ(twips::Height(&report), c.height);
+    const QRect timeLeft = Find<QLabel>(report, "lblTimeLeft")->geometry();
+    for (const char* name : {"cmdCopyToClipboard", "cmdPauseContinue", "cmdCancelClose",
+                             "chkSuppressDisplayOfReport"}) {
+      const QWidget* button = Find<QAbstractButton>(report, name);
+      EXPECT_FALSE(timeLeft.intersects(button->geometry()))
+          << name << " at " << button->y() << ".." << button->geometry().bottom()
+          << ", the label at " << timeLeft.y() << ".." << timeLeft.bottom();
+      EXPECT_LE(button->geometry().bottom(), report.height()) << name;
+    }
+  }
+}
+
 TEST(ReportWindow, DuringAListingTheSmallFormLiesBelowTheListButton) {
   ReportFixture w;
   w.host.listing = true;
