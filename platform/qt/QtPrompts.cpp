@@ -3,6 +3,7 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -51,6 +52,8 @@ QString QtNameFilter(const std::string& filter) {
 Answer QtPrompts::ShowMessage(const Message& message) {
   QMessageBox box(BoxIcon(message.icon), WidgetText(message.title), WidgetText(message.text),
                   QMessageBox::NoButton, owner_);
+  // Its text holds paths and names, which must never be read as markup.
+  box.setTextFormat(Qt::PlainText);
   if (message.buttons == Buttons::YesNo) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(message.defaultButton == 2 ? QMessageBox::No : QMessageBox::Yes);
@@ -66,6 +69,7 @@ std::string QtPrompts::InputBox(const InputRequest& request) {
   QInputDialog dialog(owner_);
   dialog.setWindowTitle(WidgetText(request.title));
   dialog.setLabelText(WidgetText(request.prompt));
+  for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   dialog.setTextValue(WidgetText(request.defaultText));
   if (request.leftTwips >= 0 && request.topTwips >= 0)
     dialog.move(TwipsToPixels(request.leftTwips), TwipsToPixels(request.topTwips));

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Qt pieces of the platform layer that work without a user: the settings
-// file behind the previous-run record, and the dialogs' file filters.
+// The Qt pieces of the platform layer: the settings file behind the
+// previous-run record, the dialogs' file filters, and what the boxes show.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "platform/qt/QtPrompts.h"
 #include "platform/qt/SettingsRecordStore.h"
@@ -50,6 +56,37 @@ TEST(QtNameFilter, TurnsDescriptionAndPatternPairsIntoQtFilters) {
             "Setup files (*.qmb)");
   EXPECT_EQ(platform::QtNameFilter("Setup files|*.qmb|All files|*").toStdString(),
             "Setup files (*.qmb);;All files (*)");
+}
+
+// A path or a name that looks like markup is shown as it is, in the message
+// box and in the input box alike.
+TEST(QtPrompts, ShowTheirTextsAsTheyAre) {
+  const std::string text = "<b>draft</b> <i>one";
+  for (const bool input : {false, true}) {
+    SCOPED_TRACE(input ? "input box" : "message box");
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      for (const QLabel* label : box->findChildren<QLabel*>()) {
+        if (label->text() != QString::fromStdString(text)) continue;
+        seen = true;
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+      }
+      box->close();
+    });
+    platform::QtPrompts prompts;
+    if (input) {
+      platform::InputRequest request;
+      request.prompt = text;
+      prompts.InputBox(request);
+    } else {
+      platform::Message message;
+      message.text = text;
+      prompts.ShowMessage(message);
+    }
+    EXPECT_TRUE(seen);
+  }
 }
 
 }  // namespace
