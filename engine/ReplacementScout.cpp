@@ -9,6 +9,7 @@ ReplacementScout::ReplacementScout(platform::FileSystem& fs, ReadingRules rules)
   if (!fs.ReadsFoldersInParallel() || rules.operation != Operation::BackupModifiedFiles) return;
   fs.BeginReplacementsAhead();
   thread_ = std::thread([this, rules = std::move(rules)] {
+    if (!fs_.AwaitFirstReplacement()) return;
     ReadRun(fs_, rules, stop_, [this](const FileToCopy& copy) {
       if (!copy.replaces) return true;
       return fs_.ReplaceAhead(copy.source, copy.target, copy.file.name, copy.file.size,

@@ -2,8 +2,10 @@
 // A back-up of new and modified files has the files it will replace written
 // ahead of the walk (FileSystem::ReplaceAhead): a reading of its trees on a
 // thread of its own (engine/RunReading) hands each such file on as it meets
-// it. Each of those copies waits on a flush of its own before it may take its
-// previous copy's place; written ahead, the flushes of many go on together.
+// it, from the walk's first replacement on (a run that replaces nothing reads
+// nothing more). Each of those copies waits on a flush of its own before it
+// may take its previous copy's place; written ahead, the flushes of many go on
+// together.
 #pragma once
 
 #include <atomic>

@@ -281,6 +281,10 @@ class FileSystem {
   // what was held for earlier folders goes. The Discard calls above and
   // PreparedCopiesHeld take these in too. Without it nothing is written ahead.
   virtual void BeginReplacementsAhead() {}
+  // On the reading's thread, before it reads: waits until the walk first
+  // copies a file over its previous copy (a run that replaces nothing reads
+  // nothing more); false when the run ended first.
+  virtual bool AwaitFirstReplacement() { return false; }
   virtual AheadAnswer ReplaceAhead(std::shared_ptr<const OpenFolder> /*source*/,
                                    std::shared_ptr<const OpenFolder> /*target*/,
                                    const std::string& /*name*/, std::int64_t /*size*/,

@@ -390,6 +390,7 @@ bool PosixFileSystem::CopyEntry(const OpenFolder& source, const std::string& sou
                                 const OpenFolder& target, const std::string& targetName,
                                 CopyMode mode, CopyOutcome& outcome, FsError& error) {
   bool copied = false;
+  if (mode == CopyMode::Replace) ahead_.WalkReplaces();
   if (sourceName == targetName &&
       (prepared_.Place(source, target, targetName, mode, naming_, copied, outcome, error) ||
        ahead_.Place(source, target, targetName, mode, naming_, copied, outcome, error))) {

@@ -49,6 +49,7 @@ class PosixFileSystem final : public FileSystem {
   void DiscardPreparedCopiesOf(const OpenFolder& source) override;
   void CopyInThreads(std::size_t threads) override;
   void BeginReplacementsAhead() override { ahead_.Begin(); }
+  bool AwaitFirstReplacement() override { return ahead_.AwaitFirstReplacement(); }
   AheadAnswer ReplaceAhead(std::shared_ptr<const OpenFolder> source,
                            std::shared_ptr<const OpenFolder> target, const std::string& name,
                            std::int64_t size, std::uint64_t folder) override {

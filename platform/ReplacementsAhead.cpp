@@ -24,8 +24,15 @@ bool SameFolder(const OpenFolder& a, const OpenFolder& b) {
 void ReplacementsAhead::Begin() {
   const std::lock_guard lock(mutex_);
   ended_ = false;
+  wanted_ = false;
   refused_ = false;
   walkAt_ = 0;
+}
+
+bool ReplacementsAhead::AwaitFirstReplacement() {
+  std::unique_lock lock(mutex_);
+  reader_.wait(lock, [&] { return ended_ || wanted_; });
+  return !ended_;
 }
 
 bool ReplacementsAhead::Room(std::int64_t size) const {
@@ -52,7 +59,9 @@ AheadAnswer ReplacementsAhead::Add(std::shared_ptr<const OpenFolder> source,
   item->plan = std::move(plan);
   {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return ended_ || refused_ || folder <= walkAt_ || Room(size); });
+    readerWaits_ = true;
+    reader_.wait(lock, [&] { return ended_ || refused_ || folder <= walkAt_ || Room(size); });
+    readerWaits_ = false;
     if (ended_ || refused_) return AheadAnswer::Refused;
     if (folder <= walkAt_) return AheadAnswer::Passed;
     bytes_ += size;
@@ -73,7 +82,7 @@ void ReplacementsAhead::WriteNext() {
     item->state = State::Running;
   }
   Write(*item);
-  changed_.notify_all();
+  done_.notify_all();
 }
 
 // On a copying thread.
@@ -98,11 +107,23 @@ void ReplacementsAhead::Write(Item& item) {
   }
 }
 
+void ReplacementsAhead::WalkReplaces() {
+  {
+    const std::lock_guard lock(mutex_);
+    if (wanted_) return;
+    wanted_ = true;
+  }
+  reader_.notify_all();
+}
+
+// Once per folder of the walk: costs a lock and nothing more where nothing is held.
 void ReplacementsAhead::WalkReaches(std::uint64_t folder) {
   {
     const std::lock_guard lock(mutex_);
     walkAt_ = folder;
+    if (items_.empty() && !readerWaits_) return;
   }
+  reader_.notify_all();
   DiscardWhere([&](const Item& item) { return item.folder < folder; });
 }
 
@@ -129,13 +150,13 @@ std::unique_ptr<ReplacementsAhead::Item> ReplacementsAhead::Take(const OpenFolde
   // The walk waits for a thread rather than copy the file itself: the others
   // would wait for their next copies meanwhile.
   Item* item = found->get();
-  changed_.wait(lock, [&] { return item->state == State::Done; });
+  done_.wait(lock, [&] { return item->state == State::Done; });
   std::unique_ptr<Item> taken = std::move(*std::find_if(
       items_.begin(), items_.end(), [&](const auto& held) { return held.get() == item; }));
   std::erase(items_, nullptr);
   bytes_ -= taken->size;
   lock.unlock();
-  changed_.notify_all();
+  reader_.notify_all();
   return taken;
 }
 
@@ -204,7 +225,7 @@ void ReplacementsAhead::DiscardWhere(Drop drop) {
     std::erase_if(queue_, [&](const Item* item) { return drop(*item); });
     for (const std::unique_ptr<Item>& item : items_)
       if (item->state == State::Queued && drop(*item)) item->state = State::Done;
-    changed_.wait(lock, [&] {
+    done_.wait(lock, [&] {
       return std::none_of(items_.begin(), items_.end(), [&](const auto& item) {
         return item->state == State::Running && drop(*item);
       });
@@ -216,7 +237,7 @@ void ReplacementsAhead::DiscardWhere(Drop drop) {
     }
     std::erase(items_, nullptr);
   }
-  changed_.notify_all();
+  if (!dropped.empty()) reader_.notify_all();
   for (const std::unique_ptr<Item>& item : dropped)
     if (item->written) DiscardPending(*item->target, item->pending);
 }
@@ -234,7 +255,7 @@ void ReplacementsAhead::End() {
     const std::lock_guard lock(mutex_);
     ended_ = true;
   }
-  changed_.notify_all();
+  reader_.notify_all();
   Discard();
 }
 

@@ -39,10 +39,14 @@ class ReplacementsAhead {
 
   // A run's reading begins: the walk is at its first folder, number 0.
   void Begin();
+  // On the reading's thread, as FileSystem::AwaitFirstReplacement.
+  bool AwaitFirstReplacement();
   // On the reading's thread, as FileSystem::ReplaceAhead.
   AheadAnswer Add(std::shared_ptr<const OpenFolder> source,
                   std::shared_ptr<const OpenFolder> target, const std::string& name,
                   std::int64_t size, std::uint64_t folder);
+  // The walk copies a file over its previous copy (the first lets the reading begin).
+  void WalkReplaces();
   // The walk is at its folder number `folder`.
   void WalkReaches(std::uint64_t folder);
   // Whether a replacement of the source folder's file `name` is held.
@@ -90,16 +94,19 @@ class ReplacementsAhead {
   template <typename Drop>
   void DiscardWhere(Drop drop);
 
-  std::mutex mutex_;  // guards all below but letters_ and threads_
-  std::condition_variable changed_;
+  std::mutex mutex_;                // guards all below but letters_ and threads_
+  std::condition_variable reader_;  // the reading waits: for room, the first replacement, the end
+  std::condition_variable done_;    // the walk waits for a thread to finish a copy
   std::vector<std::unique_ptr<Item>> items_;
   std::deque<Item*> queue_;  // the items no thread has begun
   std::int64_t bytes_ = 0;   // the sizes of those held
   std::uint64_t walkAt_ = 0;
   bool ended_ = true;
-  bool refused_ = false;  // the target makes no unnamed files
-  NameLetters letters_;   // the reading's thread's
-  CopyThreads threads_;   // last: its threads go before the items they work on
+  bool wanted_ = false;       // the walk has come to a replacement
+  bool readerWaits_ = false;  // for room
+  bool refused_ = false;      // the target makes no unnamed files
+  NameLetters letters_;       // the reading's thread's
+  CopyThreads threads_;       // last: its threads go before the items they work on
 };
 
 }  // namespace platform

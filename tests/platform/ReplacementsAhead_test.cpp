@@ -177,4 +177,18 @@ TEST_F(ReplacementsAheadTest, AReadingWaitingForRoomIsLetGoAtTheEnd) {
   EXPECT_TRUE(Temporaries().empty());
 }
 
+// The reading ahead begins only once the walk first replaces a file, so that a
+// run with nothing to replace reads its trees no more than once besides.
+TEST_F(ReplacementsAheadTest, TheReadingBeginsAtTheWalksFirstReplacement) {
+  std::future<bool> reading =
+      std::async(std::launch::async, [&] { return fs.AwaitFirstReplacement(); });
+  ASSERT_TRUE(Copy("a.txt")) << error.description;
+  EXPECT_TRUE(reading.get());
+  fs.EndReplacementsAhead();
+  fs.BeginReplacementsAhead();
+  reading = std::async(std::launch::async, [&] { return fs.AwaitFirstReplacement(); });
+  fs.EndReplacementsAhead();
+  EXPECT_FALSE(reading.get());
+}
+
 }  // namespace
