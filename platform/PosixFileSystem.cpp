@@ -424,9 +424,22 @@ std::size_t PosixFileSystem::PreparedCopiesHeld() const {
   return prepared_.Held() + ahead_.Held();
 }
 
+// A question, or a look at the free space, finds the target as one copy at a
+// time leaves it: nothing written ahead, every previous copy moved on.
 void PosixFileSystem::DiscardPreparedCopies() {
   prepared_.Discard();
   ahead_.Discard();
+  after_.Settle();
+}
+
+void PosixFileSystem::JournalTemporaryFiles(TemporaryJournal* journal) {
+  after_.Settle();
+  naming_.journal = journal;
+}
+
+void PosixFileSystem::KeepVersions(VersionsFolder* versions) {
+  after_.Settle();
+  naming_.versions = versions;
 }
 
 void PosixFileSystem::DiscardPreparedCopiesOf(const OpenFolder& source) {

@@ -13,7 +13,9 @@ namespace platform {
 
 class PosixFileSystem final : public FileSystem {
  public:
-  explicit PosixFileSystem(NameSortKey sortKey = nullptr) : sortKey_(sortKey) {}
+  explicit PosixFileSystem(NameSortKey sortKey = nullptr) : sortKey_(sortKey) {
+    naming_.after = &after_;
+  }
 
   bool ListFolder(const std::string& folder, ListDetail detail, FolderListing& listing,
                   FsError& error) override;
@@ -63,8 +65,9 @@ class PosixFileSystem final : public FileSystem {
   bool IsWithin(const OpenFolder& folder, dev_t device, ino_t inode) override;
   bool FlushFileSystem(const OpenFolder& folder, FsError& error) override;
   bool FlushesEachCopy(const OpenFolder& folder) override;
-  void JournalTemporaryFiles(TemporaryJournal* journal) override { naming_.journal = journal; }
-  void KeepVersions(VersionsFolder* versions) override { naming_.versions = versions; }
+  // Either waits first for what earlier copies left to do beside the walk.
+  void JournalTemporaryFiles(TemporaryJournal* journal) override;
+  void KeepVersions(VersionsFolder* versions) override;
   void WatchCopies(CopyProgress* watcher) override { naming_.watcher = watcher; }
   bool KeepsExactTimes(const OpenFolder& folder) override;
   std::unique_ptr<BackgroundFlush> FlushInBackground(const OpenFolder& folder,
@@ -76,6 +79,7 @@ class PosixFileSystem final : public FileSystem {
   void SortByName(FolderListing& listing) const;
 
   NameSortKey sortKey_;
+  BackgroundJobs after_;  // before naming_, which points at it
   TemporaryNaming naming_;
   PreparedCopies prepared_;
   mutable ReplacementsAhead ahead_;

@@ -147,8 +147,7 @@ bool PreparedCopies::Place(const OpenFolder& source, const OpenFolder& target,
   }
   if (taken->written && SourceUnchanged(source.Descriptor(), name, taken->pending.source)) {
     if (taken->pending.flushed) Step(faults, "flush");
-    const Placing placing =
-        PlacePending(target, name, mode, taken->pending, naming.versions, error, faults);
+    const Placing placing = PlacePending(target, name, mode, taken->pending, naming, error, faults);
     if (placing == Placing::Placed) {
       outcome = taken->outcome;
       copied = true;

@@ -176,7 +176,7 @@ bool ReplacementsAhead::Place(const OpenFolder& source, const OpenFolder& target
     if (!item->written || item->flushError != 0) Discard();
     return false;
   }
-  const Placing placing = PlacePending(target, name, mode, item->pending, naming.versions, error);
+  const Placing placing = PlacePending(target, name, mode, item->pending, naming, error);
   if (placing == Placing::Redo) return false;
   copied = placing == Placing::Placed;
   if (copied) {

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include "platform/RemoteFileSystem.h"
@@ -314,38 +315,77 @@ int FlushBeforeNaming(const OpenFolder& target, CopyMode mode, const CopyFaults*
   return 0;
 }
 
+// Moves the previous copy, now under the temporary name, into the versions
+// folder, or removes it where it cannot be kept.
+void KeepPrevious(VersionsFolder& versions, const OpenFolder& target, const std::string& temporary,
+                  const std::string& targetName) {
+  if (versions.Keep(target, temporary, targetName) != 0)
+    unlinkat(target.Descriptor(), temporary.c_str(), 0);
+}
+
+// The same beside the walk, through a handle on the folder of the job's own.
+void KeepPreviousAfter(BackgroundJobs& after, VersionsFolder& versions, const OpenFolder& target,
+                       const std::string& temporary, const std::string& targetName) {
+  const int fd = fcntl(target.Descriptor(), F_DUPFD_CLOEXEC, 0);
+  if (fd < 0) {
+    KeepPrevious(versions, target, temporary, targetName);
+    return;
+  }
+  auto folder =
+      std::make_shared<const OpenFolder>(fd, target.Path(), target.Device(), target.Inode());
+  after.Run([&versions, folder, temporary, targetName] {
+    KeepPrevious(versions, *folder, temporary, targetName);
+  });
+}
+
+// Renames the temporary file over the previous copy, which goes. Its last
+// name goes in the rename, and where the file system frees its blocks then,
+// the rename would wait for that: held open, it is freed beside the walk.
+int ReplacePrevious(const OpenFolder& target, const std::string& temporary,
+                    const std::string& targetName, BackgroundJobs* after) {
+  const int folder = target.Descriptor();
+  const int held =
+      after != nullptr ? openat(folder, targetName.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC) : -1;
+  const int renamed =
+      renameat(folder, temporary.c_str(), folder, targetName.c_str()) == 0 ? 0 : errno;
+  if (held >= 0) after->Run([held] { close(held); });
+  return renamed;
+}
+
 // Puts a replacement in place of its previous copy, which goes to `versions`
 // where there is one, so that the name always holds one of the two whole: the
 // names are swapped in one rename and the previous copy, now under the
-// temporary name, moves on; where they cannot be swapped (FUSE), the previous
-// copy moves first and the new one follows. A previous copy that cannot be
-// kept is replaced. Returns 0 or an errno.
+// temporary name, moves on (beside the walk, where `after` is given); where
+// they cannot be swapped (FUSE), the previous copy moves first and the new one
+// follows. A previous copy that cannot be kept is replaced. Returns 0 or an errno.
 int RenameOver(const OpenFolder& target, const std::string& temporary,
-               const std::string& targetName, VersionsFolder* versions, const CopyFaults* faults) {
+               const std::string& targetName, VersionsFolder* versions, BackgroundJobs* after,
+               const CopyFaults* faults) {
   const int folder = target.Descriptor();
-  const auto replace = [&] {
-    return renameat(folder, temporary.c_str(), folder, targetName.c_str()) == 0 ? 0 : errno;
-  };
-  if (versions == nullptr) return replace();
+  if (versions == nullptr) return ReplacePrevious(target, temporary, targetName, after);
   if (!target.exchangeRefused) {
     if (renameat2(folder, temporary.c_str(), folder, targetName.c_str(), RENAME_EXCHANGE) == 0) {
       Step(faults, "exchanged");
-      if (versions->Keep(target, temporary, targetName) != 0)
-        unlinkat(folder, temporary.c_str(), 0);
+      if (after != nullptr) {
+        KeepPreviousAfter(*after, *versions, target, temporary, targetName);
+      } else {
+        KeepPrevious(*versions, target, temporary, targetName);
+      }
       return 0;
     }
-    if (errno == ENOENT) return replace();  // nothing there to keep
+    // Nothing there to keep.
+    if (errno == ENOENT) return ReplacePrevious(target, temporary, targetName, nullptr);
     if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
     target.exchangeRefused = true;
   }
   versions->Keep(target, targetName, targetName);
-  return replace();
+  return ReplacePrevious(target, temporary, targetName, nullptr);
 }
 
 // Gives the finished file its name, flushed first where it must be. Returns 0,
 // an errno or kRedoAsNamedFile.
 int PlaceOutput(const OpenFolder& target, const std::string& targetName, CopyMode mode,
-                VersionsFolder* versions, const CopyFaults* faults, Output& out) {
+                const TemporaryNaming& naming, const CopyFaults* faults, Output& out) {
   if (const int failure = FlushBeforeNaming(target, mode, faults, out); failure != 0)
     return failure;
   Step(faults, "place");
@@ -362,9 +402,10 @@ int PlaceOutput(const OpenFolder& target, const std::string& targetName, CopyMod
   const int closed = close(out.fd);
   out.fd = -1;
   if (closed != 0) return errno;
-  const int renamed = mode == CopyMode::Replace
-                          ? RenameOver(target, out.temporary, targetName, versions, faults)
-                          : RenameWithoutReplacing(target, out.temporary, targetName);
+  const int renamed =
+      mode == CopyMode::Replace
+          ? RenameOver(target, out.temporary, targetName, naming.versions, naming.after, faults)
+          : RenameWithoutReplacing(target, out.temporary, targetName);
   if (renamed != 0) return renamed;
   out.temporary.clear();
   return 0;
@@ -502,7 +543,7 @@ struct Attempt {
       pending->temporary = std::move(out.temporary);
       pending->source = before;
       out.temporary.clear();
-    } else if (int failure = PlaceOutput(target, targetName, mode, naming.versions, faults, out);
+    } else if (int failure = PlaceOutput(target, targetName, mode, naming, faults, out);
                failure != 0) {
       return failure == kRedoAsNamedFile ? failure : Failed(CopyFailure::Target, failure);
     }
@@ -611,7 +652,7 @@ bool WriteAhead(int sourceFolder, const std::string& sourceName, const OpenFolde
 }
 
 Placing PlacePending(const OpenFolder& target, const std::string& targetName, CopyMode mode,
-                     PendingCopy& pending, VersionsFolder* versions, FsError& error,
+                     PendingCopy& pending, const TemporaryNaming& naming, FsError& error,
                      const CopyFaults* faults) {
   Output out;
   out.fd = std::exchange(pending.fd, -1);
@@ -632,7 +673,7 @@ Placing PlacePending(const OpenFolder& target, const std::string& targetName, Co
     // Something took the name reserved for it: copied again under another.
     if (failure == EEXIST) failure = kRedoAsNamedFile;
   }
-  if (failure == 0) failure = PlaceOutput(target, targetName, mode, versions, faults, out);
+  if (failure == 0) failure = PlaceOutput(target, targetName, mode, naming, faults, out);
   if (failure == 0) return Placing::Placed;
   out.Discard(target.Descriptor(), targetName);
   // An unnamed file written in a folder on another file system than this one

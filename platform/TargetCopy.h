@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/BackgroundJobs.h"
 #include "platform/FileSystem.h"
 #include "platform/TemporaryJournal.h"
 #include "platform/TemporaryNames.h"
@@ -45,13 +46,17 @@ bool FlushesEachCopy(const OpenFolder& target, const CopyFaults* faults = nullpt
 
 // How a copy names its temporary files: the random letters, and the journal
 // each name goes into before its file is made (none: not recorded); where
-// the previous copies it replaces are kept (none: they go); and who hears of
-// its steps (none: nobody).
+// the previous copies it replaces are kept (none: they go); who hears of its
+// steps (none: nobody).
 struct TemporaryNaming {
   NameLetters letters;
   TemporaryJournal* journal = nullptr;
   VersionsFolder* versions = nullptr;
   CopyProgress* watcher = nullptr;
+  // Where what follows a replacement's rename goes (none: it is done at once):
+  // the previous copy's move into `versions`, or the last hold on a previous
+  // copy that goes, whose blocks are freed then.
+  BackgroundJobs* after = nullptr;
 };
 
 // Records in the journal (if any) the temporary file a copy to targetName is
@@ -135,7 +140,7 @@ enum class Placing { Placed, Failed, Redo };
 // system, or a replacement whose reserved temporary name something else took
 // meanwhile).
 Placing PlacePending(const OpenFolder& target, const std::string& targetName, CopyMode mode,
-                     PendingCopy& pending, VersionsFolder* versions, FsError& error,
+                     PendingCopy& pending, const TemporaryNaming& naming, FsError& error,
                      const CopyFaults* faults = nullptr);
 // Removes a pending copy's file.
 void DiscardPending(const OpenFolder& target, PendingCopy& pending);

@@ -109,6 +109,7 @@ int VersionsFolder::OpenOrMake(int parent, const std::string& name) const {
 
 int VersionsFolder::Keep(const OpenFolder& folder, const std::string& name,
                          const std::string& keptName) {
+  const std::lock_guard lock(mutex_);
   if (root_ < 0 || !folder.Path().starts_with(rootPath_)) return EINVAL;
   const std::string below = folder.Path().substr(rootPath_.size());
   int at = OpenRunFolder();

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,8 @@ class VersionsFolder {
 
   // Moves the entry `name` of `folder` (the root or below it) to the run
   // folder as `keptName` under the folder's path below the root, making the
-  // folders on the way relative to descriptors, never through a link. 0 or an errno.
+  // folders on the way relative to descriptors, never through a link. 0 or an
+  // errno. Any thread; Kept and Lost are read once the moves are done.
   int Keep(const OpenFolder& folder, const std::string& name, const std::string& keptName);
 
   // The previous copies kept by this run.
@@ -63,6 +65,7 @@ class VersionsFolder {
   int OpenOrMake(int parent, const std::string& name) const;
   int OpenRunFolder();
 
+  std::mutex mutex_;  // Keep runs beside the walk too (platform/BackgroundJobs)
   int root_ = -1;
   std::string rootPath_;  // with a trailing separator
   std::time_t start_ = 0;

@@ -96,6 +96,7 @@ TEST_F(ReplacementsAheadTest, ShowsOnlyInItsTurnJournalledFirstWithThePreviousCo
   ASSERT_TRUE(Copy("a.txt")) << error.description;
   EXPECT_EQ(tree.Read("dst/a.txt"), "new a.txt");
   EXPECT_EQ(outcome.bytesCopied, 9);
+  fs.KeepVersions(&versions);  // once the previous copy has moved on, beside the walk
   EXPECT_EQ(versions.Kept(), 1);
   EXPECT_EQ(tree.Read("dst/b.txt"), "previous");
   // b.txt's temporary name went into the journal with a.txt's, so that its
@@ -106,6 +107,7 @@ TEST_F(ReplacementsAheadTest, ShowsOnlyInItsTurnJournalledFirstWithThePreviousCo
   fs.WalkReaches(1);
   ASSERT_TRUE(Copy("b.txt"));
   EXPECT_EQ(tree.Read("dst/b.txt"), "new b.txt");
+  fs.KeepVersions(&versions);
   EXPECT_EQ(versions.Kept(), 2);
   EXPECT_TRUE(Temporaries().empty());
   EXPECT_EQ(fs.PreparedCopiesHeld(), 0u);

@@ -135,7 +135,10 @@ class FaultyFileSystem final : public FileSystem {
   void PrepareCopies(const OpenFolder& source, const OpenFolder& target, AheadInto into,
                      const std::vector<AheadEntry>& entries) override;
   std::size_t PreparedCopiesHeld() const override { return prepared_.Held(); }
-  void DiscardPreparedCopies() override { prepared_.Discard(); }
+  void DiscardPreparedCopies() override {
+    prepared_.Discard();
+    real_.DiscardPreparedCopies();
+  }
   void DiscardPreparedCopiesOf(const OpenFolder& source) override { prepared_.DiscardOf(source); }
   void CopyInThreads(std::size_t threads) override { prepared_.SetThreads(threads); }
   LeftoverRemoval RemoveLeftover(const OpenFolder& folder, const std::string& name,
