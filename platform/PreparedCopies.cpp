@@ -74,15 +74,13 @@ void PreparedCopies::WriteNext() {
   Item* item = nullptr;
   {
     const std::lock_guard lock(mutex_);
-    if (queue_.empty()) return;
-    item = queue_.front();
-    queue_.pop_front();
-    item->state = State::Running;
+    item = BeginNext(queue_);
   }
+  if (item == nullptr) return;
   Write(*item);
   {
     const std::lock_guard lock(mutex_);
-    item->state = State::Done;
+    item->state = AheadState::Done;
   }
   finished_.notify_all();
 }
@@ -108,7 +106,7 @@ void PreparedCopies::Write(Item& item) {
 // its own work (the listing, the names) would wait behind the copy.
 void PreparedCopies::Finish(Item& item) {
   std::unique_lock lock(mutex_);
-  finished_.wait(lock, [&] { return item.state == State::Done; });
+  finished_.wait(lock, [&] { return item.state == AheadState::Done; });
 }
 
 // Whether the item holds a copy of the source folder's file meant for this target folder.
@@ -177,22 +175,13 @@ bool PreparedCopies::Redo(Item& item, const OpenFolder& source, const OpenFolder
 
 template <typename Drop>
 void PreparedCopies::DiscardWhere(Drop drop) {
+  std::vector<std::unique_ptr<Item>> dropped;
   {
     std::unique_lock lock(mutex_);
-    std::erase_if(queue_, [&](const Item* item) { return drop(*item); });
-    for (const std::unique_ptr<Item>& item : items_)
-      if (item->state == State::Queued && drop(*item)) item->state = State::Done;
-    finished_.wait(lock, [&] {
-      return std::none_of(items_.begin(), items_.end(), [&](const auto& item) {
-        return item->state == State::Running && drop(*item);
-      });
-    });
+    dropped = TakeOut(lock, finished_, queue_, items_, drop);
   }
-  std::erase_if(items_, [&](const std::unique_ptr<Item>& item) {
-    if (!drop(*item)) return false;
+  for (const std::unique_ptr<Item>& item : dropped)
     if (item->written) DiscardPending(*item->target, item->pending);
-    return true;
-  });
 }
 
 void PreparedCopies::Discard() {

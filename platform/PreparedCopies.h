@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/AheadQueue.h"
 #include "platform/CopyThreads.h"
 #include "platform/OpenFolder.h"
 #include "platform/TargetCopy.h"
@@ -73,7 +74,6 @@ class PreparedCopies {
   void DiscardOf(const OpenFolder& source);
 
  private:
-  enum class State { Queued, Running, Done };
   // A source folder whose files are prepared, held open by the batch's own
   // descriptor for as long as a thread may read from it.
   struct Source {
@@ -92,7 +92,7 @@ class PreparedCopies {
     std::string name;
     std::optional<CopyFaults> faults;
     AheadPlan plan;
-    State state = State::Queued;
+    AheadState state = AheadState::Queued;
     bool written = false;
     int flushError = 0;
     PendingCopy pending;

@@ -76,11 +76,9 @@ void ReplacementsAhead::WriteNext() {
   Item* item = nullptr;
   {
     const std::lock_guard lock(mutex_);
-    if (queue_.empty()) return;
-    item = queue_.front();
-    queue_.pop_front();
-    item->state = State::Running;
+    item = BeginNext(queue_);
   }
+  if (item == nullptr) return;
   Write(*item);
   done_.notify_all();
 }
@@ -99,7 +97,7 @@ void ReplacementsAhead::Write(Item& item) {
   }
   const int failure = error.systemError;
   const std::lock_guard lock(mutex_);
-  item.state = State::Done;
+  item.state = AheadState::Done;
   // A file system that makes no unnamed files refuses every later one too.
   if (!item.written && item.outcome.failure == CopyFailure::Target &&
       (failure == EOPNOTSUPP || failure == EISDIR || failure == EINVAL)) {
@@ -150,7 +148,7 @@ std::unique_ptr<ReplacementsAhead::Item> ReplacementsAhead::Take(const OpenFolde
   // The walk waits for a thread rather than copy the file itself: the others
   // would wait for their next copies meanwhile.
   Item* item = found->get();
-  done_.wait(lock, [&] { return item->state == State::Done; });
+  done_.wait(lock, [&] { return item->state == AheadState::Done; });
   std::unique_ptr<Item> taken = std::move(*std::find_if(
       items_.begin(), items_.end(), [&](const auto& held) { return held.get() == item; }));
   std::erase(items_, nullptr);
@@ -222,20 +220,8 @@ void ReplacementsAhead::DiscardWhere(Drop drop) {
   std::vector<std::unique_ptr<Item>> dropped;
   {
     std::unique_lock lock(mutex_);
-    std::erase_if(queue_, [&](const Item* item) { return drop(*item); });
-    for (const std::unique_ptr<Item>& item : items_)
-      if (item->state == State::Queued && drop(*item)) item->state = State::Done;
-    done_.wait(lock, [&] {
-      return std::none_of(items_.begin(), items_.end(), [&](const auto& item) {
-        return item->state == State::Running && drop(*item);
-      });
-    });
-    for (std::unique_ptr<Item>& item : items_) {
-      if (!drop(*item)) continue;
-      bytes_ -= item->size;
-      dropped.push_back(std::move(item));
-    }
-    std::erase(items_, nullptr);
+    dropped = TakeOut(lock, done_, queue_, items_, drop);
+    for (const std::unique_ptr<Item>& item : dropped) bytes_ -= item->size;
   }
   if (!dropped.empty()) reader_.notify_all();
   for (const std::unique_ptr<Item>& item : dropped)

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/AheadQueue.h"
 #include "platform/CopyThreads.h"
 #include "platform/OpenFolder.h"
 #include "platform/TargetCopy.h"
@@ -69,7 +70,6 @@ class ReplacementsAhead {
   void End();
 
  private:
-  enum class State { Queued, Running, Done };
   struct Item {
     std::shared_ptr<const OpenFolder> source;
     std::shared_ptr<const OpenFolder> target;
@@ -77,7 +77,7 @@ class ReplacementsAhead {
     std::uint64_t folder = 0;
     std::int64_t size = 0;
     AheadPlan plan;
-    State state = State::Queued;
+    AheadState state = AheadState::Queued;
     bool written = false;
     int flushError = 0;
     PendingCopy pending;
