@@ -16,6 +16,8 @@ using common::kCrLf;
 
 // The unmounted fstab entry whose mount point lies deepest between the mount
 // that holds the target now and the target itself; nullptr when none does.
+// It points into `fstab`, which must outlive it: a list made for the call
+// alone is refused (below).
 // Only the entries on the target's own path are resolved, so that no other
 // mount point (a network share whose server is away) is ever touched.
 const platform::Mount* AbsentFstabMount(const std::vector<platform::Mount>& fstab,
@@ -42,6 +44,12 @@ const platform::Mount* AbsentFstabMount(const std::vector<platform::Mount>& fsta
   }
   return absent;
 }
+
+const platform::Mount* AbsentFstabMount(std::vector<platform::Mount>&& fstab,
+                                        const std::vector<platform::Mount>& mounts,
+                                        const platform::Mount& holder, const std::string& target,
+                                        const std::string& resolved,
+                                        std::string& mountPoint) = delete;
 
 // The target's path as given, without its trailing separators.
 std::string Unslashed(std::string path) {
@@ -81,8 +89,10 @@ std::optional<TargetDiskChange> JudgeTargetDisk(const std::string& target,
     return TargetDiskChange{recorded.mountPoint, recorded.source, false, holder.mountPoint};
   }
   std::string point;
-  const platform::Mount* absent = AbsentFstabMount(platform::ReadFstab(sources.fstab), mounts,
-                                                   holder, Unslashed(target), resolved, point);
+  // Held here: the mount found points into it.
+  const std::vector<platform::Mount> fstab = platform::ReadFstab(sources.fstab);
+  const platform::Mount* absent =
+      AbsentFstabMount(fstab, mounts, holder, Unslashed(target), resolved, point);
   if (absent == nullptr) return std::nullopt;
   return TargetDiskChange{point, absent->source, true, holder.mountPoint};
 }
