@@ -7,19 +7,22 @@
 
 namespace engine {
 
+bool AskDuringRun(OperationContext& ctx, const std::string& question, const std::string& title,
+                  platform::Icon icon) {
+  ctx.fs.DiscardPreparedCopies();
+  ctx.run.blnPaused = true;
+  const bool yes = ctx.prompts.AskYesNo(question, title, icon);
+  ctx.run.blnPaused = false;
+  return yes;
+}
+
 bool AskWhetherToTerminate(OperationContext& ctx, const std::string& message,
                            bool blnEverySixthOnly) {
   const std::int32_t errors = ctx.run.stats.lngTotalNumCopyErrors;
   if (blnEverySixthOnly && !(errors >= 1 && errors % 6 == 0)) return false;
-  // The question finds on the disk what one copy at a time has written by
-  // now: nothing of the copies made ahead of their turn.
-  ctx.fs.DiscardPreparedCopies();
-  ctx.run.blnPaused = true;
   ctx.events.Beep();
-  const bool yes = ctx.prompts.AskYesNo(message, ctx.texts.GetText(msg::kProblemDuringBackup),
-                                        platform::Icon::None);
-  ctx.run.blnPaused = false;
-  return yes;
+  return AskDuringRun(ctx, message, ctx.texts.GetText(msg::kProblemDuringBackup),
+                      platform::Icon::None);
 }
 
 std::string CopyErrorText(const common::MessageCatalogue& texts, const platform::FsError& error) {

@@ -9,6 +9,12 @@
 
 namespace engine {
 
+// Asks a Yes/No question in a copying run, the report paused around it. The
+// question finds on the disk what one copy at a time has left by now: nothing
+// of the copies made ahead of their turn, every previous copy moved on.
+bool AskDuringRun(OperationContext& ctx, const std::string& question, const std::string& title,
+                  platform::Icon icon);
+
 // With blnEverySixthOnly the question is put only when lngTotalNumCopyErrors is
 // a positive multiple of 6; else always. Pauses the report around it, beeps,
 // asks Yes/No titled message 83. True on Yes.

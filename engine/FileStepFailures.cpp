@@ -92,13 +92,9 @@ FileStepEnd FileStepFailures::TargetFolderNotCreated(const std::string& F) {
                 Visible(text::GetFolderPart(blocker, false)) + ".";
   }
   question += std::string(kCrLf) + kCrLf + ctx_.texts.GetText(msg::kAskStopOperation);
-  // As every question of a copying run, it finds on the disk what one copy at
-  // a time has left by now.
-  ctx_.fs.DiscardPreparedCopies();
-  ctx_.run.blnPaused = true;
-  if (ctx_.prompts.AskYesNo(question, ctx_.texts.GetText(msg::kTargetFolderNotCreated)))
+  if (AskDuringRun(ctx_, question, ctx_.texts.GetText(msg::kTargetFolderNotCreated),
+                   platform::Icon::None))
     ctx_.run.blnStop = true;
-  ctx_.run.blnPaused = false;
   return FileStepEnd::EndFolderCall;
 }
 

@@ -393,7 +393,8 @@ bool PosixFileSystem::CopyEntry(const OpenFolder& source, const std::string& sou
   if (mode == CopyMode::Replace) ahead_.WalkReplaces();
   if (sourceName == targetName &&
       (prepared_.Place(source, target, targetName, mode, naming_, copied, outcome, error) ||
-       ahead_.Place(source, target, targetName, mode, naming_, copied, outcome, error))) {
+       (mode == CopyMode::Replace &&
+        ahead_.Place(source, target, targetName, mode, naming_, copied, outcome, error)))) {
     return copied;
   }
   copied = CopyIntoFolder(source.Descriptor(), sourceName, target, targetName, mode, naming_,

@@ -53,7 +53,7 @@ class ReplacementsAhead {
   // Whether a replacement of the source folder's file `name` is held.
   bool Holds(const OpenFolder& source, const std::string& name);
 
-  // In the walk's turn, as PreparedCopies::Place: true with the copy's result
+  // In the walk's turn, for a replacement, as PreparedCopies::Place: true with the copy's result
   // when a held replacement decided it; false when the copy is to be made in
   // the ordinary way (none held, or the held one was given up: it failed, its
   // source changed since, or it cannot be named in this folder), with nothing
