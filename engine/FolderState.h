@@ -9,19 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/FolderLookAhead.h"
 #include "engine/TargetNames.h"
 #include "platform/FileSystem.h"
 
 namespace engine {
-
-// The target folders of a folder's subfolders, asked to be read beside the
-// walk (engine/TargetLookAhead) all at once, in the order the walk visits them.
-struct SubfoldersAhead {
-  bool asked = false;
-  std::uint64_t first = 0;         // the first one's ticket; the others follow on
-  std::vector<std::string> names;  // of the subfolders
-  std::size_t next = 0;            // the first not yet handed to its subfolder's call
-};
 
 // How the per-file step ends for the walk.
 enum class FileStepEnd { NextFile, LeaveMainPass, EndFolderCall };
@@ -54,10 +46,13 @@ struct FolderState {
   TargetFolder target = TargetFolder::Unknown;
   platform::OpenFolder targetOpen;
   bool targetNamesKnown = false;
-  TargetNames targetNames;                 // what the target folder held when reached
-  bool targetMayHoldFolders = true;        // false once its listing showed none
-  std::optional<std::uint64_t> lookAhead;  // its target's reading beside the walk
-  SubfoldersAhead subfoldersAhead;
+  TargetNames targetNames;                   // what the target folder held when reached
+  bool targetMayHoldFolders = true;          // false once its listing showed none
+  std::optional<std::uint64_t> targetAhead;  // its target's reading ahead of the walk
+  SubfoldersAhead targetSubfoldersAhead;
+  // Its own reading ahead of the walk, and its subfolders'.
+  std::optional<std::uint64_t> sourceAhead;
+  SubfoldersAhead sourceSubfoldersAhead;
   // Whether both its file systems keep times exactly; asked at its first file
   // that has a copy to compare with.
   std::optional<bool> exactTimes;

@@ -20,6 +20,10 @@ namespace {
 
 using common::kCrLf;
 
+// Threads that read folders ahead of the walk, at most: with more, the walk
+// itself is the slower side.
+constexpr unsigned kLookAheadThreads = 4;
+
 // Copies made ahead of their turn, at most this many or this many bytes at a
 // time, looked for among at most this many files: a stop waits for little,
 // and few descriptors are held open.
@@ -75,7 +79,9 @@ FolderWalk::FolderWalk(OperationContext& ctx, const platform::TemporaryJournal* 
       skip_(FoldSkipFragments(ctx.run.strExcludedFilepaths, ctx.setup.sourceFolder)),
       included_(ctx.setup),
       targetRoot_(ctx.fs, ctx.setup.targetFolder),
-      target_(ctx, platform::CurrentFileTime(), journal, flushes),
+      lookAhead_(ctx.fs, WalksFiles(ctx.run.intOperation), kLookAheadThreads),
+      sourceAhead_(lookAhead_, WalksFiles(ctx.run.intOperation)),
+      target_(ctx, platform::CurrentFileTime(), journal, flushes, lookAhead_),
       room_(ctx, versions),
       fileStep_(ctx, wording_, progress_, freeSpace_, target_, room_),
       copySteps_(ctx, progress_) {}
@@ -130,9 +136,13 @@ void FolderWalk::WalkFolder(FolderState& folder) {
   if (run.intOperation == Operation::CheckForFile && run.blnFileExists) return;
   progress_.FolderStarting(folder.strFolder, folder.targetFolder);
   target_.LookAhead(folder);
-  // Taken however the call ends, an exception included: the reading thread
-  // opens the folder inside the parent's handle, which must outlive it.
-  const AtExit drop{[&] { target_.DropLookAhead(folder); }};
+  sourceAhead_.Claim(folder);
+  // Taken however the call ends, an exception included: the reading threads
+  // open the folder inside the parent's handle, which must outlive it.
+  const AtExit drop{[&] {
+    target_.DropLookAhead(folder);
+    sourceAhead_.Drop(folder);
+  }};
   // Copies made ahead for a folder below this one may be written in its target
   // folder: where the walk left it before their turn (it stopped), they go
   // before that folder closes, with no thread still writing in it.
@@ -148,7 +158,9 @@ void FolderWalk::ListAndWalk(FolderState& folder) {
   const auto detail = run.intOperation == Operation::CheckForFile ? platform::ListDetail::NamesOnly
                                                                   : platform::ListDetail::Full;
   ListedAhead ahead;
-  const bool taken = TakeListedAhead(folder, ahead);
+  const bool prepared = TakeListedAhead(folder, ahead);
+  if (prepared) sourceAhead_.Drop(folder);
+  const bool taken = prepared || TakeSourceAhead(folder, ahead);
   if (taken) {
     folder.source = std::move(ahead.source);
     listing = std::move(ahead.listing);
@@ -157,7 +169,7 @@ void FolderWalk::ListAndWalk(FolderState& folder) {
   }
   // What was prepared for a folder whose files are not walked goes at once.
   const AtExit discard{[&] {
-    if (taken) ctx_.fs.DiscardPreparedCopiesOf(folder.source);
+    if (prepared) ctx_.fs.DiscardPreparedCopiesOf(folder.source);
   }};
   const bool opened = taken ? ahead.opened : OpenSource(folder, error);
   // The target, or a source link into it, would copy the back-up into itself.
@@ -373,21 +385,30 @@ std::size_t FolderWalk::CollectAhead(const std::string& strFolder,
 // threads work on them while the walk gives this folder's copies their
 // names. The listing and what its opening or its listing met are its own in
 // its turn, so that nothing is read twice.
-void FolderWalk::ListAhead(const FolderState& folder) {
+void FolderWalk::ListAhead(FolderState& folder) {
   if (!IsBackup(ctx_.run.intOperation) || listedAhead_ ||
       ctx_.fs.PreparedCopiesHeld() >= kAheadFiles)
     return;
-  const FolderState* parent = nullptr;
+  FolderState* parent = nullptr;
   const platform::FolderEntry* next = NextFolder(folder, parent);
   if (next == nullptr || next->throughLink) return;
   const platform::OpenFolder* into = NewFoldersGoInto(*parent);
   if (into == nullptr) return;
   ListedAhead ahead;
   ahead.strFolder = parent->strFolder + next->name + common::kPathSeparator;
-  ahead.opened = ctx_.fs.OpenSubfolder(parent->source, next->name, platform::Side::Source,
-                                       ahead.source, ahead.error);
+  // Read ahead already, in most folders that hold no subfolders.
+  std::optional<FolderReading> read = sourceAhead_.TakeSubfolder(*parent, next->name);
+  if (read) {
+    UseReading(ahead, std::move(*read));
+  } else {
+    ahead.opened = ctx_.fs.OpenSubfolder(parent->source, next->name, platform::Side::Source,
+                                         ahead.source, ahead.error);
+  }
   // The target folder, met inside the source, is left out in its turn, unlisted.
-  if (ahead.opened && !targetRoot_.Is(ahead.source.Device(), ahead.source.Inode())) {
+  if (ahead.opened && targetRoot_.Is(ahead.source.Device(), ahead.source.Inode())) {
+    ahead.listed = false;
+    ahead.listing = {};
+  } else if (ahead.opened && !read) {
     ahead.listed = ctx_.fs.ListOpenFolder(ahead.source, platform::ListDetail::Full, ahead.listing,
                                           ahead.error);
   }
@@ -405,8 +426,7 @@ void FolderWalk::ListAhead(const FolderState& folder) {
 // The folder the walk comes to after this one's files, as far as the
 // listings on the walk path tell: its first subfolder that is walked, else
 // the next one after it or after a folder above it; `parent` is the folder it lies in.
-const platform::FolderEntry* FolderWalk::NextFolder(const FolderState& folder,
-                                                    const FolderState*& parent) {
+const platform::FolderEntry* FolderWalk::NextFolder(FolderState& folder, FolderState*& parent) {
   parent = &folder;
   std::size_t from = 0;
   if (!WalksSubfolders(folder)) {
@@ -434,6 +454,23 @@ bool FolderWalk::TakeListedAhead(FolderState& folder, ListedAhead& taken) {
   taken = std::move(*listedAhead_);
   listedAhead_.reset();
   return true;
+}
+
+// The folder as read ahead of the walk, where it was and is fresh; a folder
+// listed ahead for its copies leaves this reading unused.
+bool FolderWalk::TakeSourceAhead(FolderState& folder, ListedAhead& taken) {
+  std::optional<FolderReading> reading = sourceAhead_.Take(folder);
+  if (!reading) return false;
+  UseReading(taken, std::move(*reading));
+  return true;
+}
+
+void FolderWalk::UseReading(ListedAhead& ahead, FolderReading reading) {
+  ahead.opened = reading.opened;
+  ahead.source = std::move(reading.folder);
+  ahead.error = reading.error;
+  ahead.listed = reading.listed;
+  ahead.listing = std::move(reading.listing);
 }
 
 void FolderWalk::DropListedAhead() {
@@ -532,7 +569,10 @@ void FolderWalk::VisitSubfolders(FolderState& folder, const platform::FolderList
   // The subfolders' targets are read beside the walk from the first one it
   // goes into on, and what their calls did not take goes before the folder.
   bool askedAhead = false;
-  const AtExit forget{[&] { target_.DropSubfoldersAhead(folder); }};
+  const AtExit forget{[&] {
+    target_.DropSubfoldersAhead(folder);
+    sourceAhead_.ForgetSubfolders(folder);
+  }};
   for (std::size_t i = 0; i < listing.folders.size(); ++i) {
     const platform::FolderEntry& subfolder = listing.folders[i];
     const std::string path = folder.strFolder + subfolder.name + common::kPathSeparator;
@@ -544,7 +584,11 @@ void FolderWalk::VisitSubfolders(FolderState& folder, const platform::FolderList
       continue;
     }
     if (Enters(folder, subfolder, path)) {
-      if (!askedAhead) target_.LookAheadSubfolders(folder, SubfoldersEntered(folder, listing, i));
+      if (!askedAhead) {
+        std::vector<std::string> names = SubfoldersEntered(folder, listing, i);
+        target_.LookAheadSubfolders(folder, names);
+        sourceAhead_.AskSubfolders(folder, std::move(names));
+      }
       askedAhead = true;
       folder.visiting = i;
       FolderState child;

@@ -19,10 +19,12 @@
 
 #include "engine/CopySteps.h"
 #include "engine/FileStep.h"
+#include "engine/FolderLookAhead.h"
 #include "engine/FolderState.h"
 #include "engine/OperationContext.h"
 #include "engine/ProgressLabels.h"
 #include "engine/ReportWording.h"
+#include "engine/SourceAhead.h"
 #include "engine/TargetFreeSpace.h"
 #include "engine/TargetIdentity.h"
 #include "engine/TargetSide.h"
@@ -77,13 +79,15 @@ class FolderWalk {
     platform::FolderListing listing;
     std::size_t preparedUntil = 0;
   };
+  static void UseReading(ListedAhead& ahead, FolderReading reading);
   std::size_t CollectAhead(const std::string& strFolder,
                            const std::vector<platform::FileEntry>& files, std::size_t from,
                            FolderState* folder, std::vector<platform::AheadEntry>& entries);
-  void ListAhead(const FolderState& folder);
-  const platform::FolderEntry* NextFolder(const FolderState& folder, const FolderState*& parent);
+  void ListAhead(FolderState& folder);
+  const platform::FolderEntry* NextFolder(FolderState& folder, FolderState*& parent);
   bool WillWalk(const FolderState& parent, const platform::FolderEntry& subfolder) const;
   bool TakeListedAhead(FolderState& folder, ListedAhead& taken);
+  bool TakeSourceAhead(FolderState& folder, ListedAhead& taken);
   void DropListedAhead();
   void DropListedAheadBelow(const FolderState& folder);
   void WriteFolderSummary(const FolderState& folder);
@@ -114,6 +118,8 @@ class FolderWalk {
   std::string aheadPath_;                          // the same for the files looked at ahead
   std::optional<ListedAhead> listedAhead_;         // the folder the walk comes to next
   std::uint64_t foldersReached_ = 0;               // the next folder's number in the walk's order
+  FolderLookAhead lookAhead_;                      // both sides' folders read ahead of the walk
+  SourceAhead sourceAhead_;
   TargetSide target_;
   VersionsRoom room_;
   FileStep fileStep_;

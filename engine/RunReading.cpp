@@ -9,8 +9,8 @@
 #include "common/PathSeparator.h"
 #include "engine/Dates.h"
 #include "engine/FileIsModified.h"
+#include "engine/FolderLookAhead.h"
 #include "engine/TargetIdentity.h"
-#include "engine/TargetLookAhead.h"
 #include "engine/TargetNames.h"
 #include "engine/WalkFilters.h"
 #include "platform/VersionsFolder.h"
@@ -30,7 +30,7 @@ struct TargetFolder {
 
 TargetFolder ReadTarget(platform::FileSystem& fs, const platform::OpenFolder* parent,
                         const std::string& nameOrPath) {
-  TargetReading reading = ReadTargetFolder(fs, parent, nameOrPath);
+  FolderReading reading = ReadTargetFolder(fs, parent, nameOrPath);
   if (!reading.opened) return {};
   return {std::make_shared<const platform::OpenFolder>(std::move(reading.folder)), reading.listed,
           std::move(reading.listing)};

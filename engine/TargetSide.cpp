@@ -25,18 +25,15 @@ platform::FileStatus StatusOfListed(const platform::FileEntry& file) {
 }  // namespace
 
 TargetSide::TargetSide(OperationContext& ctx, timespec runStart,
-                       const platform::TemporaryJournal* journal, TargetFlushes* flushes)
-    : ctx_(ctx),
-      runStart_(runStart),
-      journal_(journal),
-      flushes_(flushes),
-      lookAhead_(ctx.fs, WalksFiles(ctx.run.intOperation)) {}
+                       const platform::TemporaryJournal* journal, TargetFlushes* flushes,
+                       FolderLookAhead& lookAhead)
+    : ctx_(ctx), runStart_(runStart), journal_(journal), flushes_(flushes), lookAhead_(lookAhead) {}
 
 bool TargetSide::Open(FolderState& folder) {
   if (folder.target == TargetFolder::Unknown) {
-    if (folder.lookAhead) {
-      const TargetLookAhead::Ticket ticket = *folder.lookAhead;
-      folder.lookAhead.reset();
+    if (folder.targetAhead) {
+      const FolderLookAhead::Ticket ticket = *folder.targetAhead;
+      folder.targetAhead.reset();
       UseReading(folder, lookAhead_.Take(ticket));
     } else if (folder.parent == nullptr) {
       UseReading(folder, ReadTargetFolder(ctx_.fs, nullptr, folder.targetFolder));
@@ -49,54 +46,38 @@ bool TargetSide::Open(FolderState& folder) {
   return folder.target == TargetFolder::Existed || folder.target == TargetFolder::Created;
 }
 
-// The thread beside the walk reads the root's target while the walk reads its
-// source, and the targets of a folder's subfolders while the walk is busy with
-// the first of them.
+// The threads ahead of the walk read the root's target while the walk reads
+// its source, and the targets of a folder's subfolders while the walk is busy
+// with the first of them.
 void TargetSide::LookAhead(FolderState& folder) {
   if (!lookAhead_.Running()) return;
   if (folder.parent == nullptr) {
-    folder.lookAhead = lookAhead_.Ask(nullptr, {folder.targetFolder});
+    folder.targetAhead = lookAhead_.Ask(nullptr, platform::Side::Target, {folder.targetFolder});
     return;
   }
-  SubfoldersAhead& ahead = folder.parent->subfoldersAhead;
-  if (!ahead.asked) return;
-  const auto from = ahead.names.begin() + static_cast<std::ptrdiff_t>(ahead.next);
-  const auto at = std::find(from, ahead.names.end(), folder.name);
-  if (at == ahead.names.end()) return;
-  const auto index = static_cast<std::size_t>(at - ahead.names.begin());
-  // Those passed over (the walk stopped short of them) are not read.
-  for (std::size_t skipped = ahead.next; skipped < index; ++skipped)
-    lookAhead_.Drop(ahead.first + skipped);
-  folder.lookAhead = ahead.first + index;
-  ahead.next = index + 1;
+  folder.targetAhead = lookAhead_.Claim(folder.parent->targetSubfoldersAhead, folder.name);
 }
 
 // A folder read ahead that its call did not need is closed with it.
 void TargetSide::DropLookAhead(FolderState& folder) {
-  if (!folder.lookAhead) return;
-  lookAhead_.Drop(*folder.lookAhead);
-  folder.lookAhead.reset();
+  if (!folder.targetAhead) return;
+  lookAhead_.Drop(*folder.targetAhead);
+  folder.targetAhead.reset();
 }
 
 // Where the parent's target holds no folders, nothing is looked for.
 void TargetSide::LookAheadSubfolders(FolderState& folder, std::vector<std::string> names) {
   if (!lookAhead_.Running() || names.empty()) return;
   if (!Open(folder) || !folder.targetMayHoldFolders) return;
-  SubfoldersAhead& ahead = folder.subfoldersAhead;
-  ahead.first = lookAhead_.Ask(&folder.targetOpen, names);
-  ahead.names = std::move(names);
-  ahead.next = 0;
-  ahead.asked = true;
+  lookAhead_.AskSubfolders(folder.targetSubfoldersAhead, &folder.targetOpen, platform::Side::Target,
+                           std::move(names));
 }
 
 void TargetSide::DropSubfoldersAhead(FolderState& folder) {
-  SubfoldersAhead& ahead = folder.subfoldersAhead;
-  if (!ahead.asked) return;
-  lookAhead_.Forget(ahead.first);
-  ahead = SubfoldersAhead{};
+  lookAhead_.ForgetSubfolders(folder.targetSubfoldersAhead);
 }
 
-void TargetSide::UseReading(FolderState& folder, TargetReading reading) {
+void TargetSide::UseReading(FolderState& folder, FolderReading reading) {
   if (!reading.opened) {
     folder.target = reading.error.systemError == ELOOP ? TargetFolder::Link : TargetFolder::Missing;
     return;

@@ -14,7 +14,6 @@
 #include "engine/FolderState.h"
 #include "engine/OperationContext.h"
 #include "engine/TargetFlushes.h"
-#include "engine/TargetLookAhead.h"
 #include "platform/TemporaryJournal.h"
 
 namespace engine {
@@ -32,9 +31,10 @@ class TargetSide {
   // runStart: the moment the run started; older unfinished copies are an
   // earlier run's. journal: the temporary files earlier runs left recorded,
   // which alone are removed (none without a journal). flushes: told of every
-  // write into the target (none in a run that only reads).
+  // write into the target (none in a run that only reads). lookAhead: reads
+  // target folders ahead of the walk.
   TargetSide(OperationContext& ctx, timespec runStart, const platform::TemporaryJournal* journal,
-             TargetFlushes* flushes);
+             TargetFlushes* flushes, FolderLookAhead& lookAhead);
 
   // Called before anything is written into the target.
   void Writing() {
@@ -63,7 +63,7 @@ class TargetSide {
   std::string EarlierCaseTwin(const FolderState& folder, const std::string& name) const;
 
  private:
-  void UseReading(FolderState& folder, TargetReading reading);
+  void UseReading(FolderState& folder, FolderReading reading);
   void ReadNames(FolderState& folder);
   void UseListing(FolderState& folder, platform::FolderListing listing);
   void RemoveLeftovers(FolderState& folder, platform::FolderListing& listing);
@@ -75,7 +75,7 @@ class TargetSide {
   timespec runStart_;
   const platform::TemporaryJournal* journal_;
   TargetFlushes* flushes_;
-  TargetLookAhead lookAhead_;
+  FolderLookAhead& lookAhead_;
 };
 
 }  // namespace engine

@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The target folders read on a thread beside the walk: what one reading holds,
-// and whole runs over a target with every kind of entry, which must report and
-// leave exactly what the same runs do when each folder is read in turn.
+// The folders read on threads ahead of the walk: what one reading holds, how
+// readings are handed over, and whole runs over trees with every kind of
+// entry, which must report and leave exactly what the same runs do when each
+// folder is read in turn.
+#include "engine/FolderLookAhead.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <regex>
 #include <thread>
 #include <vector>
 
-#include "engine/TargetLookAhead.h"
+#include "engine/SourceAhead.h"
 #include "platform/TemporaryNames.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/engine/EveryKindTree.h"
@@ -22,6 +26,7 @@ namespace engine_tests {
 namespace {
 
 using engine::Operation;
+constexpr platform::Side kTarget = platform::Side::Target;
 
 std::vector<std::string> FileNames(const platform::FolderListing& listing) {
   std::vector<std::string> names;
@@ -30,7 +35,7 @@ std::vector<std::string> FileNames(const platform::FolderListing& listing) {
   return names;
 }
 
-TEST(TargetLookAhead, AReadingHoldsTheFilesWithTheirStatusAndFollowsNoLink) {
+TEST(FolderLookAhead, AReadingHoldsTheFilesWithTheirStatusAndFollowsNoLink) {
   testing_support::TestTree tree;
   tree.File("t/a.txt", "12345", kOld);
   tree.File("t/sub/b.txt", "b");
@@ -38,12 +43,12 @@ TEST(TargetLookAhead, AReadingHoldsTheFilesWithTheirStatusAndFollowsNoLink) {
   tree.Symlink("t/to-sub", "sub");
   tree.Symlink("outside", "t");
   platform::PosixFileSystem fs;
-  engine::TargetLookAhead lookAhead(fs, true);
+  engine::FolderLookAhead lookAhead(fs, true, 4);
   if (std::thread::hardware_concurrency() > 1) {
     EXPECT_TRUE(lookAhead.Running());
   }
 
-  engine::TargetReading root = lookAhead.Take(lookAhead.Ask(nullptr, {tree.Path("t")}));
+  engine::FolderReading root = lookAhead.Take(lookAhead.Ask(nullptr, kTarget, {tree.Path("t")}));
   ASSERT_TRUE(root.opened && root.listed);
   EXPECT_EQ(FileNames(root.listing), std::vector<std::string>{"a.txt"});
   EXPECT_EQ(root.listing.files[0].size, 5);
@@ -60,21 +65,21 @@ TEST(TargetLookAhead, AReadingHoldsTheFilesWithTheirStatusAndFollowsNoLink) {
     int error;
   } refused[] = {{"to-sub", ELOOP}, {"missing", ENOENT}, {"a.txt", ENOTDIR}};
   for (const auto& folder : refused) {
-    const engine::TargetReading reading =
-        lookAhead.Take(lookAhead.Ask(&root.folder, {folder.name}));
+    const engine::FolderReading reading =
+        lookAhead.Take(lookAhead.Ask(&root.folder, kTarget, {folder.name}));
     EXPECT_FALSE(reading.opened) << folder.name;
     EXPECT_EQ(reading.error.systemError, folder.error) << folder.name;
   }
-  const engine::TargetLookAhead::Ticket sub = lookAhead.Ask(&root.folder, {"sub"});
+  const engine::FolderLookAhead::Ticket sub = lookAhead.Ask(&root.folder, kTarget, {"sub"});
   EXPECT_EQ(FileNames(lookAhead.Take(sub).listing), std::vector<std::string>{"b.txt"});
   // A reading asked and never taken is closed before its parent.
-  lookAhead.Forget(lookAhead.Ask(&root.folder, {"sub"}));
+  lookAhead.Forget(lookAhead.Ask(&root.folder, kTarget, {"sub"}));
 }
 
 // The walk asks for a folder's subfolders at once and for the subfolders of the
 // first of them while the others may be read: each ticket must still hand over
 // its own folder, whether the thread read it, reads it now or never came to it.
-TEST(TargetLookAhead, EachTicketOfNestedBatchesHandsOverItsOwnFolder) {
+TEST(FolderLookAhead, EachTicketOfNestedBatchesHandsOverItsOwnFolder) {
   testing_support::TestTree tree;
   const std::vector<std::string> names = {"a", "b", "c", "d", "e", "f"};
   for (const std::string& name : names) {
@@ -82,15 +87,15 @@ TEST(TargetLookAhead, EachTicketOfNestedBatchesHandsOverItsOwnFolder) {
     tree.File("t/a/" + name + "/in-a-" + name + ".txt", name);
   }
   platform::PosixFileSystem fs;
-  engine::TargetLookAhead lookAhead(fs, true);
-  engine::TargetReading root = lookAhead.Take(lookAhead.Ask(nullptr, {tree.Path("t")}));
+  engine::FolderLookAhead lookAhead(fs, true, 4);
+  engine::FolderReading root = lookAhead.Take(lookAhead.Ask(nullptr, kTarget, {tree.Path("t")}));
   ASSERT_TRUE(root.opened);
-  const engine::TargetLookAhead::Ticket outer = lookAhead.Ask(&root.folder, names);
-  engine::TargetReading a = lookAhead.Take(outer);
+  const engine::FolderLookAhead::Ticket outer = lookAhead.Ask(&root.folder, kTarget, names);
+  engine::FolderReading a = lookAhead.Take(outer);
   ASSERT_TRUE(a.opened);
   EXPECT_EQ(FileNames(a.listing), std::vector<std::string>{"a.txt"});
   {
-    const engine::TargetLookAhead::Ticket inner = lookAhead.Ask(&a.folder, names);
+    const engine::FolderLookAhead::Ticket inner = lookAhead.Ask(&a.folder, kTarget, names);
     for (std::size_t i = 0; i < names.size(); i += 2) {
       EXPECT_EQ(FileNames(lookAhead.Take(inner + i).listing),
                 std::vector<std::string>{"in-a-" + names[i] + ".txt"});
@@ -105,6 +110,68 @@ TEST(TargetLookAhead, EachTicketOfNestedBatchesHandsOverItsOwnFolder) {
   lookAhead.Forget(outer);
   // A batch taken whole or forgotten is gone: its tickets hand over nothing.
   EXPECT_FALSE(lookAhead.Take(outer + names.size() - 1).opened);
+}
+
+// Several threads read one batch: each ticket of a batch much larger than the
+// threads and the readings held must still hand over its own folder, on
+// either side, a source folder reached through a link included.
+TEST(FolderLookAhead, ManyFoldersOfBothSidesEachHandOverTheirOwn) {
+  testing_support::TestTree tree;
+  std::vector<std::string> names;
+  for (int i = 0; i < 150; ++i) {
+    names.push_back("f" + std::to_string(i));
+    tree.File("s/" + names.back() + "/s" + std::to_string(i) + ".txt", "s");
+    tree.File("t/" + names.back() + "/t" + std::to_string(i) + ".txt", "t");
+  }
+  tree.File("elsewhere/linked.txt", "l");
+  tree.Symlink("s/link", "../elsewhere");
+  names.push_back("link");
+  platform::PosixFileSystem fs;
+  engine::FolderLookAhead lookAhead(fs, true, 4);
+  engine::FolderReading source = engine::ReadSourceFolder(fs, nullptr, tree.Path("s"));
+  engine::FolderReading target = engine::ReadTargetFolder(fs, nullptr, tree.Path("t"));
+  ASSERT_TRUE(source.listed && target.listed);
+  const auto sources = lookAhead.Ask(&source.folder, platform::Side::Source, names);
+  const auto targets = lookAhead.Ask(&target.folder, kTarget, names);
+  for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+    const std::string number = std::to_string(i);
+    EXPECT_EQ(FileNames(lookAhead.Take(sources + i).listing),
+              std::vector<std::string>{"s" + number + ".txt"});
+    EXPECT_EQ(FileNames(lookAhead.Take(targets + i).listing),
+              std::vector<std::string>{"t" + number + ".txt"});
+  }
+  EXPECT_EQ(FileNames(lookAhead.Take(sources + names.size() - 1).listing),
+            std::vector<std::string>{"linked.txt"});
+  EXPECT_FALSE(lookAhead.Take(targets + names.size() - 1).opened);
+  lookAhead.Forget(targets);
+}
+
+// A source folder read ahead and left waiting, as it is while the walk copies
+// a large file or a question is open, is not taken: its files are read again
+// in their turn. (On a busy machine the thread may not have come to it before
+// the wait; it is then read at the take, which is as fresh as in turn.)
+TEST(SourceAhead, AReadingLeftWaitingIsReadAgainInTurn) {
+  testing_support::TestTree tree;
+  tree.File("s/sub/a.txt", "a");
+  platform::PosixFileSystem fs;
+  engine::FolderLookAhead lookAhead(fs, true, 4);
+  if (!lookAhead.Running()) GTEST_SKIP() << "one processor: nothing is read ahead";
+  engine::SourceAhead ahead(lookAhead, true);
+  engine::FolderState parent;
+  platform::FsError error;
+  ASSERT_TRUE(fs.OpenFolderPath(tree.Path("s"), parent.source, error));
+  ahead.AskSubfolders(parent, {"sub"});
+  engine::FolderState child;
+  child.parent = &parent;
+  child.name = "sub";
+  ahead.Claim(child);
+  ASSERT_TRUE(child.sourceAhead.has_value());
+  const auto waitEnds = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  std::this_thread::sleep_until(waitEnds);
+  const std::optional<engine::FolderReading> taken = ahead.Take(child);
+  EXPECT_TRUE(!taken || taken->readAt >= waitEnds);
+  EXPECT_FALSE(child.sourceAhead.has_value());
+  ahead.ForgetSubfolders(parent);
 }
 
 // Every entry below a folder, links not followed: kind, size and content.
@@ -129,7 +196,7 @@ std::vector<std::string> Snapshot(const std::string& root) {
   return entries;
 }
 
-class TargetReadingRunTest : public EngineTest, public ::testing::WithParamInterface<Operation> {
+class LookAheadRunTest : public EngineTest, public ::testing::WithParamInterface<Operation> {
  protected:
   // The report and the target a run leaves, its folders read in turn (through
   // the fault seam, which reads nothing beside the walk) or beside the walk.
@@ -155,7 +222,7 @@ class TargetReadingRunTest : public EngineTest, public ::testing::WithParamInter
   }
 };
 
-TEST_P(TargetReadingRunTest, ReadingBesideTheWalkReportsAndCopiesExactlyAsReadingInTurn) {
+TEST_P(LookAheadRunTest, ReadingBesideTheWalkReportsAndCopiesExactlyAsReadingInTurn) {
   ASSERT_TRUE(platform::IsPartialCopyName(kLeftover));
   if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one processor: no thread beside";
   MakeSource(tree);
@@ -176,7 +243,7 @@ TEST_P(TargetReadingRunTest, ReadingBesideTheWalkReportsAndCopiesExactlyAsReadin
   EXPECT_FALSE(std::filesystem::exists(tree.Path("elsewhere")));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOperationThatLooksAtTheTarget, TargetReadingRunTest,
+INSTANTIATE_TEST_SUITE_P(EveryOperationThatLooksAtTheTarget, LookAheadRunTest,
                          ::testing::Values(Operation::CheckBackupState,
                                            Operation::BackupModifiedFiles,
                                            Operation::BackupAllFiles),
