@@ -100,7 +100,7 @@ class FolderLookAhead {
     const platform::OpenFolder* parent = nullptr;
     platform::Side side = platform::Side::Target;
     std::vector<Request> requests;
-    std::size_t next = 0;  // the first the thread has not looked at
+    std::size_t next = 0;  // the first no thread has looked at
     std::size_t gone = 0;  // taken or dropped
   };
 
