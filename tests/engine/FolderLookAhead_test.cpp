@@ -174,6 +174,33 @@ TEST(SourceAhead, AReadingLeftWaitingIsReadAgainInTurn) {
   ahead.ForgetSubfolders(parent);
 }
 
+// A file added to a folder the threads had read while the walk waited in the
+// pause after the first copy is backed up all the same: the folder is read
+// again in its turn. (A reading that ends after the file is added sees it
+// anyway; one made before is more than the wait old at its take.)
+class ReadAheadPauseTest : public EngineTest {};
+
+TEST_F(ReadAheadPauseTest, AFileAddedDuringThePauseIsCopied) {
+  if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one processor: nothing read ahead";
+  tree.File("src/a/first.txt", "1");
+  tree.File("src/b/second.txt", "2");
+  tree.File("src/c/third.txt", "3");
+  setup.includedFolders = {"a", "b", "c"};
+  setup.includeSubfolders = setup::CheckBox::Ticked;
+  setup.pauseAfterFirstCopy = setup::CheckBox::Ticked;
+  prompts.WhenAsked([&](const testing_support::AskedPrompt&) {
+    tree.File("src/c/late.txt", "late");
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  });
+  prompts.Ok();
+  run.intOperation = Operation::BackupModifiedFiles;
+  engine::OperationContext ctx{setup, choices, run, report, posix, prompts, events, clock, texts};
+  ASSERT_EQ(engine::RunOperation(ctx, host, hooks), engine::RunOutcome::Ran);
+  EXPECT_EQ(report.pauses, 1);
+  EXPECT_EQ(tree.Read("tgt/c/late.txt"), "late");
+  EXPECT_NE(report.Text().find("Number of files copied: 4"), std::string::npos) << report.Text();
+}
+
 // Every entry below a folder, links not followed: kind, size and content.
 std::vector<std::string> Snapshot(const std::string& root) {
   namespace fs = std::filesystem;
