@@ -13,6 +13,7 @@ namespace {
 // Readings made and not yet taken, each holding its folder open: enough to
 // keep the threads ahead of the walk, few enough for any limit on descriptors.
 constexpr std::size_t kMostHeld = 64;
+constexpr unsigned kMostThreads = 4;
 
 FolderReading OpenFolderToRead(platform::FileSystem& fs, const platform::OpenFolder* parent,
                                const std::string& nameOrPath, platform::Side side) {
@@ -52,10 +53,10 @@ FolderReading ReadSourceFolder(platform::FileSystem& fs, const platform::OpenFol
   return reading;
 }
 
-FolderLookAhead::FolderLookAhead(platform::FileSystem& fs, bool enabled, unsigned most) : fs_(fs) {
+FolderLookAhead::FolderLookAhead(platform::FileSystem& fs, bool enabled) : fs_(fs) {
   const unsigned processors = std::thread::hardware_concurrency();
   if (!enabled || !fs.ReadsFoldersInParallel() || processors < 2) return;
-  const unsigned count = std::clamp((processors - 1) / 2, 1U, std::max(most, 1U));
+  const unsigned count = std::clamp((processors - 1) / 2, 1U, kMostThreads);
   for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { Run(); });
 }
 

@@ -59,8 +59,9 @@ class FolderLookAhead {
 
   // Runs threads only where they can help: enabled, a file system that lets
   // two threads read folders, and a second processor; one for each two
-  // processors beyond the first, up to `most`.
-  FolderLookAhead(platform::FileSystem& fs, bool enabled, unsigned most);
+  // processors beyond the first, up to four (with more, the threads slow
+  // each other and the walk).
+  FolderLookAhead(platform::FileSystem& fs, bool enabled);
   ~FolderLookAhead();
   FolderLookAhead(const FolderLookAhead&) = delete;
   FolderLookAhead& operator=(const FolderLookAhead&) = delete;

@@ -20,10 +20,6 @@ namespace {
 
 using common::kCrLf;
 
-// Threads that read folders ahead of the walk, at most: with more, the walk
-// itself is the slower side.
-constexpr unsigned kLookAheadThreads = 4;
-
 // Copies made ahead of their turn, at most this many or this many bytes at a
 // time, looked for among at most this many files: a stop waits for little,
 // and few descriptors are held open.
@@ -79,8 +75,8 @@ FolderWalk::FolderWalk(OperationContext& ctx, const platform::TemporaryJournal* 
       skip_(FoldSkipFragments(ctx.run.strExcludedFilepaths, ctx.setup.sourceFolder)),
       included_(ctx.setup),
       targetRoot_(ctx.fs, ctx.setup.targetFolder),
-      lookAhead_(ctx.fs, WalksFiles(ctx.run.intOperation), kLookAheadThreads),
-      sourceAhead_(lookAhead_, WalksFiles(ctx.run.intOperation)),
+      lookAhead_(ctx.fs, WalksFiles(ctx.run.intOperation)),
+      sourceAhead_(lookAhead_),
       target_(ctx, platform::CurrentFileTime(), journal, flushes, lookAhead_),
       room_(ctx, versions),
       fileStep_(ctx, wording_, progress_, freeSpace_, target_, room_),
@@ -157,25 +153,28 @@ void FolderWalk::ListAndWalk(FolderState& folder) {
   platform::FsError error;
   const auto detail = run.intOperation == Operation::CheckForFile ? platform::ListDetail::NamesOnly
                                                                   : platform::ListDetail::Full;
+  // Listed ahead for its copies, else read ahead where that reading is fresh,
+  // else read here.
   ListedAhead ahead;
   const bool prepared = TakeListedAhead(folder, ahead);
   if (prepared) sourceAhead_.Drop(folder);
-  const bool taken = prepared || TakeSourceAhead(folder, ahead);
-  if (taken) {
-    folder.source = std::move(ahead.source);
-    listing = std::move(ahead.listing);
-    error = ahead.error;
+  std::optional<FolderReading> reading =
+      prepared ? std::optional<FolderReading>(std::move(ahead.reading)) : sourceAhead_.Take(folder);
+  if (reading) {
+    folder.source = std::move(reading->folder);
+    listing = std::move(reading->listing);
+    error = reading->error;
     folder.preparedAhead = ahead.preparedUntil;
   }
   // What was prepared for a folder whose files are not walked goes at once.
   const AtExit discard{[&] {
     if (prepared) ctx_.fs.DiscardPreparedCopiesOf(folder.source);
   }};
-  const bool opened = taken ? ahead.opened : OpenSource(folder, error);
+  const bool opened = reading ? reading->opened : OpenSource(folder, error);
   // The target, or a source link into it, would copy the back-up into itself.
   if (opened && IsLeftOut(folder)) return;
   if (opened &&
-      (taken ? ahead.listed : ctx_.fs.ListOpenFolder(folder.source, detail, listing, error))) {
+      (reading ? reading->listed : ctx_.fs.ListOpenFolder(folder.source, detail, listing, error))) {
     // A folder reached again through a link is already being walked: a loop.
     if (IsOnWalkPath(folder.source)) return;
     folder.subfolders = &listing.folders;
@@ -398,26 +397,19 @@ void FolderWalk::ListAhead(FolderState& folder) {
   ahead.strFolder = parent->strFolder + next->name + common::kPathSeparator;
   // Read ahead already, in most folders that hold no subfolders.
   std::optional<FolderReading> read = sourceAhead_.TakeSubfolder(*parent, next->name);
-  if (read) {
-    UseReading(ahead, std::move(*read));
-  } else {
-    ahead.opened = ctx_.fs.OpenSubfolder(parent->source, next->name, platform::Side::Source,
-                                         ahead.source, ahead.error);
-  }
+  FolderReading& reading = ahead.reading;
+  reading = read ? std::move(*read) : ReadSourceFolder(ctx_.fs, &parent->source, next->name);
   // The target folder, met inside the source, is left out in its turn, unlisted.
-  if (ahead.opened && targetRoot_.Is(ahead.source.Device(), ahead.source.Inode())) {
-    ahead.listed = false;
-    ahead.listing = {};
-  } else if (ahead.opened && !read) {
-    ahead.listed = ctx_.fs.ListOpenFolder(ahead.source, platform::ListDetail::Full, ahead.listing,
-                                          ahead.error);
+  if (reading.opened && targetRoot_.Is(reading.folder.Device(), reading.folder.Inode())) {
+    reading.listed = false;
+    reading.listing = {};
   }
-  if (ahead.listed) {
+  if (reading.listed) {
     std::vector<platform::AheadEntry> entries;
-    ahead.preparedUntil = CollectAhead(ahead.strFolder, ahead.listing.files, 0, nullptr, entries);
+    ahead.preparedUntil = CollectAhead(ahead.strFolder, reading.listing.files, 0, nullptr, entries);
     if (!entries.empty()) {
       target_.Writing();
-      ctx_.fs.PrepareCopies(ahead.source, *into, platform::AheadInto::Elsewhere, entries);
+      ctx_.fs.PrepareCopies(reading.folder, *into, platform::AheadInto::Elsewhere, entries);
     }
   }
   listedAhead_ = std::move(ahead);
@@ -456,25 +448,9 @@ bool FolderWalk::TakeListedAhead(FolderState& folder, ListedAhead& taken) {
   return true;
 }
 
-// The folder as read ahead of the walk, where it was and is fresh; a folder
-// listed ahead for its copies leaves this reading unused.
-bool FolderWalk::TakeSourceAhead(FolderState& folder, ListedAhead& taken) {
-  std::optional<FolderReading> reading = sourceAhead_.Take(folder);
-  if (!reading) return false;
-  UseReading(taken, std::move(*reading));
-  return true;
-}
-
-void FolderWalk::UseReading(ListedAhead& ahead, FolderReading reading) {
-  ahead.opened = reading.opened;
-  ahead.source = std::move(reading.folder);
-  ahead.error = reading.error;
-  ahead.listed = reading.listed;
-  ahead.listing = std::move(reading.listing);
-}
-
 void FolderWalk::DropListedAhead() {
-  if (listedAhead_ && listedAhead_->opened) ctx_.fs.DiscardPreparedCopiesOf(listedAhead_->source);
+  if (listedAhead_ && listedAhead_->reading.opened)
+    ctx_.fs.DiscardPreparedCopiesOf(listedAhead_->reading.folder);
   listedAhead_.reset();
 }
 

@@ -69,17 +69,13 @@ class FolderWalk {
   bool IsCopiedAhead(FolderState& folder, const std::string& path, const platform::FileEntry& file);
   std::size_t PrepareCopies(FolderState& folder, const std::vector<platform::FileEntry>& files,
                             std::size_t from);
-  // A folder listed ahead of its turn, with the copies of its files prepared.
+  // A folder listed ahead of its turn, with the copies of its files prepared;
+  // what its opening or its listing met is told in its turn.
   struct ListedAhead {
     std::string strFolder;
-    platform::OpenFolder source;
-    bool opened = false;
-    bool listed = false;
-    platform::FsError error;  // of its opening or its listing, told in its turn
-    platform::FolderListing listing;
+    FolderReading reading;
     std::size_t preparedUntil = 0;
   };
-  static void UseReading(ListedAhead& ahead, FolderReading reading);
   std::size_t CollectAhead(const std::string& strFolder,
                            const std::vector<platform::FileEntry>& files, std::size_t from,
                            FolderState* folder, std::vector<platform::AheadEntry>& entries);
@@ -87,7 +83,6 @@ class FolderWalk {
   const platform::FolderEntry* NextFolder(FolderState& folder, FolderState*& parent);
   bool WillWalk(const FolderState& parent, const platform::FolderEntry& subfolder) const;
   bool TakeListedAhead(FolderState& folder, ListedAhead& taken);
-  bool TakeSourceAhead(FolderState& folder, ListedAhead& taken);
   void DropListedAhead();
   void DropListedAheadBelow(const FolderState& folder);
   void WriteFolderSummary(const FolderState& folder);

@@ -18,8 +18,9 @@ namespace engine {
 
 class SourceAhead {
  public:
-  SourceAhead(FolderLookAhead& lookAhead, bool enabled)
-      : lookAhead_(lookAhead), enabled_(enabled && lookAhead.Running()) {}
+  // Reads ahead where the look-ahead runs threads.
+  explicit SourceAhead(FolderLookAhead& lookAhead)
+      : lookAhead_(lookAhead), enabled_(lookAhead.Running()) {}
 
   // The folder's reading found among those its parent asked for.
   void Claim(FolderState& folder);

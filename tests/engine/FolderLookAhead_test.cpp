@@ -43,7 +43,7 @@ TEST(FolderLookAhead, AReadingHoldsTheFilesWithTheirStatusAndFollowsNoLink) {
   tree.Symlink("t/to-sub", "sub");
   tree.Symlink("outside", "t");
   platform::PosixFileSystem fs;
-  engine::FolderLookAhead lookAhead(fs, true, 4);
+  engine::FolderLookAhead lookAhead(fs, true);
   if (std::thread::hardware_concurrency() > 1) {
     EXPECT_TRUE(lookAhead.Running());
   }
@@ -87,7 +87,7 @@ TEST(FolderLookAhead, EachTicketOfNestedBatchesHandsOverItsOwnFolder) {
     tree.File("t/a/" + name + "/in-a-" + name + ".txt", name);
   }
   platform::PosixFileSystem fs;
-  engine::FolderLookAhead lookAhead(fs, true, 4);
+  engine::FolderLookAhead lookAhead(fs, true);
   engine::FolderReading root = lookAhead.Take(lookAhead.Ask(nullptr, kTarget, {tree.Path("t")}));
   ASSERT_TRUE(root.opened);
   const engine::FolderLookAhead::Ticket outer = lookAhead.Ask(&root.folder, kTarget, names);
@@ -127,7 +127,7 @@ TEST(FolderLookAhead, ManyFoldersOfBothSidesEachHandOverTheirOwn) {
   tree.Symlink("s/link", "../elsewhere");
   names.push_back("link");
   platform::PosixFileSystem fs;
-  engine::FolderLookAhead lookAhead(fs, true, 4);
+  engine::FolderLookAhead lookAhead(fs, true);
   engine::FolderReading source = engine::ReadSourceFolder(fs, nullptr, tree.Path("s"));
   engine::FolderReading target = engine::ReadTargetFolder(fs, nullptr, tree.Path("t"));
   ASSERT_TRUE(source.listed && target.listed);
@@ -154,9 +154,9 @@ TEST(SourceAhead, AReadingLeftWaitingIsReadAgainInTurn) {
   testing_support::TestTree tree;
   tree.File("s/sub/a.txt", "a");
   platform::PosixFileSystem fs;
-  engine::FolderLookAhead lookAhead(fs, true, 4);
+  engine::FolderLookAhead lookAhead(fs, true);
   if (!lookAhead.Running()) GTEST_SKIP() << "one processor: nothing is read ahead";
-  engine::SourceAhead ahead(lookAhead, true);
+  engine::SourceAhead ahead(lookAhead);
   engine::FolderState parent;
   platform::FsError error;
   ASSERT_TRUE(fs.OpenFolderPath(tree.Path("s"), parent.source, error));
