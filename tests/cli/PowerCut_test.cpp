@@ -42,7 +42,10 @@ using testing_support::UtcTime;
 namespace fs = std::filesystem;
 
 constexpr int kFiles = 300;
-constexpr int kHeldAt = 200;  // the runner is held when it opens this source file
+// The runner is held when it opens this source file: far enough in that many
+// replacements are renamed before the cut, near enough that a run on a
+// starved disk, one flush after another, reaches it soon.
+constexpr int kHeldAt = 60;
 
 std::string Read(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
